@@ -1,0 +1,100 @@
+#include "engine/Component.h"
+
+#include <algorithm>
+
+#include "engine/Object.h"
+
+namespace ll {
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    RefreshLive();
+}
+
+void Component::RefreshLive() {
+    if (destroyed_ || object_ == nullptr) return;
+    const bool objectActive = object_->ActiveInHierarchy();
+    if (objectActive && !awoken_) {
+        awoken_ = true;
+        Awake();
+    }
+    const bool shouldLive = enabled_ && objectActive && !destroyed_;
+    if (shouldLive == live_) return;
+    live_ = shouldLive;
+    if (live_) {
+        OnEnable();
+    } else {
+        OnDisable();
+        StopAllSequences();
+        listenings_.Clear();
+    }
+}
+
+void Component::RunStart() {
+    if (started_ || !live_) return;
+    started_ = true;
+    Start();
+}
+
+void Component::Destroying() {
+    if (destroyed_) return;
+    if (live_) {
+        live_ = false;
+        OnDisable();
+        StopAllSequences();
+        listenings_.Clear();
+    }
+    destroyed_ = true;
+    if (awoken_) OnDestroy();
+}
+
+int Component::StartSequence(Sequence sequence) {
+    if (!live_) return 0;  // a disabled owner runs nothing
+    const int id = ++nextSequenceId_;
+    sequences_.push_back({id, std::move(sequence)});
+    ++steppingDepth_;
+    sequences_.back().sequence.Begin();
+    --steppingDepth_;
+    if (steppingDepth_ == 0) {
+        std::erase_if(sequences_, [](const RunningSequence& running) { return running.sequence.Done(); });
+    }
+    return id;
+}
+
+void Component::StopSequence(int id) {
+    for (auto& running : sequences_) {
+        if (running.id == id) running.id = 0;
+    }
+    // A sequence may stop itself; its frame is freed once it has suspended.
+    if (steppingDepth_ == 0) std::erase_if(sequences_, [](const RunningSequence& running) { return running.id == 0; });
+}
+
+void Component::StopAllSequences() {
+    for (auto& running : sequences_) running.id = 0;
+    if (steppingDepth_ == 0) sequences_.clear();
+}
+
+bool Component::IsSequenceRunning(int id) const {
+    return id != 0 && std::any_of(sequences_.begin(), sequences_.end(), [id](const RunningSequence& running) {
+               return running.id == id && !running.sequence.Done();
+           });
+}
+
+void Component::StepSequences() {
+    if (sequences_.empty()) return;
+    ++steppingDepth_;
+    const size_t count = sequences_.size();
+    for (size_t i = 0; i < count && i < sequences_.size(); ++i) {
+        if (sequences_[i].id == 0) continue;
+        if (sequences_[i].sequence.Step()) sequences_[i].id = 0;
+        if (!live_) break;
+    }
+    --steppingDepth_;
+    if (steppingDepth_ == 0) {
+        std::erase_if(sequences_,
+                      [](const RunningSequence& running) { return running.id == 0 || running.sequence.Done(); });
+    }
+}
+
+}  // namespace ll

@@ -1,0 +1,219 @@
+#include "engine/Engine.h"
+
+#include <algorithm>
+
+#include "engine/Canvas.h"
+#include "engine/Time.h"
+#include "platform/DeviceClock.h"
+
+namespace ll {
+namespace {
+std::unique_ptr<Engine>& Instance() {
+    static std::unique_ptr<Engine> engine;
+    return engine;
+}
+const std::string kNoScene;
+}  // namespace
+
+Engine::Engine() : persistent_(std::make_unique<Object>("[PERSISTENT]")) {
+    persistent_->rect.size = {Canvas::ReferenceWidth, Canvas::ReferenceHeight};
+}
+
+Engine& Engine::Get() {
+    auto& engine = Instance();
+    if (!engine) engine.reset(new Engine());
+    return *engine;
+}
+
+bool Engine::Running() { return Instance() && Instance()->scene_; }
+
+void Engine::Reset() {
+    auto& engine = Instance();
+    if (!engine) return;
+    // Objects hear their OnDestroy while the engine still answers Get().
+    engine->scene_.reset();
+    engine->persistent_ = std::make_unique<Object>("[PERSISTENT]");
+    engine.reset();
+    Time::deltaTime = Time::unscaledDeltaTime = 0.0F;
+    Time::timeScale = 1.0F;
+    Time::time = Time::realtimeSinceStartup = 0.0;
+    Time::frameCount = 0;
+}
+
+const std::string& Engine::ActiveSceneName() const { return scene_ ? scene_->Name() : kNoScene; }
+
+void Engine::LoadScene(const std::string& name) { pendingScene_ = name; }
+
+Object* Engine::Find(std::string_view path) {
+    if (scene_) {
+        if (Object* found = scene_->Find(path); found != nullptr && found != &scene_->Root()) return found;
+    }
+    if (Object* found = persistent_->Find(path); found != nullptr && found != persistent_.get()) return found;
+    return nullptr;
+}
+
+void Engine::SwitchScene() {
+    const std::string name = *pendingScene_;
+    pendingScene_.reset();
+    if (scene_) {
+        std::vector<Object*> keep;
+        for (const auto& child : scene_->Root().Children()) {
+            if (child->persistent) keep.push_back(child.get());
+        }
+        for (Object* object : keep) object->SetParent(*persistent_);
+        FlushDestroyed();
+        scene_.reset();
+    }
+    scene_ = std::make_unique<Scene>(name);
+    // Built while inactive, so that every object enables in tree order once all exist.
+    scene_->Root().SetActive(false);
+    SceneBuilders::Build(*scene_);
+    scene_->Root().SetActive(true);
+    SceneLoaded.Raise(name);
+}
+
+template <class F>
+void Engine::ForEachComponent(F&& f) {
+    frameComponents_.clear();
+    if (scene_) scene_->Root().GetComponentsInChildren<Component>(frameComponents_);
+    persistent_->GetComponentsInChildren<Component>(frameComponents_);
+    for (Component* component : frameComponents_) {
+        if (component->IsLive()) f(*component);
+    }
+}
+
+void Engine::Step(float realSeconds) {
+    ++Time::frameCount;
+    if (pendingScene_) SwitchScene();
+    Time::unscaledDeltaTime = realSeconds;
+    Time::deltaTime = realSeconds * Time::timeScale;
+    Time::time += Time::deltaTime;
+    Time::realtimeSinceStartup += realSeconds;
+    Clock::Device().Advance(realSeconds);
+
+    // One list for the frame: components added during it start next frame.
+    frameComponents_.clear();
+    if (scene_) scene_->Root().GetComponentsInChildren<Component>(frameComponents_);
+    persistent_->GetComponentsInChildren<Component>(frameComponents_);
+    const std::vector<Component*> components = frameComponents_;
+    for (Component* component : components) {
+        if (component->IsLive()) component->RunStart();
+    }
+    for (Component* component : components) {
+        if (component->IsLive() && component->started_) component->Update();
+    }
+    for (Component* component : components) {
+        if (component->IsLive()) component->StepSequences();
+    }
+    FlushDestroyed();
+    FrameEnded.Raise();
+}
+
+void Engine::FlushDestroyed() {
+    // Destroying may queue more (a parent's OnDestroy destroying a sibling).
+    while (!destroyQueue_.empty()) {
+        std::vector<Object*> queue;
+        queue.swap(destroyQueue_);
+        for (Object* object : queue) {
+            // A child of an object destroyed earlier in this loop is already gone.
+            bool stillThere = false;
+            const std::function<bool(Object&)> contains = [&](Object& node) {
+                if (&node == object) return true;
+                for (const auto& child : node.Children()) {
+                    if (contains(*child)) return true;
+                }
+                return false;
+            };
+            if (scene_) stillThere = contains(scene_->Root());
+            if (!stillThere) stillThere = contains(*persistent_);
+            if (stillThere) object->DestroyNow();
+        }
+    }
+}
+
+bool Engine::Tap(Object& object) {
+    if (!object.ActiveInHierarchy() || object.WorldAlpha() <= 0.0F || !object.IsInteractable()) return false;
+    for (const Object* up = object.Parent(); up != nullptr; up = up->Parent()) {
+        for (const auto& component : up->Components()) {
+            if (component->IsLive() && component->DisablesTapsBelow()) return false;
+        }
+    }
+    std::vector<Component*> targets;
+    for (const auto& component : object.Components()) targets.push_back(component.get());
+    for (Component* component : targets) {
+        if (component->IsLive()) component->OnTap();
+    }
+    return true;
+}
+
+namespace {
+// Walks a subtree from the top of the drawing order down; returns the first
+// object under the point that takes taps or blocks them.
+Object* TopmostUnder(Object& node, Vec2 point) {
+    if (!node.ActiveInHierarchy() || node.WorldAlpha() <= 0.0F) return nullptr;
+    const Rect rect = node.WorldRect();
+    bool clips = false;
+    for (const auto& component : node.Components()) clips = clips || (component->IsLive() && component->ClipsChildren());
+    if (clips && !rect.Contains(point)) return nullptr;
+    const auto& children = node.Children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        if ((*it)->GetComponent<Canvas>() != nullptr) continue;  // nested canvases are tested on their own
+        if (Object* hit = TopmostUnder(**it, point)) return hit;
+    }
+    if (!rect.Contains(point)) return nullptr;
+    for (const auto& component : node.Components()) {
+        if (component->IsLive() && (component->IsInteractable() || component->BlocksTaps())) return &node;
+    }
+    return nullptr;
+}
+}  // namespace
+
+Object* Engine::HitTest(Vec2 point) {
+    std::vector<Canvas*> canvases = FindAll<Canvas>();
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortOrder > b->sortOrder; });
+    // Later canvases of equal order draw on top, so they are tested first.
+    std::vector<Canvas*> ordered;
+    for (size_t i = 0; i < canvases.size();) {
+        size_t j = i;
+        while (j < canvases.size() && canvases[j]->sortOrder == canvases[i]->sortOrder) ++j;
+        for (size_t k = j; k > i; --k) ordered.push_back(canvases[k - 1]);
+        i = j;
+    }
+    for (Canvas* canvas : ordered) {
+        Object& root = canvas->GetObject();
+        Object* hit = TopmostUnder(root, point);
+        if (hit == nullptr) {
+            if (canvas->blocksTaps && root.WorldRect().Contains(point)) return nullptr;
+            continue;
+        }
+        for (Object* node = hit; node != nullptr; node = node->Parent()) {
+            if (node->IsInteractable()) return node;
+            if (node == &root) break;
+        }
+        return nullptr;
+    }
+    return nullptr;
+}
+
+bool Engine::TapAt(Vec2 point) {
+    Object* hit = HitTest(point);
+    return hit != nullptr && Tap(*hit);
+}
+
+void Engine::Pause(bool paused) {
+    ForEachComponent([paused](Component& c) { c.OnApplicationPause(paused); });
+    ApplicationPaused.Raise(paused);
+}
+
+void Engine::Focus(bool focused) {
+    ForEachComponent([focused](Component& c) { c.OnApplicationFocus(focused); });
+}
+
+void Engine::Quit() {
+    ForEachComponent([](Component& c) { c.OnApplicationQuit(); });
+    ApplicationQuitting.Raise();
+    quitRequested_ = true;
+}
+
+}  // namespace ll

@@ -1,0 +1,79 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Event.h"
+#include "engine/Geometry.h"
+#include "engine/Scene.h"
+
+namespace ll {
+
+// The frame loop, the current scene and the application's life. One per process.
+class Engine {
+public:
+    static Engine& Get();
+    static bool Running();  // an engine exists and owns a scene
+    static void Reset();    // drops the scene and every object; tests start clean
+
+    // Scenes ---------------------------------------------------------------------
+    // The change happens at the start of the next frame, as on a device.
+    void LoadScene(const std::string& name);
+    Scene* ActiveScene() { return scene_.get(); }
+    const std::string& ActiveSceneName() const;
+    bool SceneLoadPending() const { return pendingScene_.has_value(); }
+    // Finds by path, first in the scene, then among persistent objects.
+    Object* Find(std::string_view path);
+    Object& PersistentRoot() { return *persistent_; }
+    Event<const std::string&> SceneLoaded;
+
+    // Frames ---------------------------------------------------------------------
+    // One frame of the given real seconds (scaled by Time::timeScale for game time).
+    void Step(float realSeconds);
+    // Raised after every frame's updates: the store commits here.
+    Event<> FrameEnded;
+
+    // Input ----------------------------------------------------------------------
+    // Gives a tap to every enabled component of the object. False when hidden or not interactable.
+    bool Tap(Object& object);
+    // The topmost visible, interactable object under a canvas point.
+    Object* HitTest(Vec2 point);
+    bool TapAt(Vec2 point);
+    Vec2 screenSize{1080.0F, 1920.0F};
+
+    // Application ----------------------------------------------------------------
+    void Pause(bool paused);
+    void Focus(bool focused);
+    void Quit();
+    bool QuitRequested() const { return quitRequested_; }
+    Event<bool> ApplicationPaused;
+    Event<> ApplicationQuitting;
+
+    void QueueDestroy(Object* object) { destroyQueue_.push_back(object); }
+    // Every component of the scene and the persistent objects, in tree order.
+    template <class T>
+    std::vector<T*> FindAll(bool includeInactive = false) {
+        std::vector<T*> found;
+        if (scene_) scene_->Root().GetComponentsInChildren<T>(found, includeInactive);
+        persistent_->GetComponentsInChildren<T>(found, includeInactive);
+        return found;
+    }
+
+private:
+    Engine();
+    void SwitchScene();
+    void FlushDestroyed();
+    template <class F>
+    void ForEachComponent(F&& f);
+
+    std::unique_ptr<Scene> scene_;
+    std::unique_ptr<Object> persistent_;
+    std::optional<std::string> pendingScene_;
+    std::vector<Object*> destroyQueue_;
+    std::vector<Component*> frameComponents_;
+    bool quitRequested_ = false;
+};
+
+}  // namespace ll

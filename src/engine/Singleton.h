@@ -1,0 +1,67 @@
+#pragma once
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+
+namespace ll {
+
+// A manager that exists once. The first instance enabled takes the static
+// instance; a later one is told OnFindOtherInstance and disables itself.
+// Asking when none exists finds one in the scene or creates one.
+//
+// A derived class names itself: static constexpr const char* TypeName = "Player";
+// and puts its enabling work in OnEnabled / OnDisabled.
+template <class T>
+class Singleton : public Component {
+public:
+    static T& Instance() {
+        if (instance_ != nullptr) return *instance_;
+        auto found = Engine::Get().FindAll<T>(true);
+        if (!found.empty()) {
+            // Activating it runs its own claim; an inactive one is still the scene's instance.
+            if (instance_ == nullptr) instance_ = found.front();
+            return *instance_;
+        }
+        Object* parent = Engine::Get().ActiveScene() ? &Engine::Get().ActiveScene()->Root() : &Engine::Get().PersistentRoot();
+        Object& holder = parent->AddChild(std::string("[SINGLETON] ") + T::TypeName);
+        T& created = holder.AddComponent<T>();
+        if (instance_ == nullptr) instance_ = &created;
+        Log::Info(std::string(T::TypeName) + " isn't found and has been created");
+        return *instance_;
+    }
+    // The instance when one has been claimed; nothing is searched or created.
+    static T* TryInstance() { return instance_; }
+    static bool Exists() { return instance_ != nullptr; }
+
+protected:
+    virtual void OnSetMeInstance() {}
+    virtual void OnFindOtherInstance() {}
+    virtual void OnEnabled() {}
+    virtual void OnDisabled() {}
+
+    void OnEnable() final {
+        if (instance_ == nullptr) {
+            instance_ = static_cast<T*>(this);
+            OnSetMeInstance();
+        } else if (instance_ != this) {
+            OnFindOtherInstance();
+            SetEnabled(false);
+            return;
+        }
+        OnEnabled();
+    }
+    void OnDisable() final {
+        if (instance_ == this) OnDisabled();
+    }
+    void OnDestroy() override {
+        if (instance_ == this) instance_ = nullptr;
+    }
+
+private:
+    static inline T* instance_ = nullptr;
+};
+
+}  // namespace ll

@@ -1,0 +1,21 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/Geometry.h"
+
+namespace ll {
+
+// Measures text for layout. The drawing backend installs one that uses the real
+// font; headless runs keep the estimate, so layouts still settle without a window.
+class TextMeasurer {
+public:
+    virtual ~TextMeasurer() = default;
+    // Size of one line of plain text (colour tags already removed) at a font size.
+    virtual Vec2 MeasureLine(const std::string& text, float fontSize, bool bold) const;
+
+    static void Install(std::unique_ptr<TextMeasurer> measurer);
+    static const TextMeasurer& Current();
+};
+
+}  // namespace ll

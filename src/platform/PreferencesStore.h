@@ -1,0 +1,54 @@
+#pragma once
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace ll {
+
+// The device's persistent key-value store: every life and setting lives here.
+// Writes are visible to readers at once; Commit makes them durable.
+class PreferencesStore {
+public:
+    virtual ~PreferencesStore() = default;
+
+    virtual bool HasKey(const std::string& key) const = 0;
+    virtual void DeleteKey(const std::string& key) = 0;
+    virtual int GetInt(const std::string& key, int defaultValue = 0) const = 0;
+    virtual void SetInt(const std::string& key, int value) = 0;
+    virtual float GetFloat(const std::string& key, float defaultValue = 0.0F) const = 0;
+    virtual void SetFloat(const std::string& key, float value) = 0;
+    virtual std::string GetString(const std::string& key, const std::string& defaultValue = "") const = 0;
+    virtual void SetString(const std::string& key, const std::string& value) = 0;
+    // Makes every write so far durable in one step. A no-op when nothing changed.
+    virtual void Commit() = 0;
+    // The stored value in the console's stable form, or "absent".
+    virtual std::string Describe(const std::string& key) const = 0;
+};
+
+// Raised when a store cannot be opened or is damaged; the message names the file.
+class PreferencesError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The store the running game uses. Game code reads and writes through these
+// static calls, the way it would through the platform's own store on a phone.
+class Prefs {
+public:
+    static void Install(std::unique_ptr<PreferencesStore> store);
+    static PreferencesStore& Store();
+
+    static bool HasKey(const std::string& key) { return Store().HasKey(key); }
+    static void DeleteKey(const std::string& key) { Store().DeleteKey(key); }
+    static int GetInt(const std::string& key, int defaultValue = 0) { return Store().GetInt(key, defaultValue); }
+    static void SetInt(const std::string& key, int value) { Store().SetInt(key, value); }
+    static float GetFloat(const std::string& key, float defaultValue = 0.0F) { return Store().GetFloat(key, defaultValue); }
+    static void SetFloat(const std::string& key, float value) { Store().SetFloat(key, value); }
+    static std::string GetString(const std::string& key, const std::string& defaultValue = "") {
+        return Store().GetString(key, defaultValue);
+    }
+    static void SetString(const std::string& key, const std::string& value) { Store().SetString(key, value); }
+    static void Commit() { Store().Commit(); }
+};
+
+}  // namespace ll
