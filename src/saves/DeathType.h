@@ -1,20 +1,15 @@
 #pragma once
+#include <array>
 #include <string_view>
 
 namespace ll {
 
-// How a life ended; stored as its number under "Death type ".
+// How a life ended. Stored by value in the save key store, so the numbers never change.
 enum class DeathType { NotDead = 0, Win = 1, Health = 2, Mood = 3, Age = 4 };
 
-constexpr std::string_view ToString(DeathType type) {
-    switch (type) {
-        case DeathType::NotDead: return "NotDead";
-        case DeathType::Win: return "Win";
-        case DeathType::Health: return "Health";
-        case DeathType::Mood: return "Mood";
-        case DeathType::Age: return "Age";
-    }
-    return "NotDead";
+inline std::string_view ToString(DeathType value) {
+    static constexpr std::array<std::string_view, 5> kNames{"NotDead", "Win", "Health", "Mood", "Age"};
+    return kNames.at(static_cast<size_t>(value));
 }
 
 }  // namespace ll
