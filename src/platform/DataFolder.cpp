@@ -1,0 +1,35 @@
+#include "platform/DataFolder.h"
+
+#include <cstdlib>
+
+namespace ll {
+namespace {
+std::filesystem::path& DataPath() {
+    static std::filesystem::path path;
+    return path;
+}
+std::filesystem::path& AssetsPath() {
+    static std::filesystem::path path = LL_ASSETS_DIR;
+    return path;
+}
+}  // namespace
+
+std::filesystem::path DataFolder::Default() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
+        return std::filesystem::path(xdg) / "lifeladder";
+    }
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home != nullptr ? home : ".") / ".local" / "share" / "lifeladder";
+}
+
+std::filesystem::path DataFolder::Get() {
+    if (DataPath().empty()) DataPath() = Default();
+    return DataPath();
+}
+
+void DataFolder::Set(std::filesystem::path folder) { DataPath() = std::move(folder); }
+
+std::filesystem::path AssetsFolder::Get() { return AssetsPath(); }
+void AssetsFolder::Set(std::filesystem::path folder) { AssetsPath() = std::move(folder); }
+
+}  // namespace ll

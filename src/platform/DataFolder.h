@@ -1,0 +1,24 @@
+#pragma once
+#include <filesystem>
+
+namespace ll {
+
+// Where the game keeps what it writes: the store, logs of the outside services,
+// the notification schedule. $XDG_DATA_HOME/lifeladder (or ~/.local/share/lifeladder)
+// unless the command line names another folder.
+class DataFolder {
+public:
+    static std::filesystem::path Get();
+    static void Set(std::filesystem::path folder);
+    // The default location, from the environment.
+    static std::filesystem::path Default();
+};
+
+// Where the game's read-only designer data, art and sounds live.
+class AssetsFolder {
+public:
+    static std::filesystem::path Get();
+    static void Set(std::filesystem::path folder);
+};
+
+}  // namespace ll
