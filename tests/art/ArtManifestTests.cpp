@@ -42,8 +42,9 @@ const nlohmann::json* EntryFor(const std::string& database, const std::string& r
 }
 
 void CollectPictures(const nlohmann::json& node, std::vector<std::string>& out) {
-    if (node.is_string() && node.get<std::string>().rfind("art:", 0) == 0 && node.get<std::string>() != "art:<path under assets/art without .png>") {
-        out.push_back(node.get<std::string>());
+    if (node.is_string()) {
+        const auto& text = node.get_ref<const std::string&>();
+        if (text.rfind("art:", 0) == 0 && text.find('<') == std::string::npos) out.push_back(text);
     } else if (node.is_object() || node.is_array()) {
         for (const auto& child : node) CollectPictures(child, out);
     }
@@ -159,7 +160,8 @@ TEST(ArtManifest, EveryCommittedPictureIsListed) {
     std::set<std::filesystem::path> named;
     for (const auto& picture : listed) named.insert(FileOf(picture));
     for (const auto& file : std::filesystem::recursive_directory_iterator(AssetsDir() / "art")) {
-        if (file.path().extension() == ".png") EXPECT_TRUE(named.count(file.path())) << file.path() << " is unlisted";
+        if (file.path().extension() != ".png") continue;
+        EXPECT_TRUE(named.count(file.path())) << file.path() << " is unlisted";
     }
 }
 
