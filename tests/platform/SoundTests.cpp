@@ -65,7 +65,9 @@ class SoundTest : public UiSceneFixture {
 protected:
     void SetUp() override {
         UiSceneFixture::SetUp();
-        folder = std::filesystem::path(LL_TEST_BINARY_DIR) / "sound_tests";
+        // One folder per test: ctest runs the tests of a program side by side.
+        folder = std::filesystem::path(LL_TEST_BINARY_DIR) / "sound_tests" /
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         SoundFiles::SetFolder(folder);
