@@ -1,1 +1,40 @@
-int main() { return 0; }
+#include <fstream>
+#include <iostream>
+
+#include "app/GameStartup.h"
+#include "app/HeadlessDriver.h"
+#include "app/LaunchOptions.h"
+#include "engine/Engine.h"
+
+int main(int argc, char** argv) {
+    using namespace ll;
+    LaunchOptions options;
+    try {
+        options = LaunchOptions::Parse(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::invalid_argument& error) {
+        std::cerr << "lifeladder: " << error.what() << '\n' << LaunchOptions::Usage() << '\n';
+        return 2;
+    }
+    try {
+        StartGame(options);
+        std::ifstream file;
+        std::istream* script = &std::cin;
+        if (options.script && *options.script != "-") {
+            file.open(*options.script);
+            if (!file) {
+                std::cerr << "lifeladder: script " << *options.script << " cannot be read\n";
+                return 2;
+            }
+            script = &file;
+        }
+        // Until the window lands, the game runs as the console: a scene, then the commands.
+        Engine::Get().Step(1.0F / 60.0F);
+        HeadlessDriver driver(std::cout, std::cerr);
+        const int code = driver.Run(*script);
+        StopGame();
+        return code;
+    } catch (const std::exception& error) {
+        std::cerr << "lifeladder: " << error.what() << '\n';
+        return 1;
+    }
+}

@@ -7,7 +7,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev libbox2d-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  librsvg2-bin fonts-noto-core fonts-noto-color-emoji
+  python3 librsvg2-bin fonts-noto-core fonts-noto-color-emoji
   xvfb xauth libnotify-bin
 )
 

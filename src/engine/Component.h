@@ -41,6 +41,8 @@ public:
     virtual bool ClipsChildren() const { return false; }
     // A group that switches taps off for everything below it.
     virtual bool DisablesTapsBelow() const { return false; }
+    // A group that taps go through: hit testing looks past it and everything below it.
+    virtual bool PassesTapsThrough() const { return false; }
 
 protected:
     virtual void Awake() {}

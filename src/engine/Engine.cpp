@@ -147,14 +147,20 @@ bool Engine::Tap(Object& object) {
 }
 
 namespace {
+bool AnyLive(const Object& node, bool (Component::*test)() const) {
+    for (const auto& component : node.Components()) {
+        if (component->IsLive() && (component.get()->*test)()) return true;
+    }
+    return false;
+}
+
 // Walks a subtree from the top of the drawing order down; returns the first
 // object under the point that takes taps or blocks them.
 Object* TopmostUnder(Object& node, Vec2 point) {
     if (!node.ActiveInHierarchy() || node.WorldAlpha() <= 0.0F) return nullptr;
+    if (AnyLive(node, &Component::PassesTapsThrough)) return nullptr;
     const Rect rect = node.WorldRect();
-    bool clips = false;
-    for (const auto& component : node.Components()) clips = clips || (component->IsLive() && component->ClipsChildren());
-    if (clips && !rect.Contains(point)) return nullptr;
+    if (AnyLive(node, &Component::ClipsChildren) && !rect.Contains(point)) return nullptr;
     const auto& children = node.Children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         if ((*it)->GetComponent<Canvas>() != nullptr) continue;  // nested canvases are tested on their own
@@ -166,32 +172,34 @@ Object* TopmostUnder(Object& node, Vec2 point) {
     }
     return nullptr;
 }
+
 }  // namespace
 
-Object* Engine::HitTest(Vec2 point) {
+std::vector<Canvas*> Engine::CanvasesInDrawOrder() {
     std::vector<Canvas*> canvases = FindAll<Canvas>();
     std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortOrder > b->sortOrder; });
-    // Later canvases of equal order draw on top, so they are tested first.
-    std::vector<Canvas*> ordered;
-    for (size_t i = 0; i < canvases.size();) {
-        size_t j = i;
-        while (j < canvases.size() && canvases[j]->sortOrder == canvases[i]->sortOrder) ++j;
-        for (size_t k = j; k > i; --k) ordered.push_back(canvases[k - 1]);
-        i = j;
-    }
-    for (Canvas* canvas : ordered) {
+                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+    return canvases;
+}
+
+Object* Engine::Pick(Vec2 point) {
+    // From the top of the drawing down: later canvases draw over earlier ones.
+    const std::vector<Canvas*> canvases = CanvasesInDrawOrder();
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        Canvas* canvas = *it;
         Object& root = canvas->GetObject();
-        Object* hit = TopmostUnder(root, point);
-        if (hit == nullptr) {
-            if (canvas->blocksTaps && root.WorldRect().Contains(point)) return nullptr;
-            continue;
-        }
-        for (Object* node = hit; node != nullptr; node = node->Parent()) {
-            if (node->IsInteractable()) return node;
-            if (node == &root) break;
-        }
-        return nullptr;
+        if (Object* hit = TopmostUnder(root, point)) return hit;
+        if (canvas->blocksTaps && root.WorldRect().Contains(point)) return &root;
+    }
+    return nullptr;
+}
+
+Object* Engine::HitTest(Vec2 point) {
+    Object* hit = Pick(point);
+    // The tap goes to the picked object or the nearest interactable one holding it, within its canvas.
+    for (Object* node = hit; node != nullptr; node = node->Parent()) {
+        if (node->IsInteractable()) return node;
+        if (node->GetComponent<Canvas>() != nullptr) break;
     }
     return nullptr;
 }

@@ -11,6 +11,8 @@
 
 namespace ll {
 
+class Canvas;
+
 // The frame loop, the current scene and the application's life. One per process.
 class Engine {
 public:
@@ -40,6 +42,11 @@ public:
     bool Tap(Object& object);
     // The topmost visible, interactable object under a canvas point.
     Object* HitTest(Vec2 point);
+    // The topmost visible object under a point that takes taps or stops them (a panel,
+    // a scroll view's viewport), whether or not it is interactable itself.
+    Object* Pick(Vec2 point);
+    // Live canvases, lowest sort order first; equal orders keep tree order.
+    std::vector<Canvas*> CanvasesInDrawOrder();
     bool TapAt(Vec2 point);
     Vec2 screenSize{1080.0F, 1920.0F};
 

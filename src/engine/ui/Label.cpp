@@ -1,68 +1,46 @@
 #include "engine/ui/Label.h"
 
 #include <algorithm>
-#include <sstream>
 
 #include "engine/ui/TextMeasure.h"
 
 namespace ll {
 
 std::string Label::PlainText() const {
-    if (!richText) return text_;
     std::string out;
-    out.reserve(text_.size());
-    for (size_t i = 0; i < text_.size(); ++i) {
-        if (text_[i] == '<') {
-            const size_t close = text_.find('>', i);
-            const std::string_view tag = std::string_view(text_).substr(i, close == std::string::npos ? 0 : close - i + 1);
-            if (tag.starts_with("<color=") || tag == "</color>" || tag == "<b>" || tag == "</b>") {
-                i = close;
-                continue;
-            }
-        }
-        out += text_[i];
-    }
+    for (const TextRun& run : Runs()) out += run.text;
     return out;
 }
 
-float Label::PreferredWidth() const {
-    float widest = 0.0F;
-    std::istringstream lines(PlainText());
-    std::string line;
-    while (std::getline(lines, line)) {
-        widest = std::max(widest, TextMeasurer::Current().MeasureLine(line, fontSize, bold).x);
+TextBlock Label::LayOutAt(float size, float width) const {
+    const float wrapWidth = wrap ? width : 0.0F;
+    CachedLayout& c = cache_;
+    const int measurer = TextMeasurer::Generation();
+    if (c.fontSize != size || c.width != wrapWidth || c.text != text_ || !(c.color == color) || c.bold != bold ||
+        c.rich != richText || c.lineSpacing != lineSpacing || c.measurer != measurer) {
+        c = {text_, color, size, wrapWidth, lineSpacing, bold, richText, measurer,
+             LayOutText(Runs(), size, lineSpacing, wrapWidth)};
     }
-    return widest;
+    return c.block;
 }
 
+float Label::PreferredWidth() const { return LayOutAt(fontSize, 0.0F).size.x; }
+
 float Label::PreferredHeight(float width) const {
-    const TextMeasurer& measurer = TextMeasurer::Current();
-    const float lineHeight = measurer.MeasureLine("Ag", fontSize, bold).y * lineSpacing;
-    int count = 0;
-    std::istringstream lines(PlainText());
-    std::string line;
-    while (std::getline(lines, line)) {
-        if (!wrap || width <= 0.0F) {
-            ++count;
-            continue;
-        }
-        // Greedy word wrap, the same rule the renderer uses.
-        std::istringstream words(line);
-        std::string word;
-        std::string current;
-        int wrapped = 1;
-        while (words >> word) {
-            const std::string candidate = current.empty() ? word : current + " " + word;
-            if (!current.empty() && measurer.MeasureLine(candidate, fontSize, bold).x > width) {
-                ++wrapped;
-                current = word;
-            } else {
-                current = candidate;
-            }
-        }
-        count += wrapped;
+    const TextBlock block = LayOutAt(fontSize, width);
+    return std::max(block.size.y, block.lineHeight);
+}
+
+TextBlock Label::LayOut(Vec2 box) const {
+    TextBlock block = LayOutAt(fontSize, box.x);
+    if (!bestFit) return block;
+    // Steps down a tenth at a time: few layouts, and the size stays stable frame to frame.
+    float size = fontSize;
+    while (size > minFontSize && (block.size.y > box.y || block.size.x > box.x)) {
+        size = std::max(minFontSize, size - std::max(1.0F, fontSize * 0.1F));
+        block = LayOutText(Runs(), size, lineSpacing, wrap ? box.x : 0.0F);
     }
-    return static_cast<float>(std::max(count, 1)) * lineHeight;
+    return block;
 }
 
 }  // namespace ll

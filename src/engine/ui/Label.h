@@ -3,12 +3,14 @@
 
 #include "engine/Component.h"
 #include "engine/Geometry.h"
+#include "engine/ui/Align.h"
+#include "engine/ui/TextLayout.h"
 
 namespace ll {
 
-enum class TextAlign { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+using TextAlign = Align;
 
-// A text on screen. Rich text takes colour tags: <color=#RRGGBB>…</color>.
+// A text on screen. Rich text takes colour and bold tags: <color=#RRGGBB>…</color>, <b>…</b>.
 class Label : public Component {
 public:
     Label() = default;
@@ -29,16 +31,34 @@ public:
     float lineSpacing = 1.0F;
     bool raycastTarget = false;
 
-    // The text without its colour tags.
+    // The text without its tags.
     std::string PlainText() const;
-    // Width of the text on one line, and the height it takes wrapped to a width.
+    std::vector<TextRun> Runs() const { return ParseRichText(text_, color, bold, richText); }
+    // Width of the text unwrapped (its widest line), and the height it takes wrapped to a width.
     float PreferredWidth() const;
     float PreferredHeight(float width) const;
+    // The text laid out in a box of the given size, best fit applied: what is drawn.
+    TextBlock LayOut(Vec2 box) const;
 
     bool BlocksTaps() const override { return raycastTarget; }
 
 private:
+    TextBlock LayOutAt(float size, float width) const;
+
     std::string text_;
+    // The last layout, reused while nothing it depends on changed (drawing and layout ask every frame).
+    struct CachedLayout {
+        std::string text;
+        Color color;
+        float fontSize = -1.0F;
+        float width = 0.0F;
+        float lineSpacing = 0.0F;
+        bool bold = false;
+        bool rich = false;
+        int measurer = -1;
+        TextBlock block;
+    };
+    mutable CachedLayout cache_;
 };
 
 }  // namespace ll

@@ -6,6 +6,7 @@ std::unique_ptr<TextMeasurer>& Installed() {
     static std::unique_ptr<TextMeasurer> measurer = std::make_unique<TextMeasurer>();
     return measurer;
 }
+int generation = 0;
 }  // namespace
 
 Vec2 TextMeasurer::MeasureLine(const std::string& text, float fontSize, bool bold) const {
@@ -18,7 +19,11 @@ Vec2 TextMeasurer::MeasureLine(const std::string& text, float fontSize, bool bol
     return {static_cast<float>(glyphs) * advance, fontSize * 1.25F};
 }
 
-void TextMeasurer::Install(std::unique_ptr<TextMeasurer> measurer) { Installed() = std::move(measurer); }
+void TextMeasurer::Install(std::unique_ptr<TextMeasurer> measurer) {
+    Installed() = measurer ? std::move(measurer) : std::make_unique<TextMeasurer>();
+    ++generation;
+}
 const TextMeasurer& TextMeasurer::Current() { return *Installed(); }
+int TextMeasurer::Generation() { return generation; }
 
 }  // namespace ll

@@ -11,11 +11,13 @@ namespace ll {
 class TextMeasurer {
 public:
     virtual ~TextMeasurer() = default;
-    // Size of one line of plain text (colour tags already removed) at a font size.
+    // Size of one line of plain text (tags already removed) at a font size.
     virtual Vec2 MeasureLine(const std::string& text, float fontSize, bool bold) const;
 
     static void Install(std::unique_ptr<TextMeasurer> measurer);
     static const TextMeasurer& Current();
+    // Changes with every Install, so cached layouts know to measure again.
+    static int Generation();
 };
 
 }  // namespace ll

@@ -1,0 +1,16 @@
+#include "app/GameRegistration.h"
+
+#include "core/CoreRegistration.h"
+#include "saves/SavesRegistration.h"
+
+namespace ll {
+
+void RegisterGame() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    RegisterCore();
+    RegisterSaves();
+}
+
+}  // namespace ll

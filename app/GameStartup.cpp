@@ -1,0 +1,42 @@
+#include "app/GameStartup.h"
+
+#include "app/GameRegistration.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "platform/DataFolder.h"
+#include "platform/DeviceClock.h"
+#include "platform/RandomSource.h"
+#include "platform/SqlitePreferences.h"
+
+namespace ll {
+
+void StartGame(const LaunchOptions& options) {
+    Log::SetEcho(options.log);
+    if (options.dataDir) DataFolder::Set(*options.dataDir);
+    Prefs::Install(std::make_unique<SqlitePreferences>(DataFolder::Get() / SqlitePreferences::FileName));
+
+    // The headless driver always runs on a clock that moves only with its frames.
+    if (options.clock || options.headless) {
+        Clock::Install(std::make_unique<ManualClock>(options.clock.value_or(SystemClock().Now())));
+    } else {
+        Clock::Install(std::make_unique<SystemClock>());
+    }
+    if (options.seed) Random::Seed(*options.seed);
+
+    RegisterGame();
+    Engine& engine = Engine::Get();
+    // The store commits once per frame and whenever the game may be killed next.
+    static Subscriptions storeCommits;
+    storeCommits.Clear();
+    storeCommits += engine.FrameEnded.Join([] { Prefs::Commit(); });
+    storeCommits += engine.ApplicationPaused.Join([](bool) { Prefs::Commit(); });
+    storeCommits += engine.ApplicationQuitting.Join([] { Prefs::Commit(); });
+    engine.LoadScene(SceneBuilders::Has("Menu") ? "Menu" : "Game");
+}
+
+void StopGame() {
+    Engine::Get().Quit();
+    Prefs::Commit();
+}
+
+}  // namespace ll

@@ -1,0 +1,296 @@
+#include "core/Player.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "catalogue/ItemsController.h"
+#include "core/EventManager.h"
+#include "core/F.h"
+#include "core/TimeController.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "monetisation/ProductData.h"
+#include "phone/MessageController.h"
+#include "platform/DeviceClock.h"
+#include "publisher/AnalyticsAdapter.h"
+#include "rewards/TutorController.h"
+#include "saves/GameOver.h"
+#include "saves/SaveManager.h"
+#include "shell/LocalizationController.h"
+
+namespace ll {
+namespace {
+
+float MaximumFor(int petPower) {
+    switch (petPower) {
+        case 1: return 110.0F;
+        case 2: return 125.0F;
+        default: return 100.0F;
+    }
+}
+
+void Show(Object* object, bool shown) {
+    if (object != nullptr && object->ActiveSelf() != shown) object->SetActive(shown);
+}
+
+}  // namespace
+
+// Health and mood are twins; this names what differs between them.
+struct Player::Vital {
+    float Player::*value;
+    Label* StatusView::*text;
+    Image* StatusView::*bar;
+    Event<>* changed;
+    float (*maximum)();
+    void (*save)(float, int);
+    DeathType death;
+};
+
+Player::Vital Player::VitalOf(Stat stat) {
+    if (stat == Stat::Mood) {
+        return {&Player::mood_, &StatusView::moodText, &StatusView::moodBar, &MoodChanged, &Player::MaxMood,
+                &SaveManager::SavePlayerMood, DeathType::Mood};
+    }
+    return {&Player::health_, &StatusView::healthText, &StatusView::healthBar, &HealthChanged, &Player::MaxHealth,
+            &SaveManager::SavePlayerHealth, DeathType::Health};
+}
+
+float Player::MaxHealth() { return MaximumFor(ItemsController::GetPetPower(ItemType::Cat)); }
+float Player::MaxMood() { return MaximumFor(ItemsController::GetPetPower(ItemType::Dog)); }
+
+void Player::SetHealth(float health) { Instance().SetVital(Stat::Health, health); }
+void Player::SetMood(float mood) { Instance().SetVital(Stat::Mood, mood); }
+
+void Player::SetVital(Stat stat, float requested) {
+    if (TutorController::IsActive()) return;  // a tutorial step holds health and mood still
+    const Vital vital = VitalOf(stat);
+    const float previous = this->*vital.value;
+    const float maximum = vital.maximum();
+    const float value = std::clamp(requested, 0.0F, maximum);
+    this->*vital.value = value;
+    vital.save(value, -1);
+    vital.changed->Raise();
+    HeadChanged.Raise();
+
+    if (requested <= 25.0F) {
+        StartPulsation(stat);
+    } else {
+        StopPulsation(stat);
+    }
+    if (value < 25.0F && previous > 25.0F && GameOver::Exists()) GameOver::Instance().ShowWarning(stat);
+
+    if (Label* text = view.*vital.text) {
+        const int whole = value < 1.0F ? static_cast<int>(std::ceil(value)) : static_cast<int>(std::floor(value));
+        text->SetText(std::to_string(whole) + "%");
+    }
+    if (Image* bar = view.*vital.bar) bar->fillAmount = std::clamp(value / maximum, 0.0F, 1.0F);
+    MessageController::ShowMessage(stat, previous, value);
+    if (value <= 20.0F) AnalyticsAdapter::LogStatsDrop();
+    if (value <= 0.0F) GameOver::Instance().Die(vital.death);
+}
+
+void Player::SetMoney(int64_t money) {
+    auto& self = Instance();
+    self.money_ = money;
+    SaveManager::SavePlayerMoney(money);
+    MoneyChanged.Raise();
+    if (self.view.moneyText != nullptr) self.view.moneyText->SetText(F::GetString(money));
+}
+
+void Player::SetSex(Sex sex) {
+    Instance().sex_ = sex;
+    SaveManager::SaveSex(sex);
+}
+
+void Player::SetRace(Race race) {
+    Instance().race_ = race;
+    SaveManager::SaveRace(race);
+}
+
+void Player::SetDateBirth(const DateTime& date) {
+    Instance().dateBirth_ = date;
+    SaveManager::SavePlayerDateBirth(date);
+}
+
+void Player::SetDateCurrent(const DateTime& date) {
+    Instance().dateCurrent_ = date;
+    SaveManager::SavePlayerDateCurrent(date);
+}
+
+void Player::SetMaxAge(int maxAge) {
+    Instance().maxAge_ = maxAge;
+    if (TimeController* clock = TimeController::TryInstance()) clock->VisualUpdate();
+    SaveManager::SavePlayerMaxAge(maxAge);
+}
+
+bool Player::IsLifePotion() { return (Instance().lifePotionExpiration_ - Clock::Now()).TotalMilliseconds() > 0; }
+bool Player::IsWorkTime() { return (Instance().workTimeExpiration_ - Clock::Now()).TotalMilliseconds() > 0; }
+
+void Player::AddLifePotion(int minutes) {
+    auto& self = Instance();
+    const DateTime now = Clock::Now();
+    const DateTime base = self.lifePotionExpiration_ < now ? now : self.lifePotionExpiration_;
+    self.lifePotionExpiration_ = base.AddMinutes(minutes);
+    SaveManager::SavePlayerLifePotion(self.lifePotionExpiration_);
+    self.RefreshBoost(Boost::LifePotion);
+}
+
+void Player::AddWorkTime(int minutes) {
+    auto& self = Instance();
+    const DateTime now = Clock::Now();
+    const DateTime base = self.workTimeExpiration_ < now ? now : self.workTimeExpiration_;
+    self.workTimeExpiration_ = base.AddMinutes(minutes);
+    SaveManager::SavePlayerWorkTime(self.workTimeExpiration_);
+    self.RefreshBoost(Boost::WorkTime);
+}
+
+void Player::RefreshBoost(Boost boost) {
+    const bool lifePotion = boost == Boost::LifePotion;
+    const bool active = lifePotion ? IsLifePotion() : IsWorkTime();
+    bool& seen = lifePotion ? lifePotionSeen_ : workTimeSeen_;
+    if (active == seen) return;
+    seen = active;
+    (lifePotion ? LifePotionStatusChanged : WorkTimeStatusChanged).Raise();
+}
+
+void Player::MonthTick() {
+    SetHealth(health_ + healthPerMonth);
+    SetMood(mood_ + moodPerMonth);
+}
+
+bool Player::CheckStat(Stat stat, int value) {
+    switch (stat) {
+        case Stat::Money: return Money() >= value;
+        case Stat::Mood: return Mood() >= static_cast<float>(value);
+        case Stat::Health: return Health() >= static_cast<float>(value);
+    }
+    return false;
+}
+
+void Player::TutorCarMoney() {
+    if (Money() < 4000) SetMoney(4000);
+}
+
+void Player::TutorFamilyMoney() {
+    if (Money() < 1000) SetMoney(1000);
+}
+
+Age Player::GetAge() { return AgeExtension::GetAge(F::GetYears(DateBirth(), DateCurrent())); }
+
+void Player::ApplyProduct(const ProductData& product) {
+    Log::Info("Will apply effect by product: " + product.Key);
+    if (product.IsAge) AddMaxYear(product.AgeBonus);
+    if (product.IsHeal) AddLifePotion(product.HealTime);
+    if (product.IsMoney) SetMoney(Money() + product.MoneyValue);
+    if (product.IsSalary) AddWorkTime(product.SalaryTime);
+    // Re-announce, so that every screen catches up even when no flag was set.
+    SetMoney(Money());
+    SetHealth(Health());
+}
+
+std::string Player::TimeLeftText(TimeSpan left) {
+    char buffer[48];
+    const auto days = static_cast<long long>(left.Days());
+    if (left.TotalDays() > 1.0) {
+        std::snprintf(buffer, sizeof buffer, "%02lld:%02d:%02d", days, left.Hours(), left.Minutes());
+    } else if (left.TotalHours() > 1.0) {
+        std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d", left.Hours(), left.Minutes(), left.Seconds());
+    } else if (left.TotalMinutes() > 1.0) {
+        std::snprintf(buffer, sizeof buffer, "%02d:%02d", left.Minutes(), left.Seconds());
+    } else {
+        std::snprintf(buffer, sizeof buffer, "%02d", left.Seconds());
+    }
+    return buffer;
+}
+
+void Player::ShowBoost(Object* indicator, Label* text, const DateTime& expiry, bool active) {
+    Show(indicator, active);
+    if (!active || text == nullptr) return;
+    const TimeSpan left = expiry - Clock::Now();
+    text->SetText(left.TotalMinutes() >= InfiniteMinutes ? LocalizationController::GetText("infinite")
+                                                          : TimeLeftText(left));
+}
+
+void Player::LoadFromSave() {
+    playerName_ = SaveManager::LoadPlayerName();
+    // A name that is a dictionary key (older lives kept a key for a default name) shows that key's text.
+    if (LocalizationController::Loaded()) {
+        if (const std::string text = LocalizationController::GetText(playerName_); !text.empty()) playerName_ = text;
+    }
+    SetSex(SaveManager::LoadPlayerSex());
+    SetRace(SaveManager::LoadPlayerRace());
+    SetDateBirth(SaveManager::LoadPlayerDateBirth());
+    SetDateCurrent(SaveManager::LoadPlayerDateCurrent());
+    SetMaxAge(SaveManager::LoadPlayerMaxAge());
+    lifePotionExpiration_ = SaveManager::LoadPlayerLifePotion();
+    SaveManager::SavePlayerLifePotion(lifePotionExpiration_);
+    workTimeExpiration_ = SaveManager::LoadPlayerWorkTime();
+    SaveManager::SavePlayerWorkTime(workTimeExpiration_);
+    money_ = SaveManager::LoadPlayerMoney();
+    health_ = SaveManager::LoadPlayerHealth();
+    mood_ = SaveManager::LoadPlayerMood();
+}
+
+void Player::OnEnabled() {
+    LoadFromSave();
+    hub_ += EventManager::MonthChanged.Join([this] { MonthTick(); });
+    hub_ += EventManager::CustomPurchaseCompleted.Join([this](const ProductData& product) { ApplyProduct(product); });
+}
+
+void Player::OnDisabled() { hub_.Clear(); }
+
+void Player::Start() {
+    SetMoney(money_);
+    SetHealth(health_);
+    SetMood(mood_);
+    if (playerName_.empty()) playerName_ = "Player";
+    if (view.nameText != nullptr) view.nameText->SetText(playerName_);
+}
+
+void Player::Update() {
+    RefreshBoost(Boost::LifePotion);
+    RefreshBoost(Boost::WorkTime);
+    const bool workTime = IsWorkTime();
+    ShowBoost(view.workTimeIndicator, view.workTimeText, workTimeExpiration_, workTime);
+    Show(view.noWorkTimeIndicator, !workTime);
+    Show(view.workTimeAdIcon, !workTime);
+    ShowBoost(view.lifePotionIndicator, view.lifePotionText, lifePotionExpiration_, IsLifePotion());
+}
+
+void Player::StartPulsation(Stat stat) {
+    int& handle = stat == Stat::Mood ? moodPulsation_ : healthPulsation_;
+    Object* icon = stat == Stat::Mood ? view.moodIcon : view.healthIcon;
+    if (icon == nullptr || !IsLive() || IsSequenceRunning(handle)) return;
+    handle = StartSequence(Pulsate(icon));
+}
+
+void Player::StopPulsation(Stat stat) {
+    int& handle = stat == Stat::Mood ? moodPulsation_ : healthPulsation_;
+    Object* icon = stat == Stat::Mood ? view.moodIcon : view.healthIcon;
+    StopSequence(handle);
+    handle = 0;
+    if (icon != nullptr) icon->rect.SetScale(1.0F);
+}
+
+Sequence Player::Pulsate(Object* icon) {
+    icon->rect.SetScale(1.0F);
+    while (true) {
+        for (float t = 0.0F; t < pulsatingTime1; t += Time::deltaTime) {
+            icon->rect.SetScale(1.0F + deltaSize * (t / pulsatingTime1));
+            co_await NextFrame();
+        }
+        icon->rect.SetScale(1.0F + deltaSize);
+        co_await Seconds(pulsatingTimeWait1);
+        for (float t = 0.0F; t < pulsatingTime2; t += Time::deltaTime) {
+            icon->rect.SetScale(1.0F + deltaSize - deltaSize * (t / pulsatingTime2));
+            co_await NextFrame();
+        }
+        icon->rect.SetScale(1.0F);
+        co_await Seconds(pulsatingTimeWait2);
+    }
+}
+
+}  // namespace ll

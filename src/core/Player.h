@@ -1,0 +1,142 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "core/CharacterTypes.h"
+#include "engine/Event.h"
+#include "engine/Singleton.h"
+#include "platform/DateTime.h"
+
+namespace ll {
+
+class Label;
+class Image;
+class Object;
+struct ProductData;
+
+// The living character: name, sex, race, dates, money, health, mood, and two
+// boosts on the device's clock. Every change writes through to the save slot,
+// refreshes the status bar and is announced.
+class Player : public Singleton<Player> {
+public:
+    static constexpr const char* TypeName = "Player";
+    static constexpr int InfiniteAge = 50'000'000;
+    static constexpr int InfiniteMinutes = 50'000'000;
+
+    // The status bar objects the player keeps up to date; any may be missing.
+    struct StatusView {
+        Label* nameText = nullptr;
+        Label* moneyText = nullptr;
+        Label* healthText = nullptr;
+        Label* moodText = nullptr;
+        Image* healthBar = nullptr;
+        Image* moodBar = nullptr;
+        Object* healthIcon = nullptr;
+        Object* moodIcon = nullptr;
+        Object* lifePotionIndicator = nullptr;
+        Label* lifePotionText = nullptr;
+        Object* workTimeIndicator = nullptr;
+        Label* workTimeText = nullptr;
+        Object* noWorkTimeIndicator = nullptr;
+        Object* workTimeAdIcon = nullptr;
+    };
+    StatusView view;
+
+    // Tuning of the game scene.
+    float healthPerMonth = -0.5F;
+    float moodPerMonth = -0.5F;
+    float deltaSize = 0.2F;
+    float pulsatingTime1 = 0.25F;
+    float pulsatingTimeWait1 = 0.1F;
+    float pulsatingTime2 = 0.25F;
+    float pulsatingTimeWait2 = 0.6F;
+    float HealthPerMonthK = 1.0F;
+    float MoodPerMonthK = 1.0F;
+
+    static inline Event<> MoneyChanged;
+    static inline Event<> HealthChanged;
+    static inline Event<> MoodChanged;
+    static inline Event<> HeadChanged;
+    static inline Event<> LifePotionStatusChanged;
+    static inline Event<> WorkTimeStatusChanged;
+
+    // Class-wide properties ---------------------------------------------------------
+    static const std::string& PlayerName() { return Instance().playerName_; }
+    static Sex GetSex() { return Instance().sex_; }
+    static void SetSex(Sex sex);
+    static Race GetRace() { return Instance().race_; }
+    static void SetRace(Race race);
+    static DateTime DateBirth() { return Instance().dateBirth_; }
+    static void SetDateBirth(const DateTime& date);
+    static DateTime DateCurrent() { return Instance().dateCurrent_; }
+    static void SetDateCurrent(const DateTime& date);
+    static int MaxAge() { return Instance().maxAge_; }
+    static void SetMaxAge(int maxAge);
+    static DateTime LifePotionExpirationDate() { return Instance().lifePotionExpiration_; }
+    static DateTime WorkTimeExpirationDate() { return Instance().workTimeExpiration_; }
+    static bool IsLifePotion();
+    static bool IsWorkTime();
+    static int64_t Money() { return Instance().money_; }
+    static void SetMoney(int64_t money);
+    static float Health() { return Instance().health_; }
+    static void SetHealth(float health);
+    static float Mood() { return Instance().mood_; }
+    static void SetMood(float mood);
+    // 100, raised by a cat (power 1: 110, power 2: 125); MaxMood likewise by a dog.
+    static float MaxHealth();
+    static float MaxMood();
+
+    // Operations --------------------------------------------------------------------
+    static void AddHealth(int value) { SetHealth(Health() + static_cast<float>(value)); }
+    static void AddMood(int value) { SetMood(Mood() + static_cast<float>(value)); }
+    static void AddMoney(int value) { SetMoney(Money() + value); }
+    static void AddMaxYear(int year) { SetMaxAge(MaxAge() + year); }
+    static void AddLifePotion(int minutes);
+    static void AddWorkTime(int minutes);
+    void MonthTick();
+    static bool CheckStat(Stat stat, int value);
+    static void TutorCarMoney();
+    static void TutorFamilyMoney();
+    static Age GetAge();
+    // The offer handler: applies a granted premium offer's flags.
+    void ApplyProduct(const ProductData& product);
+    // The text of a time left on a boost: "dd:hh:mm", "hh:mm:ss", "mm:ss" or "ss".
+    static std::string TimeLeftText(TimeSpan left);
+
+protected:
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    enum class Boost { LifePotion, WorkTime };
+    struct Vital;
+    static Vital VitalOf(Stat stat);
+    void SetVital(Stat stat, float requested);
+    void LoadFromSave();
+    void RefreshBoost(Boost boost);
+    void ShowBoost(Object* indicator, Label* text, const DateTime& expiry, bool active);
+    void StartPulsation(Stat stat);
+    void StopPulsation(Stat stat);
+    Sequence Pulsate(Object* icon);
+
+    std::string playerName_;
+    Sex sex_ = Sex::Male;
+    Race race_ = Race::White;
+    DateTime dateBirth_;
+    DateTime dateCurrent_;
+    int maxAge_ = 90;
+    DateTime lifePotionExpiration_;
+    bool lifePotionSeen_ = false;
+    DateTime workTimeExpiration_;
+    bool workTimeSeen_ = false;
+    int64_t money_ = 1000;
+    float health_ = 100.0F;
+    float mood_ = 100.0F;
+    int healthPulsation_ = 0;
+    int moodPulsation_ = 0;
+    Subscriptions hub_;
+};
+
+}  // namespace ll

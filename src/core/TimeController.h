@@ -1,0 +1,64 @@
+#pragma once
+#include "engine/Event.h"
+#include "engine/Geometry.h"
+#include "engine/Singleton.h"
+#include "platform/DateTime.h"
+
+namespace ll {
+
+class Label;
+class Slider;
+
+// The game clock: turns real seconds into game hours, announces new days and
+// months, shows the date, age and years left, and ends a life at its maximum age.
+class TimeController : public Singleton<TimeController> {
+public:
+    static constexpr const char* TypeName = "TimeController";
+
+    struct DateView {
+        Label* yearText = nullptr;
+        Label* dayText = nullptr;
+        Label* monthText = nullptr;
+        Label* ageText = nullptr;
+        Label* yearsLeftText = nullptr;
+        Slider* ageBar = nullptr;
+    };
+    DateView view;
+    Color ColorBaffed = Color::Hex(0xFFC53D);
+
+    static inline Event<> TimeChanged;
+    static inline Event<> DayChanged;
+    static inline Event<> MonthChanged;
+
+    // Real seconds per game day; halved while the cheat switch is on.
+    float SecondForDay() const;
+    void SetSecondForDay(float seconds) { secondForDay_ = seconds; }
+
+    void ClickPause();
+    static void SetPause(bool isActive);
+    static void SetWarning(bool isActive);
+    static void SetSettings(bool isActive);
+    static void SetGameOver(bool isGameOver);
+    static int GetYear();
+    bool isStoped() const { return stopped_; }
+    bool IsPaused() const { return pause_; }
+    void VisualUpdate();
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    void Check();
+    void RefreshDateTexts();
+
+    float secondForDay_ = 0.5F;
+    bool pause_ = false;
+    bool warning_ = false;
+    bool settings_ = false;
+    bool gameOver_ = false;
+    bool stopped_ = false;
+    int age_ = 0;
+};
+
+}  // namespace ll

@@ -1,0 +1,126 @@
+#include "engine/Input.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/Object.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+
+namespace ll {
+namespace {
+
+struct Press {
+    bool held = false;
+    Object* target = nullptr;  // what a release here would tap
+    Vec2 start;
+    Vec2 last;
+    ScrollView* scroll = nullptr;
+    Slider* slider = nullptr;
+};
+Press press;
+
+// Objects may go away between events (a tap that changes the screen): anything kept
+// from an earlier event is looked up again before use.
+template <class T>
+bool StillLive(const T* component) {
+    if (component == nullptr) return false;
+    const auto all = Engine::Get().FindAll<T>();
+    return std::find(all.begin(), all.end(), component) != all.end() && component->IsLive();
+}
+
+ScrollView* ScrollViewAbove(Object* node) {
+    for (; node != nullptr; node = node->Parent()) {
+        if (auto* view = node->GetComponent<ScrollView>(); view != nullptr && view->IsLive()) return view;
+    }
+    return nullptr;
+}
+
+void SlideTo(Slider& slider, Vec2 point) {
+    const Rect track = slider.GetObject().WorldRect();
+    const float t = track.w > 0.0F ? std::clamp((point.x - track.x) / track.w, 0.0F, 1.0F) : 0.0F;
+    slider.SetValue(slider.minValue + t * (slider.maxValue - slider.minValue));
+}
+
+}  // namespace
+
+void Input::PointerDown(Vec2 point) {
+    Engine& engine = Engine::Get();
+    press = {true, engine.HitTest(point), point, point, nullptr, nullptr};
+    if (InputField* focused = InputField::Focused();
+        focused != nullptr && (press.target == nullptr || press.target->GetComponent<InputField>() != focused)) {
+        focused->EndEdit();
+    }
+    if (press.target != nullptr) {
+        if (auto* slider = press.target->GetComponent<Slider>(); slider != nullptr && slider->interactable) {
+            press.slider = slider;
+            SlideTo(*slider, point);
+        }
+    }
+}
+
+void Input::PointerMove(Vec2 point) {
+    if (!press.held) return;
+    const Vec2 delta = point - press.last;
+    press.last = point;
+    if (press.slider != nullptr) {
+        if (StillLive(press.slider)) SlideTo(*press.slider, point);
+        return;
+    }
+    if (press.scroll == nullptr) {
+        const Vec2 moved = point - press.start;
+        if (std::hypot(moved.x, moved.y) < DragDistance) return;
+        press.scroll = ScrollViewAbove(Engine::Get().Pick(press.start));
+        if (press.scroll == nullptr) return;
+        press.target = nullptr;  // a drag is never a tap
+        press.scroll->BeginDrag();
+        press.scroll->Drag(moved.y);
+        return;
+    }
+    if (StillLive(press.scroll)) press.scroll->Drag(delta.y);
+}
+
+void Input::PointerUp(Vec2 point) {
+    if (!press.held) return;
+    PointerMove(point);
+    const Press ended = press;
+    press = {};
+    if (ended.scroll != nullptr) {
+        if (StillLive(ended.scroll)) ended.scroll->EndDrag();
+        return;
+    }
+    if (ended.slider != nullptr) return;
+    Engine& engine = Engine::Get();
+    if (ended.target != nullptr && engine.HitTest(point) == ended.target) engine.Tap(*ended.target);
+}
+
+void Input::Wheel(Vec2 point, float notches) {
+    if (ScrollView* view = ScrollViewAbove(Engine::Get().Pick(point))) view->Wheel(notches);
+}
+
+void Input::Back() { BackPressed.Raise(); }
+
+void Input::TextTyped(const std::string& utf8) {
+    if (InputField* field = InputField::Focused()) field->Insert(utf8);
+}
+
+void Input::KeyPressed(Key key) {
+    InputField* field = InputField::Focused();
+    if (field == nullptr) return;
+    switch (key) {
+        case Key::Backspace: field->Backspace(); break;
+        case Key::Delete: field->DeleteForward(); break;
+        case Key::Left: field->MoveCaret(-1); break;
+        case Key::Right: field->MoveCaret(1); break;
+        case Key::Home: field->CaretHome(); break;
+        case Key::End: field->CaretEnd(); break;
+        case Key::Enter: field->EndEdit(); break;
+    }
+}
+
+bool Input::PointerHeld() { return press.held; }
+void Input::Reset() { press = {}; }
+
+}  // namespace ll

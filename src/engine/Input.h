@@ -1,0 +1,39 @@
+#pragma once
+#include <string>
+
+#include "engine/Event.h"
+#include "engine/Geometry.h"
+
+namespace ll {
+
+enum class Key { Backspace, Delete, Left, Right, Home, End, Enter };
+
+// Pointer, wheel, keys and text from the window, routed into the scene the way a
+// touch screen does: a press and release on the same object is a tap; a press that
+// moves further than DragDistance becomes a drag of the scroll view under it (and
+// no tap); a press on an interactable slider sets its value as the finger moves.
+// Points are canvas units.
+class Input {
+public:
+    static constexpr float DragDistance = 24.0F;
+
+    static void PointerDown(Vec2 point);
+    static void PointerMove(Vec2 point);
+    static void PointerUp(Vec2 point);
+    // Wheel notches at a point, positive away from the player.
+    static void Wheel(Vec2 point, float notches);
+    // Escape on the desktop, the back key on a phone.
+    static void Back();
+    // Typed text and editing keys go to the focused input field.
+    static void TextTyped(const std::string& utf8);
+    static void KeyPressed(Key key);
+
+    static bool PointerHeld();
+    // Forgets a press in progress (scene changes, tests).
+    static void Reset();
+
+    // Raised by Back(); the screens decide what going back means.
+    static inline Event<> BackPressed;
+};
+
+}  // namespace ll

@@ -1,0 +1,132 @@
+#include "engine/data/DesignerData.h"
+
+#include <cstdio>
+#include <fstream>
+
+#include "platform/DataFolder.h"
+
+namespace ll {
+
+DataRecord::DataRecord(const nlohmann::json& json, std::string file, std::string record)
+    : json_(&json), file_(std::move(file)), record_(std::move(record)) {
+    if (!json.is_object()) throw DataError(file_ + ": record '" + record_ + "' is not an object");
+}
+
+nlohmann::json DataRecord::ParseFile(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    if (!in) throw DataError(path.string() + ": the file is missing or cannot be read");
+    try {
+        return nlohmann::json::parse(in);
+    } catch (const nlohmann::json::parse_error& error) {
+        throw DataError(path.string() + ": not valid JSON (" + error.what() + ")");
+    }
+}
+
+DataRecord DataRecord::LoadFile(const std::filesystem::path& relativePath) {
+    auto json = std::make_shared<const nlohmann::json>(ParseFile(AssetsFolder::Get() / relativePath));
+    DataRecord record(*json, relativePath.string(), relativePath.stem().string());
+    record.owner_ = std::move(json);
+    return record;
+}
+
+void DataRecord::Fail(const std::string& field, const std::string& reason) const {
+    throw DataError(file_ + ": record '" + record_ + "': field '" + field + "' " + reason);
+}
+
+const nlohmann::json& DataRecord::Field(const std::string& field) const {
+    const auto it = json_->find(field);
+    if (it == json_->end()) Fail(field, "is missing");
+    return *it;
+}
+
+std::string DataRecord::String(const std::string& field) const {
+    const auto& value = Field(field);
+    if (!value.is_string()) Fail(field, "must be a text");
+    return value.get<std::string>();
+}
+
+float DataRecord::Float(const std::string& field) const {
+    const auto& value = Field(field);
+    if (!value.is_number()) Fail(field, "must be a number");
+    return value.get<float>();
+}
+
+int DataRecord::Int(const std::string& field) const {
+    const auto& value = Field(field);
+    if (!value.is_number_integer()) Fail(field, "must be a whole number");
+    const auto number = value.get<int64_t>();
+    if (number < INT32_MIN || number > INT32_MAX) Fail(field, "is out of range");
+    return static_cast<int>(number);
+}
+
+int64_t DataRecord::Long(const std::string& field) const {
+    const auto& value = Field(field);
+    if (!value.is_number_integer()) Fail(field, "must be a whole number");
+    return value.get<int64_t>();
+}
+
+bool DataRecord::Bool(const std::string& field) const {
+    const auto& value = Field(field);
+    if (!value.is_boolean()) Fail(field, "must be true or false");
+    return value.get<bool>();
+}
+
+Color DataRecord::ColorValue(const std::string& field) const {
+    const std::string text = String(field);
+    unsigned int rgba = 0;
+    const bool withAlpha = text.size() == 9;
+    if ((text.size() != 7 && !withAlpha) || text[0] != '#' ||
+        std::sscanf(text.c_str() + 1, "%x", &rgba) != 1) {
+        Fail(field, "must be a colour like \"#RRGGBB\"");
+    }
+    if (!withAlpha) return Color::Hex(rgba);
+    return Color::Hex(rgba >> 8, static_cast<float>(rgba & 0xFF) / 255.0F);
+}
+
+std::string DataRecord::String(const std::string& field, const std::string& fallback) const {
+    return Has(field) ? String(field) : fallback;
+}
+float DataRecord::Float(const std::string& field, float fallback) const { return Has(field) ? Float(field) : fallback; }
+int DataRecord::Int(const std::string& field, int fallback) const { return Has(field) ? Int(field) : fallback; }
+bool DataRecord::Bool(const std::string& field, bool fallback) const { return Has(field) ? Bool(field) : fallback; }
+
+DataRecord DataRecord::Object(const std::string& field) const {
+    const auto& value = Field(field);
+    if (!value.is_object()) Fail(field, "must be an object");
+    DataRecord child(value, file_, record_ + "." + field);
+    child.owner_ = owner_;
+    return child;
+}
+
+std::vector<DataRecord> DataRecord::Objects(const std::string& field) const {
+    const auto& value = Field(field);
+    if (!value.is_array()) Fail(field, "must be a list");
+    std::vector<DataRecord> records;
+    for (size_t i = 0; i < value.size(); ++i) {
+        const auto& element = value[i];
+        std::string name = record_ + "." + field + "[" + std::to_string(i) + "]";
+        if (element.is_object()) {
+            const auto key = element.find("key");
+            if (key != element.end() && key->is_string()) name = key->get<std::string>();
+        } else {
+            Fail(field + "[" + std::to_string(i) + "]", "must be an object");
+        }
+        DataRecord record(element, file_, name);
+        record.owner_ = owner_;
+        records.push_back(std::move(record));
+    }
+    return records;
+}
+
+std::vector<std::string> DataRecord::Strings(const std::string& field) const {
+    const auto& value = Field(field);
+    if (!value.is_array()) Fail(field, "must be a list of texts");
+    std::vector<std::string> texts;
+    for (const auto& element : value) {
+        if (!element.is_string()) Fail(field, "must be a list of texts");
+        texts.push_back(element.get<std::string>());
+    }
+    return texts;
+}
+
+}  // namespace ll

@@ -1,0 +1,124 @@
+#include "engine/ui/InputField.h"
+
+#include <cmath>
+
+#include "engine/Time.h"
+
+namespace ll {
+namespace {
+InputField* focused = nullptr;
+
+bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+size_t CodePoints(const std::string& text) {
+    size_t count = 0;
+    for (const char c : text) count += IsContinuation(c) ? 0 : 1;
+    return count;
+}
+
+// The longest prefix of text with at most `limit` code points.
+std::string FirstCodePoints(const std::string& text, size_t limit) {
+    size_t count = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (!IsContinuation(text[i]) && count++ == limit) return text.substr(0, i);
+    }
+    return text;
+}
+}  // namespace
+
+void InputField::SetTextWithoutNotify(std::string text) {
+    if (characterLimit > 0) text = FirstCodePoints(text, static_cast<size_t>(characterLimit));
+    text_ = std::move(text);
+    caret_ = text_.size();
+}
+
+void InputField::SetText(std::string text) {
+    const std::string before = text_;
+    SetTextWithoutNotify(std::move(text));
+    if (text_ != before) Changed();
+}
+
+void InputField::SetCaret(size_t caret) {
+    caret_ = std::min(caret, text_.size());
+    while (caret_ > 0 && caret_ < text_.size() && IsContinuation(text_[caret_])) --caret_;
+    focusedAt_ = Time::realtimeSinceStartup;  // the caret shows steadily right after it moves
+}
+
+InputField* InputField::Focused() { return focused; }
+
+void InputField::Focus() {
+    if (focused == this || !interactable) return;
+    if (focused != nullptr) focused->EndEdit();
+    focused = this;
+    SetCaret(text_.size());
+}
+
+void InputField::EndEdit() {
+    if (focused != this) return;
+    focused = nullptr;
+    if (onEndEdit) onEndEdit(text_);
+}
+
+void InputField::Insert(const std::string& utf8) {
+    std::string addition = utf8;
+    std::erase_if(addition, [](char c) { return c == '\n' || c == '\r' || c == '\t'; });
+    if (characterLimit > 0) {
+        const size_t have = CodePoints(text_);
+        const size_t room = have >= static_cast<size_t>(characterLimit) ? 0 : static_cast<size_t>(characterLimit) - have;
+        addition = FirstCodePoints(addition, room);
+    }
+    if (addition.empty()) return;
+    text_.insert(caret_, addition);
+    SetCaret(caret_ + addition.size());
+    Changed();
+}
+
+void InputField::Backspace() {
+    if (caret_ == 0) return;
+    size_t start = caret_ - 1;
+    while (start > 0 && IsContinuation(text_[start])) --start;
+    text_.erase(start, caret_ - start);
+    SetCaret(start);
+    Changed();
+}
+
+void InputField::DeleteForward() {
+    if (caret_ >= text_.size()) return;
+    size_t end = caret_ + 1;
+    while (end < text_.size() && IsContinuation(text_[end])) ++end;
+    text_.erase(caret_, end - caret_);
+    SetCaret(caret_);
+    Changed();
+}
+
+void InputField::MoveCaret(int codePoints) {
+    size_t caret = caret_;
+    for (; codePoints < 0 && caret > 0; ++codePoints) {
+        --caret;
+        while (caret > 0 && IsContinuation(text_[caret])) --caret;
+    }
+    for (; codePoints > 0 && caret < text_.size(); --codePoints) {
+        ++caret;
+        while (caret < text_.size() && IsContinuation(text_[caret])) ++caret;
+    }
+    SetCaret(caret);
+}
+
+bool InputField::CaretVisible() const {
+    if (!IsFocused()) return false;
+    return std::fmod(Time::realtimeSinceStartup - focusedAt_, 1.0) < 0.5;
+}
+
+void InputField::OnTap() { Focus(); }
+
+void InputField::OnDisable() { EndEdit(); }
+
+void InputField::OnDestroy() {
+    if (focused == this) focused = nullptr;
+}
+
+void InputField::Changed() {
+    if (onValueChanged) onValueChanged(text_);
+}
+
+}  // namespace ll

@@ -1,0 +1,42 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Event.h"
+#include "engine/Singleton.h"
+#include "shell/LocalizationTextRecord.h"
+
+namespace ll {
+
+struct LocalizationDictionary {
+    std::vector<LocalizationTextRecord> records;
+};
+
+// Owns the dictionary of every text the player reads. English is the language in force.
+class LocalizationController : public Singleton<LocalizationController> {
+public:
+    static constexpr const char* TypeName = "LocalizationController";
+    static constexpr const char* KEY_SaveLocalization = "Localization";
+
+    // The dictionary files: every "*.json" under assets/data/texts, read in name order.
+    static std::vector<std::filesystem::path> DictionaryFiles();
+    // Reads dictionary files; a file that is no dictionary raises std::runtime_error naming it.
+    static LocalizationDictionary ReadDictionary(const std::vector<std::filesystem::path>& files);
+    // Replaces the shared dictionary (the controller does this when it is created).
+    static void Install(LocalizationDictionary dictionary);
+    static bool Loaded();
+
+    static std::string GetText(const std::string& key);
+    static std::optional<LocalizationTextRecord> GetRecord(const std::string& key);
+    static Language CurrentLanguage() { return Language::en; }
+    static void SetCurrentLanguage(Language language);
+    static inline Event<> LanguageChanged;
+
+protected:
+    void Awake() override;
+};
+
+}  // namespace ll

@@ -1,0 +1,169 @@
+// The picture manifest must serve every lookup the character databases make,
+// and every picture it names must be a real PNG of the size the layout expects.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "art/AssetFiles.h"
+
+namespace ll::test {
+namespace {
+
+const std::vector<std::string> kRaces = {"White", "Black", "Asian"};
+const std::vector<std::string> kSexes = {"Male", "Female"};
+const std::vector<std::string> kAges = {"Young", "Adult", "Old"};
+const std::vector<std::string> kMoods = {"Happy", "Default", "Neutral", "Moody", "SickOk", "SickSad"};
+
+const nlohmann::json& Manifest() {
+    static const nlohmann::json manifest = LoadJson(AssetsDir() / "data" / "art.json");
+    return manifest;
+}
+
+std::filesystem::path FileOf(const std::string& picture) {
+    return AssetsDir() / "art" / (picture.substr(4) + ".png");
+}
+
+// The single entry of `database` for this race and sex; fails the test on none or several.
+const nlohmann::json* EntryFor(const std::string& database, const std::string& race, const std::string& sex) {
+    const nlohmann::json* found = nullptr;
+    int count = 0;
+    for (const auto& entry : Manifest().at(database)) {
+        if (entry.at("sex") == sex && (race.empty() || entry.at("race") == race)) {
+            found = &entry;
+            ++count;
+        }
+    }
+    EXPECT_EQ(count, 1) << database << " entries for " << race << " " << sex;
+    return found;
+}
+
+void CollectPictures(const nlohmann::json& node, std::vector<std::string>& out) {
+    if (node.is_string()) {
+        const auto& text = node.get_ref<const std::string&>();
+        if (text.rfind("art:", 0) == 0 && text.find('<') == std::string::npos) out.push_back(text);
+    } else if (node.is_object() || node.is_array()) {
+        for (const auto& child : node) CollectPictures(child, out);
+    }
+}
+
+std::vector<std::string> AllPictures() {
+    std::vector<std::string> pictures;
+    CollectPictures(Manifest(), pictures);
+    return pictures;
+}
+
+PngHeader HeaderOf(const std::string& picture) {
+    auto header = ReadPngHeader(FileOf(picture));
+    EXPECT_TRUE(header.has_value()) << picture << " is not a PNG";
+    return header.value_or(PngHeader{});
+}
+
+TEST(ArtManifest, EveryRaceAndSexHasAHeadForEachAgeAndMood) {
+    for (const auto& race : kRaces) {
+        for (const auto& sex : kSexes) {
+            const auto* entry = EntryFor("heads", race, sex);
+            ASSERT_NE(entry, nullptr);
+            std::set<std::pair<std::string, std::string>> seen;
+            for (const auto& sprite : entry->at("sprites")) {
+                EXPECT_TRUE(seen.emplace(sprite.at("age"), sprite.at("mood")).second)
+                    << race << " " << sex << " has a second " << sprite.at("age") << " " << sprite.at("mood");
+                EXPECT_EQ(HeaderOf(sprite.at("picture")).width, 256u);
+            }
+            for (const auto& age : kAges)
+                for (const auto& mood : kMoods)
+                    EXPECT_TRUE(seen.count({age, mood})) << race << " " << sex << " lacks " << age << " " << mood;
+        }
+    }
+}
+
+TEST(ArtManifest, HeadsOfOneCharacterAreAllDifferentPictures) {
+    // A copy-pasted name would make two moods show the same face.
+    std::set<std::string> names;
+    for (const auto& entry : Manifest().at("heads"))
+        for (const auto& sprite : entry.at("sprites")) names.insert(sprite.at("picture"));
+    EXPECT_EQ(names.size(), kRaces.size() * kSexes.size() * kAges.size() * kMoods.size());
+}
+
+TEST(ArtManifest, BodyHandsAndClothesShareTheFigureCanvas) {
+    const auto& figure = Manifest().at("figure");
+    const std::uint32_t width = figure.at("width"), height = figure.at("height");
+    std::vector<std::string> layers;
+    for (const auto& race : kRaces) {
+        for (const auto& sex : kSexes) {
+            const auto* entry = EntryFor("bodies", race, sex);
+            ASSERT_NE(entry, nullptr);
+            layers.push_back(entry->at("body"));
+            layers.push_back(entry->at("hand"));
+        }
+    }
+    for (const auto& entry : Manifest().at("clothes")) {
+        for (const auto& list : {"base", "premium"})
+            for (const auto& sprite : entry.at(list)) layers.push_back(sprite.at("picture"));
+    }
+    for (const auto& layer : layers) {
+        auto header = HeaderOf(layer);
+        EXPECT_EQ(header.width, width) << layer;
+        EXPECT_EQ(header.height, height) << layer;
+    }
+    const auto& head = figure.at("head");
+    EXPECT_LE(head.at("x").get<int>() + head.at("width").get<int>(), int(width));
+}
+
+std::set<int> IndexesOf(const nlohmann::json& list) {
+    std::set<int> indexes;
+    for (const auto& sprite : list) EXPECT_TRUE(indexes.insert(sprite.at("index").get<int>()).second);
+    return indexes;
+}
+
+std::set<int> Range(int first, int last) {
+    std::set<int> values;
+    for (int i = first; i <= last; ++i) values.insert(i);
+    return values;
+}
+
+TEST(ArtManifest, ClothesCoverTheNakedLookTheCatalogueAndThePremiumOutfits) {
+    for (const auto& sex : kSexes) {
+        const auto* entry = EntryFor("clothes", "", sex);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(IndexesOf(entry->at("base")), Range(-1, 10)) << sex;
+        EXPECT_EQ(IndexesOf(entry->at("premium")), Range(0, 1)) << sex;
+    }
+}
+
+TEST(ArtManifest, EveryPictureIsAnRgbaPngOfModestSize) {
+    auto pictures = AllPictures();
+    ASSERT_FALSE(pictures.empty());
+    std::uintmax_t total = 0;
+    for (const auto& picture : pictures) {
+        auto file = FileOf(picture);
+        ASSERT_TRUE(std::filesystem::exists(file)) << picture << " has no file " << file;
+        auto header = HeaderOf(picture);
+        EXPECT_EQ(header.colourType, 6) << picture;
+        EXPECT_GE(header.width, 64u) << picture;
+        EXPECT_LE(header.width, 1080u) << picture;
+        EXPECT_LE(header.height, 1920u) << picture;
+        auto size = std::filesystem::file_size(file);
+        EXPECT_GT(size, 500u) << picture << " looks empty";
+        EXPECT_LT(size, 1'500'000u) << picture;
+        total += size;
+    }
+    EXPECT_LT(total, 20'000'000u);
+}
+
+TEST(ArtManifest, EveryCommittedPictureIsListed) {
+    // A picture on disk that no entry names is a lookup that was forgotten.
+    auto listed = AllPictures();
+    std::set<std::filesystem::path> named;
+    for (const auto& picture : listed) named.insert(FileOf(picture));
+    for (const auto& file : std::filesystem::recursive_directory_iterator(AssetsDir() / "art")) {
+        if (file.path().extension() != ".png") continue;
+        EXPECT_TRUE(named.count(file.path())) << file.path() << " is unlisted";
+    }
+}
+
+}  // namespace
+}  // namespace ll::test
