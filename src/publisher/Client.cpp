@@ -26,7 +26,8 @@ std::string Client::HealthCheckUrl(const std::string& host) {
 }
 
 Sequence Client::Receive(std::shared_ptr<HttpCall> call, HttpReply& reply) {
-    co_await Until([call] { return call->Done(); });
+    // Captured by reference: g++ 12 destroys a lambda's captures twice inside a co_await.
+    co_await Until([&call] { return call->Done(); });
     reply.error = call->Error();
     if (reply.Failed()) {
         try {
