@@ -1,6 +1,7 @@
 #include "app/GameRegistration.h"
 
 #include "core/CoreRegistration.h"
+#include "phone/PhoneRegistration.h"
 #include "saves/SavesRegistration.h"
 
 namespace ll {
@@ -11,6 +12,7 @@ void RegisterGame() {
     registered = true;
     RegisterCore();
     RegisterSaves();
+    RegisterPhone();
 }
 
 }  // namespace ll

@@ -261,7 +261,19 @@ def _facial_hair(race, sex, age, colour):
     if age == "Adult" and race == "Black":
         return path("M70 170 C76 206 100 226 128 226 C156 226 180 206 186 170 C178 196 160 206 150 200 "
                     "C140 194 116 194 106 200 C96 206 78 196 70 170 Z", colour, width=3)
+    if age == "Adult":
+        return path("M72 168 C80 204 102 220 128 220 C154 220 176 204 184 168 C176 190 160 200 128 202 "
+                    "C96 200 80 190 72 168 Z", colour, outline=False, opacity=0.22)
     return ""
+
+
+def _grown_up_touches(sex, age):
+    """Grey temples for grown men, earrings for grown women: the Adult look."""
+    if age != "Adult":
+        return ""
+    if sex == "Male":
+        return stroke("M60 112 L62 128 M196 112 L194 128", palette.GREY_HAIR, 6, 0.85)
+    return circle(58, 164, 6, palette.GOLD, width=2.5) + circle(198, 164, 6, palette.GOLD, width=2.5)
 
 
 def head(race, sex, age, mood, hair_colour=None, with_glasses=None):
@@ -279,8 +291,9 @@ def head(race, sex, age, mood, hair_colour=None, with_glasses=None):
     nose = stroke("M121 160 Q128 167 135 160", nose_colour, 4)
     features = _eyes(mood, race, skin_colour, age) + _brows(mood, colour, age) + nose + _mouth(mood, age)
     extras = _age_lines(age, skin_colour, sex) + _facial_hair(race, sex, age, colour)
+    touches = _grown_up_touches(sex, age)
     if with_glasses if with_glasses is not None else age == "Old":
         extras += _glasses()
     props = _sick_props(mood) if sick else ""
-    return group(back + ears + face + shine + cheeks + front + features + extras + props)
+    return group(back + ears + face + shine + cheeks + front + touches + features + extras + props)
 
