@@ -16,7 +16,8 @@ std::unique_ptr<MediationService>& ServiceSlot() {
 }
 
 // Our stand-in plays each ad as a full-screen placeholder the player sits through.
-std::unique_ptr<MediationService> MakeLocalService(const LocalMediationConfig& config) {
+std::unique_ptr<MediationService> MakeLocalService(LocalMediationConfig config) {
+    config.alwaysReady = KitPlatform::IsEditor();
     auto service = std::make_unique<LocalMediationService>(config);
     service->SetPresenter(&AdPlaceholder::Play);
     return service;

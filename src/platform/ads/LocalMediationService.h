@@ -11,6 +11,8 @@ struct LocalMediationConfig {
     float adSeconds = 5.0F;
     std::string network = "LocalHouseAds";
     double revenue = 0.0;  // 0: the impressions carry no revenue
+    // The development mode's stand-in: the kit never loads there, so an ad always counts as ready.
+    bool alwaysReady = false;
 };
 
 // Plays one ad: shows it for `seconds` and calls `finished` when it is over.
@@ -34,7 +36,7 @@ public:
     void SetManualLoadRewardedVideo(bool manual) override { manualLoad_ = manual; }
     void LoadRewardedVideo() override { loadPending_ = true; }
     void ShowRewardedVideo(const std::string& placement) override;
-    bool IsRewardedVideoAvailable() const override { return available_; }
+    bool IsRewardedVideoAvailable() const override { return available_ || config_.alwaysReady; }
     std::string AdvertiserId() const override { return {}; }
     void OnApplicationPause(bool paused) override { paused_ = paused; }
     void Poll(float realSeconds) override;
