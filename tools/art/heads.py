@@ -1,14 +1,14 @@
 """Heads: one face drawn on a 256 x 256 canvas for a race, sex, age group and mood.
 
 The face sits in the middle with its chin at y = 222, so a head placed at the top
-of a body canvas covers the top of the neck. "Child" is an extra age group used
-only inside family pictures.
+of a body canvas covers the top of the neck. Two extras serve the scenes only: the
+age group "Child" (family pictures) and the mood "Worried" (bankruptcy).
 """
 
 import math
 
 import palette
-from svg import (circle, ellipse, group, outline_of, path, shade, stroke, mix)
+from svg import circle, ellipse, group, outline_of, path, shade, stroke
 
 SIZE = 256
 CENTRE = 128
@@ -169,8 +169,9 @@ def _eyes(mood, race, skin_colour, age):
         eyes += _eyelids(left, skin_colour, 8) + _eyelids(right, skin_colour, 8)
     if mood == "SickOk":
         eyes += _eyelids(left, skin_colour, 11) + _eyelids(right, skin_colour, 11)
-    if mood == "SickSad":
-        eyes += _eyelids(left, skin_colour, 6) + _eyelids(right, skin_colour, 6)
+    if mood in ("SickSad", "Worried"):
+        if mood == "SickSad":
+            eyes += _eyelids(left, skin_colour, 6) + _eyelids(right, skin_colour, 6)
         eyes += path(f"M{right + 8} {EYE_Y + 12} C{right + 2} {EYE_Y + 24} {right + 4} {EYE_Y + 32} "
                      f"{right + 10} {EYE_Y + 32} C{right + 16} {EYE_Y + 32} {right + 16} {EYE_Y + 22} "
                      f"{right + 8} {EYE_Y + 12} Z", "#8fd0ff", width=2.5)
@@ -188,6 +189,7 @@ def _brows(mood, colour, age):
         "Moody": (f"M{left - 13} {y - 2} L{left + 13} {y + 7}", f"M{right - 13} {y + 7} L{right + 13} {y - 2}"),
         "SickOk": (f"M{left - 13} {y + 4} Q{left} {y - 2} {left + 13} {y}", f"M{right - 13} {y} Q{right} {y - 2} {right + 13} {y + 4}"),
         "SickSad": (f"M{left - 13} {y + 6} L{left + 13} {y - 3}", f"M{right - 13} {y - 3} L{right + 13} {y + 6}"),
+        "Worried": (f"M{left - 13} {y + 6} L{left + 13} {y - 5}", f"M{right - 13} {y - 5} L{right + 13} {y + 6}"),
     }
     brow_colour = shade(colour, 0.85)
     return "".join(stroke(d, brow_colour, width) for d in shapes[mood])

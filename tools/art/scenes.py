@@ -170,7 +170,7 @@ def _rain_cloud(x, y):
 def bankrupt(race, sex):
     width, height = TROPHY_SIZE
     gradients = Gradients()
-    art = _person(race, sex, "Adult", "Moody", "#9aa0a8", 206, 500, 360)
+    art = _person(race, sex, "Adult", "Worried", "#9aa0a8", 206, 500, 360)
     art += group(rect(-10, -10, 34, 30, "#c9b48a", radius=4, width=3)
                  + stroke("M-4 -2 L18 12 M18 -2 L-4 12", "#8d7a55", 2.5), transform="translate(150 440) rotate(-12)")
     art += _rain_cloud(210, 70)
@@ -212,9 +212,10 @@ def _tray(x, y):
 
 
 def _wrench(x, y):
-    return group(stroke("M0 0 L0 150", "#9aa3b2", 22) + path("M-30 -20 Q-30 -50 0 -50 Q30 -50 30 -20 L14 -20 L14 -44 "
-                                                              "L-14 -44 L-14 -20 Z", "#9aa3b2"),
-                 transform=f"translate({x} {y}) rotate(25)")
+    steel = "#a3acbb"
+    jaw = path("M-11 -30.9 A33 33 0 1 0 11 -30.9 L11 -6 L-11 -6 Z", steel)
+    handle = path("M-11 26 L11 26 L13 150 Q0 162 -13 150 Z", steel) + circle(0, 138, 6, shade(steel, 0.7), width=2)
+    return group(handle + jaw, transform=f"translate({x} {y}) rotate(30)")
 
 
 def _laptop(x, y):
