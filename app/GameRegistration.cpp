@@ -1,7 +1,10 @@
 #include "app/GameRegistration.h"
 
 #include "core/CoreRegistration.h"
+#include "phone/PhoneRegistration.h"
+#include "publisher/PublisherConsole.h"
 #include "saves/SavesRegistration.h"
+#include "services/ServicesConsole.h"
 
 namespace ll {
 
@@ -11,6 +14,9 @@ void RegisterGame() {
     registered = true;
     RegisterCore();
     RegisterSaves();
+    RegisterPhone();
+    RegisterPublisherConsole();
+    RegisterServicesConsole();
 }
 
 }  // namespace ll
