@@ -3,6 +3,7 @@
 #include "core/CoreRegistration.h"
 #include "phone/PhoneRegistration.h"
 #include "saves/SavesRegistration.h"
+#include "shell/LocalizationRegistration.h"
 
 namespace ll {
 
@@ -13,6 +14,7 @@ void RegisterGame() {
     RegisterCore();
     RegisterSaves();
     RegisterPhone();
+    RegisterLocalization();
 }
 
 }  // namespace ll
