@@ -2,7 +2,9 @@
 
 #include "core/CoreRegistration.h"
 #include "phone/PhoneRegistration.h"
+#include "publisher/PublisherConsole.h"
 #include "saves/SavesRegistration.h"
+#include "services/ServicesConsole.h"
 #include "shell/LocalizationRegistration.h"
 
 namespace ll {
@@ -15,6 +17,8 @@ void RegisterGame() {
     RegisterSaves();
     RegisterPhone();
     RegisterLocalization();
+    RegisterPublisherConsole();
+    RegisterServicesConsole();
 }
 
 }  // namespace ll
