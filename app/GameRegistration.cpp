@@ -2,7 +2,9 @@
 
 #include "core/CoreRegistration.h"
 #include "phone/PhoneRegistration.h"
+#include "publisher/PublisherConsole.h"
 #include "saves/SavesRegistration.h"
+#include "services/ServicesConsole.h"
 
 namespace ll {
 
@@ -13,6 +15,8 @@ void RegisterGame() {
     RegisterCore();
     RegisterSaves();
     RegisterPhone();
+    RegisterPublisherConsole();
+    RegisterServicesConsole();
 }
 
 }  // namespace ll
