@@ -5,6 +5,7 @@
 #include "publisher/PublisherConsole.h"
 #include "saves/SavesRegistration.h"
 #include "services/ServicesConsole.h"
+#include "shell/LocalizationRegistration.h"
 
 namespace ll {
 
@@ -15,6 +16,7 @@ void RegisterGame() {
     RegisterCore();
     RegisterSaves();
     RegisterPhone();
+    RegisterLocalization();
     RegisterPublisherConsole();
     RegisterServicesConsole();
 }
