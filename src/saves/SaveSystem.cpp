@@ -52,7 +52,12 @@ void SaveSystem::LoadAll() {
     const std::string countText = LoadCountText();
     const auto parsedCount = ParseCount(countText);
     if (!parsedCount) Log::Warning(Format("Old save count \"{0}\" is not a whole number and counts as 0", countText));
-    const int count = parsedCount.value_or(0);
+    int count = parsedCount.value_or(0);
+    if (count > MostOldSaves) {
+        Log::Warning(Format("Old save count {0} is beyond any real store; only the first {1} records are read", count,
+                            MostOldSaves));
+        count = MostOldSaves;
+    }
     SaveDatas.clear();
     for (int i = 0; i < count; ++i) {
         const std::string key = saveKey + std::to_string(i);

@@ -18,6 +18,9 @@ public:
     static constexpr const char* saveKey = "Save ";
     static constexpr const char* WinKey = "ThisSaveWasWin ";
     static constexpr const char* DailyKey = "DailySave ";
+    // Far more lives than anyone started in the earlier versions. A larger count is damage: reading
+    // that many records would exhaust the device, so only this many are looked at.
+    static constexpr int MostOldSaves = 1000;
 
     // The lives read by LoadAll, by record number. A record that could not be read is an empty
     // entry, so that every life keeps its number.
@@ -28,7 +31,7 @@ public:
     static bool HasOldSave();
     static const std::vector<std::optional<SaveData>>& GetOldSaves();
     // Reads every record the legacy index counts; a count that is not a decimal whole number counts
-    // as 0. A record that is missing, empty or unreadable
+    // as 0, one above MostOldSaves as MostOldSaves. A record that is missing, empty or unreadable
     // is logged by its key and left empty.
     static void LoadAll();
     static bool LoadWin(int index);
