@@ -1,7 +1,11 @@
 #include "app/GameRegistration.h"
 
 #include "core/CoreRegistration.h"
+#include "phone/PhoneRegistration.h"
+#include "publisher/PublisherConsole.h"
 #include "saves/SavesRegistration.h"
+#include "services/ServicesConsole.h"
+#include "shell/LocalizationRegistration.h"
 
 namespace ll {
 
@@ -11,6 +15,10 @@ void RegisterGame() {
     registered = true;
     RegisterCore();
     RegisterSaves();
+    RegisterPhone();
+    RegisterLocalization();
+    RegisterPublisherConsole();
+    RegisterServicesConsole();
 }
 
 }  // namespace ll

@@ -1,0 +1,44 @@
+#include "platform/sdl/SdlOffscreen.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <stdexcept>
+
+namespace ll {
+
+SdlOffscreen::SdlOffscreen(int width, int height, SdlFonts& fonts) {
+    // The layout SDL's fastest software blitters read and write.
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface_ != nullptr) sdl_ = SDL_CreateSoftwareRenderer(surface_);
+    if (sdl_ == nullptr) {
+        if (surface_ != nullptr) SDL_FreeSurface(surface_);
+        throw std::runtime_error(std::string("Offscreen drawing failed to start: ") + SDL_GetError());
+    }
+    renderer_ = std::make_unique<SdlRenderer>(sdl_, fonts);
+}
+
+SdlOffscreen::~SdlOffscreen() {
+    renderer_.reset();
+    SDL_DestroyRenderer(sdl_);
+    SDL_FreeSurface(surface_);
+}
+
+void SdlOffscreen::SavePng(const std::filesystem::path& file) const {
+    if (IMG_SavePNG(surface_, file.c_str()) != 0) {
+        throw std::runtime_error("Cannot write picture " + file.string() + ": " + IMG_GetError());
+    }
+}
+
+Color SdlOffscreen::PixelAt(int x, int y) const {
+    const auto* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
+    Uint32 pixel = 0;
+    SDL_memcpy(&pixel, row + x * 4, sizeof pixel);
+    Uint8 r = 0;
+    Uint8 g = 0;
+    Uint8 b = 0;
+    SDL_GetRGB(pixel, surface_->format, &r, &g, &b);
+    return {r / 255.0F, g / 255.0F, b / 255.0F, 1.0F};
+}
+
+}  // namespace ll

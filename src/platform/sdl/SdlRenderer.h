@@ -1,0 +1,67 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "platform/render/Renderer.h"
+#include "platform/sdl/SdlFonts.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace ll {
+
+// Draws through an SDL renderer (a window's or an offscreen surface's). Everything is
+// opaque fills and copies of textures at their own size: round corners and shadow edges
+// are painted here in their final colour and size and kept, texts too, so the software
+// renderer takes its fast paths and a frame stays cheap without a graphics card.
+class SdlRenderer : public Renderer {
+public:
+    // Neither is owned; both must outlive this renderer.
+    SdlRenderer(SDL_Renderer* renderer, SdlFonts& fonts);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    void BeginFrame(Color clear) override;
+    void EndFrame() override;
+    void FillRect(const Rect& rect, Color color) override;
+    void FillRoundedRect(const Rect& rect, float radius, Color color) override;
+    // Only the ring outside the shape (and a blur under its bottom edge) is darkened: a
+    // shadow lies under an opaque shape moved down by no more than the blur.
+    void DrawShadow(const Rect& rect, float radius, float blur, Color color) override;
+    void FillTriangles(const std::vector<Vec2>& corners, Color color) override;
+    void DrawPicture(const std::string& picture, const Rect& target, const Rect& source, Color tint) override;
+    std::optional<Vec2> PictureSize(const std::string& picture) override;
+    void DrawText(const std::string& text, Vec2 topLeft, float fontSize, bool bold, Color color) override;
+    Vec2 MeasureText(const std::string& text, float fontSize, bool bold) override;
+
+protected:
+    void ApplyClip(const std::optional<Rect>& clip) override;
+
+private:
+    struct Texture {
+        SDL_Texture* texture = nullptr;
+        int w = 0;
+        int h = 0;
+        int64_t lastFrame = 0;
+    };
+    // The picture as loaded. Raises std::runtime_error naming the file when an art picture
+    // is missing or unreadable.
+    SDL_Surface* Picture(const std::string& picture);
+    Texture FromSurface(SDL_Surface* surface) const;
+    // A painted texture kept under a key, made by paint on first use.
+    template <class Paint>
+    const Texture& Made(const std::string& key, Paint paint);
+    void Copy(const Texture& texture, int sx, int sy, int w, int h, float x, float y);
+
+    SDL_Renderer* renderer_;
+    SdlFonts& fonts_;
+    std::unordered_map<std::string, SDL_Surface*> pictures_;
+    // Texts, corners, shadow edges and pictures at their drawn sizes; dropped once unused for a while.
+    std::unordered_map<std::string, Texture> made_;
+    int64_t frame_ = 0;
+};
+
+}  // namespace ll
