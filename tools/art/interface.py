@@ -88,8 +88,7 @@ def phone():
     bubble = rect(46, 34, 30, 16, "#ffffff", radius=7, outline=False) + rect(54, 58, 28, 16, "#b8f0c8", radius=7,
                                                                              outline=False)
     button = circle(64, 110, 4, "#9aa3b2", outline=False)
-    badge = circle(96, 20, 14, p.RED, width=3) + text(96, 27, "1", 20, "#ffffff")
-    return body + screen + bubble + button + badge
+    return body + screen + bubble + button
 
 
 def shop():
