@@ -1,5 +1,6 @@
 #include "app/GameRegistration.h"
 
+#include "catalogue/CatalogueRegistration.h"
 #include "core/CoreRegistration.h"
 #include "saves/SavesRegistration.h"
 
@@ -10,6 +11,7 @@ void RegisterGame() {
     if (registered) return;
     registered = true;
     RegisterCore();
+    RegisterCatalogue();
     RegisterSaves();
 }
 
