@@ -2,7 +2,11 @@
 
 #include "catalogue/CatalogueRegistration.h"
 #include "core/CoreRegistration.h"
+#include "phone/PhoneRegistration.h"
+#include "publisher/PublisherConsole.h"
 #include "saves/SavesRegistration.h"
+#include "services/ServicesConsole.h"
+#include "shell/LocalizationRegistration.h"
 
 namespace ll {
 
@@ -13,6 +17,10 @@ void RegisterGame() {
     RegisterCore();
     RegisterCatalogue();
     RegisterSaves();
+    RegisterPhone();
+    RegisterLocalization();
+    RegisterPublisherConsole();
+    RegisterServicesConsole();
 }
 
 }  // namespace ll

@@ -9,6 +9,8 @@
 #include "engine/Input.h"
 #include "engine/render/SceneDrawer.h"
 #include "engine/ui/TextMeasure.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlWindow.h"
 #include "shell/Theme.h"
 
@@ -55,6 +57,8 @@ int RunWindow() {
     SdlFonts fonts;
     SdlWindow window("Life Ladder", {Canvas::ReferenceWidth, Canvas::ReferenceHeight}, kWindowWidth, kWindowHeight, fonts);
     MeasureTextWith(window.Target());
+    // Without a sound device the game plays on silently.
+    if (auto audio = SdlAudio::Open()) AudioDevice::Install(std::move(audio));
     Engine& engine = Engine::Get();
     using Clock = std::chrono::steady_clock;
     Clock::time_point last = Clock::now();
@@ -77,8 +81,9 @@ int RunWindow() {
         DrawScene(window.Target(), Theme::Colors::Background);
         if (!window.VSync()) std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(kFrameSeconds));
     }
-    // Layouts measured with the window's fonts; they go away with it.
+    // Layouts measured with the window's fonts, and sounds played on its mixer; both go away with it.
     TextMeasurer::Install(nullptr);
+    AudioDevice::Install(nullptr);
     return 0;
 }
 

@@ -63,9 +63,10 @@ Vec2 SdlFonts::Measure(const std::string& text, float fontSize, bool bold) {
     return size;
 }
 
-SDL_Surface* SdlFonts::RenderText(const std::string& text, float fontSize, bool bold) {
-    if (text.empty()) return nullptr;
-    return TTF_RenderUTF8_Blended(Font(fontSize, bold), text.c_str(), SDL_Color{255, 255, 255, 255});
+SDL_Surface* SdlFonts::RenderText(const std::string& text, float fontSize, bool bold, Rgb color) {
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(Font(fontSize, bold), text.c_str(), SDL_Color{color.r, color.g, color.b, 255});
+    if (surface == nullptr) throw std::runtime_error(std::string("Text cannot be drawn: ") + TTF_GetError());
+    return surface;
 }
 
 SDL_Surface* SdlFonts::RenderEmoji(const std::string& emoji) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -11,6 +12,10 @@ struct _TTF_Font;
 struct SDL_Surface;
 
 namespace ll {
+
+struct Rgb {
+    uint8_t r, g, b;
+};
 
 // The game's type faces: Noto Sans regular and bold for text (Latin and Cyrillic) and
 // Noto Color Emoji for pictures. One file location setting for each.
@@ -32,8 +37,8 @@ public:
 
     // Size of one line in pixels (remembered, layouts ask for the same texts every frame).
     Vec2 Measure(const std::string& text, float fontSize, bool bold);
-    // White text on a clear background, to be tinted when drawn; the caller frees it.
-    SDL_Surface* RenderText(const std::string& text, float fontSize, bool bold);
+    // Text in a colour on a clear background; the caller frees it.
+    SDL_Surface* RenderText(const std::string& text, float fontSize, bool bold, Rgb color);
     // An emoji in its own colours at the emoji font's one size (109 pixels); the caller frees it.
     SDL_Surface* RenderEmoji(const std::string& emoji);
 
