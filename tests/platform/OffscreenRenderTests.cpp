@@ -86,6 +86,9 @@ TEST_F(OffscreenRenderTest, DrawsTextEmojiAndControls) {
     nameBox.AddComponent<Image>("", Color::White()).cornerRadius = 24.0F;
     auto& name = nameBox.AddComponent<InputField>();
     name.placeholder = "Your name";
+    auto& health = Box(*canvasObject, "HealthText", {40, 900, 400, 100}).AddComponent<Label>("❤️ 80");
+    health.color = Color::Hex(0x2E2118);
+    health.align = Align::Left;
     Image& timer = Panel(*canvasObject, "Timer", {700, 700, 200, 200}, 0x26A69A);
     timer.fill = ImageFill::Radial;
     timer.fillAmount = 0.25F;  // a quarter, clockwise from twelve o'clock
@@ -121,6 +124,12 @@ TEST_F(OffscreenRenderTest, DrawsTextEmojiAndControls) {
     ExpectColor(target->PixelAt(320, 520), 0xFF7043, "slider fill");
     ExpectColor(target->PixelAt(880, 520), 0xF1E4D4, "slider track");
     ExpectColor(target->PixelAt(40 + 28, 760), 0x2B2118, "caret");
+    bool heart = false;  // the emoji inside the label's text is drawn in its own red
+    for (int x = 40; x < 120; ++x) {
+        const Color c = target->PixelAt(x, 950);
+        heart = heart || (c.r > 0.8F && c.g < 0.3F && c.b < 0.3F);
+    }
+    EXPECT_TRUE(heart);
     ExpectColor(target->PixelAt(850, 750), 0x26A69A, "timer's filled quarter");
     ExpectColor(target->PixelAt(750, 750), 0xFFF1DE, "timer's empty part");
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "platform/Geometry.h"
 
@@ -35,8 +36,18 @@ public:
     SdlFonts(const SdlFonts&) = delete;
     SdlFonts& operator=(const SdlFonts&) = delete;
 
-    // Size of one line in pixels (remembered, layouts ask for the same texts every frame).
+    // A line split into runs of text and of emoji: Noto Sans has no emoji, so texts that
+    // hold some ("❤️ 80") show them from the emoji font, in colour, at the text's height.
+    struct Segment {
+        std::string text;
+        bool emoji;
+    };
+    static std::vector<Segment> Segments(const std::string& text);
+    // Size of one line in pixels, emoji included (remembered, layouts ask for the same
+    // texts every frame).
     Vec2 Measure(const std::string& text, float fontSize, bool bold);
+    // Size an emoji takes in a line of text at a font size.
+    Vec2 EmojiSize(const std::string& emoji, float fontSize);
     // Text in a colour on a clear background; the caller frees it.
     SDL_Surface* RenderText(const std::string& text, float fontSize, bool bold, Rgb color);
     // An emoji in its own colours at the emoji font's one size (109 pixels); the caller frees it.

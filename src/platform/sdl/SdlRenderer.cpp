@@ -261,8 +261,29 @@ void SdlRenderer::DrawPicture(const std::string& picture, const Rect& target, co
 }
 
 void SdlRenderer::DrawText(const std::string& text, Vec2 topLeft, float fontSize, bool bold, Color color) {
+    if (text.empty() || ToSdl(color).a == 0) return;
+    const std::vector<SdlFonts::Segment> segments = SdlFonts::Segments(text);
+    if (segments.size() == 1 && !segments.front().emoji) {
+        DrawPlainText(text, topLeft, fontSize, bold, color);
+        return;
+    }
+    const float lineHeight = fonts_.Measure("", fontSize, bold).y;
+    float x = topLeft.x;
+    for (const SdlFonts::Segment& segment : segments) {
+        if (segment.emoji) {
+            const Vec2 size = fonts_.EmojiSize(segment.text, fontSize);
+            DrawPicture("emoji:" + segment.text, {x, topLeft.y + (lineHeight - size.y) * 0.5F, size.x, size.y}, {0, 0, 1, 1},
+                        Color::White().WithAlpha(color.a));
+            x += size.x;
+        } else {
+            DrawPlainText(segment.text, {x, topLeft.y}, fontSize, bold, color);
+            x += fonts_.Measure(segment.text, fontSize, bold).x;
+        }
+    }
+}
+
+void SdlRenderer::DrawPlainText(const std::string& text, Vec2 topLeft, float fontSize, bool bold, Color color) {
     const SDL_Color c = ToSdl(color);
-    if (text.empty() || c.a == 0) return;
     // Made in its colour: tinting while copying would leave the software renderer's fast path.
     const std::string key = "text " + std::to_string(std::lround(fontSize)) + (bold ? "b " : "r ") +
                             ColorKey({c.r, c.g, c.b, 255}) + " " + text;

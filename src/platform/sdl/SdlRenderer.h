@@ -54,6 +54,7 @@ private:
     // A painted texture kept under a key, made by paint on first use.
     template <class Paint>
     const Texture& Made(const std::string& key, Paint paint);
+    void DrawPlainText(const std::string& text, Vec2 topLeft, float fontSize, bool bold, Color color);
     void Copy(const Texture& texture, int sx, int sy, int w, int h, float x, float y);
 
     SDL_Renderer* renderer_;
