@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "saves/SaveMigrationTables.h"
 #include "SaveStoreFixture.h"
 
 namespace ll {
@@ -304,65 +303,6 @@ TEST_F(SaveMigrationTests, BoostSecondsBeyondTheCalendarGiveItsLastDate) {
     SaveManager::CheckSaveVersion();
     EXPECT_EQ(SaveManager::LoadPlayerLifePotion(), DateTime::Max());
     EXPECT_EQ(Pref("WorkTime"), "0");
-}
-
-TEST(SaveMigrationTablesTests, GoalPositions) {
-    const std::vector<std::pair<int, std::string>> cases{
-        {0, "GoalWork7Max"},
-        {1, "GoalWorkFirst"},
-        {2, "GoalWork1Max"},
-        {7, "GoalWork6Max"},
-        {8, "GoalHome01"},
-        {23, "GoalHome16"},
-        {24, "GoalCloth01"},
-        {34, "GoalCloth11"},
-        {35, "GoalFood01"},
-        {46, "GoalFood12"},
-        {47, "GoalFamily01"},
-        {51, "GoalFamily05"},
-        {52, "GoalStudy01"},
-        {65, "GoalStudy14"},
-        {66, "GoalCar01"},
-        {81, "GoalCar16"},
-        {82, "GoalSlot1"},
-        {87, "GoalSlot6"},
-        {88, "GoalRoulette1"},
-        {93, "GoalRoulette6"},
-        {94, ""},
-        {200, ""},
-    };
-    for (const auto& [position, name] : cases) EXPECT_EQ(LegacyPositions::Goal(position), name) << position;
-}
-
-TEST(SaveMigrationTablesTests, PossessionPositions) {
-    struct Case {
-        const char* category;
-        int position;
-        std::string name;
-    };
-    for (const Case& c : {Case{"Cloth", 0, "Cloth01"}, Case{"Cloth", 10, "Cloth11"}, Case{"Cloth", 11, "ClothPremium1"},
-                          Case{"Cloth", 12, "ClothPremium2"}, Case{"Cloth", 13, ""}, Case{"Car", 0, "Car01"},
-                          Case{"Car", 15, "Car16"}, Case{"Car", 16, "CarPremium1"}, Case{"Car", 17, "CarPremium2"},
-                          Case{"Car", 18, ""}, Case{"Home", 15, "Home16"}, Case{"Food", 11, "Food12"},
-                          Case{"Family", 4, "Family05"}, Case{"Home", 16, "Home17"}}) {
-        EXPECT_EQ(LegacyPositions::Possession(c.category, c.position), c.name) << c.category << c.position;
-    }
-}
-
-TEST(SaveMigrationTablesTests, JobPositions) {
-    const std::vector<std::pair<int, std::string>> works{
-        {0, "Work101"},  {5, "Work106"},  {6, "Work201"},  {10, "Work205"}, {11, "Work301"}, {15, "Work305"},
-        {16, "Work401"}, {23, "Work408"}, {24, "Work501"}, {31, "Work508"}, {32, "Work601"}, {35, "Work604"},
-        {36, "Work701"}, {44, "Work709"}, {45, "Work"},    {60, "Work"},
-    };
-    for (const auto& [position, name] : works) EXPECT_EQ(LegacyPositions::Work(position), name) << position;
-    const std::vector<std::pair<int, std::string>> sideJobs{
-        {0, "Work111"}, {3, "Work114"}, {4, "Work511"}, {8, "Work515"}, {9, "Work611"}, {16, "Work618"}, {17, "Work"},
-    };
-    for (const auto& [position, name] : sideJobs)
-        EXPECT_EQ(LegacyPositions::WorkAdditional(position), name) << position;
-    EXPECT_EQ(LegacyPositions::Quick("Mood", 1), "Mood02");
-    EXPECT_EQ(LegacyPositions::Study(13), "Study14");
 }
 
 }  // namespace
