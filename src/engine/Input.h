@@ -3,10 +3,9 @@
 
 #include "engine/Event.h"
 #include "engine/Geometry.h"
+#include "platform/input/Key.h"
 
 namespace ll {
-
-enum class Key { Backspace, Delete, Left, Right, Home, End, Enter };
 
 // Pointer, wheel, keys and text from the window, routed into the scene the way a
 // touch screen does: a press and release on the same object is a tap; a press that

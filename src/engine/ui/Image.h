@@ -8,8 +8,10 @@ namespace ll {
 
 enum class ImageFill { None, Horizontal, Vertical, Radial };
 
-// A picture, tinted and faded. The picture is a name the drawing backend
-// resolves ("emoji:🚗", "art:head/...", "panel:rounded"); empty draws a plain box.
+// A picture, tinted and faded. The picture is a name the drawing backend resolves
+// ("emoji:🚗", "art:heads/..."; see platform/render/PictureNames.h); empty draws a
+// plain box in the colour, with round corners and a soft shadow when asked: cards,
+// buttons and bars are plain boxes.
 class Image : public Component {
 public:
     Image() = default;
@@ -21,7 +23,11 @@ public:
     // Corner radius in canvas units for plain and panel boxes.
     float cornerRadius = 0.0F;
     bool shadow = false;
-    // A fill bar: only fillAmount (0 … 1) of the picture shows, along the fill direction.
+    Color shadowColor = Color::Hex(0x6B4A2B, 0.28F);
+    float shadowBlur = 28.0F;
+    Vec2 shadowOffset{0.0F, 10.0F};
+    // A fill bar: only fillAmount (0 … 1) of the picture shows, along the fill direction
+    // (left to right, bottom to top, or clockwise from the top for a round timer).
     ImageFill fill = ImageFill::None;
     float fillAmount = 1.0F;
     bool raycastTarget = false;

@@ -3,12 +3,19 @@
 #include <functional>
 
 #include "engine/Component.h"
+#include "engine/Geometry.h"
 
 namespace ll {
 
-// A value between a minimum and a maximum, shown as a bar with an optional handle.
+// A value between a minimum and a maximum, shown as a rounded bar filled from the
+// left, with a round handle when showHandle. An interactable slider follows the finger.
 class Slider : public Component {
 public:
+    Color trackColor = Color::Hex(0xF1E4D4);
+    Color fillColor = Color::Hex(0xFF7043);
+    Color handleColor = Color::White();
+    bool showHandle = false;
+
     float minValue = 0.0F;
     float maxValue = 1.0F;
     bool interactable = false;

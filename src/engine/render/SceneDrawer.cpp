@@ -1,0 +1,225 @@
+#include "engine/render/SceneDrawer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/Canvas.h"
+#include "engine/Engine.h"
+#include "engine/Object.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/TextMeasure.h"
+#include "engine/ui/Toggle.h"
+#include "platform/render/PictureNames.h"
+
+namespace ll {
+namespace {
+
+Color Faded(Color color, float alpha) { return color.WithAlpha(color.a * alpha); }
+
+Color Mix(Color a, Color b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+// One object's placement on the canvas, as its components draw it.
+struct Placed {
+    Rect rect;
+    Vec2 scale;
+    float alpha;
+    float Uniform() const { return std::min(std::fabs(scale.x), std::fabs(scale.y)); }
+};
+
+// Fits a picture of the given size inside a box, centred, keeping its aspect.
+Rect Fit(const Rect& box, Vec2 picture) {
+    if (picture.x <= 0.0F || picture.y <= 0.0F) return box;
+    const float k = std::min(box.w / picture.x, box.h / picture.y);
+    const Vec2 size{picture.x * k, picture.y * k};
+    return {box.x + (box.w - size.x) * 0.5F, box.y + (box.h - size.y) * 0.5F, size.x, size.y};
+}
+
+// A pie filling clockwise from twelve o'clock, inside the box's ellipse.
+std::vector<Vec2> Pie(const Rect& box, float amount) {
+    std::vector<Vec2> corners;
+    const Vec2 centre = box.Center();
+    const int segments = std::max(1, static_cast<int>(std::ceil(64.0F * amount)));
+    const float sweep = 2.0F * std::numbers::pi_v<float> * amount;
+    const auto at = [&](int i) {
+        const float angle = -std::numbers::pi_v<float> / 2.0F + sweep * static_cast<float>(i) / static_cast<float>(segments);
+        return Vec2{centre.x + std::cos(angle) * box.w * 0.5F, centre.y + std::sin(angle) * box.h * 0.5F};
+    };
+    for (int i = 0; i < segments; ++i) {
+        corners.push_back(centre);
+        corners.push_back(at(i));
+        corners.push_back(at(i + 1));
+    }
+    return corners;
+}
+
+void DrawImage(Renderer& r, const Image& image, const Placed& p) {
+    const Color color = Faded(image.color, p.alpha);
+    const float radius = image.cornerRadius * p.Uniform();
+    if (image.shadow) {
+        const Rect shadow{p.rect.x + image.shadowOffset.x * p.scale.x, p.rect.y + image.shadowOffset.y * p.scale.y, p.rect.w,
+                          p.rect.h};
+        r.DrawShadow(shadow, radius, image.shadowBlur * p.Uniform(), Faded(image.shadowColor, p.alpha));
+    }
+    if (color.a <= 0.0F) return;
+    const float fill = std::clamp(image.fillAmount, 0.0F, 1.0F);
+    const ImageFill direction = fill >= 1.0F ? ImageFill::None : image.fill;
+    if (direction != ImageFill::None && fill <= 0.0F) return;
+    Pictures::Parsed picture;
+    try {
+        picture = Pictures::Parse(image.picture);
+    } catch (const std::invalid_argument&) {
+        return;  // names are validated when the data loads; a bad one draws nothing
+    }
+    if (picture.kind == Pictures::Kind::Box) {
+        Rect box = p.rect;
+        switch (direction) {
+            case ImageFill::None: break;
+            case ImageFill::Horizontal: box.w *= fill; break;
+            case ImageFill::Vertical: box.y += box.h * (1.0F - fill), box.h *= fill; break;
+            case ImageFill::Radial: r.FillTriangles(Pie(box, fill), color); return;
+        }
+        r.FillRoundedRect(box, radius, color);
+        return;
+    }
+    Rect target = p.rect;
+    if (image.preserveAspect) {
+        if (const auto size = r.PictureSize(image.picture)) target = Fit(target, *size);
+    }
+    Rect source{0, 0, 1, 1};
+    if (direction == ImageFill::Horizontal) {
+        source.w = fill;
+        target.w *= fill;
+    } else if (direction == ImageFill::Vertical) {
+        source.y = 1.0F - fill;
+        source.h = fill;
+        target.y += target.h * (1.0F - fill);
+        target.h *= fill;
+    }
+    r.DrawPicture(image.picture, target, source, color);
+}
+
+void DrawLabel(Renderer& r, const Label& label, const Placed& p) {
+    if (label.Text().empty() || p.scale.x == 0.0F || p.scale.y == 0.0F) return;
+    const TextBlock block = label.LayOut({p.rect.w / p.scale.x, p.rect.h / p.scale.y});
+    const float s = p.scale.y;
+    float y = p.rect.y + (p.rect.h - block.size.y * s) * AlignY(label.align);
+    for (const TextLine& line : block.lines) {
+        const float x = p.rect.x + (p.rect.w - line.width * s) * AlignX(label.align);
+        for (const PlacedRun& placed : line.runs) {
+            r.DrawText(placed.run.text, {x + placed.x * s, y}, block.fontSize * s, placed.run.bold,
+                       Faded(placed.run.color, p.alpha));
+        }
+        y += block.lineHeight * s;
+    }
+}
+
+void DrawToggle(Renderer& r, const Toggle& toggle, const Placed& p) {
+    if (!toggle.drawSwitch) return;
+    // A switch about twice as wide as high, as large as the box allows, centred in it.
+    const float h = std::min(p.rect.h, p.rect.w / 1.8F);
+    const Rect track{p.rect.x + (p.rect.w - h * 1.8F) * 0.5F, p.rect.y + (p.rect.h - h) * 0.5F, h * 1.8F, h};
+    const float t = toggle.KnobPosition();
+    Color trackColor = Mix(toggle.offColor, toggle.onColor, t);
+    if (!toggle.interactable) trackColor = Mix(trackColor, Color::Hex(0xCFC4B8), 0.6F);
+    r.FillRoundedRect(track, h * 0.5F, Faded(trackColor, p.alpha));
+    const float inset = h * 0.1F;
+    const float knob = h - 2.0F * inset;
+    const Rect knobRect{track.x + inset + (track.w - knob - 2.0F * inset) * t, track.y + inset, knob, knob};
+    r.DrawShadow({knobRect.x, knobRect.y + inset * 0.4F, knob, knob}, knob * 0.5F, inset * 1.2F,
+                 Faded(Color::Hex(0x000000, 0.25F), p.alpha));
+    r.FillRoundedRect(knobRect, knob * 0.5F, Faded(toggle.knobColor, p.alpha));
+}
+
+void DrawSlider(Renderer& r, const Slider& slider, const Placed& p) {
+    const float h = p.rect.h;
+    r.FillRoundedRect(p.rect, h * 0.5F, Faded(slider.trackColor, p.alpha));
+    const float filled = p.rect.w * slider.Normalized();
+    if (filled > 0.0F) {
+        // Never thinner than the bar is high, so the rounded end stays round.
+        r.FillRoundedRect({p.rect.x, p.rect.y, std::max(filled, std::min(h, p.rect.w)), h}, h * 0.5F,
+                          Faded(slider.fillColor, p.alpha));
+    }
+    if (slider.showHandle) {
+        const float d = h * 1.7F;
+        const Rect handle{p.rect.x + filled - d * 0.5F, p.rect.y + (h - d) * 0.5F, d, d};
+        r.DrawShadow({handle.x, handle.y + d * 0.06F, d, d}, d * 0.5F, d * 0.15F, Faded(Color::Hex(0x000000, 0.25F), p.alpha));
+        r.FillRoundedRect(handle, d * 0.5F, Faded(slider.handleColor, p.alpha));
+    }
+}
+
+void DrawInputField(Renderer& r, const InputField& field, const Placed& p) {
+    const float s = p.scale.y;
+    const float pad = field.padding * p.scale.x;
+    const Rect inner{p.rect.x + pad, p.rect.y, std::max(0.0F, p.rect.w - 2.0F * pad), p.rect.h};
+    const bool empty = field.Text().empty();
+    const std::string& shown = empty ? field.placeholder : field.Text();
+    const TextMeasurer& measure = TextMeasurer::Current();
+    const float width = measure.MeasureLine(shown, field.fontSize, false).x * s;
+    const float lineHeight = measure.MeasureLine("Ag", field.fontSize, false).y * s;
+    const float caretX = empty ? 0.0F : measure.MeasureLine(field.Text().substr(0, field.Caret()), field.fontSize, false).x * s;
+    // Long text scrolls so the caret stays in view; short text follows the alignment.
+    const float shift = std::max(0.0F, caretX - inner.w);
+    const float x = shift > 0.0F ? inner.x - shift : inner.x + std::max(0.0F, inner.w - width) * AlignX(field.align);
+    const float y = inner.y + (inner.h - lineHeight) * 0.5F;
+    r.PushClip({inner.x - 4.0F * s, inner.y, inner.w + 8.0F * s, inner.h});
+    r.DrawText(shown, {x, y}, field.fontSize * s, false, Faded(empty ? field.placeholderColor : field.textColor, p.alpha));
+    if (field.CaretVisible()) {
+        r.FillRect({x + caretX - 2.0F * s, y + lineHeight * 0.1F, 4.0F * s, lineHeight * 0.8F}, Faded(field.caretColor, p.alpha));
+    }
+    r.PopClip();
+}
+
+void DrawObject(Renderer& r, Object& object, float parentAlpha) {
+    if (!object.ActiveSelf() || object.IsDestroyed()) return;
+    const float alpha = parentAlpha * object.rect.alpha;
+    if (alpha <= 0.0F) return;
+    const Placed placed{object.WorldRect(), object.WorldScale(), alpha};
+    bool clips = false;
+    for (const auto& component : object.Components()) {
+        if (!component->IsLive()) continue;
+        clips = clips || component->ClipsChildren();
+        if (const auto* image = dynamic_cast<const Image*>(component.get())) DrawImage(r, *image, placed);
+        else if (const auto* label = dynamic_cast<const Label*>(component.get())) DrawLabel(r, *label, placed);
+        else if (const auto* toggle = dynamic_cast<const Toggle*>(component.get())) DrawToggle(r, *toggle, placed);
+        else if (const auto* slider = dynamic_cast<const Slider*>(component.get())) DrawSlider(r, *slider, placed);
+        else if (const auto* field = dynamic_cast<const InputField*>(component.get())) DrawInputField(r, *field, placed);
+    }
+    if (clips) r.PushClip(placed.rect);
+    for (const auto& child : object.Children()) {
+        if (child->GetComponent<Canvas>() == nullptr) DrawObject(r, *child, alpha);  // nested canvases draw in their own turn
+    }
+    if (clips) r.PopClip();
+}
+
+class RendererTextMeasurer : public TextMeasurer {
+public:
+    explicit RendererTextMeasurer(Renderer& renderer) : renderer_(renderer) {}
+    Vec2 MeasureLine(const std::string& text, float fontSize, bool bold) const override {
+        return renderer_.MeasureText(text, fontSize, bold);
+    }
+
+private:
+    Renderer& renderer_;
+};
+
+}  // namespace
+
+void DrawScene(Renderer& renderer, Color background) {
+    renderer.BeginFrame(background);
+    for (Canvas* canvas : Engine::Get().CanvasesInDrawOrder()) {
+        Object& root = canvas->GetObject();
+        const Object* parent = root.Parent();
+        DrawObject(renderer, root, parent != nullptr ? parent->WorldAlpha() : 1.0F);
+    }
+    renderer.EndFrame();
+}
+
+void MeasureTextWith(Renderer& renderer) { TextMeasurer::Install(std::make_unique<RendererTextMeasurer>(renderer)); }
+
+}  // namespace ll

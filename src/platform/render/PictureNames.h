@@ -1,0 +1,33 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+namespace ll {
+
+// How an Image names its picture:
+//   ""                 a plain box in the image's colour (with its corner radius and shadow)
+//   "emoji:<utf8>"     an emoji from the colour emoji font, skin tones and sequences included
+//   "art:<path>"       <path>.png under the art folder (for example "art:heads/white_male_adult_happy")
+namespace Pictures {
+
+enum class Kind { Box, Emoji, Art };
+struct Parsed {
+    Kind kind;
+    std::string value;  // the emoji text or the art path
+};
+// Raises std::invalid_argument naming the picture for an unknown form.
+Parsed Parse(const std::string& picture);
+
+// The one place the game's PNG art is looked up; assets/art of the source tree unless
+// the start-up code points it elsewhere (a generated art folder of the build).
+void SetArtFolder(std::filesystem::path folder);
+const std::filesystem::path& ArtFolder();
+std::filesystem::path ArtFile(const std::string& path);
+
+// Checks that a picture named by data can be drawn: raises std::runtime_error with one
+// line naming the file ("Missing picture file: …") or the bad name. Needs no window,
+// so start-up can validate its data headless.
+void Validate(const std::string& picture);
+
+}  // namespace Pictures
+}  // namespace ll

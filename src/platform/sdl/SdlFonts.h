@@ -1,0 +1,49 @@
+#pragma once
+#include <filesystem>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <utility>
+
+#include "platform/Geometry.h"
+
+struct _TTF_Font;
+struct SDL_Surface;
+
+namespace ll {
+
+// The game's type faces: Noto Sans regular and bold for text (Latin and Cyrillic) and
+// Noto Color Emoji for pictures. One file location setting for each.
+struct FontFiles {
+    std::filesystem::path regular = "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf";
+    std::filesystem::path bold = "/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf";
+    std::filesystem::path emoji = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+};
+
+// Opens the fonts at the sizes asked for and keeps them open; measures and renders
+// text and emoji to surfaces. A missing or unreadable font file raises std::runtime_error
+// naming it when the fonts are created, so start-up stops at once.
+class SdlFonts {
+public:
+    explicit SdlFonts(FontFiles files = {});
+    ~SdlFonts();
+    SdlFonts(const SdlFonts&) = delete;
+    SdlFonts& operator=(const SdlFonts&) = delete;
+
+    // Size of one line in pixels (remembered, layouts ask for the same texts every frame).
+    Vec2 Measure(const std::string& text, float fontSize, bool bold);
+    // White text on a clear background, to be tinted when drawn; the caller frees it.
+    SDL_Surface* RenderText(const std::string& text, float fontSize, bool bold);
+    // An emoji in its own colours at the emoji font's one size (109 pixels); the caller frees it.
+    SDL_Surface* RenderEmoji(const std::string& emoji);
+
+private:
+    _TTF_Font* Font(float fontSize, bool bold);
+
+    FontFiles files_;
+    std::map<std::pair<int, bool>, _TTF_Font*> fonts_;
+    _TTF_Font* emoji_ = nullptr;
+    std::unordered_map<std::string, Vec2> measured_;
+};
+
+}  // namespace ll

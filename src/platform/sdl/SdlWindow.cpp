@@ -1,0 +1,114 @@
+#include "platform/sdl/SdlWindow.h"
+
+#include <SDL.h>
+
+#include <optional>
+#include <stdexcept>
+
+namespace ll {
+namespace {
+
+std::optional<Key> EditingKey(SDL_Keycode code) {
+    switch (code) {
+        case SDLK_BACKSPACE: return Key::Backspace;
+        case SDLK_DELETE: return Key::Delete;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_HOME: return Key::Home;
+        case SDLK_END: return Key::End;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Key::Enter;
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+SdlWindow::SdlWindow(const std::string& title, Vec2 canvas, int width, int height, SdlFonts& fonts) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        throw std::runtime_error(std::string("No window can be opened: ") + SDL_GetError());
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window_ == nullptr) throw std::runtime_error(std::string("No window can be opened: ") + SDL_GetError());
+    sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (sdl_ == nullptr) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (sdl_ == nullptr) {
+        SDL_DestroyWindow(window_);
+        throw std::runtime_error(std::string("No window can be opened: ") + SDL_GetError());
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(sdl_, &info);
+    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    // Letterboxed fit: pointer events arrive in canvas units too.
+    SDL_RenderSetLogicalSize(sdl_, static_cast<int>(canvas.x), static_cast<int>(canvas.y));
+    renderer_ = std::make_unique<SdlRenderer>(sdl_, fonts);
+    SDL_StartTextInput();
+}
+
+SdlWindow::~SdlWindow() {
+    SDL_StopTextInput();
+    renderer_.reset();
+    SDL_DestroyRenderer(sdl_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+std::vector<WindowEvent> SdlWindow::PollEvents() {
+    using Type = WindowEvent::Type;
+    std::vector<WindowEvent> events;
+    SDL_Event e;
+    while (SDL_PollEvent(&e) != 0) {
+        switch (e.type) {
+            case SDL_QUIT: events.push_back({Type::Close, {}}); break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT) {
+                    events.push_back({Type::PointerDown, {static_cast<float>(e.button.x), static_cast<float>(e.button.y)}});
+                }
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT) {
+                    events.push_back({Type::PointerUp, {static_cast<float>(e.button.x), static_cast<float>(e.button.y)}});
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                events.push_back({Type::PointerMove, {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}});
+                break;
+            case SDL_MOUSEWHEEL: {
+                int x = 0;
+                int y = 0;
+                SDL_GetMouseState(&x, &y);
+                float lx = 0.0F;
+                float ly = 0.0F;
+                SDL_RenderWindowToLogical(sdl_, x, y, &lx, &ly);
+                const float notches = e.wheel.preciseY * (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0F : 1.0F);
+                events.push_back({Type::Wheel, {lx, ly}, notches});
+                break;
+            }
+            case SDL_TEXTINPUT: events.push_back({Type::Text, {}, 0.0F, e.text.text}); break;
+            case SDL_KEYDOWN:
+                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
+                    if (e.key.repeat == 0) events.push_back({Type::Back, {}});
+                } else if (const auto key = EditingKey(e.key.keysym.sym)) {
+                    events.push_back({Type::KeyPress, {}, 0.0F, {}, *key});
+                }
+                break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_HIDDEN:
+                    case SDL_WINDOWEVENT_MINIMIZED: events.push_back({Type::Hidden, {}}); break;
+                    case SDL_WINDOWEVENT_SHOWN:
+                    case SDL_WINDOWEVENT_RESTORED: events.push_back({Type::Shown, {}}); break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED: events.push_back({Type::FocusGained, {}}); break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST: events.push_back({Type::FocusLost, {}}); break;
+                    default: break;
+                }
+                break;
+            default: break;
+        }
+    }
+    return events;
+}
+
+}  // namespace ll

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/ScriptWords.h"
+
+namespace ll {
+namespace {
+
+struct Outcome {
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+// Runs the real binary headless on a script, in a data folder of its own.
+class Driver : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dataDir = std::filesystem::temp_directory_path() /
+                  ("ll-driver-" + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dataDir);
+        std::filesystem::create_directories(dataDir);
+    }
+    void TearDown() override { std::filesystem::remove_all(dataDir); }
+
+    Outcome Execute(const std::string& script, const std::string& extra = "") {
+        const auto scriptFile = dataDir / "script.txt";
+        std::ofstream(scriptFile) << script;
+        const auto errFile = dataDir / "stderr.txt";
+        const std::string command = std::string(LL_TEST_BINARY_DIR) + "/app/lifeladder --headless --data-dir " +
+                                    dataDir.string() + " --clock 2026-03-10T10:00:00 --seed 1 " + extra +
+                                    " --script " + scriptFile.string() + " 2>" + errFile.string();
+        Outcome run{};
+        FILE* pipe = ::popen(command.c_str(), "r");
+        std::array<char, 4096> buffer{};
+        size_t read = 0;
+        while ((read = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.out.append(buffer.data(), read);
+        const int status = ::pclose(pipe);
+        run.exitCode = WEXITSTATUS(status);
+        std::ifstream err(errFile);
+        std::stringstream text;
+        text << err.rdbuf();
+        run.err = text.str();
+        return run;
+    }
+    std::filesystem::path dataDir;
+};
+
+TEST_F(Driver, PlaysALifeAndKeepsItInTheStore) {
+    const Outcome first = Execute(
+        "call SaveManager.StartNewGame\n"
+        "scene Game\n"
+        "expect Player.Money 1000\n"
+        "call Player.AddMoney 250\n"
+        "set TimeController.SecondForDay 0.5\n"
+        "frames 30 1  # sixty game days\n"
+        "get Player.DateCurrent\n"
+        "call F.GetString 1500000\n"
+        "expect-pref \"Save index 0 Money\" 1250\n");
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_EQ(first.out, "0\n2026-04-30T00:48:00.000\n1.5M\n");
+    const Outcome second = Execute("set SaveManager.CurrentSaveIndex 0\nscene Game\nexpect Player.Money 1250\nexpect SaveManager.SavesCount 1\n");
+    EXPECT_EQ(second.exitCode, 0) << second.err;
+}
+
+TEST_F(Driver, AFailingLineIsNamedAndEndsTheRun) {
+    struct Case {
+        std::string script;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"frames 1\nfly away\nframes 1\n", "line 2: unknown command 'fly'"},
+        {"scene Game\nset Player.Money lots\n", "line 2: not a whole number: 'lots'"},
+        {"call Nobody.Knows\n", "line 1: unknown operation Nobody.Knows"},
+        {"scene Game\nexpect Player.Money 5\n", "line 2: Player.Money is 1000, expected 5"},
+        {"tap Nowhere/Button\n", "line 1: no object at Nowhere/Button"},
+        {"expect-pref Saves 3\n", "line 1: pref Saves is absent, expected 3"},
+        {"frames 'unclosed\n", "line 1: unclosed single quote"},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = Execute(c.script);
+        EXPECT_EQ(run.exitCode, 1) << c.script;
+        EXPECT_NE(run.err.find(c.error), std::string::npos) << "wanted: " << c.error << "\ngot: " << run.err;
+    }
+}
+
+TEST_F(Driver, ADamagedStoreStopsStartUpWithOneLineAndIsKept) {
+    const auto store = dataDir / "prefs.sqlite3";
+    std::ofstream(store) << "definitely not sqlite";
+    const Outcome run = Execute("frames 1\n");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find(store.string()), std::string::npos) << run.err;
+    std::ifstream kept(store);
+    std::string content;
+    std::getline(kept, content);
+    EXPECT_EQ(content, "definitely not sqlite");
+}
+
+TEST_F(Driver, BadCommandLinesAreRefused) {
+    const Outcome run = Execute("frames 1\n", "--seed many");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("--seed takes a whole number"), std::string::npos) << run.err;
+}
+
+TEST(ScriptWords, SplitAsAShellWould) {
+    using Words = std::vector<std::string>;
+    EXPECT_EQ(SplitScriptWords("expect-text 'A/B C' \"two words\""), (Words{"expect-text", "A/B C", "two words"}));
+    EXPECT_EQ(SplitScriptWords("  set  Player.Name a\\ b  # comment"), (Words{"set", "Player.Name", "a b"}));
+    EXPECT_EQ(SplitScriptWords("say \"quote \\\" inside\" x#y"), (Words{"say", "quote \" inside", "x#y"}));
+    EXPECT_EQ(SplitScriptWords("# only a comment"), Words{});
+    EXPECT_EQ(SplitScriptWords("empty '' arg"), (Words{"empty", "", "arg"}));
+    EXPECT_THROW(SplitScriptWords("bad \"quote"), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace ll

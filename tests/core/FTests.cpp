@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "core/F.h"
+#include "shell/LocalizationController.h"
+
+namespace ll {
+namespace {
+
+TEST(F, WholeYearsIgnoreTheTimeOfDay) {
+    struct Case {
+        DateTime start, end;
+        int years;
+    };
+    const Case cases[] = {
+        {DateTime::Make(2000, 6, 20), DateTime::Make(2018, 6, 19, 23, 59), 17},
+        {DateTime::Make(2000, 6, 20, 23), DateTime::Make(2018, 6, 20, 0), 18},
+        {DateTime::Make(2000, 12, 31), DateTime::Make(2001, 1, 1), 0},
+        {DateTime::Make(2000, 1, 1), DateTime::Make(2000, 12, 31), 0},
+        {DateTime::Make(2008, 3, 1), DateTime::Make(2098, 3, 1), 90},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(F::GetYears(c.start, c.end), c.years) << c.start.ToString() << " → " << c.end.ToString();
+    }
+}
+
+TEST(F, WholeMonths) {
+    EXPECT_EQ(F::GetMonths(DateTime::Make(2000, 5, 15), DateTime::Make(2001, 3, 10)), 9);
+    EXPECT_EQ(F::GetMonths(DateTime::Make(2000, 5, 15), DateTime::Make(2000, 5, 10)), -1);
+    EXPECT_EQ(F::GetMonths(DateTime::Make(2000, 5, 15), DateTime::Make(2000, 7, 15)), 2);
+}
+
+TEST(F, YearAndDayWordsFollowTheLastDigit) {
+    EXPECT_EQ(F::GetYearText(1), "1 year");
+    EXPECT_EQ(F::GetYearText(21), "21 year");
+    EXPECT_EQ(F::GetYearText(12), "12 years");
+    EXPECT_EQ(F::GetYearText(0), "0 years");
+    EXPECT_EQ(F::GetYearText(-1), "-1 years") << "the sign is kept, so -1 falls to the many form";
+    EXPECT_EQ(F::GetDayText(1), "1 day");
+    EXPECT_EQ(F::GetDayText(3), "3 days");
+}
+
+TEST(F, CompactMoneyText) {
+    const std::pair<int64_t, const char*> cases[] = {
+        {0, "0"},          {9999, "9999"},          {-512, "-512"},           {10000, "10K"},
+        {12345, "12.35K"}, {250000, "250K"},        {999999, "1000K"},        {1500000, "1.5M"},
+        {-20000, "-20K"},  {12345678, "12.35M"},    {123456789, "123.5M"},    {1234567890, "1.235B"},
+        {99999999999, "100B"}, {123456789012, "123.5B"},
+    };
+    for (const auto& [amount, text] : cases) EXPECT_EQ(F::GetString(amount), text) << amount;
+}
+
+TEST(AgeExtension, AgeGroups) {
+    EXPECT_EQ(AgeExtension::GetAge(34), Age::Young);
+    EXPECT_EQ(AgeExtension::GetAge(35), Age::Adult);
+    EXPECT_EQ(AgeExtension::GetAge(59), Age::Adult);
+    EXPECT_EQ(AgeExtension::GetAge(60), Age::Old);
+}
+
+}  // namespace
+}  // namespace ll

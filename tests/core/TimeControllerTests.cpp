@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "core/EventManager.h"
+#include "core/Player.h"
+#include "core/TimeController.h"
+#include "engine/Object.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "phone/MessageController.h"
+#include "saves/GameOver.h"
+#include "shell/LocalizationController.h"
+#include "shell/Settings.h"
+#include "support/GameFixture.h"
+
+namespace ll {
+namespace {
+
+class ClockTest : public testing::GameSceneTest {
+protected:
+    void SetUp() override {
+        GameSceneTest::SetUp();
+        clock = &TimeController::Instance();
+        clock->SetSecondForDay(24.0F);
+        Object& bar = Engine::Get().ActiveScene()->Root().AddChild("TestDate");
+        clock->view.dayText = &bar.AddChild("Day").AddComponent<Label>();
+        clock->view.monthText = &bar.AddChild("Month").AddComponent<Label>();
+        clock->view.yearsLeftText = &bar.AddChild("Left").AddComponent<Label>();
+        clock->view.ageBar = &bar.AddChild("AgeBar").AddComponent<Slider>();
+        Player::SetDateCurrent(DateTime::Make(2026, 3, 10));
+    }
+    void TearDown() override {
+        Settings::IsCheat = false;
+        GameSceneTest::TearDown();
+    }
+    // Records the hub's events and the display refreshes of one frame.
+    std::vector<std::string> Record(float seconds) {
+        std::vector<std::string> order;
+        Subscriptions joined;
+        joined += EventManager::TimeChanged.Join([&] { order.push_back("time"); });
+        joined += EventManager::DayChanged.Join([&] { order.push_back("day"); });
+        joined += EventManager::MonthChanged.Join([&] { order.push_back("month:" + clock->view.dayText->Text()); });
+        Frames(1, seconds);
+        return order;
+    }
+    TimeController* clock = nullptr;
+};
+
+TEST_F(ClockTest, AFrameMovesTheDateByItsShareOfADay) {
+    Frames(1, 0.5F);
+    EXPECT_EQ(Player::DateCurrent().ToString(), "2026-03-10T00:30:00.000");
+    Settings::IsCheat = true;
+    Frames(1, 0.5F);
+    EXPECT_EQ(Player::DateCurrent().ToString(), "2026-03-10T01:30:00.000");
+}
+
+TEST_F(ClockTest, AtTheEdgeOfAMonthEventsComeInOrderOnce) {
+    Player::SetDateCurrent(DateTime::Make(2026, 1, 31, 23));
+    // Two game hours in one frame: 2 s at 24 s per day.
+    EXPECT_EQ(Record(2.0F), (std::vector<std::string>{"time", "day", "month:1"})) << "the display is refreshed before the month";
+    EXPECT_EQ(Player::DateCurrent().ToString(), "2026-02-01T01:00:00.000");
+}
+
+TEST_F(ClockTest, AHugeFrameOverAMonthToTheSameDayRaisesNoDay) {
+    Player::SetDateCurrent(DateTime::Make(2026, 3, 15));
+    clock->view.dayText->SetText("unchanged");
+    const std::vector<std::string> order = Record(31 * 24.0F);
+    EXPECT_EQ(order, (std::vector<std::string>{"time", "month:unchanged"}));
+}
+
+TEST_F(ClockTest, WhilePausedNothingMovesAndUnpausingRefreshesAtOnce) {
+    TimeController::SetPause(true);
+    const DateTime before = Player::DateCurrent();
+    EXPECT_TRUE(Record(1.0F).empty());
+    EXPECT_EQ(Player::DateCurrent(), before);
+    EXPECT_EQ(prefs->Describe("Save index 0 DateCurrent"), std::to_string(before.Ticks())) << "rewritten each frame";
+    clock->view.monthText->SetText("");
+    TimeController::SetPause(false);
+    EXPECT_EQ(clock->view.monthText->Text(), "Mar");
+}
+
+TEST_F(ClockTest, ThePauseButtonIsIgnoredUnderTheSettingsPanel) {
+    TimeController::SetPause(true);
+    TimeController::SetSettings(true);
+    clock->ClickPause();
+    EXPECT_FALSE(clock->IsPaused());
+    TimeController::SetSettings(false);
+    EXPECT_FALSE(clock->isStoped()) << "closing the panel leaves the clock running";
+}
+
+TEST_F(ClockTest, DeathByAgeAtTheDayChangeOntoTheLastBirthday) {
+    Player::SetDateBirth(DateTime::Make(1936, 5, 10));
+    Player::SetDateCurrent(DateTime::Make(2026, 5, 9, 23));
+    clock->VisualUpdate();
+    EXPECT_FALSE(GameOver::Instance().IsDeathShown());
+    EXPECT_EQ(clock->view.yearsLeftText->Text(), "1 year");
+    Frames(1, 2.0F);
+    EXPECT_TRUE(GameOver::Instance().IsDeathShown());
+    EXPECT_EQ(SaveManager::LoadDeathType(), static_cast<int>(DeathType::Age));
+}
+
+TEST_F(ClockTest, AgeOffersRecolourAndInfiniteAgeNeverEnds) {
+    Player::AddMaxYear(5);
+    EXPECT_EQ(clock->view.yearsLeftText->color, clock->ColorBaffed);
+    Player::SetMaxAge(Player::InfiniteAge);
+    EXPECT_EQ(clock->view.yearsLeftText->Text(), "infinite");
+    EXPECT_FLOAT_EQ(clock->view.ageBar->Value(), 1.0F);
+}
+
+TEST_F(ClockTest, TurningTwentyOneOnScreenShowsTheMessageOnce) {
+    Player::SetDateBirth(DateTime::Make(2005, 3, 11));
+    clock->VisualUpdate();  // 20 years old on screen
+    EXPECT_FALSE(MessageController::IsActive());
+    Frames(1, 24.0F);  // one day: the birthday
+    EXPECT_TRUE(MessageController::IsActive());
+    EXPECT_EQ(MessageController::Text(), LocalizationController::GetText("Slot 21"));
+}
+
+}  // namespace
+}  // namespace ll

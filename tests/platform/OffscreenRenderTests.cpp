@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "../engine/UiSceneFixture.h"
+#include "engine/render/SceneDrawer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+#include "platform/sdl/SdlOffscreen.h"
+
+namespace ll {
+
+class OffscreenRenderTest : public UiSceneFixture {
+protected:
+    void SetUp() override {
+        UiSceneFixture::SetUp();
+        fonts = std::make_unique<SdlFonts>();
+        target = std::make_unique<SdlOffscreen>(1080, 1920, *fonts);
+        MeasureTextWith(target->Target());
+    }
+    void TearDown() override {
+        TextMeasurer::Install(nullptr);
+        target.reset();
+        fonts.reset();
+        UiSceneFixture::TearDown();
+    }
+    Image& Panel(Object& parent, const std::string& name, Rect r, uint32_t rgb, float radius = 0.0F) {
+        auto& image = Box(parent, name, r).AddComponent<Image>("", Color::Hex(rgb));
+        image.cornerRadius = radius;
+        return image;
+    }
+    static void ExpectColor(Color actual, uint32_t rgb, const char* where) {
+        const Color expected = Color::Hex(rgb);
+        EXPECT_NEAR(actual.r, expected.r, 0.02F) << where;
+        EXPECT_NEAR(actual.g, expected.g, 0.02F) << where;
+        EXPECT_NEAR(actual.b, expected.b, 0.02F) << where;
+    }
+
+    std::unique_ptr<SdlFonts> fonts;
+    std::unique_ptr<SdlOffscreen> target;
+};
+
+TEST_F(OffscreenRenderTest, DrawsBoxesInSiblingOrderClipsMasksAndFades) {
+    Panel(*canvasObject, "Card", {100, 100, 400, 300}, 0x2050A0, 60.0F).shadow = true;
+    Panel(*canvasObject, "Over", {300, 200, 300, 300}, 0xE04020);
+    Image& viewport = Panel(*canvasObject, "Viewport", {100, 700, 300, 200}, 0xFFFFFF);
+    viewport.GetObject().AddComponent<Mask>();
+    Panel(viewport.GetObject(), "Inside", {0, 100, 300, 400}, 0x20A040);  // hangs below the viewport
+    Image& faded = Panel(*canvasObject, "Faded", {600, 700, 200, 200}, 0x000000);
+    faded.GetObject().rect.alpha = 0.5F;
+    Image& bar = Panel(*canvasObject, "Bar", {100, 1000, 400, 60}, 0x3DAE6B, 30.0F);
+    bar.fill = ImageFill::Horizontal;
+    bar.fillAmount = 0.25F;
+    Frame();
+
+    DrawScene(target->Target(), Color::Hex(0xFFF1DE));
+    target->SavePng(std::filesystem::path(LL_TEST_BINARY_DIR) / "offscreen_boxes.png");
+
+    ExpectColor(target->PixelAt(200, 150), 0x2050A0, "card");
+    ExpectColor(target->PixelAt(104, 104), 0xFFF1DE, "card corner is round");
+    ExpectColor(target->PixelAt(400, 300), 0xE04020, "later sibling on top");
+    ExpectColor(target->PixelAt(200, 850), 0x20A040, "inside the mask");
+    ExpectColor(target->PixelAt(200, 950), 0xFFF1DE, "clipped below the mask");
+    ExpectColor(target->PixelAt(700, 800), 0x807870, "half-faded black over cream");
+    ExpectColor(target->PixelAt(150, 1030), 0x3DAE6B, "filled part of the bar");
+    ExpectColor(target->PixelAt(300, 1030), 0xFFF1DE, "empty part of the bar");
+    ExpectColor(target->PixelAt(900, 1800), 0xFFF1DE, "background");
+}
+
+TEST_F(OffscreenRenderTest, DrawsTextEmojiAndControls) {
+    Panel(*canvasObject, "Back", {0, 0, 1080, 1920}, 0xFFF1DE);
+    auto& title = Box(*canvasObject, "Title", {40, 40, 1000, 120}).AddComponent<Label>(
+        "Life <color=#FF7043>Ladder</color> <b>Жизнь</b>");
+    title.color = Color::Hex(0x2E2118);
+    title.fontSize = 80.0F;
+    auto& emoji = Box(*canvasObject, "Car", {40, 300, 200, 200}).AddComponent<Image>("emoji:🚗");
+    (void)emoji;
+    Box(*canvasObject, "Switch", {300, 300, 200, 110}).AddComponent<Toggle>(true);
+    auto& slider = Box(*canvasObject, "Health", {300, 500, 600, 40}).AddComponent<Slider>();
+    slider.SetValue(0.5F);
+    Frame();
+    Frame(1.0F);
+
+    DrawScene(target->Target(), Color::Hex(0xFFF1DE));
+    target->SavePng(std::filesystem::path(LL_TEST_BINARY_DIR) / "offscreen_text.png");
+
+    // Somewhere along the title's middle some pixels are dark (text) and some coral (the tag).
+    bool dark = false;
+    bool coral = false;
+    for (int x = 40; x < 1040; ++x) {
+        for (int y = 60; y < 140; y += 4) {
+            const Color c = target->PixelAt(x, y);
+            dark = dark || (c.r < 0.3F && c.g < 0.3F);
+            coral = coral || (c.r > 0.9F && c.g > 0.35F && c.g < 0.55F && c.b < 0.35F);
+        }
+    }
+    EXPECT_TRUE(dark);
+    EXPECT_TRUE(coral);
+    // The emoji is drawn in colour (a car is red).
+    bool colourful = false;
+    for (int x = 40; x < 240; x += 2) {
+        for (int y = 300; y < 500; y += 2) {
+            const Color c = target->PixelAt(x, y);
+            colourful = colourful || (c.r > 0.7F && c.g < 0.35F && c.b < 0.35F);
+        }
+    }
+    EXPECT_TRUE(colourful);
+    ExpectColor(target->PixelAt(320, 355), 0x4CAF50, "switch track, on");
+    ExpectColor(target->PixelAt(320, 520), 0xFF7043, "slider fill");
+    ExpectColor(target->PixelAt(880, 520), 0xF1E4D4, "slider track");
+}
+
+}  // namespace ll
