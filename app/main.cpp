@@ -4,6 +4,8 @@
 #include "app/GameStartup.h"
 #include "app/HeadlessDriver.h"
 #include "app/LaunchOptions.h"
+#include "app/ScreenshotCommand.h"
+#include "app/WindowLoop.h"
 #include "engine/Engine.h"
 
 int main(int argc, char** argv) {
@@ -17,6 +19,11 @@ int main(int argc, char** argv) {
     }
     try {
         StartGame(options);
+        if (!options.headless) {
+            const int code = RunWindow();
+            StopGame();
+            return code;
+        }
         std::ifstream file;
         std::istream* script = &std::cin;
         if (options.script && *options.script != "-") {
@@ -27,8 +34,8 @@ int main(int argc, char** argv) {
             }
             script = &file;
         }
-        // Until the window lands, the game runs as the console: a scene, then the commands.
         Engine::Get().Step(1.0F / 60.0F);
+        AddScreenshotCommand();
         HeadlessDriver driver(std::cout, std::cerr);
         const int code = driver.Run(*script);
         StopGame();

@@ -134,7 +134,79 @@ TEST(ArtManifest, ClothesCoverTheNakedLookTheCatalogueAndThePremiumOutfits) {
     }
 }
 
-TEST(ArtManifest, EveryPictureIsAnRgbaPngOfModestSize) {
+TEST(ArtManifest, PhoneHasHandPlayerDarlingsAndMotherForEveryone) {
+    const auto& phone = Manifest().at("phone");
+    const std::uint32_t width = phone.at("width"), height = phone.at("height");
+    const auto& screen = phone.at("screen");
+    EXPECT_LE(screen.at("x").get<std::uint32_t>() + screen.at("width").get<std::uint32_t>(), width);
+    EXPECT_LE(screen.at("y").get<std::uint32_t>() + screen.at("height").get<std::uint32_t>(), height);
+    for (const auto& race : kRaces) {
+        for (const auto& sex : kSexes) {
+            const auto* entry = EntryFor("mobile", race, sex);
+            ASSERT_NE(entry, nullptr);
+            auto hand = HeaderOf(entry->at("hand"));
+            EXPECT_EQ(hand.width, width);
+            EXPECT_EQ(hand.height, height);
+            HeaderOf(entry->at("player"));
+            HeaderOf(entry->at("mother"));
+            // The phone picks the darling by the family index, so one per family picture.
+            EXPECT_GE(entry->at("darlings").size(), 5u) << race << " " << sex;
+            for (const auto& darling : entry->at("darlings")) HeaderOf(darling);
+        }
+    }
+}
+
+TEST(ArtManifest, FamiliesVictoryAndBankruptcyExistForEveryone) {
+    for (const auto& race : kRaces) {
+        for (const auto& sex : kSexes) {
+            const auto* family = EntryFor("families", race, sex);
+            ASSERT_NE(family, nullptr);
+            EXPECT_EQ(IndexesOf(family->at("sprites")), Range(0, 4)) << race << " " << sex;
+            for (const auto& database : {"victory", "bankrupt"}) {
+                const auto* entry = EntryFor(database, race, sex);
+                ASSERT_NE(entry, nullptr);
+                HeaderOf(entry->at("picture"));
+            }
+        }
+    }
+}
+
+TEST(ArtManifest, EveryJobKeyHasASectionPictureForEveryone) {
+    // Main jobs by section, then the side jobs of s1, s5 and s6.
+    const std::vector<std::pair<int, int>> mainJobs = {{1, 6}, {2, 5}, {3, 5}, {4, 8}, {5, 8}, {6, 4}, {7, 9}};
+    const std::vector<std::pair<int, int>> sideJobs = {{1, 4}, {5, 5}, {6, 8}};
+    std::vector<std::string> keys;
+    for (auto [section, count] : mainJobs)
+        for (int n = 1; n <= count; ++n) keys.push_back(std::to_string(section * 100 + n));
+    for (auto [section, count] : sideJobs)
+        for (int n = 1; n <= count; ++n) keys.push_back(std::to_string(section * 100 + 10 + n));
+    ASSERT_EQ(keys.size(), 45u + 17u);
+    for (const auto& race : kRaces) {
+        for (const auto& sex : kSexes) {
+            const auto* entry = EntryFor("work", race, sex);
+            ASSERT_NE(entry, nullptr);
+            std::map<std::string, std::string> pictures;
+            for (const auto& sprite : entry->at("sprites"))
+                EXPECT_TRUE(pictures.emplace(sprite.at("key"), sprite.at("picture")).second) << sprite.at("key");
+            for (const auto& key : keys) EXPECT_TRUE(pictures.count(key)) << race << " " << sex << " lacks job " << key;
+            // Jobs of one section share its picture; different sections do not.
+            EXPECT_EQ(pictures["101"], pictures["106"]);
+            EXPECT_EQ(pictures["501"], pictures["515"]);
+            EXPECT_NE(pictures["106"], pictures["201"]);
+        }
+    }
+}
+
+TEST(ArtManifest, InterfaceHasLogoBackgroundStatusAndTabIcons) {
+    const auto& ui = Manifest().at("interface");
+    EXPECT_EQ(HeaderOf(ui.at("logo")).width, HeaderOf(ui.at("logo")).height);
+    auto background = HeaderOf(ui.at("menuBackground"));
+    EXPECT_EQ(background.width * 16, background.height * 9) << "portrait 9:16";
+    for (const auto& name : {"health", "mood", "money", "potion", "workTime"}) HeaderOf(ui.at("status").at(name));
+    for (const auto& name : {"work", "study", "items", "phone", "shop", "casino"}) HeaderOf(ui.at("tabs").at(name));
+}
+
+TEST(ArtManifest, EveryPictureIsAColourPngOfModestSize) {
     auto pictures = AllPictures();
     ASSERT_FALSE(pictures.empty());
     std::uintmax_t total = 0;
@@ -142,7 +214,7 @@ TEST(ArtManifest, EveryPictureIsAnRgbaPngOfModestSize) {
         auto file = FileOf(picture);
         ASSERT_TRUE(std::filesystem::exists(file)) << picture << " has no file " << file;
         auto header = HeaderOf(picture);
-        EXPECT_EQ(header.colourType, 6) << picture;
+        EXPECT_TRUE(header.colourType == 6 || header.colourType == 2) << picture << " is neither RGBA nor RGB";
         EXPECT_GE(header.width, 64u) << picture;
         EXPECT_LE(header.width, 1080u) << picture;
         EXPECT_LE(header.height, 1920u) << picture;

@@ -8,8 +8,11 @@ from dataclasses import dataclass
 
 import figure
 import heads
+import interface
 import outfits
 import palette
+import phone
+import scenes
 from svg import document
 
 
@@ -85,6 +88,62 @@ def _clothes(out):
     return entries
 
 
+def _mobile(out):
+    entries = []
+    for race, sex in _people():
+        who = _name(race, sex)
+        entries.append({
+            "race": race, "sex": sex,
+            "hand": out.add(f"phone/{who}_hand", phone.HAND_WIDTH, phone.HAND_HEIGHT, *phone.hand(race)),
+            "player": out.add(f"phone/{who}_player", phone.AVATAR, phone.AVATAR, *phone.player(race, sex)),
+            "darlings": [out.add(f"phone/{who}_darling{i}", phone.AVATAR, phone.AVATAR, *phone.darling(race, sex, i))
+                         for i in range(phone.DARLING_COUNT)],
+            "mother": out.add(f"phone/{who}_mother", phone.AVATAR, phone.AVATAR, *phone.mother(race)),
+        })
+    return entries
+
+
+def _families(out):
+    width, height = scenes.FAMILY_SIZE
+    return [{"race": race, "sex": sex,
+             "sprites": [{"index": i, "picture": out.add(f"family/{_name(race, sex)}_{i}", width, height,
+                                                         *scenes.family(race, sex, i))}
+                         for i in range(scenes.FAMILY_COUNT)]}
+            for race, sex in _people()]
+
+
+def _single(out, group, draw):
+    width, height = scenes.TROPHY_SIZE
+    return [{"race": race, "sex": sex,
+             "picture": out.add(f"{group}/{_name(race, sex)}", width, height, *draw(race, sex))}
+            for race, sex in _people()]
+
+
+def _work(out):
+    """One picture per career section, listed under the key of every main job of that section."""
+    width, height = scenes.WORK_SIZE
+    entries = []
+    for race, sex in _people():
+        sprites = []
+        for section, keys in scenes.SECTIONS.items():
+            picture = out.add(f"work/{_name(race, sex, section)}", width, height, *scenes.work(race, sex, section))
+            sprites += [{"key": key, "section": section, "picture": picture} for key in keys]
+        entries.append({"race": race, "sex": sex, "sprites": sprites})
+    return entries
+
+
+def _interface(out):
+    def icons(folder, drawings):
+        return {name: out.add(f"ui/{folder}/{_name(name)}", interface.ICON, interface.ICON, draw())
+                for name, draw in drawings.items()}
+    return {
+        "logo": out.add("ui/logo", interface.LOGO, interface.LOGO, *interface.logo()),
+        "menuBackground": out.add("ui/menu_background", *interface.BACKGROUND, *interface.menu_background()),
+        "status": icons("status", interface.STATUS_ICONS),
+        "tabs": icons("tabs", interface.TAB_ICONS),
+    }
+
+
 def build():
     out = Collector()
     manifest = {
@@ -97,6 +156,13 @@ def build():
         "heads": _heads(out),
         "bodies": _bodies(out),
         "clothes": _clothes(out),
+        "phone": {"width": phone.HAND_WIDTH, "height": phone.HAND_HEIGHT, "screen": phone.SCREEN},
+        "mobile": _mobile(out),
+        "families": _families(out),
+        "victory": _single(out, "victory", scenes.victory),
+        "bankrupt": _single(out, "bankrupt", scenes.bankrupt),
+        "work": _work(out),
+        "interface": _interface(out),
     }
     return out.pictures, manifest
 

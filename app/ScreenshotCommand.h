@@ -1,0 +1,10 @@
+#pragma once
+
+namespace ll {
+
+// Adds "screenshot FILE.png" to the headless driver: the current frame drawn offscreen
+// (SDL's software renderer, no display needed) and saved as a PNG of the whole canvas.
+// From the first screenshot on, layouts measure text with the real fonts.
+void AddScreenshotCommand();
+
+}  // namespace ll

@@ -1,0 +1,90 @@
+#include "app/WindowLoop.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "engine/Canvas.h"
+#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/render/SceneDrawer.h"
+#include "engine/ui/TextMeasure.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlWindow.h"
+#include "shell/Theme.h"
+
+namespace ll {
+namespace {
+
+constexpr int kWindowWidth = 540;
+constexpr int kWindowHeight = 960;
+constexpr double kFrameSeconds = 1.0 / 60.0;
+// A long stall (a dragged window, a breakpoint) must not become one huge game step.
+constexpr float kLongestStep = 0.1F;
+
+// Forwards one window event; false when the player closed the window.
+bool Deliver(const WindowEvent& event, bool& hidden) {
+    Engine& engine = Engine::Get();
+    using Type = WindowEvent::Type;
+    switch (event.type) {
+        case Type::Close: return false;
+        case Type::PointerDown: Input::PointerDown(event.point); break;
+        case Type::PointerMove: Input::PointerMove(event.point); break;
+        case Type::PointerUp: Input::PointerUp(event.point); break;
+        case Type::Wheel: Input::Wheel(event.point, event.wheel); break;
+        case Type::Back: Input::Back(); break;
+        case Type::Text: Input::TextTyped(event.text); break;
+        case Type::KeyPress: Input::KeyPressed(event.key); break;
+        case Type::FocusGained: engine.Focus(true); break;
+        case Type::FocusLost: engine.Focus(false); break;
+        case Type::Hidden:
+        case Type::Shown: {
+            const bool nowHidden = event.type == Type::Hidden;
+            if (nowHidden != hidden) {
+                hidden = nowHidden;
+                engine.Pause(hidden);
+            }
+            break;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int RunWindow() {
+    SdlFonts fonts;
+    SdlWindow window("Life Ladder", {Canvas::ReferenceWidth, Canvas::ReferenceHeight}, kWindowWidth, kWindowHeight, fonts);
+    MeasureTextWith(window.Target());
+    // Without a sound device the game plays on silently.
+    if (auto audio = SdlAudio::Open()) AudioDevice::Install(std::move(audio));
+    Engine& engine = Engine::Get();
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point last = Clock::now();
+    bool hidden = false;
+    bool open = true;
+    while (open && !engine.QuitRequested()) {
+        const Clock::time_point frameStart = Clock::now();
+        for (const WindowEvent& event : window.PollEvents()) {
+            open = open && Deliver(event, hidden);
+        }
+        if (!open) break;
+        const float elapsed = std::chrono::duration<float>(frameStart - last).count();
+        last = frameStart;
+        if (hidden) {
+            // A paused game runs no frames; wake now and then for the window's events.
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            continue;
+        }
+        engine.Step(std::clamp(elapsed, 0.0F, kLongestStep));
+        DrawScene(window.Target(), Theme::Colors::Background);
+        if (!window.VSync()) std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(kFrameSeconds));
+    }
+    // Layouts measured with the window's fonts, and sounds played on its mixer; both go away with it.
+    TextMeasurer::Install(nullptr);
+    AudioDevice::Install(nullptr);
+    return 0;
+}
+
+}  // namespace ll

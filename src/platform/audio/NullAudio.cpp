@@ -1,0 +1,30 @@
+#include "platform/audio/NullAudio.h"
+
+#include "platform/audio/SoundFiles.h"
+
+namespace ll {
+
+float NullAudio::ClipLength(const std::string& clip) {
+    if (const auto found = lengths_.find(clip); found != lengths_.end()) return found->second;
+    const float length = SoundFiles::LengthOf(SoundFiles::Require(clip));
+    lengths_.emplace(clip, length);
+    return length;
+}
+
+int NullAudio::Play(const std::string& clip, float volume, bool loop) {
+    ClipLength(clip);  // a missing file fails here as it would on a real device
+    voices_[nextVoice_] = {clip, volume, loop, false};
+    return nextVoice_++;
+}
+
+void NullAudio::SetVolume(int voice, float volume) {
+    if (const auto found = voices_.find(voice); found != voices_.end()) found->second.volume = volume;
+}
+
+void NullAudio::SetPaused(int voice, bool paused) {
+    if (const auto found = voices_.find(voice); found != voices_.end()) found->second.paused = paused;
+}
+
+void NullAudio::Stop(int voice) { voices_.erase(voice); }
+
+}  // namespace ll

@@ -1,0 +1,37 @@
+#pragma once
+#include <map>
+#include <string>
+#include <unordered_map>
+
+#include "platform/audio/AudioDevice.h"
+
+namespace ll {
+
+// Plays nothing but keeps what it was asked, so headless runs and tests see which
+// clips play at what volume. Clip lengths come from the files' headers.
+class NullAudio : public AudioDevice {
+public:
+    struct Voice {
+        std::string clip;
+        float volume;
+        bool loop;
+        bool paused;
+    };
+
+    float ClipLength(const std::string& clip) override;
+    int Play(const std::string& clip, float volume, bool loop) override;
+    void SetVolume(int voice, float volume) override;
+    void SetPaused(int voice, bool paused) override;
+    void Stop(int voice) override;
+
+    // Voices started and not stopped (a silent device cannot tell when a clip ends).
+    const std::map<int, Voice>& Voices() const { return voices_; }
+    int PlayCount() const { return nextVoice_ - 1; }
+
+private:
+    std::unordered_map<std::string, float> lengths_;
+    std::map<int, Voice> voices_;
+    int nextVoice_ = 1;
+};
+
+}  // namespace ll

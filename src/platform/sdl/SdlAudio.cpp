@@ -1,0 +1,93 @@
+#include "platform/sdl/SdlAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/audio/SoundFiles.h"
+
+namespace ll {
+namespace {
+constexpr int kChannels = 32;
+int MixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0F, 1.0F) * MIX_MAX_VOLUME)); }
+}  // namespace
+
+std::unique_ptr<SdlAudio> SdlAudio::Open() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    std::unique_ptr<SdlAudio> audio(new SdlAudio());
+    Mix_AllocateChannels(kChannels);
+    audio->channelVoices_.assign(kChannels, 0);
+    Uint16 format = 0;
+    int channels = 0;
+    Mix_QuerySpec(&audio->frequency_, &format, &channels);
+    audio->bytesPerSecond_ = audio->frequency_ * channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8);
+    return audio;
+}
+
+SdlAudio::~SdlAudio() {
+    Mix_HaltChannel(-1);
+    for (auto& [clip, chunk] : chunks_) Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* SdlAudio::Chunk(const std::string& clip) {
+    if (const auto found = chunks_.find(clip); found != chunks_.end()) return found->second;
+    const std::string file = SoundFiles::Require(clip).string();
+    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    if (chunk == nullptr) throw std::runtime_error("Unreadable sound file: " + file);
+    chunks_.emplace(clip, chunk);
+    return chunk;
+}
+
+float SdlAudio::ClipLength(const std::string& clip) {
+    // Decoded length: exact for every format the mixer reads.
+    return static_cast<float>(Chunk(clip)->alen) / static_cast<float>(std::max(1, bytesPerSecond_));
+}
+
+int SdlAudio::Play(const std::string& clip, float volume, bool loop) {
+    Mix_Chunk* chunk = Chunk(clip);
+    const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    if (channel < 0) return 0;  // every channel busy: the effect is dropped, as on a phone
+    Mix_Volume(channel, MixVolume(volume));
+    const int voice = nextVoice_++;
+    channelVoices_[static_cast<size_t>(channel)] = voice;
+    return voice;
+}
+
+int SdlAudio::ChannelOf(int voice) const {
+    if (voice == 0) return -1;
+    const auto found = std::find(channelVoices_.begin(), channelVoices_.end(), voice);
+    if (found == channelVoices_.end()) return -1;
+    const int channel = static_cast<int>(found - channelVoices_.begin());
+    return Mix_Playing(channel) != 0 ? channel : -1;
+}
+
+void SdlAudio::SetVolume(int voice, float volume) {
+    if (const int channel = ChannelOf(voice); channel >= 0) Mix_Volume(channel, MixVolume(volume));
+}
+
+void SdlAudio::SetPaused(int voice, bool paused) {
+    const int channel = ChannelOf(voice);
+    if (channel < 0) return;
+    if (paused) Mix_Pause(channel);
+    else Mix_Resume(channel);
+}
+
+void SdlAudio::Stop(int voice) {
+    if (const int channel = ChannelOf(voice); channel >= 0) {
+        Mix_HaltChannel(channel);
+        channelVoices_[static_cast<size_t>(channel)] = 0;
+    }
+}
+
+}  // namespace ll
