@@ -2,6 +2,7 @@
 
 #include "core/CoreRegistration.h"
 #include "saves/SavesRegistration.h"
+#include "shell/ShellRegistration.h"
 
 namespace ll {
 
@@ -11,6 +12,7 @@ void RegisterGame() {
     registered = true;
     RegisterCore();
     RegisterSaves();
+    RegisterShell();
 }
 
 }  // namespace ll
