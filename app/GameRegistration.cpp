@@ -1,7 +1,10 @@
 #include "app/GameRegistration.h"
 
 #include "core/CoreRegistration.h"
+#include "phone/PhoneRegistration.h"
+#include "publisher/PublisherConsole.h"
 #include "saves/SavesRegistration.h"
+#include "services/ServicesConsole.h"
 #include "shell/ShellRegistration.h"
 
 namespace ll {
@@ -12,7 +15,10 @@ void RegisterGame() {
     registered = true;
     RegisterCore();
     RegisterSaves();
+    RegisterPhone();
     RegisterShell();
+    RegisterPublisherConsole();
+    RegisterServicesConsole();
 }
 
 }  // namespace ll

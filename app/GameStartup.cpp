@@ -7,6 +7,7 @@
 #include "platform/DeviceClock.h"
 #include "platform/RandomSource.h"
 #include "platform/SqlitePreferences.h"
+#include "services/ServicesStartup.h"
 
 namespace ll {
 
@@ -31,6 +32,8 @@ void StartGame(const LaunchOptions& options) {
     storeCommits += engine.FrameEnded.Join([] { Prefs::Commit(); });
     storeCommits += engine.ApplicationPaused.Join([](bool) { Prefs::Commit(); });
     storeCommits += engine.ApplicationQuitting.Join([] { Prefs::Commit(); });
+    // The kit and the studio's services start before the first scene appears.
+    StartServices(options.editor);
     engine.LoadScene(SceneBuilders::Has("Menu") ? "Menu" : "Game");
 }
 

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace ll {
 namespace {
 enum Kind { KindInt = 0, KindFloat = 1, KindString = 2 };
@@ -18,10 +20,7 @@ SqlitePreferences::SqlitePreferences(const std::filesystem::path& file) : file_(
     Execute("PRAGMA synchronous=NORMAL");
     Execute("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID");
     Load();
-    if (sqlite3_prepare_v2(db_, "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
-                           "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value", -1, &upsert_,
-                           nullptr) != SQLITE_OK ||
-        sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &remove_, nullptr) != SQLITE_OK) {
+    if (sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &remove_, nullptr) != SQLITE_OK) {
         Fail("is not a preferences store");
     }
 }
@@ -32,7 +31,7 @@ SqlitePreferences::~SqlitePreferences() {
     } catch (const PreferencesError&) {
         // Nothing more can be done at shutdown; what was committed before stays.
     }
-    sqlite3_finalize(upsert_);
+    for (const auto& [rows, statement] : upserts_) sqlite3_finalize(statement);
     sqlite3_finalize(remove_);
     sqlite3_close(db_);
 }
@@ -85,32 +84,61 @@ void SqlitePreferences::DeleteKey(const std::string& key) {
     dirty_.insert(key);
 }
 
+sqlite3_stmt* SqlitePreferences::Upsert(int rows) {
+    if (const auto found = upserts_.find(rows); found != upserts_.end()) return found->second;
+    std::string sql = "INSERT INTO prefs (key, kind, value) VALUES ";
+    for (int row = 0; row < rows; ++row) sql += row == 0 ? "(?, ?, ?)" : ", (?, ?, ?)";
+    sql += " ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) Fail("is not a preferences store");
+    upserts_.emplace(rows, statement);
+    return statement;
+}
+
+void SqlitePreferences::Run(sqlite3_stmt* statement) {
+    if (sqlite3_step(statement) != SQLITE_DONE) {
+        const std::string message = sqlite3_errmsg(db_);
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw PreferencesError("Preferences store " + file_.string() + " could not be written: " + message);
+    }
+}
+
 void SqlitePreferences::Commit() {
     if (dirty_.empty()) return;
+    constexpr int kRowsPerStatement = 64;
+    std::vector<std::pair<const std::string*, const Value*>> writes;
     Execute("BEGIN IMMEDIATE");
     for (const std::string& key : dirty_) {
         const auto it = values_.find(key);
-        sqlite3_stmt* statement = it == values_.end() ? remove_ : upsert_;
-        sqlite3_reset(statement);
-        sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
         if (it != values_.end()) {
-            if (const int* i = std::get_if<int>(&it->second)) {
-                sqlite3_bind_int(statement, 2, KindInt);
-                sqlite3_bind_int(statement, 3, *i);
-            } else if (const float* f = std::get_if<float>(&it->second)) {
-                sqlite3_bind_int(statement, 2, KindFloat);
-                sqlite3_bind_double(statement, 3, static_cast<double>(*f));
+            writes.emplace_back(&key, &it->second);
+            continue;
+        }
+        sqlite3_reset(remove_);
+        sqlite3_bind_text(remove_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        Run(remove_);
+    }
+    for (size_t first = 0; first < writes.size(); first += kRowsPerStatement) {
+        const int rows = static_cast<int>(std::min<size_t>(kRowsPerStatement, writes.size() - first));
+        sqlite3_stmt* statement = Upsert(rows);
+        sqlite3_reset(statement);
+        for (int row = 0; row < rows; ++row) {
+            const auto& [key, value] = writes[first + static_cast<size_t>(row)];
+            const int column = row * 3;
+            sqlite3_bind_text(statement, column + 1, key->data(), static_cast<int>(key->size()), SQLITE_STATIC);
+            if (const int* i = std::get_if<int>(value)) {
+                sqlite3_bind_int(statement, column + 2, KindInt);
+                sqlite3_bind_int(statement, column + 3, *i);
+            } else if (const float* f = std::get_if<float>(value)) {
+                sqlite3_bind_int(statement, column + 2, KindFloat);
+                sqlite3_bind_double(statement, column + 3, static_cast<double>(*f));
             } else {
-                const std::string& s = std::get<std::string>(it->second);
-                sqlite3_bind_int(statement, 2, KindString);
-                sqlite3_bind_text(statement, 3, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+                const std::string& text = std::get<std::string>(*value);
+                sqlite3_bind_int(statement, column + 2, KindString);
+                sqlite3_bind_text(statement, column + 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
             }
         }
-        if (sqlite3_step(statement) != SQLITE_DONE) {
-            const std::string message = sqlite3_errmsg(db_);
-            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-            throw PreferencesError("Preferences store " + file_.string() + " could not be written: " + message);
-        }
+        Run(statement);
     }
     Execute("COMMIT");
     dirty_.clear();

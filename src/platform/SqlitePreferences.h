@@ -1,6 +1,8 @@
 #pragma once
 #include <filesystem>
+#include <map>
 #include <set>
+#include <vector>
 
 #include "platform/MemoryPreferences.h"
 
@@ -35,10 +37,13 @@ private:
     [[noreturn]] void Fail(const std::string& what) const;
     void Execute(const char* sql);
     void Load();
+    // A prepared upsert of `rows` rows; a frame's writes go in as few statements as possible.
+    sqlite3_stmt* Upsert(int rows);
+    void Run(sqlite3_stmt* statement);
 
     std::filesystem::path file_;
     sqlite3* db_ = nullptr;
-    sqlite3_stmt* upsert_ = nullptr;
+    std::map<int, sqlite3_stmt*> upserts_;
     sqlite3_stmt* remove_ = nullptr;
     std::set<std::string> dirty_;
 };

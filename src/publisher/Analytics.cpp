@@ -2,9 +2,18 @@
 
 #include <exception>
 
+#include "engine/Object.h"
 #include "engine/StringFormat.h"
 #include "platform/PreferencesStore.h"
+#include "platform/analytics/FacebookService.h"
+#include "platform/consent/ConsentService.h"
+#include "publisher/Advertisement.h"
 #include "publisher/AppsFlyerLogger.h"
+#include "publisher/AppsFlyerManager.h"
+#include "publisher/DevToDevManager.h"
+#include "publisher/FirebaseManager.h"
+#include "publisher/GoogleConsentFlow.h"
+#include "publisher/NetworkReachabilityTracker.h"
 #include "publisher/DevToDevLogger.h"
 #include "publisher/FacebookLogger.h"
 #include "publisher/FirebaseLogger.h"
@@ -116,6 +125,60 @@ void Analytics::LogRewardedAdRewardReceived(const std::string& adSource) {
                Format("Reward received {0} times", kRewardMilestone));
     }
     Prefs::SetInt(kTotalRewardsKey, received);
+}
+
+void Analytics::Forget() {
+    advertisingId_.clear();
+    trackingEnabled_ = false;
+}
+
+Sequence Analytics::InitAsync(const std::string& storeAppId, const AnalyticsSettings& settings, const GdprSettings& gdpr,
+                              AsyncResult& result) {
+    co_await ProcessConsentAsync(gdpr);
+    Object& kit = GetObject();
+    try {
+        AppsFlyerManager* appsFlyer = kit.GetComponent<AppsFlyerManager>();
+        DevToDevManager* devToDev = kit.GetComponent<DevToDevManager>();
+        if (appsFlyer == nullptr || devToDev == nullptr || kit.GetComponent<FirebaseManager>() == nullptr) {
+            throw std::runtime_error("The publishing object lacks an analytics service manager");
+        }
+        appsFlyer->Init(storeAppId, settings.appsFlyer);
+        devToDev->Init(settings.devToDev, AppsFlyerManager::UserId());
+    } catch (...) {
+        result.error = std::current_exception();
+        co_return;
+    }
+    co_await kit.GetComponent<FirebaseManager>()->InitAsync();
+    if (auto* tracker = kit.GetComponent<NetworkReachabilityTracker>()) tracker->Run();
+    JoinRewardedVideo();
+    KorvalinLogger::Log("Analytics initialized");
+}
+
+Sequence Analytics::ProcessConsentAsync(const GdprSettings& gdpr) {
+    LocalConsentService service(gdpr.localConsent);
+    GoogleConsentFlow flow(service);
+    AsyncResult consent;
+    const std::string advertiserId = Advertisement::Service().AdvertiserId();
+    co_await flow.ProcessAsync(gdpr.googleMobileAdsTestDeviceHashedIds, advertiserId, consent);
+    if (consent.Failed()) {
+        KorvalinLogger::LogError("Failed to process Google Consent Flow");
+        KorvalinLogger::LogError(consent.Message());
+    }
+    advertisingId_ = flow.AdvertisingId().value_or("");
+    trackingEnabled_ = flow.TrackingEnabled();
+    if (!KitPlatform::IsEditor()) FacebookService::Shared().SetAudienceNetworkDataProcessingOptions({});
+    KorvalinLogger::Log("Analytics: AdvertisingId requested (" + advertisingId_ + ")");
+}
+
+void Analytics::JoinRewardedVideo() {
+    Advertisement* advertisement = GetObject().GetComponent<Advertisement>();
+    if (advertisement == nullptr) return;
+    RewardedVideoListener& listener = advertisement->RewardedVideo;
+    rewardedHooks_.Clear();
+    rewardedHooks_ += listener.OnAdRequested.Join([](const std::string& source) { LogRewardedAdRequest(source); });
+    rewardedHooks_ += listener.OnAdOpened.Join([](const std::string& source, const AdInfo&) { LogRewardedAdImpression(source); });
+    rewardedHooks_ += listener.OnAdClicked.Join([](const std::string& source) { LogRewardedAdClicked(source); });
+    rewardedHooks_ += listener.OnAdCompleted.Join([](const std::string& source) { LogRewardedAdRewardReceived(source); });
 }
 
 }  // namespace ll

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "publisher/AsyncResult.h"
 #include "publisher/EventParam.h"
 #include "publisher/IAnalyticsLogger.h"
+#include "publisher/PublishingSettings.h"
 
 namespace ll {
 
@@ -35,7 +37,24 @@ public:
 
     static const std::vector<std::unique_ptr<IInternalAnalyticsLogger>>& Loggers();
 
+    // Runs the consent flow, starts the services and the reachability tracker and
+    // joins the rewarded-video events. The arguments must outlive the sequence.
+    Sequence InitAsync(const std::string& storeAppId, const AnalyticsSettings& settings, const GdprSettings& gdpr,
+                       AsyncResult& result);
+    // Set once, by the consent step.
+    static const std::string& AdvertisingId() { return advertisingId_; }
+    static bool TrackingEnabled() { return trackingEnabled_; }
+    // Back to the state of a fresh start, for tests.
+    static void Forget();
+
 private:
+    Sequence ProcessConsentAsync(const GdprSettings& gdpr);
+    void JoinRewardedVideo();
+
+    static inline std::string advertisingId_;
+    static inline bool trackingEnabled_ = false;
+    Subscriptions rewardedHooks_;
+
     template <class Call>
     static void FanOut(Call&& call, const std::string& description);
 };

@@ -1,5 +1,7 @@
 #include "publisher/KitPlatform.h"
 
+#include "platform/analytics/ServiceJournal.h"
+
 namespace ll {
 namespace {
 RuntimePlatform& CurrentPlatform() {
@@ -9,6 +11,9 @@ RuntimePlatform& CurrentPlatform() {
 }  // namespace
 
 RuntimePlatform KitPlatform::Current() { return CurrentPlatform(); }
-void KitPlatform::Set(RuntimePlatform platform) { CurrentPlatform() = platform; }
+void KitPlatform::Set(RuntimePlatform platform) {
+    CurrentPlatform() = platform;
+    ServiceJournal::SetSending(platform != RuntimePlatform::Editor);
+}
 
 }  // namespace ll

@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "platform/DataFolder.h"
 #include "platform/PreferencesStore.h"
+#include "shell/LocalizatedText.h"
 
 namespace ll {
 namespace {
@@ -83,19 +84,25 @@ void LocalizationController::Install(LocalizationDictionary dictionary) {
 
 bool LocalizationController::Loaded() { return Shared() != nullptr; }
 
-std::optional<LocalizationTextRecord> LocalizationController::GetRecord(const std::string& key) {
+void LocalizationController::Unload() { Shared().reset(); }
+
+const LocalizationTextRecord* LocalizationController::FindRecord(const std::string& key) {
     if (!Shared()) throw std::runtime_error("Problems with localization!");
     const auto it = Shared()->firstIndex.find(key);
-    if (it == Shared()->firstIndex.end()) return std::nullopt;
-    return Shared()->dictionary.records[it->second];
+    return it == Shared()->firstIndex.end() ? nullptr : &Shared()->dictionary.records[it->second];
+}
+
+std::optional<LocalizationTextRecord> LocalizationController::GetRecord(const std::string& key) {
+    if (const LocalizationTextRecord* record = FindRecord(key)) return *record;
+    return std::nullopt;
 }
 
 std::string LocalizationController::GetText(const std::string& key) {
-    if (!Shared()) throw std::runtime_error("Problems with localization!");
-    const auto it = Shared()->firstIndex.find(key);
-    if (it == Shared()->firstIndex.end()) return "";
-    return Shared()->dictionary.records[it->second].english;
+    const LocalizationTextRecord* record = FindRecord(key);
+    return record != nullptr ? record->english : "";
 }
+
+std::string LocalizationController::GetText(const LocalizatedText& label) { return GetText(label.key); }
 
 void LocalizationController::SetCurrentLanguage(Language) {
     // Only English is in force: whatever was asked, the store remembers English.

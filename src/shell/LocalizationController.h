@@ -11,6 +11,9 @@
 
 namespace ll {
 
+struct DeathData;
+class LocalizatedText;
+
 struct LocalizationDictionary {
     std::vector<LocalizationTextRecord> records;
 };
@@ -28,15 +31,27 @@ public:
     // Replaces the shared dictionary (the controller does this when it is created).
     static void Install(LocalizationDictionary dictionary);
     static bool Loaded();
+    // Drops the shared dictionary, as before any controller was created (tests start clean).
+    static void Unload();
 
+    // The English text of a key; the empty string for a key the dictionary lacks.
+    // Asking before any dictionary is loaded raises std::runtime_error.
     static std::string GetText(const std::string& key);
+    static std::string GetText(const LocalizatedText& label);
     static std::optional<LocalizationTextRecord> GetRecord(const std::string& key);
     static Language CurrentLanguage() { return Language::en; }
     static void SetCurrentLanguage(Language language);
     static inline Event<> LanguageChanged;
 
+    // A finished life's summary: its career, its end and the kinds of events it went
+    // through, each sentence followed by a blank.
+    static std::string DeathText(const DeathData* deathData);
+
 protected:
     void Awake() override;
+
+private:
+    static const LocalizationTextRecord* FindRecord(const std::string& key);
 };
 
 }  // namespace ll

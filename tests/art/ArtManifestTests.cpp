@@ -207,8 +207,10 @@ TEST(ArtManifest, InterfaceHasLogoBackgroundStatusAndTabIcons) {
 }
 
 TEST(ArtManifest, EveryPictureIsAColourPngOfModestSize) {
-    auto pictures = AllPictures();
-    ASSERT_FALSE(pictures.empty());
+    auto listed = AllPictures();
+    ASSERT_FALSE(listed.empty());
+    // Jobs of one section share a picture: count each file once.
+    std::set<std::string> pictures(listed.begin(), listed.end());
     std::uintmax_t total = 0;
     for (const auto& picture : pictures) {
         auto file = FileOf(picture);

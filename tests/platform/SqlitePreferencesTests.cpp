@@ -48,6 +48,26 @@ TEST_F(SqliteStore, WritesAreSeenAtOnceAndSurviveAReopenOnceCommitted) {
     EXPECT_EQ(reopened.Describe("absent key"), "absent");
 }
 
+TEST_F(SqliteStore, ALargeFrameOfWritesAndDeletesCommitsWhole) {
+    {
+        SqlitePreferences store(file);
+        for (int i = 0; i < 150; ++i) store.SetInt("key " + std::to_string(i), i);
+        store.Commit();
+        for (int i = 0; i < 150; i += 3) store.DeleteKey("key " + std::to_string(i));
+        for (int i = 1; i < 150; i += 3) store.SetFloat("key " + std::to_string(i), 0.5F);
+        store.Commit();
+    }
+    SqlitePreferences reopened(file);
+    for (int i = 0; i < 150; ++i) {
+        const std::string key = "key " + std::to_string(i);
+        switch (i % 3) {
+            case 0: EXPECT_FALSE(reopened.HasKey(key)) << key; break;
+            case 1: EXPECT_FLOAT_EQ(reopened.GetFloat(key, -1), 0.5F) << key; break;
+            default: EXPECT_EQ(reopened.GetInt(key, -1), i) << key;
+        }
+    }
+}
+
 TEST_F(SqliteStore, KeysWithQuotesAndSqlAreStoredVerbatim) {
     const std::string key = "Mobile user '); DROP TABLE prefs; --";
     {

@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <chrono>
 #include <fstream>
+#include <functional>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -29,6 +32,7 @@ protected:
         Prefs::Install(std::make_unique<MemoryPreferences>());
         KitPlatform::Set(RuntimePlatform::Desktop);
         Engine::Reset();
+        owner_ = nullptr;
     }
     void TearDown() override {
         Engine::Reset();
@@ -55,7 +59,23 @@ protected:
         return std::string(std::istreambuf_iterator<char>(file), {});
     }
 
+    // Runs frames until the condition holds; the network answers on another thread, so each frame yields a little.
+    bool RunFramesUntil(const std::function<bool()>& condition, int maxFrames = 2000) {
+        for (int frame = 0; frame < maxFrames; ++frame) {
+            if (condition()) return true;
+            Engine::Get().Step(1.0F / 60.0F);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return condition();
+    }
+    // A component of no behaviour of its own, to own the sequences a test starts.
+    Component& SequenceOwner() {
+        if (owner_ == nullptr) owner_ = &Engine::Get().PersistentRoot().AddChild("Test sequences").AddComponent<Component>();
+        return *owner_;
+    }
+
     std::filesystem::path dataFolder_;
+    Component* owner_ = nullptr;
     LogCapture log_;
 };
 

@@ -1,14 +1,14 @@
 """Heads: one face drawn on a 256 x 256 canvas for a race, sex, age group and mood.
 
 The face sits in the middle with its chin at y = 222, so a head placed at the top
-of a body canvas covers the top of the neck. "Child" is an extra age group used
-only inside family pictures.
+of a body canvas covers the top of the neck. Two extras serve the scenes only: the
+age group "Child" (family pictures) and the mood "Worried" (bankruptcy).
 """
 
 import math
 
 import palette
-from svg import (circle, ellipse, group, outline_of, path, shade, stroke, mix)
+from svg import circle, ellipse, group, outline_of, path, shade, stroke
 
 SIZE = 256
 CENTRE = 128
@@ -169,8 +169,9 @@ def _eyes(mood, race, skin_colour, age):
         eyes += _eyelids(left, skin_colour, 8) + _eyelids(right, skin_colour, 8)
     if mood == "SickOk":
         eyes += _eyelids(left, skin_colour, 11) + _eyelids(right, skin_colour, 11)
-    if mood == "SickSad":
-        eyes += _eyelids(left, skin_colour, 6) + _eyelids(right, skin_colour, 6)
+    if mood in ("SickSad", "Worried"):
+        if mood == "SickSad":
+            eyes += _eyelids(left, skin_colour, 6) + _eyelids(right, skin_colour, 6)
         eyes += path(f"M{right + 8} {EYE_Y + 12} C{right + 2} {EYE_Y + 24} {right + 4} {EYE_Y + 32} "
                      f"{right + 10} {EYE_Y + 32} C{right + 16} {EYE_Y + 32} {right + 16} {EYE_Y + 22} "
                      f"{right + 8} {EYE_Y + 12} Z", "#8fd0ff", width=2.5)
@@ -188,6 +189,7 @@ def _brows(mood, colour, age):
         "Moody": (f"M{left - 13} {y - 2} L{left + 13} {y + 7}", f"M{right - 13} {y + 7} L{right + 13} {y - 2}"),
         "SickOk": (f"M{left - 13} {y + 4} Q{left} {y - 2} {left + 13} {y}", f"M{right - 13} {y} Q{right} {y - 2} {right + 13} {y + 4}"),
         "SickSad": (f"M{left - 13} {y + 6} L{left + 13} {y - 3}", f"M{right - 13} {y - 3} L{right + 13} {y + 6}"),
+        "Worried": (f"M{left - 13} {y + 6} L{left + 13} {y - 5}", f"M{right - 13} {y - 5} L{right + 13} {y + 6}"),
     }
     brow_colour = shade(colour, 0.85)
     return "".join(stroke(d, brow_colour, width) for d in shapes[mood])
@@ -261,7 +263,19 @@ def _facial_hair(race, sex, age, colour):
     if age == "Adult" and race == "Black":
         return path("M70 170 C76 206 100 226 128 226 C156 226 180 206 186 170 C178 196 160 206 150 200 "
                     "C140 194 116 194 106 200 C96 206 78 196 70 170 Z", colour, width=3)
+    if age == "Adult":
+        return path("M72 168 C80 204 102 220 128 220 C154 220 176 204 184 168 C176 190 160 200 128 202 "
+                    "C96 200 80 190 72 168 Z", colour, outline=False, opacity=0.22)
     return ""
+
+
+def _grown_up_touches(sex, age):
+    """Grey temples for grown men, earrings for grown women: the Adult look."""
+    if age != "Adult":
+        return ""
+    if sex == "Male":
+        return stroke("M60 112 L62 128 M196 112 L194 128", palette.GREY_HAIR, 6, 0.85)
+    return circle(58, 164, 6, palette.GOLD, width=2.5) + circle(198, 164, 6, palette.GOLD, width=2.5)
 
 
 def head(race, sex, age, mood, hair_colour=None, with_glasses=None):
@@ -279,8 +293,9 @@ def head(race, sex, age, mood, hair_colour=None, with_glasses=None):
     nose = stroke("M121 160 Q128 167 135 160", nose_colour, 4)
     features = _eyes(mood, race, skin_colour, age) + _brows(mood, colour, age) + nose + _mouth(mood, age)
     extras = _age_lines(age, skin_colour, sex) + _facial_hair(race, sex, age, colour)
+    touches = _grown_up_touches(sex, age)
     if with_glasses if with_glasses is not None else age == "Old":
         extras += _glasses()
     props = _sick_props(mood) if sick else ""
-    return group(back + ears + face + shine + cheeks + front + features + extras + props)
+    return group(back + ears + face + shine + cheeks + front + touches + features + extras + props)
 

@@ -27,11 +27,11 @@ _HAIR = {
     ("Asian", "Male"): "#2a2430",
     ("Asian", "Female"): "#332a38",
 }
-_GREYING = {"Young": 0.0, "Adult": 0.22, "Old": 0.82}
+_GREYING = {"Young": 0.0, "Adult": 0.1, "Old": 0.82}
 GREY_HAIR = "#d9dbe3"
 
-# Partners and the cast of the phone wear other hair colours so they are told apart.
-ALTERNATIVE_HAIR = ("#6b3f1f", "#c9772f", "#2f2626", "#a5532e", "#e8c46a")
+# A White partner has auburn hair so that the couple is told apart at a glance.
+PARTNER_HAIR = {"White": "#a5532e"}
 
 
 def hair(race, sex, age):

@@ -6,22 +6,14 @@ so the chat drawn underneath shows through and the fingers stay on top.
 
 import bust
 import palette
-from svg import Gradients, circle, ellipse, group, path, rect, shade, stroke
+import partners
+from svg import Gradients, circle, ellipse, group, limb, path, rect, shade
 
 AVATAR = 256
 HAND_WIDTH, HAND_HEIGHT = 540, 960
 SCREEN = {"x": 96, "y": 96, "width": 348, "height": 700}
 
-DARLING_COUNT = 5
-# Partners grow older with the family: the first two family stages show a young partner.
-_DARLING_LOOKS = (
-    ("Young", "Happy", palette.CORAL, "#ffe3d6"),
-    ("Young", "Default", palette.VIOLET, "#ece4ff"),
-    ("Adult", "Happy", palette.TEAL, "#d9f6f0"),
-    ("Adult", "Default", palette.BLUE, "#dcecff"),
-    ("Adult", "Happy", palette.GOLD, "#fff1c9"),
-)
-
+DARLING_COUNT = partners.STAGES
 
 def avatar(race, sex, age, mood, shirt, background, collar="round", hair_colour=None, glasses=None, name="avatar"):
     gradients = Gradients()
@@ -37,11 +29,10 @@ def player(race, sex):
 
 
 def darling(race, sex, position):
-    """The partner of a player of this race and sex, for one family stage."""
-    age, mood, shirt, background = _DARLING_LOOKS[position]
-    partner = palette.other_sex(sex)
-    hair = palette.ALTERNATIVE_HAIR[position] if race == "White" else None
-    return avatar(race, partner, age, mood, shirt, background, "vee", hair, name=f"darling{position}")
+    """The partner of a player of this race and sex, as family stage `position` shows them."""
+    look = partners.partner(race, position)
+    return avatar(race, palette.other_sex(sex), look.age, look.mood, look.shirt, look.background, "vee", look.hair,
+                  name=f"darling{position}")
 
 
 def mother(race):
@@ -79,8 +70,7 @@ def hand(race):
              f"Q{right - 52} {fy + 24} {right - 26} {fy + 24} L{right + 40} {fy + 24} Z", skin)
         + ellipse(right - 34, fy, 9, 13, shade(skin, 1.35), outline=False, opacity=0.85)
         for fy in finger_ys)
-    thumb = path(f"M{left - 40} {y + h + 10} C{left - 44} {y + h - 80} {left + 10} {y + h - 170} {left + 50} {y + h - 176} "
-                 f"Q{left + 84} {y + h - 178} {left + 78} {y + h - 146} C{left + 70} {y + h - 110} {left + 20} {y + h - 70} "
-                 f"{left + 10} {y + h + 30} Z", skin)
-    thumb_nail = ellipse(left + 58, y + h - 160, 12, 10, shade(skin, 1.35), outline=False, opacity=0.85)
+    tip = (x + 16, y + h - 112)
+    thumb = limb(((left + 16, 900), (left - 6, 790), tip), skin, 46)
+    thumb_nail = ellipse(tip[0] + 2, tip[1] - 4, 11, 13, shade(skin, 1.35), outline=False, opacity=0.85)
     return group(palm, clip=clip) + cuff + body + speaker + camera + home + shine + fingers + thumb + thumb_nail, gradients

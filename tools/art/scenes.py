@@ -6,12 +6,13 @@ Scenes sit on a soft rounded card so they read well on the game's light panels.
 import math
 
 import palette as p
+import partners
 from bust import HEIGHT as BUST_HEIGHT, bust, placed
 from heads import bumpy_ellipse
 from svg import Gradients, circle, ellipse, group, path, rect, shade, stroke
 
 FAMILY_SIZE = (512, 384)
-FAMILY_COUNT = 5
+FAMILY_COUNT = partners.STAGES
 TROPHY_SIZE = (512, 512)
 WORK_SIZE = (512, 384)
 
@@ -60,10 +61,10 @@ def framed(width, height, colour, name, content, gradients):
             + f'<rect {shape} fill="none" stroke="{shade(colour, 0.8)}" stroke-width="4"/>')
 
 
-def _person(race, sex, age, mood, shirt, x, bottom, height, collar="round"):
+def _person(race, sex, age, mood, shirt, x, bottom, height, collar="round", hair=None):
     """A bust whose shoulders rest on `bottom`, centred on `x`."""
     width = height * 256 / BUST_HEIGHT
-    return placed(bust(race, sex, age, mood, shirt, collar), x - width / 2, bottom - height, height)
+    return placed(bust(race, sex, age, mood, shirt, collar, hair), x - width / 2, bottom - height, height)
 
 
 # --- family -----------------------------------------------------------------
@@ -91,8 +92,9 @@ def family(race, sex, index):
     kids = {0: [], 1: [], 2: [("Male", 256)], 3: [("Female", 206), ("Male", 306)],
             4: [("Female", 166), ("Male", 256), ("Female", 346)]}[index]
     spread = (92, 92, 120, 140, 150)[index]
-    adults = (_person(race, sex, "Adult", "Happy", p.TEAL, 256 - spread, 384, 270)
-              + _person(race, partner, "Adult", "Happy", p.CORAL, 256 + spread, 384, 270, "vee"))
+    look = partners.partner(race, index)
+    adults = (_person(race, sex, look.age, "Happy", p.TEAL, 256 - spread, 384, 270)
+              + _person(race, partner, look.age, "Happy", look.shirt, 256 + spread, 384, 270, "vee", look.hair))
     children = "".join(_person(race, kid_sex, "Child", "Happy", (p.SUN if kid_sex == "Male" else p.VIOLET), x, 384, 170)
                        for kid_sex, x in kids)
     baby = _baby(race, 256, 270) if index == 1 else ""
@@ -168,7 +170,7 @@ def _rain_cloud(x, y):
 def bankrupt(race, sex):
     width, height = TROPHY_SIZE
     gradients = Gradients()
-    art = _person(race, sex, "Adult", "Moody", "#9aa0a8", 206, 500, 360)
+    art = _person(race, sex, "Adult", "Worried", "#9aa0a8", 206, 500, 360)
     art += group(rect(-10, -10, 34, 30, "#c9b48a", radius=4, width=3)
                  + stroke("M-4 -2 L18 12 M18 -2 L-4 12", "#8d7a55", 2.5), transform="translate(150 440) rotate(-12)")
     art += _rain_cloud(210, 70)
@@ -210,9 +212,10 @@ def _tray(x, y):
 
 
 def _wrench(x, y):
-    return group(stroke("M0 0 L0 150", "#9aa3b2", 22) + path("M-30 -20 Q-30 -50 0 -50 Q30 -50 30 -20 L14 -20 L14 -44 "
-                                                              "L-14 -44 L-14 -20 Z", "#9aa3b2"),
-                 transform=f"translate({x} {y}) rotate(25)")
+    steel = "#a3acbb"
+    jaw = path("M-11 -30.9 A33 33 0 1 0 11 -30.9 L11 -6 L-11 -6 Z", steel)
+    handle = path("M-11 26 L11 26 L13 150 Q0 162 -13 150 Z", steel) + circle(0, 138, 6, shade(steel, 0.7), width=2)
+    return group(handle + jaw, transform=f"translate({x} {y}) rotate(30)")
 
 
 def _laptop(x, y):

@@ -22,6 +22,10 @@ void FacebookService::CompletePendingInit() {
 
 void FacebookService::ActivateApp() { journal_.Append("activate_app"); }
 
+void FacebookService::SetAudienceNetworkDataProcessingOptions(const std::vector<std::string>& options) {
+    journal_.Append("audience_network_data_processing_options", {{"options", options}});
+}
+
 void FacebookService::Forget() {
     initialized_ = false;
     onInitialized_ = nullptr;

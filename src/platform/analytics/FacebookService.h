@@ -1,5 +1,7 @@
 #pragma once
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/analytics/ServiceJournal.h"
 
@@ -16,6 +18,8 @@ public:
     // Delivers a pending initialization; the kit calls it on the next frame.
     void CompletePendingInit();
     void ActivateApp();
+    // The data-processing options of the Audience Network ad settings.
+    void SetAudienceNetworkDataProcessingOptions(const std::vector<std::string>& options);
     void Forget();  // back to uninitialized, for tests
 
 private:

@@ -6,10 +6,20 @@
 #include "platform/DataFolder.h"
 
 namespace ll {
+namespace {
+bool& SendingFlag() {
+    static bool sending = true;
+    return sending;
+}
+}  // namespace
+
+void ServiceJournal::SetSending(bool sending) { SendingFlag() = sending; }
+bool ServiceJournal::Sending() { return SendingFlag(); }
 
 std::filesystem::path ServiceJournal::Path() const { return DataFolder::Get() / ("analytics-" + service_ + ".jsonl"); }
 
 void ServiceJournal::Append(std::string_view call, nlohmann::ordered_json details) const {
+    if (!Sending()) return;
     nlohmann::ordered_json line = nlohmann::ordered_json::object();
     line["call"] = call;
     for (auto& [key, value] : details.items()) line[key] = value;

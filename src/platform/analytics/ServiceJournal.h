@@ -22,6 +22,10 @@ public:
 
     static nlohmann::ordered_json ToJson(const EventFields& fields);
 
+    // While off (the development mode), nothing is written: nothing would have been sent.
+    static void SetSending(bool sending);
+    static bool Sending();
+
 private:
     std::string service_;
 };

@@ -1,0 +1,22 @@
+#include "platform/BuildInfo.h"
+
+namespace ll {
+namespace {
+struct Info {
+    std::string version = LL_APP_VERSION;
+    std::filesystem::path buildNumberFile = LL_BUILD_NUMBER_FILE;
+};
+Info& Current() {
+    static Info info;
+    return info;
+}
+}  // namespace
+
+std::string BuildInfo::Version() { return Current().version; }
+std::filesystem::path BuildInfo::BuildNumberFile() { return Current().buildNumberFile; }
+void BuildInfo::Set(std::string version, std::filesystem::path buildNumberFile) {
+    Current() = Info{std::move(version), std::move(buildNumberFile)};
+}
+void BuildInfo::Restore() { Current() = Info{}; }
+
+}  // namespace ll

@@ -1,0 +1,17 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+namespace ll {
+
+// The application's version and where the build left its build number.
+class BuildInfo {
+public:
+    static std::string Version();
+    static std::filesystem::path BuildNumberFile();
+    // Lets tests stand in for a given build.
+    static void Set(std::string version, std::filesystem::path buildNumberFile);
+    static void Restore();
+};
+
+}  // namespace ll

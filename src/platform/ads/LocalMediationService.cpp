@@ -1,0 +1,67 @@
+#include "platform/ads/LocalMediationService.h"
+
+namespace ll {
+namespace {
+template <class F, class... Args>
+void Raise(const F& event, const Args&... args) {
+    if (event) event(args...);
+}
+}  // namespace
+
+void LocalMediationService::Init(const std::string&) { initPending_ = true; }
+
+void LocalMediationService::ShowRewardedVideo(const std::string& placement) {
+    if (!available_) {
+        Raise(events.showFailed, std::string("No ads to show"), Info());
+        return;
+    }
+    available_ = false;
+    Raise(events.unavailable);
+    Raise(events.opened, Info());
+    ImpressionData impression{config_.network, config_.network, "rewarded_video", placement, std::nullopt};
+    if (config_.revenue > 0.0) impression.revenue = config_.revenue;
+    Raise(events.impression, impression);
+    if (presenter_) {
+        presenter_(placement, config_.adSeconds, [this] { Finish(); });
+    } else {
+        countingDown_ = true;
+        remaining_ = config_.adSeconds;
+    }
+}
+
+void LocalMediationService::Finish() {
+    Raise(events.rewarded);
+    Raise(events.closed);
+    if (!manualLoad_) loadPending_ = true;
+}
+
+void LocalMediationService::Poll(float realSeconds) {
+    if (initPending_) {
+        initPending_ = false;
+        initialized_ = true;
+        if (!manualLoad_) loadPending_ = true;
+        Raise(events.initialized);
+        return;
+    }
+    if (!initialized_ || paused_) return;
+    if (countingDown_) {
+        remaining_ -= realSeconds;
+        if (remaining_ <= 0.0F) {
+            countingDown_ = false;
+            Finish();
+        }
+    }
+    if (loadPending_) {
+        loadPending_ = false;
+        if (failingLoads_ > 0) {
+            --failingLoads_;
+            Raise(events.loadFailed, std::string("No fill from any network"));
+            return;
+        }
+        available_ = true;
+        Raise(events.adReady);
+        Raise(events.available, Info());
+    }
+}
+
+}  // namespace ll

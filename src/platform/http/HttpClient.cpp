@@ -1,0 +1,145 @@
+#include "platform/http/HttpClient.h"
+
+#include <curl/curl.h>
+
+#include <mutex>
+
+namespace ll {
+namespace {
+constexpr long kConnectTimeoutSeconds = 10;
+constexpr long kTransferTimeoutSeconds = 20;
+
+size_t AppendBody(char* data, size_t size, size_t count, void* target) {
+    static_cast<std::string*>(target)->append(data, size * count);
+    return size * count;
+}
+
+size_t AppendHeader(char* data, size_t size, size_t count, void* target) {
+    std::string line(data, size * count);
+    while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
+    auto& headers = *static_cast<std::vector<std::pair<std::string, std::string>>*>(target);
+    if (line.rfind("HTTP/", 0) == 0) {
+        headers.clear();  // a redirect or an interim answer starts the list again
+    } else if (const auto colon = line.find(':'); colon != std::string::npos) {
+        const auto value = line.find_first_not_of(' ', colon + 1);
+        headers.emplace_back(line.substr(0, colon), value == std::string::npos ? "" : line.substr(value));
+    }
+    return size * count;
+}
+
+int AbortWhenStopping(void* stopping, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<std::atomic<bool>*>(stopping)->load() ? 1 : 0;
+}
+}  // namespace
+
+std::string HttpResponse::Describe() const {
+    std::string text = "StatusCode: " + std::to_string(status) + ", Headers:\n{\n";
+    for (const auto& [name, value] : headers) text += "  " + name + ": " + value + "\n";
+    return text + "}";
+}
+
+const HttpResponse& HttpCall::Response() const {
+    if (error_) std::rethrow_exception(error_);
+    return response_;
+}
+
+HttpClient::HttpClient() {
+    static std::once_flag globalInit;
+    std::call_once(globalInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    worker_ = std::thread([this] { Work(); });
+}
+
+HttpClient::~HttpClient() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    worker_.join();
+}
+
+void HttpClient::AddDefaultHeader(std::string header) {
+    std::lock_guard lock(mutex_);
+    defaultHeaders_.push_back(std::move(header));
+}
+
+std::shared_ptr<HttpCall> HttpClient::Send(HttpRequest request) {
+    auto call = std::make_shared<HttpCall>();
+    call->request_ = std::move(request);
+    {
+        std::lock_guard lock(mutex_);
+        queue_.push_back(call);
+    }
+    wake_.notify_one();
+    return call;
+}
+
+void HttpClient::Work() {
+    CURL* handle = curl_easy_init();
+    while (true) {
+        std::shared_ptr<HttpCall> call;
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+            if (stopping_) break;
+            call = std::move(queue_.front());
+            queue_.pop_front();
+        }
+        try {
+            if (handle == nullptr) throw HttpTransferError("The HTTP client could not be set up");
+            Transfer(*call, handle);
+        } catch (...) {
+            call->error_ = std::current_exception();
+        }
+        call->done_.store(true, std::memory_order_release);
+    }
+    if (handle != nullptr) curl_easy_cleanup(handle);
+}
+
+void HttpClient::Transfer(HttpCall& call, void* rawHandle) {
+    CURL* handle = static_cast<CURL*>(rawHandle);
+    const HttpRequest& request = call.request_;
+    curl_easy_reset(handle);
+
+    curl_slist* headers = nullptr;
+    {
+        std::lock_guard lock(mutex_);
+        for (const std::string& header : defaultHeaders_) headers = curl_slist_append(headers, header.c_str());
+    }
+    if (!request.contentType.empty()) {
+        headers = curl_slist_append(headers, ("Content-Type: " + request.contentType).c_str());
+    }
+
+    curl_easy_setopt(handle, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, allowPlainHttp_ ? "https,http" : "https");
+    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, allowPlainHttp_ ? "https,http" : "https");
+    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
+    curl_easy_setopt(handle, CURLOPT_TIMEOUT, kTransferTimeoutSeconds);
+    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers);
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, AppendBody);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &call.response_.body);
+    curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, AppendHeader);
+    curl_easy_setopt(handle, CURLOPT_HEADERDATA, &call.response_.headers);
+    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, AbortWhenStopping);
+    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &stopping_);
+    if (request.method == "POST") {
+        curl_easy_setopt(handle, CURLOPT_POST, 1L);
+        curl_easy_setopt(handle, CURLOPT_POSTFIELDS, request.body.c_str());
+        curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+    } else if (request.method != "GET") {
+        curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+    }
+
+    const CURLcode result = curl_easy_perform(handle);
+    curl_slist_free_all(headers);
+    if (result != CURLE_OK) {
+        throw HttpTransferError(request.method + " " + request.url + " failed: " + curl_easy_strerror(result));
+    }
+    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &call.response_.status);
+}
+
+}  // namespace ll

@@ -1,0 +1,95 @@
+#include "publisher/Advertisement.h"
+
+#include "engine/Time.h"
+#include "platform/ads/LocalMediationService.h"
+#include "publisher/AdPlaceholder.h"
+#include "publisher/Analytics.h"
+#include "publisher/IronSourceMediation.h"
+#include "publisher/KitPlatform.h"
+#include "publisher/KorvalinLogger.h"
+
+namespace ll {
+namespace {
+std::unique_ptr<MediationService>& ServiceSlot() {
+    static std::unique_ptr<MediationService> service;
+    return service;
+}
+
+// Our stand-in plays each ad as a full-screen placeholder the player sits through.
+std::unique_ptr<MediationService> MakeLocalService(LocalMediationConfig config) {
+    config.alwaysReady = KitPlatform::IsEditor();
+    auto service = std::make_unique<LocalMediationService>(config);
+    service->SetPresenter(&AdPlaceholder::Play);
+    return service;
+}
+}  // namespace
+
+MediationService& Advertisement::Service() {
+    if (!ServiceSlot()) ServiceSlot() = MakeLocalService(LocalMediationConfig{});
+    return *ServiceSlot();
+}
+
+void Advertisement::UseService(std::unique_ptr<MediationService> service) {
+    _mediation.reset();
+    ServiceSlot() = std::move(service);
+}
+
+void Advertisement::ValidateIntegration() {
+    if (_mediation) _mediation->ValidateIntegration();
+}
+
+Sequence Advertisement::InitAsync(const AdvertisementSettings& settings, AsyncResult& result) {
+    try {
+        KorvalinLogger::Log("Advertisement initialization started");
+        if (!ServiceSlot()) ServiceSlot() = MakeLocalService(settings.localMediation);
+        _mediation = std::make_unique<IronSourceMediation>(settings.levelPlay.AppKey(), Service());
+        if (!settings.useRewardedVideo) {
+            KorvalinLogger::LogError("No ad type used");
+            co_return;
+        }
+        StartMediation();
+    } catch (...) {
+        result.error = std::current_exception();
+        co_return;
+    }
+    co_await Until([this] { return _isInitialized; });
+}
+
+void Advertisement::StartMediation() {
+    IMediationBridge& bridge = *_mediation;
+    KorvalinLogger::Log("Mediator initialization started");
+    bridge.SubscribeSdkInitializationCompleted([this] { OnMediationInitialized(); });
+    const bool consent = Analytics::TrackingEnabled();
+    bridge.SetConsent(consent);
+    KorvalinLogger::Log(std::string("Mediator consent set to ") + (consent ? "True" : "False"));
+    bridge.SetMetaData("Facebook_IS_CacheFlag", "IMAGE");
+    bridge.SetMetaData("Meta_Mixed_Audience", "true");
+    bridge.SetCOPPA(false);
+    RewardedVideo.Init(bridge);
+    bridge.SubscribeImpressionDataReady();
+    bridge.InitiatingWithoutAdvertising();
+    bridge.Init();
+}
+
+void Advertisement::OnMediationInitialized() {
+    KorvalinLogger::Log("Mediator initialized");
+    RewardedVideo.Load();
+    _isInitialized = true;
+    KorvalinLogger::Log("Advertisement initialized");
+}
+
+void Advertisement::Update() {
+    if (_mediation) Service().Poll(Time::unscaledDeltaTime);
+}
+
+void Advertisement::OnApplicationPause(bool paused) {
+    if (_isInitialized && _mediation) _mediation->OnApplicationPause(paused);
+}
+
+void Advertisement::OnDestroy() {
+    // The bridge hooks the service's events on our listener; neither may outlive this object.
+    if (_mediation) Service().events = MediationEvents{};
+    _mediation.reset();
+}
+
+}  // namespace ll

@@ -1,0 +1,20 @@
+#include "publisher/DevToDevManager.h"
+
+#include "platform/analytics/DevToDevService.h"
+#include "publisher/KorvalinLogger.h"
+
+namespace ll {
+
+void DevToDevManager::Init(const DevToDevSettings& settings, const std::string& adTrackerId) {
+    DevToDevService& service = DevToDevService::Shared();
+    service.SetTrackingAvailability(true);
+    service.SetLogLevel(settings.logLevel);
+    service.SetUserProperty("ad_tracker_id", adTrackerId);
+    service.Initialize(settings.AppId());
+    KorvalinLogger::Log("DevToDev initialized");
+    service.InitializeMessaging();
+    service.StartPushService();
+    KorvalinLogger::Log("DevToDev push service started");
+}
+
+}  // namespace ll

@@ -1,0 +1,85 @@
+#include "publisher/KorvalinPublishing.h"
+
+#include <stdexcept>
+
+#include "engine/Engine.h"
+#include "engine/Object.h"
+#include "publisher/Advertisement.h"
+#include "publisher/Analytics.h"
+#include "publisher/AppsFlyerManager.h"
+#include "publisher/DevToDevManager.h"
+#include "publisher/FacebookManager.h"
+#include "publisher/FirebaseManager.h"
+#include "publisher/KorvalinLogger.h"
+#include "publisher/NetworkReachabilityTracker.h"
+
+namespace ll {
+namespace {
+// What a missing settings asset raises: the kit cannot go on without it.
+class MissingSettingsError : public std::runtime_error {
+public:
+    MissingSettingsError() : std::runtime_error("Couldn't find KorvalinSettings instance. Initialization won't continue") {}
+};
+}  // namespace
+
+KorvalinPublishing& KorvalinPublishing::Create() {
+    Object& object = Engine::Get().PersistentRoot().AddChild(TemplateName);
+    object.persistent = true;
+    KorvalinPublishing& publishing = object.AddComponent<KorvalinPublishing>();
+    publishing._analytics = &object.AddComponent<ll::Analytics>();
+    publishing._advertisement = &object.AddComponent<ll::Advertisement>();
+    object.AddComponent<AppsFlyerManager>();
+    object.AddComponent<DevToDevManager>();
+    object.AddComponent<FirebaseManager>();
+    object.AddComponent<FacebookManager>();
+    object.AddComponent<NetworkReachabilityTracker>();
+    instance_ = &publishing;
+    return publishing;
+}
+
+ll::Analytics& KorvalinPublishing::Analytics() { return *instance_->_analytics; }
+ll::Advertisement& KorvalinPublishing::Advertisement() { return *instance_->_advertisement; }
+
+const std::optional<PublishingSettings>& KorvalinPublishing::Settings() {
+    static const std::optional<PublishingSettings> none;
+    return instance_ != nullptr ? instance_->_settings : none;
+}
+
+Sequence KorvalinPublishing::InitAsync(AsyncResult& result) {
+    if (instance_ == nullptr) {
+        result.error = std::make_exception_ptr(std::logic_error("KorvalinPublishing.Create() has not run"));
+        return Sequence();
+    }
+    return instance_->Start(result);
+}
+
+Sequence KorvalinPublishing::Start(AsyncResult& result) {
+    try {
+        _settings = PublishingSettings::Find();
+        if (!_settings) throw MissingSettingsError();
+    } catch (...) {
+        result.error = std::current_exception();
+        co_return;
+    }
+    storeAppId_ = _settings->StoreAppId();
+    if (auto* tracker = GetObject().GetComponent<NetworkReachabilityTracker>()) {
+        tracker->host = _settings->server.host;
+        tracker->_timeInterval = _settings->server.reachabilityInterval;
+    }
+
+    AsyncResult step;
+    if (_settings->UseAnalytics()) co_await _analytics->InitAsync(storeAppId_, _settings->analytics, _settings->gdpr, step);
+    if (!step.Failed() && _settings->UseAdvertisement()) co_await _advertisement->InitAsync(_settings->advertisement, step);
+    if (step.Failed()) {
+        KorvalinLogger::LogError("Error occured during initialization\n" + step.Message());
+        co_return;
+    }
+    initialized_ = true;
+    KorvalinLogger::Log("Publishing initialized (" + storeAppId_ + ")");
+}
+
+void KorvalinPublishing::OnDestroy() {
+    if (instance_ == this) instance_ = nullptr;
+}
+
+}  // namespace ll

@@ -1,0 +1,46 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "engine/Component.h"
+#include "publisher/AsyncResult.h"
+#include "publisher/PublishingSettings.h"
+
+namespace ll {
+class Analytics;
+class Advertisement;
+
+// The kit's publishing part: one persistent object carrying analytics,
+// advertisement and their helpers, started from the kit's settings.
+class KorvalinPublishing : public Component {
+public:
+    static constexpr const char* TemplateName = "[Korvalin] Publishing";
+
+    static KorvalinPublishing& Create();
+    static KorvalinPublishing* Instance() { return instance_; }
+    // Starts analytics and advertisement from the settings asset. A missing or
+    // damaged asset lands in `result` and nothing starts; a failure of either
+    // start is logged and the sequence still ends normally.
+    static Sequence InitAsync(AsyncResult& result);
+
+    // Valid once Create() has run.
+    static ll::Analytics& Analytics();
+    static ll::Advertisement& Advertisement();
+    static const std::optional<PublishingSettings>& Settings();
+    bool Initialized() const { return initialized_; }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    Sequence Start(AsyncResult& result);
+
+    static inline KorvalinPublishing* instance_ = nullptr;
+    ll::Analytics* _analytics = nullptr;
+    ll::Advertisement* _advertisement = nullptr;
+    std::optional<PublishingSettings> _settings;
+    std::string storeAppId_;
+    bool initialized_ = false;
+};
+
+}  // namespace ll

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "phone/MessageController.h"
+#include "saves/DeathType.h"
+#include "shell/LocalizationController.h"
+
+// Every key that the game's code or designer data looks up must be in the dictionary,
+// in both languages. Keys come from three places: literals in the sources, key fields
+// of the designer data, and the families of keys that code composes.
+namespace ll {
+namespace {
+
+const std::filesystem::path kSource = LL_SOURCE_DIR;
+
+// Literal keys in source text: GetText("…") and a localized label made with its key.
+std::set<std::string> KeysInSource(const std::string& text) {
+    static const std::regex literal(R"re((?:GetText|LocalizatedText>)\(\s*"((?:[^"\\]|\\.)+)"\s*\))re");
+    std::set<std::string> keys;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), literal); it != std::sregex_iterator(); ++it) {
+        keys.insert((*it)[1].str());
+    }
+    return keys;
+}
+
+// Designer fields that hold keys: "…Key" members, and "keys…" or "…Keys" lists.
+void KeysInData(const nlohmann::json& json, std::set<std::string>& keys) {
+    if (json.is_array()) {
+        for (const auto& element : json) KeysInData(element, keys);
+        return;
+    }
+    if (!json.is_object()) return;
+    for (const auto& [name, value] : json.items()) {
+        const bool keyField = name.size() > 3 && name.ends_with("Key");
+        const bool keyList = name.starts_with("keys") || name.ends_with("Keys");
+        if (keyField && value.is_string() && !value.get<std::string>().empty()) keys.insert(value.get<std::string>());
+        if (keyList && value.is_array()) {
+            for (const auto& element : value) {
+                if (element.is_string()) keys.insert(element.get<std::string>());
+            }
+        }
+        KeysInData(value, keys);
+    }
+}
+
+std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::set<std::string> SourceKeys() {
+    std::set<std::string> keys;
+    for (const char* folder : {"src", "app"}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(kSource / folder)) {
+            const auto extension = entry.path().extension();
+            if (extension != ".cpp" && extension != ".h") continue;
+            keys.merge(KeysInSource(ReadText(entry.path())));
+        }
+    }
+    return keys;
+}
+
+std::set<std::string> DataKeys() {
+    std::set<std::string> keys;
+    for (const auto& entry : std::filesystem::directory_iterator(kSource / "assets" / "data")) {
+        if (entry.path().extension() != ".json") continue;
+        KeysInData(nlohmann::json::parse(ReadText(entry.path())), keys);
+    }
+    return keys;
+}
+
+// Keys the code puts together from parts.
+std::set<std::string> ComposedKeys() {
+    std::set<std::string> keys;
+    for (int i = 1; i <= MessageController::ParrotPhrazeCount; ++i) keys.insert("ParrotPhraze" + std::to_string(i));
+    for (const char* stat : {"Health", "Mood"}) {
+        for (const char* band : {"100", "75", "50", "25"}) {
+            for (const char* suffix : {"_01", "_02", "_11", "_12", "_13", "_14", "_15"}) {
+                keys.insert(std::string(stat) + band + suffix);
+            }
+        }
+    }
+    for (int work = 1; work <= 4; ++work) keys.insert("DeathWork0" + std::to_string(work));
+    for (int type = 0; type <= static_cast<int>(DeathType::Age); ++type) {
+        for (int subtype = 1; subtype <= 3; ++subtype) {
+            keys.insert("Death" + std::string(ToString(static_cast<DeathType>(type))) + std::to_string(subtype));
+        }
+    }
+    for (const char* event : {"Girl", "Careerist", "Azart", "Idiot", "Doctor", "NoDoctor", "Legal", "Illegal", "Nothing"}) {
+        keys.insert(std::string("DeathEvent") + event);
+    }
+    return keys;
+}
+
+class DictionaryCoverageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dictionary = LocalizationController::ReadDictionary(LocalizationController::DictionaryFiles());
+        for (const auto& record : dictionary.records) known.insert(record.key);
+    }
+    void ExpectKnown(const std::set<std::string>& keys, const char* where) {
+        for (const auto& key : keys) EXPECT_TRUE(known.contains(key)) << "the dictionary lacks \"" << key << "\" (" << where << ")";
+    }
+
+    LocalizationDictionary dictionary;
+    std::set<std::string> known;
+};
+
+TEST_F(DictionaryCoverageTest, ScannersFindKeysInCodeAndData) {
+    const auto code = KeysInSource(R"(label.SetText(LocalizationController::GetText("Slot 21"));
+        panel.AddComponent<LocalizatedText>("GameOverReady"); Label("not a key");)");
+    EXPECT_EQ(code, (std::set<std::string>{"Slot 21", "GameOverReady"}));
+    std::set<std::string> data;
+    KeysInData(nlohmann::json::parse(R"({"list": [{"nameKey": "A", "Key": "id", "keysMood25": ["B", "C"]}],
+        "rewardKeys": ["D"]})"),
+               data);
+    EXPECT_EQ(data, (std::set<std::string>{"A", "B", "C", "D"}));
+}
+
+TEST_F(DictionaryCoverageTest, EveryKeyTheCodeLooksUpIsThere) {
+    const auto keys = SourceKeys();
+    ASSERT_FALSE(keys.empty());
+    ExpectKnown(keys, "source");
+}
+
+TEST_F(DictionaryCoverageTest, EveryKeyOfTheDesignerDataIsThere) {
+    const auto keys = DataKeys();
+    ASSERT_FALSE(keys.empty());
+    ExpectKnown(keys, "designer data");
+}
+
+TEST_F(DictionaryCoverageTest, EveryComposedKeyIsThere) { ExpectKnown(ComposedKeys(), "composed by code"); }
+
+TEST_F(DictionaryCoverageTest, EveryRecordSpeaksBothLanguages) {
+    for (const auto& record : dictionary.records) {
+        EXPECT_FALSE(record.key.empty());
+        EXPECT_FALSE(record.english.empty()) << record.key;
+        EXPECT_FALSE(record.russian.empty()) << record.key;
+    }
+}
+
+}  // namespace
+}  // namespace ll

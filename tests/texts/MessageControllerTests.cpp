@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "core/Player.h"
+#include "engine/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LayoutGroup.h"
+#include "phone/MainVisualFeature.h"
+#include "phone/MessageController.h"
+#include "shell/LocalizationController.h"
+#include "texts/GameSceneFixture.h"
+
+namespace ll {
+namespace {
+
+class MessageControllerTest : public GameSceneFixture {
+protected:
+    static MessageController& Messages() { return MessageController::Instance(); }
+    static Object& Bubble() { return *Messages().message.object; }
+    static std::set<std::string> TextsOf(const std::vector<std::string>& keys) {
+        std::set<std::string> texts;
+        for (const auto& key : keys) texts.insert(LocalizationController::GetText(key));
+        return texts;
+    }
+    // Long enough for any opening or closing to finish.
+    static void Settle() { Frames(40); }
+};
+
+TEST_F(MessageControllerTest, ANewTextReplacesTheOneOpeningAndRestartsTheOpening) {
+    MessageController::ShowMessage("First", false);
+    Frame();
+    EXPECT_NE(Bubble().rect.scale.x, Messages().scale0.x);
+    MessageController::ShowMessage("Second", false);
+    EXPECT_EQ(MessageController::Text(), "Second");
+    EXPECT_EQ(Messages().message.text->Text(), "Second");
+    EXPECT_EQ(Bubble().rect.scale.x, Messages().scale0.x);
+    EXPECT_TRUE(Bubble().ActiveSelf());
+    Settle();
+    EXPECT_EQ(Bubble().rect.scale.x, Messages().scale3.x);
+    EXPECT_TRUE(MessageController::IsActive());  // it never closes by itself
+}
+
+TEST_F(MessageControllerTest, EmptyTextLeavesTheCurrentMessage) {
+    MessageController::ShowMessage("Kept", false);
+    MessageController::ShowMessage("", false);
+    EXPECT_EQ(MessageController::Text(), "Kept");
+}
+
+TEST_F(MessageControllerTest, DuringTheTutorialOnlyTutorialMessagesShow) {
+    TutorController::SetActive(true);
+    MessageController::ShowMessage("Not now", false);
+    EXPECT_FALSE(MessageController::IsActive());
+    MessageController::ShowMessage("Tap here", true);
+    EXPECT_EQ(MessageController::Text(), "Tap here");
+}
+
+TEST_F(MessageControllerTest, ClosingFadesInRealTimeThenHides) {
+    MessageController::ShowMessage("Bye", false);
+    Settle();
+    const float opaque = Messages().message.text->color.a;
+    Time::timeScale = 0.0F;  // a paused game still closes its bubble
+    MessageController::CloseMessage();
+    Frame(Messages().maxT / 2.0F);
+    EXPECT_LT(Messages().message.text->color.a, opaque);
+    EXPECT_TRUE(MessageController::IsActive());
+    Frames(3, Messages().maxT);
+    EXPECT_FALSE(MessageController::IsActive());
+    EXPECT_FALSE(Bubble().ActiveSelf());
+    // The next message shows in its normal colours again.
+    MessageController::ShowMessage("Again", false);
+    EXPECT_EQ(Messages().message.text->color.a, opaque);
+}
+
+TEST_F(MessageControllerTest, CheckMessageClosesOnlyTheSameText) {
+    MessageController::ShowMessage("This one", false);
+    MessageController::CheckMessage("Another");
+    Frames(30, 0.1F);
+    EXPECT_TRUE(MessageController::IsActive());
+    MessageController::CheckMessage("This one");
+    Frames(30, 0.1F);
+    EXPECT_FALSE(MessageController::IsActive());
+}
+
+TEST_F(MessageControllerTest, BubbleIsAsWideAsItsTextUpToTheMaximum) {
+    MessageController::ShowMessage("Hi", false);
+    const float shortWidth = Bubble().rect.size.x;
+    EXPECT_LT(shortWidth, Messages().maxMessageWidth);
+    EXPECT_NEAR(shortWidth, Messages().message.text->PreferredWidth() + Messages().message.layout->padding.left +
+                                Messages().message.layout->padding.right, 0.5F);
+    MessageController::ShowMessage(std::string(400, 'w'), false);
+    EXPECT_EQ(Bubble().rect.size.x, Messages().maxMessageWidth);
+}
+
+TEST_F(MessageControllerTest, WarningsComeWhenAValueFallsBelowFiftyOrTwentyFive) {
+    struct Case {
+        Stat stat;
+        float previous, current;
+        const std::vector<std::string>* list;  // nullptr: no warning
+    };
+    MessageController& messages = Messages();
+    const std::vector<Case> cases{
+        {Stat::Health, 26.0F, 25.0F, nullptr},         {Stat::Health, 25.0F, 24.9F, &messages.keysHealth25},
+        {Stat::Health, 60.0F, 20.0F, &messages.keysHealth25}, {Stat::Health, 50.0F, 49.9F, &messages.keysHealth50},
+        {Stat::Health, 49.0F, 30.0F, nullptr},         {Stat::Mood, 55.0F, 45.0F, &messages.keysMood50},
+        {Stat::Mood, 30.0F, 10.0F, &messages.keysMood25}, {Stat::Mood, 20.0F, 30.0F, nullptr},
+        {Stat::Money, 60.0F, 10.0F, nullptr},
+    };
+    for (const Case& c : cases) {
+        MessageController::ShowMessage("before", false);
+        MessageController::ShowMessage(c.stat, c.previous, c.current);
+        if (c.list == nullptr) {
+            EXPECT_EQ(MessageController::Text(), "before") << c.previous << " -> " << c.current;
+        } else {
+            EXPECT_TRUE(TextsOf(*c.list).contains(MessageController::Text())) << c.previous << " -> " << c.current;
+        }
+    }
+}
+
+TEST_F(MessageControllerTest, PlayerFallingBelowFiftyIsWarned) {
+    Player::SetHealth(60.0F);
+    Player::SetHealth(45.0F);
+    EXPECT_TRUE(TextsOf(Messages().keysHealth50).contains(MessageController::Text()));
+}
+
+TEST_F(MessageControllerTest, RemarkKeysFollowTheBands) {
+    struct Case {
+        float mood;
+        const char* stem;
+    };
+    for (const Case& c : {Case{75.1F, "Mood100_"}, Case{75.0F, "Mood75_"}, Case{50.5F, "Mood75_"}, Case{50.0F, "Mood50_"},
+                          Case{25.0F, "Mood25_"}, Case{3.0F, "Mood25_"}}) {
+        Player::SetMood(c.mood);
+        for (int draw = 0; draw < 20; ++draw) {
+            const std::string shortList = MessageController::GetKeyMessage(Stat::Mood, false);
+            EXPECT_TRUE(shortList.starts_with(std::string(c.stem) + "0")) << shortList << " at " << c.mood;
+            EXPECT_TRUE(MessageController::GetKeyMessage(Stat::Mood, true).starts_with(c.stem)) << c.mood;
+        }
+    }
+    Player::SetHealth(90.0F);
+    EXPECT_TRUE(MessageController::GetKeyMessage(Stat::Health, false).starts_with("Health100_0"));
+}
+
+TEST_F(MessageControllerTest, TheLongListAlsoGivesTheLongerRemarks) {
+    std::set<std::string> seen;
+    for (int draw = 0; draw < 200; ++draw) seen.insert(MessageController::GetKeyMessage(Stat::Health, true));
+    EXPECT_EQ(seen.size(), 7U);
+}
+
+TEST_F(MessageControllerTest, AllParrotPhrasesComeOnceBeforeAnyRepeats) {
+    std::set<std::string> said;
+    for (int i = 0; i < MessageController::ParrotPhrazeCount; ++i) {
+        Messages().ShowParrotPhrase();
+        Frames(2);
+        ASSERT_TRUE(MessageController::IsActiveParrot());
+        said.insert(MessageController::ParrotText());
+    }
+    EXPECT_EQ(said.size(), static_cast<size_t>(MessageController::ParrotPhrazeCount));
+    EXPECT_TRUE(Messages().ParrotBag().empty());
+    Messages().ShowParrotPhrase();
+    EXPECT_EQ(Messages().ParrotBag().size(), static_cast<size_t>(MessageController::ParrotPhrazeCount - 1));
+}
+
+TEST_F(MessageControllerTest, TapsOnTheMainViewCloseMessageThenParrotThenSwitchTheFullView) {
+    Messages().ShowParrotPhrase();
+    Frames(2);
+    MessageController::ShowMessage("Hello", false);
+    MainVisualFeature::ClickMainView();
+    Frames(30, 0.1F);
+    EXPECT_FALSE(MessageController::IsActive());
+    EXPECT_FALSE(MessageController::IsActiveParrot());  // closing the message takes the parrot along
+
+    Messages().ShowParrotPhrase();
+    Frames(2);
+    EXPECT_TRUE(Engine::Get().Tap(Find("Phone/MainViewCanvas/MainView")));
+    EXPECT_FALSE(MessageController::IsActiveParrot());
+    EXPECT_FALSE(MainVisualFeature::IsActive());
+
+    MainVisualFeature::ClickMainView();
+    EXPECT_TRUE(MainVisualFeature::IsActive());
+    MessageController::ShowMessage("Hidden by the full view", false);
+    EXPECT_FALSE(MessageController::IsActive());
+    MainVisualFeature::ClickMainView();
+    EXPECT_FALSE(MainVisualFeature::IsActive());
+}
+
+class ParrotLoopTest : public MessageControllerTest {
+protected:
+    void PrepareLife() override { SaveManager::SaveCurrentIndex("Parrot", 0); }
+};
+
+TEST_F(ParrotLoopTest, AnOwnedParrotSpeaksAfterItsCooldownButNotOverAMessage) {
+    const float cooldown = Messages().ParrotCooldown;
+    Frames(static_cast<int>(cooldown) - 2, 1.0F);
+    EXPECT_FALSE(MessageController::IsActiveParrot());
+    MessageController::ShowMessage("Busy", false);
+    Frames(10, 1.0F);
+    EXPECT_FALSE(MessageController::IsActiveParrot());
+    MessageController::CloseMessage();
+    Frames(5, 1.0F);
+    EXPECT_TRUE(MessageController::IsActiveParrot());
+}
+
+}  // namespace
+}  // namespace ll
