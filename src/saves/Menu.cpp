@@ -79,8 +79,12 @@ void Menu::RefreshListStates() {
     const int archived = CardCount(archiveList);
     if (continueEmpty != nullptr) continueEmpty->SetActive(continues == 0);
     if (archiveEmpty != nullptr) archiveEmpty->SetActive(archived == 0);
-    if (continueButton != nullptr) continueButton->interactable = continues > 0;
-    if (archiveButton != nullptr) archiveButton->interactable = archived > 0;
+    for (auto [button, enabled] : {std::pair{continueButton, continues > 0}, std::pair{archiveButton, archived > 0}}) {
+        if (button == nullptr) continue;
+        button->interactable = enabled;
+        // A button that cannot be used looks faded.
+        button->GetObject().rect.alpha = enabled ? 1.0F : 0.45F;
+    }
 }
 
 void Menu::ShowScreen(Screen screen) {

@@ -13,6 +13,7 @@
 #include "shell/ArtController.h"
 #include "shell/CharacterAppearanceProvider.h"
 #include "shell/CharacterArtProvider.h"
+#include "shell/LocalizationController.h"
 #include "shell/SpriteImage.h"
 
 namespace ll {
@@ -51,18 +52,7 @@ void SaveForm::ReadSlot(int slot) {
     CurrentCatIndex = CurrentIndex(ItemType::Cat, slot);
     CurrentDogIndex = CurrentIndex(ItemType::Dog, slot);
     CurrentParrotIndex = CurrentIndex(ItemType::Parrot, slot);
-    CurrentWorkIndex = SaveManager::LoadCurrentIndex(SaveManager::KEYWork, slot);
-    CurrentWorkAdditionalIndex = SaveManager::LoadCurrentIndex(SaveManager::KEYWorkAdditional, slot);
-    DeathEventGirl = SaveManager::LoadEvent("Girl", slot);
-    DeathEventCareerist = SaveManager::LoadEvent("Careerist", slot);
-    DeathEventAzart = SaveManager::LoadEvent("Azart", slot);
-    DeathEventIdiot = SaveManager::LoadEvent("Idiot", slot);
-    DeathEventDoctor = SaveManager::LoadEvent("Doctor", slot);
-    DeathEventNoDoctor = SaveManager::LoadEvent("NoDoctor", slot);
-    DeathEventLegal = SaveManager::LoadEvent("Legal", slot);
-    DeathEventIllegal = SaveManager::LoadEvent("Illegal", slot);
-    DeathType = static_cast<ll::DeathType>(SaveManager::LoadDeathType(slot));
-    DeathSubType = SaveManager::LoadDeathSubtype(slot);
+    static_cast<DeathData&>(*this) = DeathData::Load(slot);
     birth = SaveManager::LoadPlayerDateBirth(slot);
     current = SaveManager::LoadPlayerDateCurrent(slot);
     age = F::GetYears(birth, current);
@@ -103,6 +93,8 @@ void SaveForm::Draw() {
     ShowSprite(homeImage, CurrentHomeIndex < 0 ? art->Home0 : art->GetSprite(ItemType::Home, CurrentHomeIndex));
     ShowSprite(familyImage, possession(ItemType::Family, CurrentFamilyIndex));
 }
+
+std::string SaveForm::GetBiography() const { return LocalizationController::DeathText(this); }
 
 void SaveForm::ClickPlay() {
     if (Menu* menu = Menu::TryInstance()) menu->ContinueGame(saveIndex);

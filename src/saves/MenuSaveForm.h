@@ -6,8 +6,8 @@
 #include "engine/Component.h"
 #include "engine/Geometry.h"
 #include "platform/DateTime.h"
-#include "saves/DeathType.h"
 #include "shell/CharacterPreview.h"
+#include "shell/DeathText.h"
 
 namespace ll {
 
@@ -16,8 +16,9 @@ class Label;
 class Object;
 
 // One save card of the menu, built from a slot of the store: a life to continue (money,
-// health, mood) or a finished one for the archive (its dates, its epitaph).
-class SaveForm : public Component {
+// health, mood) or a finished one for the archive (its dates, its epitaph). Its jobs, end and
+// events are those the life summary is written from.
+class SaveForm : public Component, public DeathData {
 public:
     // Scene references; any may be missing.
     Label* nameText = nullptr;
@@ -41,12 +42,7 @@ public:
     // The values read for the slot.
     int saveIndex = -1;
     int CurrentClothIndex = -1, CurrentCarIndex = -1, CurrentHomeIndex = -1, CurrentFoodIndex = -1,
-        CurrentFamilyIndex = -1, CurrentCatIndex = -1, CurrentDogIndex = -1, CurrentParrotIndex = -1,
-        CurrentWorkIndex = -1, CurrentWorkAdditionalIndex = -1;
-    ll::DeathType DeathType = ll::DeathType::NotDead;
-    int DeathSubType = 0;
-    bool DeathEventGirl = false, DeathEventCareerist = false, DeathEventAzart = false, DeathEventIdiot = false,
-         DeathEventDoctor = false, DeathEventNoDoctor = false, DeathEventLegal = false, DeathEventIllegal = false;
+        CurrentFamilyIndex = -1, CurrentCatIndex = -1, CurrentDogIndex = -1, CurrentParrotIndex = -1;
     bool isAvailable = false, isRevivalable = false, isDead = false, isWin = false;
     int64_t money = 0;
     float health = 0.0F, mood = 0.0F;

@@ -7,4 +7,12 @@ const DataRecord& ArtManifest::Get() {
     return manifest;
 }
 
+std::string ArtManifest::InterfacePicture(const std::string& name) {
+    return Get().Object("interface").String(name);
+}
+
+std::string ArtManifest::InterfacePicture(const std::string& group, const std::string& name) {
+    return Get().Object("interface").Object(group).String(name);
+}
+
 }  // namespace ll

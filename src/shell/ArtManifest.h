@@ -8,6 +8,9 @@ namespace ll {
 namespace ArtManifest {
 constexpr const char* File = "data/art.json";
 const DataRecord& Get();
+// A picture of the interface section: a top-level one ("logo"), or one of a group ("tabs", "work").
+std::string InterfacePicture(const std::string& name);
+std::string InterfacePicture(const std::string& group, const std::string& name);
 }  // namespace ArtManifest
 
 }  // namespace ll

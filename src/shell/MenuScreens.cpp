@@ -17,6 +17,7 @@
 #include "saves/MenuSaveForm.h"
 #include "saves/MenuSceneLoadAnim.h"
 #include "shell/ArtController.h"
+#include "shell/ArtManifest.h"
 #include "shell/CharacterAppearanceProvider.h"
 #include "shell/CharacterCreationController.h"
 #include "shell/CharacterFigure.h"
@@ -44,12 +45,17 @@ Object& FullScreen(Object& parent, const std::string& name) {
     return screen;
 }
 
+Label& Title(Object& screen, const std::string& key) {
+    Label& title = Widgets::KeyText(screen, "Title", key, Type::Heading, Colors::Text, Align::Center, true);
+    Pinned(title.GetObject(), {0.5F, 0}, {0, HeaderY + 14}, {700, 100});
+    return title;
+}
+
 // A screen's header: a round back button at the left and the title in the middle.
 Button& Header(Object& screen, const std::string& backName, const std::string& titleKey, std::function<void()> back) {
     Button& button = Widgets::IconButton(screen, backName, "emoji:⬅️", Colors::Surface, std::move(back));
     Pinned(button.GetObject(), {0, 0}, {Space::ScreenMargin, HeaderY}, {Size::ButtonHeight, Size::ButtonHeight});
-    Pinned(Widgets::KeyText(screen, "Title", titleKey, Type::Heading, Colors::Text, Align::Center, true).GetObject(),
-           {0.5F, 0}, {0, HeaderY + 14}, {700, 100});
+    if (!titleKey.empty()) Title(screen, titleKey);
     return button;
 }
 
@@ -253,15 +259,14 @@ Form& MakeArchiveCard(Object& canvas, const std::string& name, Menu& menu, Color
 
 void BuildMain(Object& canvas, Menu& menu) {
     Object& main = FullScreen(canvas, "Main");
-    Image& glow = Widgets::Box(main, "Glow", Colors::Accent.WithAlpha(0.35F), Radius::Pill);
-    Pinned(glow.GetObject(), {0.5F, 0}, {0, 440}, {760, 760});
-    Pinned(Widgets::KeyText(main, "Title", "shell_game_title", Type::Display, Colors::Text, Align::Center, true).GetObject(),
-           {0.5F, 0}, {0, 170}, {960, 130});
-    Pinned(Widgets::KeyText(main, "Subtitle", "shell_game_subtitle", Type::Body, Colors::TextMuted).GetObject(), {0.5F, 0},
-           {0, 300}, {960, 70});
-    CharacterPreview hero = MakeCharacterFigure(main, "Hero", 720.0F);
-    hero.head->GetObject().GetComponent<Image>();
-    hero.body->GetObject().Parent()->rect.Pin({0.5F, 0}, {0, 450}, hero.body->GetObject().Parent()->rect.size);
+    Pinned(Widgets::Picture(main, "Logo", ArtManifest::InterfacePicture("logo")).GetObject(), {0.5F, 0}, {0, 150},
+           {400, 400});
+    Pinned(Widgets::KeyText(main, "Subtitle", "shell_game_subtitle", Type::Body, Colors::Text, Align::Center, true)
+               .GetObject(),
+           {0.5F, 0}, {0, 570}, {960, 70});
+    CharacterPreview hero = MakeCharacterFigure(main, "Hero", 560.0F);
+    Object& heroHolder = *hero.body->GetObject().Parent();
+    heroHolder.rect.Pin({0.5F, 0}, {0, 660}, heroHolder.rect.size);
     CharacterAppearanceProvider& provider = CharacterAppearanceProvider::Instance();
     provider.Init(Race::White, Sex::Female);
     hero.body->picture = provider.GetBodySprite();
@@ -269,16 +274,18 @@ void BuildMain(Object& canvas, Menu& menu) {
     hero.clothes->picture = provider.GetClothesSprite(4);
     hero.head->picture = provider.GetHeadSprite(Age::Young, Mood::Happy);
 
+    Image& panel = Widgets::Box(main, "Panel", Colors::Surface.WithAlpha(0.94F), Radius::Large, true);
+    Pinned(panel.GetObject(), {0.5F, 1}, {0, -40}, {1000, 640});
     Pinned(Widgets::TextButton(main, "NewGameButton", "shell_new_life", Colors::Primary, Colors::TextOnColor,
                                [&menu] { menu.ClickCreateCharacter(); })
                .GetObject(),
-           {0.5F, 0}, {0, 1260}, {760, 150});
+           {0.5F, 0}, {0, 1290}, {760, 150});
     Button& continueButton = Widgets::TextButton(main, "ContinueButton", "shell_continue", Colors::Secondary,
                                                  Colors::TextOnColor, [&menu] { menu.ClickOpenContinue(); });
-    Pinned(continueButton.GetObject(), {0.5F, 0}, {0, 1450}, {760, Size::ButtonHeight});
-    Button& archiveButton = Widgets::TextButton(main, "ArchiveButton", "shell_archive", Colors::Surface, Colors::Text,
+    Pinned(continueButton.GetObject(), {0.5F, 0}, {0, 1480}, {760, Size::ButtonHeight});
+    Button& archiveButton = Widgets::TextButton(main, "ArchiveButton", "shell_archive", Colors::SurfaceAlt, Colors::Text,
                                                 [&menu] { menu.ClickOpenArchive(); });
-    Pinned(archiveButton.GetObject(), {0.5F, 0}, {0, 1610}, {760, Size::ButtonHeight});
+    Pinned(archiveButton.GetObject(), {0.5F, 0}, {0, 1648}, {760, Size::ButtonHeight});
     Pinned(Widgets::IconButton(main, "SettingsButton", "emoji:⚙️", Colors::Surface, [&menu] { menu.ClickSettings(); })
                .GetObject(),
            {1, 0}, {-Space::ScreenMargin, HeaderY}, {Size::ButtonHeight, Size::ButtonHeight});
@@ -298,7 +305,7 @@ StartFaceButton& MakeFace(Object& container) {
     face.image->GetObject().rect.Stretch(20, 20, 20, 20);
     Image& check = Widgets::Box(object, "Check", Colors::Primary, Radius::Pill);
     Pinned(check.GetObject(), {1, 0}, {10, -10}, {64, 64});
-    Widgets::Text(check.GetObject(), "Mark", "✓", Type::Caption, Colors::TextOnColor, Align::Center, true).GetObject().rect.Stretch();
+    Widgets::Picture(check.GetObject(), "Mark", "emoji:✔️").GetObject().rect.Stretch(12, 12, 12, 12);
     face.selectedObjects = {&ring.GetObject(), &check.GetObject()};
     face.SetHighlighted(false);
     return face;
@@ -316,18 +323,20 @@ CharacterPreview PreviewCard(Object& screen, const std::string& name, const std:
 
 void BuildCreation(Object& canvas, Menu& menu, CharacterCreationController& creation) {
     Object& screen = FullScreen(canvas, "Creation");
-    Button& backMenu = Header(screen, "BackMenuButton", "shell_create_title", [&menu] { menu.ClickBackToMain(); });
+    Button& backMenu = Header(screen, "BackMenuButton", "", [&menu] { menu.ClickBackToMain(); });
     Button& backCreation = Widgets::IconButton(screen, "BackCreationButton", "emoji:⬅️", Colors::Surface, [] {});
     Pinned(backCreation.GetObject(), {0, 0}, {Space::ScreenMargin, HeaderY}, {Size::ButtonHeight, Size::ButtonHeight});
     creation._poorController = PreviewCard(screen, "PoorPreview", "shell_preview_today", -250, Colors::Surface);
     creation._richController = PreviewCard(screen, "RichPreview", "shell_preview_someday", 250, Color::Hex(0xFFF0C2));
 
     Object& choose = FullScreen(screen, "ChooseStep");
+    Title(choose, "shell_create_title");
     Object& grid = Pinned(choose.AddChild("Grid"), {0.5F, 0}, {0, 920}, {1000, 600});
     Button& next = Widgets::TextButton(choose, "NextButton", "shell_next", Colors::Primary, Colors::TextOnColor, [] {});
     Pinned(next.GetObject(), {0.5F, 0}, {0, 1620}, {760, 150});
 
     Object& name = FullScreen(screen, "NameStep");
+    Title(name, "shell_name_title");
     Object& nameCard = Widgets::Card(name, "NameCard").GetObject();
     Pinned(nameCard, {0.5F, 0}, {0, 940}, {1000, 520});
     Pinned(Widgets::KeyText(nameCard, "NameLabel", "shell_name", Type::Body, Colors::TextMuted, Align::Left).GetObject(),
@@ -356,7 +365,7 @@ void BuildCreation(Object& canvas, Menu& menu, CharacterCreationController& crea
     creation.nextButton = &next;
     creation._createButtonGO = &choose;
     creation._backMenuGO = &backMenu.GetObject();
-    creation._nameContainerGO = &nameCard;
+    creation._nameContainerGO = &name;
     creation._startButtonGO = &start.GetObject();
     creation._backCreationGO = &backCreation.GetObject();
     menu.nameField = &field;
@@ -424,7 +433,9 @@ void BuildMenuScreens(Scene& scene) {
     CharacterCreationController& creation = managers.AddComponent<CharacterCreationController>();
 
     Object& canvas = Widgets::Screen(scene.Root(), "Canvas", 0);
-    Widgets::Box(canvas, "Background", Colors::Background).GetObject().rect.Stretch();
+    Image& background = Widgets::Picture(canvas, "Background", ArtManifest::InterfacePicture("menuBackground"));
+    background.preserveAspect = false;
+    background.GetObject().rect.Stretch();
     BuildMain(canvas, menu);
     BuildCreation(canvas, menu, creation);
     BuildLists(canvas, menu);
