@@ -1,6 +1,7 @@
 #include "shell/SceneChangeManager.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "core/TimeController.h"
 #include "engine/Engine.h"
@@ -66,7 +67,9 @@ Sequence SceneChangeManager::Opening(std::string scene) {
     StopSequence(dots_);
     dots_ = StartSequence(Dots());
     Engine::Get().LoadScene(scene);
-    co_await Until([scene] { return !Engine::Get().SceneLoadPending() && Engine::Get().ActiveSceneName() == scene; });
+    // A named condition: a capturing lambda made inside the co_await expression is destroyed twice by g++ 12.
+    std::function<bool()> loaded = [scene] { return !Engine::Get().SceneLoadPending() && Engine::Get().ActiveSceneName() == scene; };
+    co_await Until(loaded);
 
     if (game) TimeController::SetPause(true);
     co_await RealSeconds(debugTime);
