@@ -5,6 +5,7 @@
 #include "publisher/PublisherConsole.h"
 #include "saves/SavesRegistration.h"
 #include "services/ServicesConsole.h"
+#include "shell/LocalizationRegistration.h"
 #include "shell/ShellRegistration.h"
 
 namespace ll {
@@ -16,6 +17,7 @@ void RegisterGame() {
     RegisterCore();
     RegisterSaves();
     RegisterPhone();
+    RegisterLocalization();
     RegisterShell();
     RegisterPublisherConsole();
     RegisterServicesConsole();
