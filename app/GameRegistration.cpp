@@ -1,5 +1,6 @@
 #include "app/GameRegistration.h"
 
+#include "catalogue/CatalogueRegistration.h"
 #include "core/CoreRegistration.h"
 #include "phone/PhoneRegistration.h"
 #include "publisher/PublisherConsole.h"
@@ -15,6 +16,7 @@ void RegisterGame() {
     if (registered) return;
     registered = true;
     RegisterCore();
+    RegisterCatalogue();
     RegisterSaves();
     RegisterPhone();
     RegisterLocalization();
