@@ -1,10 +1,12 @@
 #include "app/GameRegistration.h"
 
+#include "catalogue/CatalogueRegistration.h"
 #include "core/CoreRegistration.h"
 #include "phone/PhoneRegistration.h"
 #include "publisher/PublisherConsole.h"
 #include "saves/SavesRegistration.h"
 #include "services/ServicesConsole.h"
+#include "shell/LocalizationRegistration.h"
 
 namespace ll {
 
@@ -13,8 +15,10 @@ void RegisterGame() {
     if (registered) return;
     registered = true;
     RegisterCore();
+    RegisterCatalogue();
     RegisterSaves();
     RegisterPhone();
+    RegisterLocalization();
     RegisterPublisherConsole();
     RegisterServicesConsole();
 }

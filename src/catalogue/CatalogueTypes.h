@@ -7,7 +7,12 @@ namespace ll {
 // Categories of possessions. The names are parts of save keys: spelled exactly.
 enum class ItemType { Cloth = 0, Car = 1, Home = 2, Food = 3, Family = 4, Cat = 5, Dog = 6, Parrot = 7, NoAds = 8, Bundle = 9 };
 
+// The sections of the career; s0 stands for no job and sF has no jobs.
+enum class WorkSection { s0 = -1, s1 = 0, s2 = 1, s3 = 2, s4 = 3, s5 = 4, s6 = 5, s7 = 6, sF = 7 };
+
 std::string_view ToString(ItemType type);
 std::optional<ItemType> ParseItemType(std::string_view name);
+std::string_view ToString(WorkSection section);
+std::optional<WorkSection> ParseWorkSection(std::string_view name);
 
 }  // namespace ll

@@ -1,14 +1,25 @@
 #pragma once
+#include <array>
+#include <memory>
+#include <string>
+
+#include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueTypes.h"
 #include "engine/Event.h"
 #include "engine/Singleton.h"
 
 namespace ll {
 
-// Owns what the character has, works at and studies, and settles each month.
-class ItemsController : public Singleton<ItemsController> {
+class Image;
+struct ProductData;
+
+// Owns what the character has, works at and studies, and settles each month. The only place where a
+// current choice changes; every change is written to the save slot at once and announced.
+class ItemsController : public Singleton<ItemsController>, public CatalogueLists {
 public:
     static constexpr const char* TypeName = "ItemsController";
+    // The device-wide highest main-job position ever reached, across lives.
+    static constexpr const char* KEY_HighestJob = "HIGHEST_JOB";
 
     static inline Event<> ClothChanged;
     static inline Event<> CarChanged;
@@ -22,8 +33,117 @@ public:
     static inline Event<> StudyChanged;
     static inline Event<> Initiated;
 
+    // The home scene's pictures of the current cat and dog; either may be missing.
+    Image* catPicture = nullptr;
+    Image* dogPicture = nullptr;
+    // The highest power of any main job held in this life.
+    int workMaxPower = 0;
+
+    // The catalogue records of this scene, for lookups by common key.
+    const Catalogue& Records() const { return *catalogue_; }
+
+    // Possessions ---------------------------------------------------------------------
+    static Item* CurrentCloth() { return CurrentItem(ItemType::Cloth); }
+    static Item* CurrentCar() { return CurrentItem(ItemType::Car); }
+    static Item* CurrentHome() { return CurrentItem(ItemType::Home); }
+    static Item* CurrentFood() { return CurrentItem(ItemType::Food); }
+    static Item* CurrentFamily() { return CurrentItem(ItemType::Family); }
+    static Item* CurrentCat() { return CurrentItem(ItemType::Cat); }
+    static Item* CurrentDog() { return CurrentItem(ItemType::Dog); }
+    static Item* CurrentParrot() { return CurrentItem(ItemType::Parrot); }
+    static Item* GetCurrentItemByType(ItemType type) { return CurrentItem(type); }
+
+    static void SetItem(Item* item, bool needAction);
+    // Buys or rents for money, or asks for the premium offer of a premium item.
+    static void TryBuyItem(Item* item);
     // The power of the current cat or dog: 0 without one, else 1 or 2.
     static int GetPetPower(ItemType type);
+    // The highest position of the category whose possession was ever current; -1 for none.
+    // Raises std::out_of_range naming "itemType" for NoAds and Bundle.
+    int GetLastReachedItemIndex(ItemType itemType) const;
+    // The upkeep charged each month; premium clothes and cars cost what the current job asks for.
+    static int CostMonth(const Item* item);
+    static int CostMonth(const Study* study);
+    static bool CheckItem(const Item* item, bool orBetter);
+    static bool CheckStudy(const Study* study, bool onlyCompleted);
+    static bool CheckWork(const Work* work, bool orBetter);
+    static bool CheckRequirement(const Requirement& requirement, bool orBetter, bool needCheckStats);
+    // The name key of a category's list position, where only saved positions are known.
+    static std::string GetNameKey(const std::string& type, int index);
+
+    // Jobs ----------------------------------------------------------------------------
+    static Work* CurrentWork() { return Exists() ? At(TryInstance()->Works, TryInstance()->workIndex_) : nullptr; }
+    static Work* CurrentWorkAdditional() {
+        return Exists() ? At(TryInstance()->WorksAdditional, TryInstance()->workAdditionalIndex_) : nullptr;
+    }
+    static Work* GetCurrentWork(bool isAdditional) { return isAdditional ? CurrentWorkAdditional() : CurrentWork(); }
+    static WorkSection GetWorkSection(const Work* work) { return work != nullptr ? work->workSection : WorkSection::s0; }
+    static WorkSection CurrentWorkSection() { return GetWorkSection(CurrentWork()); }
+    static WorkSection CurrentWorkAdditionalSection() { return GetWorkSection(CurrentWorkAdditional()); }
+    static WorkSection BestCurrentWorkSection();
+    static int CurrentWorkSalary() { return CurrentWork() != nullptr ? CurrentWork()->salary : 0; }
+    static int CurrentWorkAdditionalSalary() {
+        return CurrentWorkAdditional() != nullptr ? CurrentWorkAdditional()->salary : 0;
+    }
+    static int SumSalary() { return CurrentWorkSalary() + CurrentWorkAdditionalSalary(); }
+    // The reward money of ads, revivals and daily rewards: the best salaries times the job's factor, in hundreds.
+    static int BonusMoney();
+    int GetLastReachedWorkIndex(bool isAdditional) const;
+    Work* GetMaximumWorkOfSectionWithExp(WorkSection section) const;
+    static void SetWork(Work* work, bool needAction);
+
+    // Courses -------------------------------------------------------------------------
+    static Study* CurrentStudy1() { return Exists() ? At(TryInstance()->Studies, TryInstance()->study1Index_) : nullptr; }
+    static Study* CurrentStudy2() { return Exists() ? At(TryInstance()->Studies, TryInstance()->study2Index_) : nullptr; }
+    static void SetStudy(Study* study, bool needAction);
+    static void CompleteStudy(Study* study);
+
+    // Quick boosts --------------------------------------------------------------------
+    // The current main job is good enough for the boost.
+    static bool QuickJobConditionMet(const Quick& quick);
+    static bool IsQuickReady(const Quick& quick);
+    // Uses the boost when job, money and cooldown allow; false when nothing was used.
+    static bool UseQuick(Quick& quick);
+
+    // The monthly settlement.
+    static void MonthTick();
+    // A granted offer: its premium possession, or the premium course, becomes current.
+    void OnProductGranted(const ProductData& product);
+
+protected:
+    void Awake() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void Start() override;
+
+private:
+    template <class T>
+    static T* At(const std::vector<T*>& list, int index) {
+        return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<size_t>(index)] : nullptr;
+    }
+    static Item* CurrentItem(ItemType type);
+    int& ItemIndex(ItemType type) { return itemIndexes_.at(static_cast<size_t>(type)); }
+    void AssignItem(ItemType type, Item* item);
+    void AfterItemBecameCurrent(Item* item);
+    void AssignWork(Work* work);
+    void AssignWorkAdditional(Work* work);
+    void TakeJob(Work* work);
+    void AssignStudySlot(int& slot, const char* name, Study* study);
+    void SettleJob(Work* work, bool isAdditional);
+    void SettleStudy(int& slot, const char* name);
+    void LoadFromSave();
+    void ShowPetPictures();
+    int MaxSumSalary() const;
+
+    std::unique_ptr<Catalogue> catalogue_;
+    std::array<int, 8> itemIndexes_{-1, -1, -1, -1, -1, -1, -1, -1};
+    int workIndex_ = -1;
+    int workAdditionalIndex_ = -1;
+    int study1Index_ = -1;
+    int study2Index_ = -1;
+    // While false, assigning a current choice only changes the index: no saving, messages or events.
+    bool needActions_ = true;
+    Subscriptions hub_;
 };
 
 }  // namespace ll

@@ -65,6 +65,9 @@ public:
     static void SetCurrentSaveIndex(int index) { currentSaveIndex_ = index; }
     // Opens a new slot and makes it current; writes nothing of the slot itself.
     static void StartNewGame();
+    // Copies the lives of the earlier save format into slots once, then marks the store's format.
+    // The menu calls it each time it is enabled.
+    static void CheckSaveVersion();
     static std::string GetSaveKey(int save);
     // The full key of a slot's entry: prefix, name, and the caller's name if any.
     static std::string Key(const std::string& name, int saveIndex);

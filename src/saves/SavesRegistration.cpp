@@ -5,6 +5,7 @@
 #include "engine/Scene.h"
 #include "saves/GameOver.h"
 #include "saves/SaveManager.h"
+#include "saves/SaveMigrationRegistration.h"
 
 namespace ll {
 namespace {
@@ -44,6 +45,7 @@ void RegisterSaveConsole() {
 void RegisterSaves() {
     SceneBuilders::Add("Game", GameSceneOrder::Saves, BuildGameScene);
     RegisterSaveConsole();
+    RegisterSaveMigration();
 }
 
 }  // namespace ll

@@ -119,5 +119,20 @@ TEST(ScriptWords, SplitAsAShellWould) {
     EXPECT_THROW(SplitScriptWords("bad \"quote"), std::invalid_argument);
 }
 
+TEST_F(Driver, ScreenshotDrawsTheFrameIntoAPngOfTheWholeCanvas) {
+    const auto shot = dataDir / "shot.png";
+    const Outcome run = Execute("scene Game\nframes 2\nscreenshot " + shot.string() + "\nscreenshot\n");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "line 4: usage: screenshot FILE.png\n");
+    std::ifstream png(shot, std::ios::binary);
+    std::array<unsigned char, 24> header{};
+    png.read(reinterpret_cast<char*>(header.data()), header.size());
+    ASSERT_TRUE(png) << "no picture written";
+    EXPECT_EQ(std::string(header.begin() + 1, header.begin() + 4), "PNG");
+    const auto big = [&](int at) { return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3]; };
+    EXPECT_EQ(big(16), 1080);
+    EXPECT_EQ(big(20), 1920);
+}
+
 }  // namespace
 }  // namespace ll

@@ -43,6 +43,7 @@ const nlohmann::json* EntryFor(const std::string& database, const std::string& r
 
 void CollectPictures(const nlohmann::json& node, std::vector<std::string>& out) {
     if (node.is_string()) {
+        // Catalogue pictures ("emoji:...") are not ours to check.
         const auto& text = node.get_ref<const std::string&>();
         if (text.rfind("art:", 0) == 0 && text.find('<') == std::string::npos) out.push_back(text);
     } else if (node.is_object() || node.is_array()) {
@@ -206,6 +207,37 @@ TEST(ArtManifest, InterfaceHasLogoBackgroundStatusAndTabIcons) {
     for (const auto& name : {"work", "study", "items", "phone", "shop", "casino"}) HeaderOf(ui.at("tabs").at(name));
 }
 
+TEST(ArtManifest, PossessionsHaveTheArtOnlyPictures) {
+    const auto& possessions = Manifest().at("possessions");
+    for (const auto& name : {"home0", "cup", "transparent", "sliderInactive", "sliderActive", "sliderCoffee"})
+        HeaderOf(possessions.at(name));
+}
+
+TEST(ArtManifest, PossessionListsRepeatTheCataloguePicturesInOrder) {
+    auto catalogueFile = AssetsDir() / "data" / "catalogue" / "items.json";
+    if (!std::filesystem::exists(catalogueFile)) GTEST_SKIP() << "no catalogue yet";
+    const auto items = LoadJson(catalogueFile);
+    const auto& possessions = Manifest().at("possessions");
+    struct ListCase {
+        const char* list;
+        const char* itemType;
+        bool premium;
+    };
+    const std::vector<ListCase> lists = {
+        {"cars", "Car", false},  {"premiumCars", "Car", true}, {"homes", "Home", false}, {"premiumHomes", "Home", true},
+        {"foods", "Food", false}, {"cats", "Cat", false},       {"premiumCats", "Cat", true}, {"dogs", "Dog", false},
+        {"premiumDogs", "Dog", true},
+    };
+    for (const auto& [list, itemType, premium] : lists) {
+        std::vector<std::string> expected;
+        for (const auto& record : items.value(itemType, nlohmann::json::array()))
+            if (record.value("isPremium", false) == premium) expected.push_back(record.at("picture"));
+        EXPECT_EQ(possessions.at(list).get<std::vector<std::string>>(), expected)
+            << list << " differs from the catalogue: run tools/art/generate.py";
+    }
+    EXPECT_EQ(possessions.at("parrot"), items.at("Parrot").at(0).at("picture"));
+}
+
 TEST(ArtManifest, EveryPictureIsAColourPngOfModestSize) {
     auto listed = AllPictures();
     ASSERT_FALSE(listed.empty());
@@ -221,7 +253,10 @@ TEST(ArtManifest, EveryPictureIsAColourPngOfModestSize) {
         EXPECT_LE(header.width, 1080u) << picture;
         EXPECT_LE(header.height, 1920u) << picture;
         auto size = std::filesystem::file_size(file);
-        EXPECT_GT(size, 500u) << picture << " looks empty";
+        const bool meantToBeEmpty = picture == Manifest().at("possessions").at("transparent");
+        if (!meantToBeEmpty) {
+            EXPECT_GT(size, 500u) << picture << " looks empty";
+        }
         EXPECT_LT(size, 1'500'000u) << picture;
         total += size;
     }

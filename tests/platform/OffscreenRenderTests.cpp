@@ -5,6 +5,7 @@
 #include "../engine/UiSceneFixture.h"
 #include "engine/render/SceneDrawer.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Slider.h"
@@ -81,8 +82,19 @@ TEST_F(OffscreenRenderTest, DrawsTextEmojiAndControls) {
     Box(*canvasObject, "Switch", {300, 300, 200, 110}).AddComponent<Toggle>(true);
     auto& slider = Box(*canvasObject, "Health", {300, 500, 600, 40}).AddComponent<Slider>();
     slider.SetValue(0.5F);
+    Object& nameBox = Box(*canvasObject, "Name", {40, 700, 600, 120});
+    nameBox.AddComponent<Image>("", Color::White()).cornerRadius = 24.0F;
+    auto& name = nameBox.AddComponent<InputField>();
+    name.placeholder = "Your name";
+    auto& health = Box(*canvasObject, "HealthText", {40, 900, 400, 100}).AddComponent<Label>("❤️ 80");
+    health.color = Color::Hex(0x2E2118);
+    health.align = Align::Left;
+    Image& timer = Panel(*canvasObject, "Timer", {700, 700, 200, 200}, 0x26A69A);
+    timer.fill = ImageFill::Radial;
+    timer.fillAmount = 0.25F;  // a quarter, clockwise from twelve o'clock
     Frame();
     Frame(1.0F);
+    name.Focus();  // the caret shows at once, at the start of the empty field
 
     DrawScene(target->Target(), Color::Hex(0xFFF1DE));
     target->SavePng(std::filesystem::path(LL_TEST_BINARY_DIR) / "offscreen_text.png");
@@ -111,6 +123,15 @@ TEST_F(OffscreenRenderTest, DrawsTextEmojiAndControls) {
     ExpectColor(target->PixelAt(320, 355), 0x4CAF50, "switch track, on");
     ExpectColor(target->PixelAt(320, 520), 0xFF7043, "slider fill");
     ExpectColor(target->PixelAt(880, 520), 0xF1E4D4, "slider track");
+    ExpectColor(target->PixelAt(40 + 28, 760), 0x2B2118, "caret");
+    bool heart = false;  // the emoji inside the label's text is drawn in its own red
+    for (int x = 40; x < 120; ++x) {
+        const Color c = target->PixelAt(x, 950);
+        heart = heart || (c.r > 0.8F && c.g < 0.3F && c.b < 0.3F);
+    }
+    EXPECT_TRUE(heart);
+    ExpectColor(target->PixelAt(850, 750), 0x26A69A, "timer's filled quarter");
+    ExpectColor(target->PixelAt(750, 750), 0xFFF1DE, "timer's empty part");
 }
 
 }  // namespace ll

@@ -70,8 +70,10 @@ std::set<std::string> SourceKeys() {
 
 std::set<std::string> DataKeys() {
     std::set<std::string> keys;
-    for (const auto& entry : std::filesystem::directory_iterator(kSource / "assets" / "data")) {
-        if (entry.path().extension() != ".json") continue;
+    const auto data = kSource / "assets" / "data";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(data)) {
+        const bool dictionary = entry.path().parent_path() == data / "texts";
+        if (entry.path().extension() != ".json" || dictionary) continue;
         KeysInData(nlohmann::json::parse(ReadText(entry.path())), keys);
     }
     return keys;

@@ -4,6 +4,7 @@ The manifest mirrors the game's picture databases: one list per database, each
 entry keyed by race and sex (clothes: by sex) exactly as the lookups search them.
 """
 
+import json
 from dataclasses import dataclass
 
 import figure
@@ -144,7 +145,41 @@ def _interface(out):
     }
 
 
-def build():
+# Manifest list -> catalogue item type, and whether premium records have a list of their own.
+_POSSESSION_LISTS = {"cars": ("Car", True), "homes": ("Home", True), "foods": ("Food", False),
+                     "cats": ("Cat", True), "dogs": ("Dog", True)}
+
+
+def _possessions(out, catalogue_file):
+    """The art controller's pictures of possessions.
+
+    Cars, homes, foods and pets show the pictures of their catalogue records, in
+    catalogue order (premium ones in their own lists); clothes and families are the
+    character pictures above. What the catalogue has no record for is drawn here.
+    """
+    possessions = {
+        "home0": out.add("ui/possessions/no_home", interface.ICON, interface.ICON, interface.no_home()),
+        "cup": out.add("ui/possessions/cup", interface.ICON, interface.ICON, interface.cup()),
+        "transparent": out.add("ui/possessions/transparent", interface.ICON, interface.ICON, ""),
+    }
+    for name, colour in interface.SLIDERS.items():
+        possessions[name] = out.add(f"ui/sliders/{_name(name.removeprefix('slider'))}", *interface.SLIDER,
+                                    *interface.slider(colour))
+    if not catalogue_file.exists():
+        return possessions
+    items = json.loads(catalogue_file.read_text(encoding="utf-8"))
+    for name, (item_type, premium_list) in _POSSESSION_LISTS.items():
+        records = items.get(item_type, [])
+        possessions[name] = [r["picture"] for r in records if not r.get("isPremium", False)]
+        if premium_list:
+            possessions["premium" + name.capitalize()] = [r["picture"] for r in records if r.get("isPremium", False)]
+    parrots = items.get("Parrot", [])
+    if parrots:
+        possessions["parrot"] = parrots[0]["picture"]
+    return possessions
+
+
+def build(catalogue_file):
     out = Collector()
     manifest = {
         "pictureNames": "art:<path under assets/art without .png>",
@@ -163,6 +198,7 @@ def build():
         "bankrupt": _single(out, "bankrupt", scenes.bankrupt),
         "work": _work(out),
         "interface": _interface(out),
+        "possessions": _possessions(out, catalogue_file),
     }
     return out.pictures, manifest
 

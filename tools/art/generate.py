@@ -6,8 +6,10 @@
 Pictures are written as SVG to a scratch folder and turned into PNG with
 rsvg-convert under DIR/art (default: the repository's assets). The manifest
 DIR/data/art.json lists, database by database, the entries the game's picture
-lookups read, each picture named "art:<path under art without .png>". The output
-only depends on this code, so running it twice gives the same files.
+lookups read, each picture named "art:<path under art without .png>"; its list of
+possessions repeats the pictures of the catalogue (DIR/data/catalogue/items.json),
+so run it again when those change. The output only depends on this code and that
+file, so running it twice gives the same files.
 """
 
 import argparse
@@ -54,7 +56,7 @@ def main():
     if shutil.which("rsvg-convert") is None:
         sys.exit("rsvg-convert is missing: install librsvg2-bin")
 
-    pictures, manifest = catalogue.build()
+    pictures, manifest = catalogue.build(options.assets / "data" / "catalogue" / "items.json")
     art_dir = options.assets / "art"
     render(pictures, art_dir)
     manifest_path = options.assets / "data" / "art.json"

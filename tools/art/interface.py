@@ -88,8 +88,7 @@ def phone():
     bubble = rect(46, 34, 30, 16, "#ffffff", radius=7, outline=False) + rect(54, 58, 28, 16, "#b8f0c8", radius=7,
                                                                              outline=False)
     button = circle(64, 110, 4, "#9aa3b2", outline=False)
-    badge = circle(96, 20, 14, p.RED, width=3) + text(96, 27, "1", 20, "#ffffff")
-    return body + screen + bubble + button + badge
+    return body + screen + bubble + button
 
 
 def shop():
@@ -167,3 +166,43 @@ def menu_background():
     art += "".join(heart(x, y, 20, p.PINK) for x, y in ((160, 1500), (900, 1560)))
     art += "".join(star(x, y, r, "#ffffff") for x, y, r in ((120, 140, 16), (980, 180, 12), (560, 120, 10)))
     return art, gradients
+
+
+# --- possessions the catalogue has no picture for ----------------------------------
+
+SLIDER = (256, 40)
+
+
+def no_home():
+    """Home0: where a character without a home sleeps, a cardboard box."""
+    box = path("M14 62 L64 48 L114 62 L114 112 L14 112 Z", "#d9a066")
+    flap_left = path("M14 62 L64 48 L44 30 L4 44 Z", shade("#d9a066", 1.15))
+    flap_right = path("M114 62 L64 48 L84 30 L124 44 Z", shade("#d9a066", 0.9))
+    opening = path("M36 112 L36 80 Q64 64 92 80 L92 112 Z", "#6b4a2e", width=3)
+    blanket = path("M40 112 Q48 92 64 96 Q80 92 88 112 Z", p.CORAL, width=3)
+    tape = stroke("M64 50 L64 76", "#f1d9a8", 8, 0.9)
+    return box + flap_left + flap_right + tape + opening + blanket
+
+
+def slider(colour):
+    """A fill bar for the progress sliders; the widget stretches it to its length."""
+    width, height = SLIDER
+    gradients = Gradients()
+    fill = gradients.linear(f"bar{colour[1:]}", [(0, shade(colour, 1.25)), (1, colour)])
+    bar = (f'<rect x="3" y="3" width="{width - 6}" height="{height - 6}" rx="{(height - 6) / 2}" fill="{fill}" '
+           f'stroke="{shade(colour, 0.7)}" stroke-width="3"/>')
+    shine = rect(16, 8, width - 32, 8, "#ffffff", radius=4, outline=False, opacity=0.35)
+    return bar + shine, gradients
+
+
+SLIDERS = {"sliderInactive": "#c9d0dc", "sliderActive": p.GREEN, "sliderCoffee": "#b0703f"}
+
+
+def cup():
+    mug = path("M22 44 L94 44 L88 104 Q86 116 74 116 L42 116 Q30 116 28 104 Z", "#ffffff")
+    coffee = ellipse(58, 46, 34, 8, "#7a4a2a", width=3)
+    handle = f'<path d="M92 58 Q118 58 114 80 Q110 98 88 96" fill="none" stroke="{shade("#ffffff", 0.62)}" stroke-width="14"/>' \
+        + '<path d="M92 58 Q118 58 114 80 Q110 98 88 96" fill="none" stroke="#ffffff" stroke-width="7"/>'
+    steam = stroke("M46 30 q8 -10 0 -20 M66 30 q8 -10 0 -20", "#c7cbd4", 5, 0.8)
+    heart_mark = heart(58, 66, 14, p.CORAL)
+    return steam + handle + mug + coffee + heart_mark

@@ -38,7 +38,9 @@ def tone(freq, seconds, shape="sine", end_freq=None, vibrato=0.0, vibrato_rate=5
     count = samples(seconds)
     out = [0.0] * count
     phase = 0.0
-    partials = harmonics or [(1, 1.0)]
+    # Partials above the Nyquist limit would fold back as harsh, off-key tones.
+    top = max(freq, end_freq or freq) * (1 + vibrato)
+    partials = [(k, level) for k, level in (harmonics or [(1, 1.0)]) if k == 1 or k * top < 0.45 * RATE]
     norm = sum(level for _, level in partials)
     for i in range(count):
         t = i / RATE
@@ -148,6 +150,11 @@ def echo(sound, delay, feedback, repeats=4, wrap=False):
 def normalise(sound, peak=0.89):
     top = max((abs(v) for v in sound), default=0.0)
     return gain(sound, peak / top) if top else sound
+
+
+def finish(sound, peak=0.89):
+    """The last step of every effect: a short fade so nothing ends on a click, then the level."""
+    return normalise(fade_out(sound, 0.02), peak)
 
 
 def write_wav(path, sound):

@@ -1,9 +1,11 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "platform/Geometry.h"
 
@@ -11,6 +13,10 @@ struct _TTF_Font;
 struct SDL_Surface;
 
 namespace ll {
+
+struct Rgb {
+    uint8_t r, g, b;
+};
 
 // The game's type faces: Noto Sans regular and bold for text (Latin and Cyrillic) and
 // Noto Color Emoji for pictures. One file location setting for each.
@@ -30,10 +36,20 @@ public:
     SdlFonts(const SdlFonts&) = delete;
     SdlFonts& operator=(const SdlFonts&) = delete;
 
-    // Size of one line in pixels (remembered, layouts ask for the same texts every frame).
+    // A line split into runs of text and of emoji: Noto Sans has no emoji, so texts that
+    // hold some ("❤️ 80") show them from the emoji font, in colour, at the text's height.
+    struct Segment {
+        std::string text;
+        bool emoji;
+    };
+    static std::vector<Segment> Segments(const std::string& text);
+    // Size of one line in pixels, emoji included (remembered, layouts ask for the same
+    // texts every frame).
     Vec2 Measure(const std::string& text, float fontSize, bool bold);
-    // White text on a clear background, to be tinted when drawn; the caller frees it.
-    SDL_Surface* RenderText(const std::string& text, float fontSize, bool bold);
+    // Size an emoji takes in a line of text at a font size.
+    Vec2 EmojiSize(const std::string& emoji, float fontSize);
+    // Text in a colour on a clear background; the caller frees it.
+    SDL_Surface* RenderText(const std::string& text, float fontSize, bool bold, Rgb color);
     // An emoji in its own colours at the emoji font's one size (109 pixels); the caller frees it.
     SDL_Surface* RenderEmoji(const std::string& emoji);
 

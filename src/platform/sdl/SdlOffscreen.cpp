@@ -8,7 +8,8 @@
 namespace ll {
 
 SdlOffscreen::SdlOffscreen(int width, int height, SdlFonts& fonts) {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    // The layout SDL's fastest software blitters read and write.
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface_ != nullptr) sdl_ = SDL_CreateSoftwareRenderer(surface_);
     if (sdl_ == nullptr) {
         if (surface_ != nullptr) SDL_FreeSurface(surface_);
@@ -30,9 +31,14 @@ void SdlOffscreen::SavePng(const std::filesystem::path& file) const {
 }
 
 Color SdlOffscreen::PixelAt(int x, int y) const {
-    const auto* pixels = static_cast<const Uint8*>(surface_->pixels);
-    const Uint8* p = pixels + y * surface_->pitch + x * 4;
-    return {p[0] / 255.0F, p[1] / 255.0F, p[2] / 255.0F, 1.0F};
+    const auto* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
+    Uint32 pixel = 0;
+    SDL_memcpy(&pixel, row + x * 4, sizeof pixel);
+    Uint8 r = 0;
+    Uint8 g = 0;
+    Uint8 b = 0;
+    SDL_GetRGB(pixel, surface_->format, &r, &g, &b);
+    return {r / 255.0F, g / 255.0F, b / 255.0F, 1.0F};
 }
 
 }  // namespace ll

@@ -12,36 +12,17 @@
 namespace ll {
 namespace {
 
-constexpr int kShadowDiscSize = 128;  // shadows are soft: a small texture serves every size
-constexpr size_t kTextCacheLimit = 3000;
-constexpr int64_t kTextKeepFrames = 600;
+constexpr size_t kMadeLimit = 2000;
+constexpr int64_t kKeepFrames = 600;
+// Shadow edges are painted this long and cut to the length needed.
+constexpr int kStripLength = 2048;
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0F, 1.0F) * 255.0F)); }
 SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
 
-// A white disc whose alpha is coverage(distance from the centre, in radii): the corner
-// shape of every rounded box (a sharp anti-aliased edge) and of shadows (a soft one).
-template <class Coverage>
-SDL_Texture* MakeDisc(SDL_Renderer* renderer, int size, Coverage coverage) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);
-    if (surface == nullptr) throw std::runtime_error(std::string("Drawing failed to start: ") + SDL_GetError());
-    const float radius = static_cast<float>(size) / 2.0F;
-    auto* pixels = static_cast<Uint8*>(surface->pixels);
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            const float dx = (static_cast<float>(x) + 0.5F - radius) / radius;
-            const float dy = (static_cast<float>(y) + 0.5F - radius) / radius;
-            Uint8* p = pixels + y * surface->pitch + x * 4;
-            p[0] = p[1] = p[2] = 255;
-            p[3] = Channel(coverage(std::sqrt(dx * dx + dy * dy), radius));
-        }
-    }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
-    SDL_FreeSurface(surface);
-    if (texture == nullptr) throw std::runtime_error(std::string("Drawing failed to start: ") + SDL_GetError());
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return texture;
+std::string ColorKey(SDL_Color c) {
+    return std::to_string((static_cast<uint32_t>(c.r) << 24) | (static_cast<uint32_t>(c.g) << 16) |
+                          (static_cast<uint32_t>(c.b) << 8) | c.a);
 }
 
 float Smooth(float edge0, float edge1, float x) {
@@ -49,46 +30,61 @@ float Smooth(float edge0, float edge1, float x) {
     return t * t * (3.0F - 2.0F * t);
 }
 
+// A w × h surface in the colour, its alpha times coverage(x, y) at each pixel centre.
+template <class Coverage>
+SDL_Surface* Paint(int w, int h, SDL_Color color, Coverage coverage) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface == nullptr) throw std::runtime_error(std::string("Drawing failed: ") + SDL_GetError());
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < w; ++x) {
+            const float a = coverage(static_cast<float>(x) + 0.5F, static_cast<float>(y) + 0.5F) * static_cast<float>(color.a);
+            row[x] = SDL_MapRGBA(surface->format, color.r, color.g, color.b, static_cast<Uint8>(std::lround(std::clamp(a, 0.0F, 255.0F))));
+        }
+    }
+    return surface;
+}
+
+// Whole pixels: pieces that meet at a snapped edge neither overlap nor leave a seam.
+struct Snapped {
+    int x0, y0, x1, y1;
+    explicit Snapped(const Rect& r)
+        : x0(static_cast<int>(std::lround(r.x))), y0(static_cast<int>(std::lround(r.y))),
+          x1(static_cast<int>(std::lround(r.x + r.w))), y1(static_cast<int>(std::lround(r.y + r.h))) {}
+    int W() const { return x1 - x0; }
+    int H() const { return y1 - y0; }
+};
+
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlFonts& fonts) : renderer_(renderer), fonts_(fonts) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-}
-
-SDL_Texture* SdlRenderer::DiscTexture(float radius) {
-    int index = 0;
-    while (index + 1 < kDiscSizes && static_cast<float>(4 << index) < radius) ++index;
-    SDL_Texture*& texture = discs_[static_cast<size_t>(index)];
-    if (texture == nullptr) {
-        texture = MakeDisc(renderer_, 8 << index, [](float d, float pixels) {
-            return std::clamp((1.0F - d) * pixels + 0.5F, 0.0F, 1.0F);
-        });
-    }
-    return texture;
-}
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlFonts& fonts) : renderer_(renderer), fonts_(fonts) {}
 
 SdlRenderer::~SdlRenderer() {
-    for (SDL_Texture* disc : discs_) {
-        if (disc != nullptr) SDL_DestroyTexture(disc);
-    }
-    for (SDL_Texture* shadow : shadows_) {
-        if (shadow != nullptr) SDL_DestroyTexture(shadow);
-    }
-    for (auto& [name, picture] : pictures_) SDL_DestroyTexture(picture.texture);
-    for (auto& [key, text] : texts_) SDL_DestroyTexture(text.texture);
+    for (auto& [name, picture] : pictures_) SDL_FreeSurface(picture);
+    for (auto& [key, made] : made_) SDL_DestroyTexture(made.texture);
 }
 
-SDL_Texture* SdlRenderer::ShadowTexture(float edge) {
-    // edge: where the shape's outline lies, as a fraction of the shadow's corner; the
-    // shadow darkens from twice the blur inside it and fades to nothing at the corner's end.
-    const int step = std::clamp(static_cast<int>(std::lround(edge * kShadowSteps)), 0, kShadowSteps);
-    SDL_Texture*& texture = shadows_[static_cast<size_t>(step)];
-    if (texture == nullptr) {
-        const float e = static_cast<float>(step) / kShadowSteps;
-        const float start = std::max(0.0F, e - (1.0F - e));
-        texture = MakeDisc(renderer_, kShadowDiscSize, [start](float d, float) { return 1.0F - Smooth(start, 1.0F, d); });
-    }
+SdlRenderer::Texture SdlRenderer::FromSurface(SDL_Surface* surface) const {
+    Texture texture{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h, frame_};
+    SDL_FreeSurface(surface);
+    if (texture.texture == nullptr) throw std::runtime_error(std::string("Drawing failed: ") + SDL_GetError());
+    SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_BLEND);
     return texture;
+}
+
+template <class PaintFn>
+const SdlRenderer::Texture& SdlRenderer::Made(const std::string& key, PaintFn paint) {
+    auto found = made_.find(key);
+    if (found == made_.end()) found = made_.emplace(key, FromSurface(paint())).first;
+    found->second.lastFrame = frame_;
+    return found->second;
+}
+
+void SdlRenderer::Copy(const Texture& texture, int sx, int sy, int w, int h, float x, float y) {
+    if (w <= 0 || h <= 0) return;
+    const SDL_Rect from{sx, sy, w, h};
+    const SDL_FRect to{x, y, static_cast<float>(w), static_cast<float>(h)};
+    SDL_RenderCopyF(renderer_, texture.texture, &from, &to);
 }
 
 void SdlRenderer::BeginFrame(Color clear) {
@@ -97,9 +93,9 @@ void SdlRenderer::BeginFrame(Color clear) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
     SDL_RenderClear(renderer_);
-    if (texts_.size() > kTextCacheLimit) {
-        std::erase_if(texts_, [this](auto& entry) {
-            if (frame_ - entry.second.lastFrame < kTextKeepFrames) return false;
+    if (made_.size() > kMadeLimit) {
+        std::erase_if(made_, [this](auto& entry) {
+            if (frame_ - entry.second.lastFrame < kKeepFrames) return false;
             SDL_DestroyTexture(entry.second.texture);
             return true;
         });
@@ -110,133 +106,190 @@ void SdlRenderer::EndFrame() { SDL_RenderPresent(renderer_); }
 
 void SdlRenderer::FillRect(const Rect& rect, Color color) {
     const SDL_Color c = ToSdl(color);
-    if (c.a == 0) return;
+    if (c.a == 0 || rect.w <= 0.0F || rect.h <= 0.0F) return;
+    // Opaque fills need no blending: the software renderer then writes pixels straight.
+    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     const SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
     SDL_RenderFillRectF(renderer_, &r);
 }
 
-void SdlRenderer::NineSlice(SDL_Texture* texture, const Rect& outer, float corner, Color color) {
-    // Four columns and rows: corner, stretch, stretch, corner. The straight parts stretch
-    // the texture's middle pixels (a band, not a line: some renderers copy axis-aligned
-    // quads as blits and need a source at least a pixel wide).
-    const float xs[4] = {outer.x, outer.x + corner, outer.x + outer.w - corner, outer.x + outer.w};
-    const float ys[4] = {outer.y, outer.y + corner, outer.y + outer.h - corner, outer.y + outer.h};
-    int size = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &size, nullptr);
-    const float band = 1.0F / static_cast<float>(size);
-    const float uv[4] = {0.0F, 0.5F - band, 0.5F + band, 1.0F};
-    const SDL_Color c = ToSdl(color);
-    SDL_Vertex vertices[16];
-    for (int row = 0; row < 4; ++row) {
-        for (int col = 0; col < 4; ++col) {
-            vertices[row * 4 + col] = {{xs[col], ys[row]}, c, {uv[col], uv[row]}};
-        }
-    }
-    int indices[54];
-    int n = 0;
-    for (int row = 0; row < 3; ++row) {
-        for (int col = 0; col < 3; ++col) {
-            const int a = row * 4 + col;
-            for (const int i : {a, a + 1, a + 5, a, a + 5, a + 4}) indices[n++] = i;
-        }
-    }
-    SDL_RenderGeometry(renderer_, texture, vertices, 16, indices, n);
-}
-
 void SdlRenderer::FillRoundedRect(const Rect& rect, float radius, Color color) {
-    if (rect.w <= 0.0F || rect.h <= 0.0F || color.a <= 0.0F) return;
-    radius = std::min({radius, rect.w * 0.5F, rect.h * 0.5F});
-    if (radius < 0.5F) {
-        FillRect(rect, color);
+    const SDL_Color c = ToSdl(color);
+    const Snapped s(rect);
+    if (c.a == 0 || s.W() <= 0 || s.H() <= 0) return;
+    const int r = std::min({static_cast<int>(std::lround(radius)), s.W() / 2, s.H() / 2});
+    const auto fill = [&](int x, int y, int w, int h) {
+        if (w > 0 && h > 0) FillRect({static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)}, color);
+    };
+    if (r <= 0) {
+        fill(s.x0, s.y0, s.W(), s.H());
         return;
     }
-    NineSlice(DiscTexture(radius), rect, radius, color);
+    // A full-height middle, two side bands between the corners, and four corners cut
+    // from one anti-aliased disc of exactly this radius.
+    fill(s.x0 + r, s.y0, s.W() - 2 * r, s.H());
+    fill(s.x0, s.y0 + r, r, s.H() - 2 * r);
+    fill(s.x1 - r, s.y0 + r, r, s.H() - 2 * r);
+    const float fr = static_cast<float>(r);
+    const Texture& disc = Made("disc " + std::to_string(r) + " " + ColorKey(c), [&] {
+        return Paint(2 * r, 2 * r, c, [fr](float x, float y) {
+            return std::clamp(fr - std::hypot(x - fr, y - fr) + 0.5F, 0.0F, 1.0F);
+        });
+    });
+    Copy(disc, 0, 0, r, r, static_cast<float>(s.x0), static_cast<float>(s.y0));
+    Copy(disc, r, 0, r, r, static_cast<float>(s.x1 - r), static_cast<float>(s.y0));
+    Copy(disc, 0, r, r, r, static_cast<float>(s.x0), static_cast<float>(s.y1 - r));
+    Copy(disc, r, r, r, r, static_cast<float>(s.x1 - r), static_cast<float>(s.y1 - r));
 }
 
 void SdlRenderer::DrawShadow(const Rect& rect, float radius, float blur, Color color) {
-    if (rect.w <= 0.0F || rect.h <= 0.0F || color.a <= 0.0F) return;
-    radius = std::min({radius, rect.w * 0.5F, rect.h * 0.5F});
-    blur = std::max(blur, 1.0F);
-    const float corner = radius + blur;
-    const Rect outer{rect.x - blur, rect.y - blur, rect.w + 2.0F * blur, rect.h + 2.0F * blur};
-    NineSlice(ShadowTexture(radius / corner), outer, corner, color);
+    const SDL_Color c = ToSdl(color);
+    blur = std::max(1.0F, std::round(blur));
+    const Snapped s({rect.x - blur, rect.y - blur, rect.w + 2.0F * blur, rect.h + 2.0F * blur});
+    if (c.a == 0 || s.W() <= 0 || s.H() <= 0) return;
+    const int b = static_cast<int>(blur);
+    // corner: the shape's radius plus the blur. The shadow fades from 2 × blur inside to nothing at the outside.
+    const int corner = std::min({static_cast<int>(std::lround(std::max(0.0F, radius))) + b, s.W() / 2, s.H() / 2});
+    // The edges cover the part outside the shape (a blur wide) and no more; the bottom one
+    // reaches a blur further in, for a shape lifted above its shadow by up to the blur.
+    const int edge = std::min(b, corner);
+    const int thick = std::min(2 * b, s.H() / 2);
+    const float fc = static_cast<float>(corner);
+    const float start = std::max(0.0F, 1.0F - 2.0F * blur / fc);
+    const auto profile = [fc, start](float inward) { return 1.0F - Smooth(start, 1.0F, (fc - inward) / fc); };
+    const std::string key = std::to_string(corner) + " " + std::to_string(b) + " " + ColorKey(c);
+
+    const Texture& disc = Made("shadow disc " + key, [&] {
+        return Paint(2 * corner, 2 * corner, c, [&](float x, float y) { return profile(fc - std::hypot(x - fc, y - fc)); });
+    });
+    Copy(disc, 0, 0, corner, corner, static_cast<float>(s.x0), static_cast<float>(s.y0));
+    Copy(disc, corner, 0, corner, corner, static_cast<float>(s.x1 - corner), static_cast<float>(s.y0));
+    Copy(disc, 0, corner, corner, corner, static_cast<float>(s.x0), static_cast<float>(s.y1 - corner));
+    Copy(disc, corner, corner, corner, corner, static_cast<float>(s.x1 - corner), static_cast<float>(s.y1 - corner));
+
+    const Texture& top = Made("shadow top " + key + " " + std::to_string(edge), [&] {
+        return Paint(kStripLength, edge, c, [&](float, float y) { return profile(y); });
+    });
+    const Texture& bottom = Made("shadow bottom " + key + " " + std::to_string(thick), [&] {
+        return Paint(kStripLength, thick, c, [&](float, float y) { return profile(static_cast<float>(thick) - y); });
+    });
+    const Texture& left = Made("shadow left " + key + " " + std::to_string(edge), [&] {
+        return Paint(edge, kStripLength, c, [&](float x, float) { return profile(x); });
+    });
+    const Texture& right = Made("shadow right " + key + " " + std::to_string(edge), [&] {
+        return Paint(edge, kStripLength, c, [&](float x, float) { return profile(static_cast<float>(edge) - x); });
+    });
+    for (int x = s.x0 + corner; x < s.x1 - corner; x += kStripLength) {
+        const int w = std::min(kStripLength, s.x1 - corner - x);
+        Copy(top, 0, 0, w, edge, static_cast<float>(x), static_cast<float>(s.y0));
+        Copy(bottom, 0, 0, w, thick, static_cast<float>(x), static_cast<float>(s.y1 - thick));
+    }
+    for (int y = s.y0 + corner; y < s.y1 - corner; y += kStripLength) {
+        const int h = std::min(kStripLength, s.y1 - corner - y);
+        Copy(left, 0, 0, edge, h, static_cast<float>(s.x0), static_cast<float>(y));
+        Copy(right, 0, 0, edge, h, static_cast<float>(s.x1 - edge), static_cast<float>(y));
+    }
 }
 
 void SdlRenderer::FillTriangles(const std::vector<Vec2>& corners, Color color) {
     const SDL_Color c = ToSdl(color);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     std::vector<SDL_Vertex> vertices;
     vertices.reserve(corners.size());
     for (const Vec2& p : corners) vertices.push_back({{p.x, p.y}, c, {0.0F, 0.0F}});
     SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
 }
 
-SdlRenderer::Texture SdlRenderer::FromSurface(SDL_Surface* surface) {
-    Texture texture{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h, frame_};
-    SDL_FreeSurface(surface);
-    if (texture.texture != nullptr) SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_BLEND);
-    return texture;
-}
-
-const SdlRenderer::Texture& SdlRenderer::Picture(const std::string& picture) {
+SDL_Surface* SdlRenderer::Picture(const std::string& picture) {
     if (const auto found = pictures_.find(picture); found != pictures_.end()) return found->second;
     const Pictures::Parsed parsed = Pictures::Parse(picture);
-    SDL_Surface* surface = nullptr;
+    SDL_Surface* loaded = nullptr;
     if (parsed.kind == Pictures::Kind::Emoji) {
-        surface = fonts_.RenderEmoji(parsed.value);
-        if (surface == nullptr) throw std::runtime_error("Emoji cannot be drawn: " + parsed.value);
+        loaded = fonts_.RenderEmoji(parsed.value);
+        if (loaded == nullptr) throw std::runtime_error("Emoji cannot be drawn: " + parsed.value);
     } else {
         Pictures::Validate(picture);
         const std::string file = Pictures::ArtFile(parsed.value).string();
-        surface = IMG_Load(file.c_str());
-        if (surface == nullptr) throw std::runtime_error("Unreadable picture file: " + file);
+        loaded = IMG_Load(file.c_str());
+        if (loaded == nullptr) throw std::runtime_error("Unreadable picture file: " + file);
     }
-    Texture texture = FromSurface(surface);
-    // Emoji and art are drawn much smaller than made: smooth scaling keeps them crisp.
-    SDL_SetTextureScaleMode(texture.texture, SDL_ScaleModeLinear);
-    return pictures_.emplace(picture, texture).first->second;
+    SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (surface == nullptr) throw std::runtime_error(std::string("Drawing failed: ") + SDL_GetError());
+    return pictures_.emplace(picture, surface).first->second;
 }
 
 std::optional<Vec2> SdlRenderer::PictureSize(const std::string& picture) {
     if (Pictures::Parse(picture).kind == Pictures::Kind::Box) return std::nullopt;
-    const Texture& texture = Picture(picture);
-    return Vec2{static_cast<float>(texture.w), static_cast<float>(texture.h)};
+    const SDL_Surface* surface = Picture(picture);
+    return Vec2{static_cast<float>(surface->w), static_cast<float>(surface->h)};
 }
 
 void SdlRenderer::DrawPicture(const std::string& picture, const Rect& target, const Rect& source, Color tint) {
-    const Texture& texture = Picture(picture);
     const SDL_Color c = ToSdl(tint);
-    SDL_SetTextureColorMod(texture.texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture.texture, c.a);
-    const SDL_Rect from{static_cast<int>(std::lround(source.x * static_cast<float>(texture.w))),
-                        static_cast<int>(std::lround(source.y * static_cast<float>(texture.h))),
-                        std::max(1, static_cast<int>(std::lround(source.w * static_cast<float>(texture.w)))),
-                        std::max(1, static_cast<int>(std::lround(source.h * static_cast<float>(texture.h))))};
-    const SDL_FRect to{target.x, target.y, target.w, target.h};
-    SDL_RenderCopyF(renderer_, texture.texture, &from, &to);
+    const Snapped to(target);
+    if (c.a == 0 || to.W() <= 0 || to.H() <= 0) return;
+    SDL_Surface* original = Picture(picture);
+    SDL_Rect from{static_cast<int>(std::lround(source.x * static_cast<float>(original->w))),
+                  static_cast<int>(std::lround(source.y * static_cast<float>(original->h))),
+                  std::max(1, static_cast<int>(std::lround(source.w * static_cast<float>(original->w)))),
+                  std::max(1, static_cast<int>(std::lround(source.h * static_cast<float>(original->h))))};
+    // Scaled once, smoothly, to the drawn size and tint; from then on a plain copy.
+    const std::string key = "picture " + picture + " " + std::to_string(from.x) + "," + std::to_string(from.y) + "," +
+                            std::to_string(from.w) + "," + std::to_string(from.h) + " " + std::to_string(to.W()) + "x" +
+                            std::to_string(to.H()) + " " + ColorKey(c);
+    const Texture& sized = Made(key, [&] {
+        SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, to.W(), to.H(), 32, SDL_PIXELFORMAT_ARGB8888);
+        if (scaled == nullptr || SDL_SoftStretchLinear(original, &from, scaled, nullptr) != 0) {
+            throw std::runtime_error(std::string("Drawing failed: ") + SDL_GetError());
+        }
+        if (c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255) {
+            for (int y = 0; y < scaled->h; ++y) {
+                auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(scaled->pixels) + y * scaled->pitch);
+                for (int x = 0; x < scaled->w; ++x) {
+                    Uint8 r = 0, g = 0, b = 0, a = 0;
+                    SDL_GetRGBA(row[x], scaled->format, &r, &g, &b, &a);
+                    row[x] = SDL_MapRGBA(scaled->format, static_cast<Uint8>(r * c.r / 255), static_cast<Uint8>(g * c.g / 255),
+                                         static_cast<Uint8>(b * c.b / 255), static_cast<Uint8>(a * c.a / 255));
+                }
+            }
+        }
+        return scaled;
+    });
+    Copy(sized, 0, 0, sized.w, sized.h, static_cast<float>(to.x0), static_cast<float>(to.y0));
 }
 
 void SdlRenderer::DrawText(const std::string& text, Vec2 topLeft, float fontSize, bool bold, Color color) {
-    if (text.empty() || color.a <= 0.0F) return;
-    std::string key = text;
-    key += '\x1f';
-    key += std::to_string(std::lround(fontSize));
-    key += bold ? 'b' : 'r';
-    auto found = texts_.find(key);
-    if (found == texts_.end()) {
-        SDL_Surface* surface = fonts_.RenderText(text, fontSize, bold);
-        if (surface == nullptr) return;
-        found = texts_.emplace(std::move(key), FromSurface(surface)).first;
+    if (text.empty() || ToSdl(color).a == 0) return;
+    const std::vector<SdlFonts::Segment> segments = SdlFonts::Segments(text);
+    if (segments.size() == 1 && !segments.front().emoji) {
+        DrawPlainText(text, topLeft, fontSize, bold, color);
+        return;
     }
-    Texture& texture = found->second;
-    texture.lastFrame = frame_;
+    const float lineHeight = fonts_.Measure("", fontSize, bold).y;
+    float x = topLeft.x;
+    for (const SdlFonts::Segment& segment : segments) {
+        if (segment.emoji) {
+            const Vec2 size = fonts_.EmojiSize(segment.text, fontSize);
+            DrawPicture("emoji:" + segment.text, {x, topLeft.y + (lineHeight - size.y) * 0.5F, size.x, size.y}, {0, 0, 1, 1},
+                        Color::White().WithAlpha(color.a));
+            x += size.x;
+        } else {
+            DrawPlainText(segment.text, {x, topLeft.y}, fontSize, bold, color);
+            x += fonts_.Measure(segment.text, fontSize, bold).x;
+        }
+    }
+}
+
+void SdlRenderer::DrawPlainText(const std::string& text, Vec2 topLeft, float fontSize, bool bold, Color color) {
     const SDL_Color c = ToSdl(color);
-    SDL_SetTextureColorMod(texture.texture, c.r, c.g, c.b);
+    // Made in its colour: tinting while copying would leave the software renderer's fast path.
+    const std::string key = "text " + std::to_string(std::lround(fontSize)) + (bold ? "b " : "r ") +
+                            ColorKey({c.r, c.g, c.b, 255}) + " " + text;
+    const Texture& texture = Made(key, [&] { return fonts_.RenderText(text, fontSize, bold, {c.r, c.g, c.b}); });
     SDL_SetTextureAlphaMod(texture.texture, c.a);
-    // Whole pixels: text blitted at fractions blurs on some renderers.
-    const SDL_FRect to{std::round(topLeft.x), std::round(topLeft.y), static_cast<float>(texture.w),
-                       static_cast<float>(texture.h)};
-    SDL_RenderCopyF(renderer_, texture.texture, nullptr, &to);
+    Copy(texture, 0, 0, texture.w, texture.h, std::round(topLeft.x), std::round(topLeft.y));
 }
 
 Vec2 SdlRenderer::MeasureText(const std::string& text, float fontSize, bool bold) { return fonts_.Measure(text, fontSize, bold); }

@@ -1,5 +1,4 @@
 #pragma once
-#include <array>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -8,13 +7,15 @@
 #include "platform/sdl/SdlFonts.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace ll {
 
-// Draws through an SDL renderer (a window's or an offscreen surface's). Rounded boxes
-// and shadows are nine-slice meshes over textures made here at start; text lines and
-// pictures become textures once and are reused (white text, tinted when drawn).
+// Draws through an SDL renderer (a window's or an offscreen surface's). Everything is
+// opaque fills and copies of textures at their own size: round corners and shadow edges
+// are painted here in their final colour and size and kept, texts too, so the software
+// renderer takes its fast paths and a frame stays cheap without a graphics card.
 class SdlRenderer : public Renderer {
 public:
     // Neither is owned; both must outlive this renderer.
@@ -27,6 +28,8 @@ public:
     void EndFrame() override;
     void FillRect(const Rect& rect, Color color) override;
     void FillRoundedRect(const Rect& rect, float radius, Color color) override;
+    // Only the ring outside the shape (and a blur under its bottom edge) is darkened: a
+    // shadow lies under an opaque shape moved down by no more than the blur.
     void DrawShadow(const Rect& rect, float radius, float blur, Color color) override;
     void FillTriangles(const std::vector<Vec2>& corners, Color color) override;
     void DrawPicture(const std::string& picture, const Rect& target, const Rect& source, Color tint) override;
@@ -44,23 +47,21 @@ private:
         int h = 0;
         int64_t lastFrame = 0;
     };
-    // Raises std::runtime_error naming the file when an art picture is missing or unreadable.
-    const Texture& Picture(const std::string& picture);
-    Texture FromSurface(struct SDL_Surface* surface);
-    void NineSlice(SDL_Texture* texture, const Rect& outer, float corner, Color color);
-    SDL_Texture* ShadowTexture(float edge);
-    SDL_Texture* DiscTexture(float radius);
+    // The picture as loaded. Raises std::runtime_error naming the file when an art picture
+    // is missing or unreadable.
+    SDL_Surface* Picture(const std::string& picture);
+    Texture FromSurface(SDL_Surface* surface) const;
+    // A painted texture kept under a key, made by paint on first use.
+    template <class Paint>
+    const Texture& Made(const std::string& key, Paint paint);
+    void DrawPlainText(const std::string& text, Vec2 topLeft, float fontSize, bool bold, Color color);
+    void Copy(const Texture& texture, int sx, int sy, int w, int h, float x, float y);
 
     SDL_Renderer* renderer_;
     SdlFonts& fonts_;
-    // Sharp discs of radius 4, 8, … 256 pixels: each corner uses the one nearest its size,
-    // so its anti-aliased edge stays about a pixel wide at any radius.
-    static constexpr int kDiscSizes = 7;
-    std::array<SDL_Texture*, kDiscSizes> discs_{};
-    static constexpr int kShadowSteps = 12;
-    std::array<SDL_Texture*, kShadowSteps + 1> shadows_{};
-    std::unordered_map<std::string, Texture> pictures_;
-    std::unordered_map<std::string, Texture> texts_;
+    std::unordered_map<std::string, SDL_Surface*> pictures_;
+    // Texts, corners, shadow edges and pictures at their drawn sizes; dropped once unused for a while.
+    std::unordered_map<std::string, Texture> made_;
     int64_t frame_ = 0;
 };
 

@@ -1,0 +1,122 @@
+#include "catalogue/CatalogueRegistration.h"
+
+#include "catalogue/CatalogueLoader.h"
+#include "catalogue/ItemsController.h"
+#include "core/CoreRegistration.h"
+#include "core/EventManager.h"
+#include "engine/Console.h"
+#include "engine/Scene.h"
+#include "monetisation/PurchaseManager.h"
+
+namespace ll {
+namespace {
+
+void BuildGameScene(Scene& scene) {
+    Object& catalogue = scene.Root().AddChild("Catalogue");
+    catalogue.AddChild("PurchaseManager").AddComponent<PurchaseManager>();
+    catalogue.AddChild("ItemsController").AddComponent<ItemsController>();
+}
+
+const Catalogue& Records() { return ItemsController::Instance().Records(); }
+
+template <class T>
+T& Find(T* (Catalogue::*find)(const std::string&) const, const std::string& key, const char* kind) {
+    T* record = (Records().*find)(key);
+    if (record == nullptr) throw ConsoleError(std::string("no ") + kind + " '" + key + "'");
+    return *record;
+}
+
+template <class T>
+std::string KeyOf(const T* record) {
+    return record != nullptr ? record->CommonKey() : "none";
+}
+
+// An operation on one record named by its common key.
+template <class T>
+Console::Operation OnRecord(const char* usage, T* (Catalogue::*find)(const std::string&) const, const char* kind,
+                            std::function<std::optional<std::string>(T&)> operation) {
+    return [=](const std::vector<std::string>& args) -> std::optional<std::string> {
+        Console::ExpectArgs(args, 1, usage);
+        return operation(Find(find, args[0], kind));
+    };
+}
+
+void RegisterCatalogueConsole() {
+    Console::Value("ItemsController.CurrentCloth", [] { return KeyOf(ItemsController::CurrentCloth()); });
+    Console::Value("ItemsController.CurrentCar", [] { return KeyOf(ItemsController::CurrentCar()); });
+    Console::Value("ItemsController.CurrentHome", [] { return KeyOf(ItemsController::CurrentHome()); });
+    Console::Value("ItemsController.CurrentFood", [] { return KeyOf(ItemsController::CurrentFood()); });
+    Console::Value("ItemsController.CurrentFamily", [] { return KeyOf(ItemsController::CurrentFamily()); });
+    Console::Value("ItemsController.CurrentCat", [] { return KeyOf(ItemsController::CurrentCat()); });
+    Console::Value("ItemsController.CurrentDog", [] { return KeyOf(ItemsController::CurrentDog()); });
+    Console::Value("ItemsController.CurrentParrot", [] { return KeyOf(ItemsController::CurrentParrot()); });
+    Console::Value("ItemsController.CurrentWork", [] { return KeyOf(ItemsController::CurrentWork()); });
+    Console::Value("ItemsController.CurrentWorkAdditional", [] { return KeyOf(ItemsController::CurrentWorkAdditional()); });
+    Console::Value("ItemsController.CurrentStudy1", [] { return KeyOf(ItemsController::CurrentStudy1()); });
+    Console::Value("ItemsController.CurrentStudy2", [] { return KeyOf(ItemsController::CurrentStudy2()); });
+    Console::Value("ItemsController.workMaxPower", [] { return Console::Print(ItemsController::Instance().workMaxPower); });
+    Console::Value("ItemsController.BonusMoney", [] { return Console::Print(ItemsController::BonusMoney()); });
+    Console::Value("ItemsController.SumSalary", [] { return Console::Print(ItemsController::SumSalary()); });
+
+    using Result = std::optional<std::string>;
+    Console::Command("ItemsController.Experience",
+                     [](const std::vector<std::string>& args) -> Result {
+                         Console::ExpectArgs(args, 1, "ItemsController.Experience WORK|STUDY");
+                         if (const Work* work = Records().FindWork(args[0])) return Console::Print(work->exp);
+                         return Console::Print(Find(&Catalogue::FindStudy, args[0], "job or course").exp);
+                     });
+    Console::Command("ItemsController.TryBuyItem",
+                     OnRecord<Item>("ItemsController.TryBuyItem ITEM", &Catalogue::FindItem, "possession", [](Item& item) -> Result {
+                         ItemsController::TryBuyItem(&item);
+                         return std::nullopt;
+                     }));
+    Console::Command("ItemsController.SetItem",
+                     OnRecord<Item>("ItemsController.SetItem ITEM", &Catalogue::FindItem, "possession", [](Item& item) -> Result {
+                         ItemsController::SetItem(&item, true);
+                         return std::nullopt;
+                     }));
+    Console::Command("ItemsController.SetWork",
+                     OnRecord<Work>("ItemsController.SetWork WORK", &Catalogue::FindWork, "job", [](Work& work) -> Result {
+                         ItemsController::SetWork(&work, true);
+                         return std::nullopt;
+                     }));
+    Console::Command("ItemsController.SetStudy",
+                     OnRecord<Study>("ItemsController.SetStudy STUDY", &Catalogue::FindStudy, "course", [](Study& study) -> Result {
+                         ItemsController::SetStudy(&study, true);
+                         return std::nullopt;
+                     }));
+    Console::Command("ItemsController.CompleteStudy",
+                     OnRecord<Study>("ItemsController.CompleteStudy STUDY", &Catalogue::FindStudy, "course", [](Study& study) -> Result {
+                         ItemsController::CompleteStudy(&study);
+                         return std::nullopt;
+                     }));
+    Console::Command("ItemsController.UseQuick",
+                     OnRecord<Quick>("ItemsController.UseQuick QUICK", &Catalogue::FindQuick, "quick boost",
+                                     [](Quick& quick) -> Result { return Console::Print(ItemsController::UseQuick(quick)); }));
+    Console::Command("ItemsController.MonthTick", [](const std::vector<std::string>& args) -> Result {
+        Console::ExpectArgs(args, 0, "ItemsController.MonthTick");
+        ItemsController::MonthTick();
+        return std::nullopt;
+    });
+    Console::Command("PurchaseManager.Purchase", [](const std::vector<std::string>& args) -> Result {
+        Console::ExpectArgs(args, 1, "PurchaseManager.Purchase OFFER");
+        const ProductData* product = PurchaseManager::Instance().Offers().Find(args[0]);
+        if (product == nullptr) throw ConsoleError("no offer '" + args[0] + "'");
+        PurchaseManager::Instance().Purchase(*product);
+        return std::nullopt;
+    });
+}
+
+}  // namespace
+
+void RegisterCatalogue() {
+    // Bad designer data stops start-up here rather than at the first game scene.
+    CatalogueLoader::Load(OfferCatalogue::Shared());
+    SceneBuilders::Add("Game", GameSceneOrder::Catalogue, BuildGameScene);
+    EventManager::AddSource([](Subscriptions& relays) {
+        relays += EventManager::Relay(PurchaseManager::OnPurchaseCompleted, EventManager::CustomPurchaseCompleted);
+    });
+    RegisterCatalogueConsole();
+}
+
+}  // namespace ll

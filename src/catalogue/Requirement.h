@@ -1,0 +1,34 @@
+#pragma once
+#include "catalogue/CatalogueTypes.h"
+
+namespace ll {
+
+struct Item;
+struct Study;
+struct Work;
+
+// What a job, a debuff or a card asks of the character. A needed possession is met by it or a better one.
+struct Requirement {
+    bool hasRequirement = false;
+    Item* neededCloth = nullptr;
+    Item* neededCar = nullptr;
+    Item* neededHome = nullptr;
+    Item* neededFood = nullptr;
+    Item* neededFamily = nullptr;
+    Study* neededStudy = nullptr;
+    // With neededWorkExp -1: this job or a better one is held; otherwise months worked in it.
+    Work* neededWork = nullptr;
+    int neededWorkExp = -1;
+    int neededHealth = -1;
+    int neededMood = -1;
+    int neededMoney = -1;
+
+    // The needed possession of a category among cloth, car, home, food and family; none otherwise.
+    Item* NeededItem(ItemType type) const;
+    // The power of the needed possession of that category; -1 when none is needed.
+    float GetNeededPower(ItemType type) const;
+    void CopyFrom(const Requirement& other) { *this = other; }
+    void Clear() { *this = Requirement{}; }
+};
+
+}  // namespace ll
