@@ -1,5 +1,8 @@
 #include "KitFixture.h"
 #include "engine/data/DesignerData.h"
+#include "engine/Object.h"
+#include "platform/analytics/FirebaseService.h"
+#include "publisher/FirebaseManager.h"
 #include "publisher/KorvalinCommon.h"
 #include "publisher/KorvalinPublishing.h"
 
@@ -167,6 +170,19 @@ TEST_F(KitBootstrapTest, TheEditorStartsEverythingButSendsNothing) {
     for (const char* service : {"appsflyer", "devtodev", "firebase", "facebook"}) {
         EXPECT_FALSE(std::filesystem::exists(dataFolder_ / ("analytics-" + std::string(service) + ".jsonl"))) << service;
     }
+}
+
+TEST_F(KitBootstrapTest, UnresolvedFirebaseDependenciesLeaveOnlyFirebaseUnstarted) {
+    KitPlatform::Set(RuntimePlatform::Android);
+    FirebaseService::Shared().SetDependencyStatus("UpdateRequired");
+    WriteSettings({{"General", {{"_iosStoreAppId", "987"}, {"_applicationIdentifier", "com.example.game"}}}});
+    const AsyncResult result = StartKit();
+    FirebaseService::Shared().SetDependencyStatus("Available");
+    EXPECT_FALSE(result.Failed());
+    EXPECT_TRUE(log_.Contains("[Korvalin] Could not resolve all Firebase dependencies: UpdateRequired"));
+    EXPECT_FALSE(KorvalinPublishing::Instance()->GetObject().GetComponent<FirebaseManager>()->Started());
+    EXPECT_TRUE(log_.Contains("[Korvalin] AppsFlyer initiated"));
+    EXPECT_TRUE(log_.Contains("[Korvalin] Publishing initialized (com.example.game)"));
 }
 
 TEST_F(KitBootstrapTest, FacebookActivatesOnItsOwnAndOnceMoreAfterItsFirstStart) {
