@@ -37,7 +37,7 @@ int DeathSubtype() { return Random::Range(1, 4); }
 int GameOver::ResuscitationAds() { return SaveManager::LoadAdsCount(ResuscitationAdsKey); }
 void GameOver::SetResuscitationAds(int count) { SaveManager::SaveAdsCount(ResuscitationAdsKey, count); }
 
-bool GameOver::IsDeathShown() const { return Shown(view.deathField); }
+bool GameOver::DeathFieldShown() const { return Shown(view.deathField); }
 
 // Death ------------------------------------------------------------------------------------
 
@@ -45,7 +45,7 @@ void GameOver::Die(DeathType type) {
     isReady_ = false;
     // Once a life is over, a second cause (mood after health, a clock refresh on the
     // old-age panel) would report the death again and draw a new ending.
-    if (deathType_ != DeathType::NotDead || IsDeathShown()) return;
+    if (IsDeathShown() || DeathFieldShown()) return;
     deathType_ = type;
     // The warning that came with the fall is moot now, and must not hold the clock after a revival.
     if (Shown(view.warningPanel)) ClickCloseWarning();

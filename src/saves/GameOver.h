@@ -70,7 +70,8 @@ public:
     static void SetResuscitationAds(int count);
 
     DeathType CurrentDeath() const { return deathType_; }
-    bool IsDeathShown() const;
+    // A death is on screen: its message, the revival screen or the old-age panel.
+    bool IsDeathShown() const { return deathType_ != DeathType::NotDead; }
     bool isReady() const { return isReady_; }
 
 protected:
@@ -79,6 +80,7 @@ protected:
 
 private:
     Sequence DeathSequence();
+    bool DeathFieldShown() const;
     void OnPurchase(const ProductData& product);
     static void SaveReinstalled(const ItemsController& items);
 
