@@ -71,7 +71,9 @@ void DrawImage(Renderer& r, const Image& image, const Placed& p) {
     if (image.shadow) {
         const Rect shadow{p.rect.x + image.shadowOffset.x * p.scale.x, p.rect.y + image.shadowOffset.y * p.scale.y, p.rect.w,
                           p.rect.h};
-        r.DrawShadow(shadow, radius, image.shadowBlur * p.Uniform(), Ink(image.shadowColor, p));
+        const bool opaque = color.a >= 1.0F && image.picture.empty() && image.fill == ImageFill::None &&
+                            image.shadowOffset.y >= 0.0F && image.shadowOffset.y <= image.shadowBlur && image.shadowOffset.x == 0.0F;
+        r.DrawShadow(shadow, radius, image.shadowBlur * p.Uniform(), Ink(image.shadowColor, p), opaque);
     }
     if (color.a <= 0.0F) return;
     const float fill = std::clamp(image.fillAmount, 0.0F, 1.0F);
@@ -139,7 +141,7 @@ void DrawToggle(Renderer& r, const Toggle& toggle, const Placed& p) {
     const float knob = h - 2.0F * inset;
     const Rect knobRect{track.x + inset + (track.w - knob - 2.0F * inset) * t, track.y + inset, knob, knob};
     r.DrawShadow({knobRect.x, knobRect.y + inset * 0.4F, knob, knob}, knob * 0.5F, inset * 1.2F,
-                 Ink(Color::Hex(0x000000, 0.25F), p));
+                 Ink(Color::Hex(0x000000, 0.25F), p), Ink(toggle.knobColor, p).a >= 1.0F);
     r.FillRoundedRect(knobRect, knob * 0.5F, Ink(toggle.knobColor, p));
 }
 
@@ -155,7 +157,8 @@ void DrawSlider(Renderer& r, const Slider& slider, const Placed& p) {
     if (slider.showHandle) {
         const float d = h * 1.7F;
         const Rect handle{p.rect.x + filled - d * 0.5F, p.rect.y + (h - d) * 0.5F, d, d};
-        r.DrawShadow({handle.x, handle.y + d * 0.06F, d, d}, d * 0.5F, d * 0.15F, Ink(Color::Hex(0x000000, 0.25F), p));
+        r.DrawShadow({handle.x, handle.y + d * 0.06F, d, d}, d * 0.5F, d * 0.15F, Ink(Color::Hex(0x000000, 0.25F), p),
+                     Ink(slider.handleColor, p).a >= 1.0F);
         r.FillRoundedRect(handle, d * 0.5F, Ink(slider.handleColor, p));
     }
 }
