@@ -47,7 +47,9 @@ LocalizatedText& KeyLabel(Object& parent, const std::string& name, const std::st
 }
 
 Button& Action(Object& parent, const std::string& name, const std::string& key, Color fill, std::function<void()> onClick) {
-    return Widgets::TextButton(parent, name, key, fill, Theme::Colors::TextOnColor, std::move(onClick));
+    Button& button = Widgets::TextButton(parent, name, key, fill, Theme::Colors::TextOnColor, std::move(onClick));
+    button.GetObject().Child("Label")->AddComponent<LocalizatedText>(key);
+    return button;
 }
 
 void BuildWarning(Object& canvas, GameOver& gameOver) {
@@ -90,7 +92,7 @@ void BuildDeathField(Object& canvas, GameOver& gameOver) {
     count.GetObject().rect.Stretch();
 
     // The rewarded-ad gate wires this button to its Resuscitation ad; until then it only shows the way.
-    Button& ad = Action(content, "AdButton", "GameOverRevivalAd", Theme::Colors::Primary, nullptr);
+    Button& ad = Action(content, "AdButton", "GameOverRevivalAd", Theme::Colors::Primary, {});
     ad.RemoveAllListeners();
     ad.interactable = false;
     Label& adMoney = Widgets::Text(ad.GetObject(), "Money", "", Theme::Type::Small, Theme::Colors::TextOnColor, Align::Right);
