@@ -7,6 +7,7 @@
 #include "saves/SavesRegistration.h"
 #include "services/ServicesConsole.h"
 #include "shell/LocalizationRegistration.h"
+#include "shell/ShellRegistration.h"
 
 namespace ll {
 
@@ -19,6 +20,7 @@ void RegisterGame() {
     RegisterSaves();
     RegisterPhone();
     RegisterLocalization();
+    RegisterShell();
     RegisterPublisherConsole();
     RegisterServicesConsole();
 }

@@ -40,6 +40,8 @@ void StartGame(const LaunchOptions& options) {
 void StopGame() {
     Engine::Get().Quit();
     Prefs::Commit();
+    // The objects go while the audio and drawing devices they hold still exist.
+    Engine::Reset();
 }
 
 }  // namespace ll

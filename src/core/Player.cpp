@@ -19,7 +19,11 @@
 #include "rewards/TutorController.h"
 #include "saves/GameOver.h"
 #include "saves/SaveManager.h"
+#include "shell/ArtController.h"
+#include "shell/CharacterAppearanceProvider.h"
+#include "shell/CharacterArtProvider.h"
 #include "shell/LocalizationController.h"
+#include "shell/Settings.h"
 
 namespace ll {
 namespace {
@@ -222,6 +226,13 @@ void Player::LoadFromSave() {
     }
     SetSex(SaveManager::LoadPlayerSex());
     SetRace(SaveManager::LoadPlayerRace());
+    try {
+        CharacterAppearanceProvider::Instance().Init(race_, sex_);
+        CharacterArtProvider::Instance().Init(race_, sex_);
+    } catch (const SpriteNotFound& error) {
+        // The life goes on; the pictures the art lacks are not drawn.
+        Log::Error(error.what());
+    }
     SetDateBirth(SaveManager::LoadPlayerDateBirth());
     SetDateCurrent(SaveManager::LoadPlayerDateCurrent());
     SetMaxAge(SaveManager::LoadPlayerMaxAge());
@@ -292,5 +303,13 @@ Sequence Player::Pulsate(Object* icon) {
         co_await Seconds(pulsatingTimeWait2);
     }
 }
+
+std::string Player::GetHead(bool onlyHappy) {
+    return ArtController::GetHead(F::GetYears(DateBirth(), DateCurrent()), Health(), Mood(), onlyHappy);
+}
+
+std::string Player::GetHeadBad() { return ArtController::GetHead(F::GetYears(DateBirth(), DateCurrent()), 1.0F, 1.0F, false); }
+
+void Player::ClickSettings() { Settings::Instance().ShowSetting(false); }
 
 }  // namespace ll

@@ -98,6 +98,12 @@ public:
     static void TutorCarMoney();
     static void TutorFamilyMoney();
     static Age GetAge();
+    // The head picture for the character's age, health and mood (only happy: the best face).
+    static std::string GetHead(bool onlyHappy);
+    // The sickest face of the character's age group.
+    static std::string GetHeadBad();
+    // The game screen's settings button.
+    void ClickSettings();
     // The offer handler: applies a granted premium offer's flags.
     void ApplyProduct(const ProductData& product);
     // The text of a time left on a boost: "dd:hh:mm", "hh:mm:ss", "mm:ss" or "ss".

@@ -39,7 +39,7 @@ public:
     virtual bool BlocksTaps() const { return false; }
     // A mask: children outside this object's rectangle are neither drawn nor tapped.
     virtual bool ClipsChildren() const { return false; }
-    // A group that switches taps off for everything below it.
+    // A group that switches taps off for its object and everything below it.
     virtual bool DisablesTapsBelow() const { return false; }
     // A group that taps go through: hit testing looks past it and everything below it.
     virtual bool PassesTapsThrough() const { return false; }

@@ -133,7 +133,8 @@ void Engine::FlushDestroyed() {
 
 bool Engine::Tap(Object& object) {
     if (!object.ActiveInHierarchy() || object.WorldAlpha() <= 0.0F || !object.IsInteractable()) return false;
-    for (const Object* up = object.Parent(); up != nullptr; up = up->Parent()) {
+    // A group that switches taps off covers its own object too.
+    for (const Object* up = &object; up != nullptr; up = up->Parent()) {
         for (const auto& component : up->Components()) {
             if (component->IsLive() && component->DisablesTapsBelow()) return false;
         }

@@ -121,6 +121,12 @@ void Input::KeyPressed(Key key) {
 }
 
 bool Input::PointerHeld() { return press.held; }
+
+const Object* Input::Pressed() {
+    if (!press.held || press.target == nullptr || press.slider != nullptr) return nullptr;
+    // The finger slid off: a release there would not tap, so nothing looks pressed.
+    return press.target->WorldRect().Contains(press.last) ? press.target : nullptr;
+}
 void Input::Reset() { press = {}; }
 
 }  // namespace ll

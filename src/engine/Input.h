@@ -7,6 +7,8 @@
 
 namespace ll {
 
+class Object;
+
 // Pointer, wheel, keys and text from the window, routed into the scene the way a
 // touch screen does: a press and release on the same object is a tap; a press that
 // moves further than DragDistance becomes a drag of the scroll view under it (and
@@ -28,6 +30,9 @@ public:
     static void KeyPressed(Key key);
 
     static bool PointerHeld();
+    // The interactable object under a held finger that has not become a drag: drawn
+    // pressed (a little darker) until the finger lifts or moves away.
+    static const Object* Pressed();
     // Forgets a press in progress (scene changes, tests).
     static void Reset();
 

@@ -8,8 +8,8 @@ Message::Message(int who, std::string textKey, const DateTime& date, int64_t mon
 Message Message::FromJson(const RecordJson& json) {
     Message message;
     const record::RecordReader read(json);
-    read("who", message.who)("isRead", message.isRead)("textKey", message.textKey)(
-        "dateSave", message.dateSave)("money", message.money)("health", message.health)("mood", message.mood);
+    read("who", message.who)("isRead", message.isRead)("textKey", message.textKey)("dateSave", message.dateSave)(
+        "money", message.money)("health", message.health)("mood", message.mood);
     return message;
 }
 

@@ -16,7 +16,8 @@ void MobileUser::LoadFromSave() {
     std::string error;
     const auto record = record::Parse<MobileUserSave>(text, error);
     if (!record) {
-        Log::Warning(Format("Stored contact \"{0}\" not read, the contact keeps its designer state: {1}", recordName, error));
+        Log::Warning(
+            Format("Stored contact \"{0}\" not read, the contact keeps its designer state: {1}", recordName, error));
         return;
     }
     record->RestoreInto(*this, recordName);

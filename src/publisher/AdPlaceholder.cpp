@@ -67,7 +67,8 @@ Sequence AdPlaceholder::Run() {
         remaining_ -= Time::unscaledDeltaTime;
         ShowRemaining();
     }
-    GetObject().Destroy();
+    // Queued for the end of the frame: removing the object now would end this very sequence.
+    Engine::Get().QueueDestroy(&GetObject());
     // Told last: the game may show the next ad from inside the report.
     const auto finished = std::move(finished_);
     if (finished) finished();

@@ -5,7 +5,7 @@
 namespace ll {
 
 Sequence GoogleConsentFlow::ProcessAsync(const std::vector<std::string>& testDeviceHashedIds,
-                                         const std::string& advertiserId, AsyncResult& result) {
+                                         std::string advertiserId, AsyncResult& result) {
     done_ = false;
     ConsentRequest request;
     request.debugGeographyEea = true;

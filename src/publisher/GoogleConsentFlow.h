@@ -16,7 +16,7 @@ public:
     explicit GoogleConsentFlow(ConsentService& service) : service_(service) {}
 
     // `testDeviceHashedIds` must outlive the sequence. A failure to ask at all lands in `result`.
-    Sequence ProcessAsync(const std::vector<std::string>& testDeviceHashedIds, const std::string& advertiserId,
+    Sequence ProcessAsync(const std::vector<std::string>& testDeviceHashedIds, std::string advertiserId,
                           AsyncResult& result);
 
     const std::optional<std::string>& AdvertisingId() const { return advertisingId_; }

@@ -50,8 +50,8 @@ void MobileUserSave::RestoreInto(MobileUser& mobileUser, const std::string& reco
 MobileUserSave MobileUserSave::FromJson(const RecordJson& json) {
     MobileUserSave save;
     const record::RecordReader read(json);
-    read("Story", save.Story)("lastEventDates", save.lastEventDates)(
-        "isEventActive", save.isEventActive)("wasEventHappeneds", save.wasEventHappeneds)("fromPart", save.fromPart);
+    read("Story", save.Story)("lastEventDates", save.lastEventDates)("isEventActive", save.isEventActive)(
+        "wasEventHappeneds", save.wasEventHappeneds)("fromPart", save.fromPart);
     return save;
 }
 

@@ -40,8 +40,8 @@ SaveData SaveData::FromJson(const RecordJson& json) {
     data.ReadCommon(read);
     int race = 0;
     int sex = 0;
-    read("playerRace", race)("playerSex", sex)("currentStudyIndex1", data.currentStudyIndex1)(
-        "currentStudyIndex2", data.currentStudyIndex2);
+    read("playerRace", race)("playerSex", sex);
+    read("currentStudyIndex1", data.currentStudyIndex1)("currentStudyIndex2", data.currentStudyIndex2);
     data.playerRace = EnumOrFirst<Race>(race, 3);
     data.playerSex = EnumOrFirst<Sex>(sex, 2);
     return data;

@@ -41,7 +41,8 @@ public:
         SaveManager::SaveRouletteBonus(data_.rouletteBonus, slot_);
         SaveManager::SaveRouletteSum(data_.rouletteSum, slot_);
         SaveTutorial();
-        ForEach(data_.GoalStates, [this](int p, int state) { SaveManager::SaveGoalState(LegacyPositions::Goal(p), state, slot_); });
+        ForEach(data_.GoalStates,
+                [this](int p, int state) { SaveManager::SaveGoalState(LegacyPositions::Goal(p), state, slot_); });
         SaveCurrentIndexes();
         SaveReached();
         SaveExperience();
@@ -126,11 +127,14 @@ private:
     }
 
     void SaveExperience() const {
-        ForEach(data_.studyExps, [this](int p, int exp) { SaveManager::SaveExperience(LegacyPositions::Study(p), exp, slot_); });
+        ForEach(data_.studyExps,
+                [this](int p, int exp) { SaveManager::SaveExperience(LegacyPositions::Study(p), exp, slot_); });
         SaveManager::SaveExperience("StudyPremium01", data_.studyPremiumExp, slot_);
-        ForEach(data_.workExps, [this](int p, int exp) { SaveManager::SaveExperience(LegacyPositions::Work(p), exp, slot_); });
-        ForEach(data_.workAdditionalExps,
-                [this](int p, int exp) { SaveManager::SaveExperience(LegacyPositions::WorkAdditional(p), exp, slot_); });
+        ForEach(data_.workExps,
+                [this](int p, int exp) { SaveManager::SaveExperience(LegacyPositions::Work(p), exp, slot_); });
+        ForEach(data_.workAdditionalExps, [this](int p, int exp) {
+            SaveManager::SaveExperience(LegacyPositions::WorkAdditional(p), exp, slot_);
+        });
     }
 
     void SaveQuickDates() const {
@@ -161,8 +165,9 @@ private:
         for (size_t p = 0; p < data_.MobileUserSaves.size(); ++p) {
             const auto name = LegacyPositions::Contact(static_cast<int>(p));
             if (!name) {
-                Log::Warning(Format("Old save record \"{0}\": MobileUserSaves[{1}] names no contact and is not carried over",
-                                    recordName_, p));
+                Log::Warning(
+                    Format("Old save record \"{0}\": MobileUserSaves[{1}] names no contact and is not carried over",
+                           recordName_, p));
                 continue;
             }
             SaveManager::SaveMobileUser(*name, record::Text(data_.MobileUserSaves[p].ToJson()), slot_);

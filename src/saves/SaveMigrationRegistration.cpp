@@ -19,13 +19,15 @@ protected:
 }  // namespace
 
 void RegisterSaveMigration() {
-    SceneBuilders::Add("Menu", kMenuOrder,
-                       [](Scene& scene) { scene.Root().AddChild("SaveVersionCheck").AddComponent<SaveVersionCheck>(); });
-    Console::Command("SaveManager.CheckSaveVersion", [](const std::vector<std::string>& args) -> std::optional<std::string> {
-        Console::ExpectArgs(args, 0, "SaveManager.CheckSaveVersion");
-        SaveManager::CheckSaveVersion();
-        return std::nullopt;
+    SceneBuilders::Add("Menu", kMenuOrder, [](Scene& scene) {
+        scene.Root().AddChild("SaveVersionCheck").AddComponent<SaveVersionCheck>();
     });
+    Console::Command("SaveManager.CheckSaveVersion",
+                     [](const std::vector<std::string>& args) -> std::optional<std::string> {
+                         Console::ExpectArgs(args, 0, "SaveManager.CheckSaveVersion");
+                         SaveManager::CheckSaveVersion();
+                         return std::nullopt;
+                     });
 }
 
 }  // namespace ll

@@ -13,7 +13,8 @@ void Initializer::OnSetMeInstance() {
     StartSequence(Run());
 }
 
-void Initializer::OnFindOtherInstance() { GetObject().Destroy(); }
+// Removed at the end of the frame: the engine is still enabling this very component.
+void Initializer::OnFindOtherInstance() { Engine::Get().QueueDestroy(&GetObject()); }
 
 void Initializer::ReportUnhandled(const std::string& what) { Log::Error("Unhandled error during start-up: " + what); }
 

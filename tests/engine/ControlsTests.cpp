@@ -114,6 +114,19 @@ TEST_F(ControlsTest, DragScrollsTheListUnderTheFingerInsteadOfTappingAndClampsAt
     EXPECT_EQ(taps, 1);
 }
 
+TEST_F(ControlsTest, AHeldButtonLooksPressedUntilTheFingerLeavesOrLifts) {
+    Object& button = Box(*canvasObject, "Ok", {0, 0, 200, 100});
+    button.AddComponent<Button>();
+    Input::PointerDown({50, 50});
+    EXPECT_EQ(Input::Pressed(), &button);
+    Input::PointerMove({300, 50});  // slid off: letting go here would not tap
+    EXPECT_EQ(Input::Pressed(), nullptr);
+    Input::PointerMove({60, 50});
+    EXPECT_EQ(Input::Pressed(), &button);
+    Input::PointerUp({60, 50});
+    EXPECT_EQ(Input::Pressed(), nullptr);
+}
+
 TEST_F(ControlsTest, InteractableSliderFollowsTheFinger) {
     Object& object = Box(*canvasObject, "Volume", {100, 0, 400, 80});
     auto& slider = object.AddComponent<Slider>();

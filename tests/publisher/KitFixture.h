@@ -13,10 +13,15 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "platform/BuildInfo.h"
 #include "platform/DataFolder.h"
+#include "platform/analytics/FacebookService.h"
 #include "platform/MemoryPreferences.h"
 #include "platform/PreferencesStore.h"
+#include "publisher/Advertisement.h"
+#include "publisher/Analytics.h"
 #include "publisher/KitPlatform.h"
+#include "publisher/PublishingSettings.h"
 
 namespace ll {
 
@@ -33,10 +38,31 @@ protected:
         KitPlatform::Set(RuntimePlatform::Desktop);
         Engine::Reset();
         owner_ = nullptr;
+        ForgetServices();
+        WriteSettings(nlohmann::json::object());
+        std::ofstream(dataFolder_ / "BuildNumber.txt") << "12";
+        BuildInfo::Set("1.0", dataFolder_ / "BuildNumber.txt");
     }
     void TearDown() override {
         Engine::Reset();
+        ForgetServices();
         KitPlatform::Set(RuntimePlatform::Desktop);
+        PublishingSettings::UseFile({});
+        BuildInfo::Restore();
+    }
+
+    // Every service stand-in back to a fresh process's state.
+    static void ForgetServices() {
+        Advertisement::UseService(nullptr);
+        Analytics::Forget();
+        FacebookService::Shared().Forget();
+    }
+
+    // The kit reads these settings (sections and fields left out take their defaults).
+    void WriteSettings(const nlohmann::json& settings) {
+        const auto file = dataFolder_ / "settings.json";
+        std::ofstream(file) << settings.dump(2);
+        PublishingSettings::UseFile(file);
     }
 
     // Every line the stand-in of a service wrote, parsed.

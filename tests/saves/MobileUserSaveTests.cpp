@@ -52,8 +52,8 @@ TEST_F(MobileUserSaveTests, TheRecordSharesTheMessagesAndListsTheEventsInOrder) 
 
 TEST_F(MobileUserSaveTests, ASavedContactComesBackInTheNextSession) {
     Contact saved(2);
-    saved.user.Story.push_back(std::make_shared<Message>(Message::FromContact, "MikeHello",
-                                                         DateTime::Make(2031, 1, 2, 3, 4, 5, 600)));
+    saved.user.Story.push_back(
+        std::make_shared<Message>(Message::FromContact, "MikeHello", DateTime::Make(2031, 1, 2, 3, 4, 5, 600)));
     saved.user.Story.back()->isRead = true;
     saved.events[1].wasHappened = true;
     saved.events[1].lastEventDate = DateTime::Make(2031, 1, 2);

@@ -17,34 +17,74 @@ class SaveDataJsonFuzzTests : public SaveStoreFixture {
 protected:
     json RandomValue(int depth) {
         switch (Pick(depth > 3 ? 6 : 8)) {
-        case 0: return nullptr;
-        case 1: return Pick(2) == 0;
-        case 2: return static_cast<int64_t>(random_()) - static_cast<int64_t>(random_());
-        case 3: return std::uniform_real_distribution<double>(-1e20, 1e20)(random_);
-        case 4: return std::to_string(random_());
-        case 5: return std::numeric_limits<uint64_t>::max() - Pick(3);
-        case 6: {
-            json list = json::array();
-            for (int i = Pick(4); i > 0; --i) list.push_back(RandomValue(depth + 1));
-            return list;
-        }
-        default: {
-            json object = json::object();
-            for (int i = Pick(4); i > 0; --i) object[RandomMember()] = RandomValue(depth + 1);
-            return object;
-        }
+            case 0:
+                return nullptr;
+            case 1:
+                return Pick(2) == 0;
+            case 2:
+                return static_cast<int64_t>(random_()) - static_cast<int64_t>(random_());
+            case 3:
+                return std::uniform_real_distribution<double>(-1e20, 1e20)(random_);
+            case 4:
+                return std::to_string(random_());
+            case 5:
+                return std::numeric_limits<uint64_t>::max() - Pick(3);
+            case 6: {
+                json list = json::array();
+                for (int i = Pick(4); i > 0; --i) list.push_back(RandomValue(depth + 1));
+                return list;
+            }
+            default: {
+                json object = json::object();
+                for (int i = Pick(4); i > 0; --i) object[RandomMember()] = RandomValue(depth + 1);
+                return object;
+            }
         }
     }
 
     // A member the readers know, so that the values reach their fields.
     std::string RandomMember() {
-        static const std::vector<std::string> members{
-            "Y", "M", "D", "h", "m", "s", "who", "isRead", "textKey", "dateSave", "money", "health", "mood", "Story",
-            "lastEventDates", "isEventActive", "wasEventHappeneds", "fromPart", "day", "nextDate", "isAvailable",
-            "isDead", "playerName", "playerRace", "playerSex", "date0", "dateCurrent", "maxAge",
-            "LifePotionSecondsLeft", "GoalStates", "isClothReached", "studyExps", "workExps", "healthDateLastUse",
-            "lastEventDate", "MobileUserSaves", "currentStudyIndex", "currentStudyIndex1", "currentCatStatus",
-            "deathHealthN", "unknown"};
+        static const std::vector<std::string> members{"Y",
+                                                      "M",
+                                                      "D",
+                                                      "h",
+                                                      "m",
+                                                      "s",
+                                                      "who",
+                                                      "isRead",
+                                                      "textKey",
+                                                      "dateSave",
+                                                      "money",
+                                                      "health",
+                                                      "mood",
+                                                      "Story",
+                                                      "lastEventDates",
+                                                      "isEventActive",
+                                                      "wasEventHappeneds",
+                                                      "fromPart",
+                                                      "day",
+                                                      "nextDate",
+                                                      "isAvailable",
+                                                      "isDead",
+                                                      "playerName",
+                                                      "playerRace",
+                                                      "playerSex",
+                                                      "date0",
+                                                      "dateCurrent",
+                                                      "maxAge",
+                                                      "LifePotionSecondsLeft",
+                                                      "GoalStates",
+                                                      "isClothReached",
+                                                      "studyExps",
+                                                      "workExps",
+                                                      "healthDateLastUse",
+                                                      "lastEventDate",
+                                                      "MobileUserSaves",
+                                                      "currentStudyIndex",
+                                                      "currentStudyIndex1",
+                                                      "currentCatStatus",
+                                                      "deathHealthN",
+                                                      "unknown"};
         return members[static_cast<size_t>(Pick(static_cast<int>(members.size())))];
     }
 
@@ -52,11 +92,23 @@ protected:
     json ValidLife() {
         const json date = {{"Y", 2030}, {"M", 1 + Pick(12)}, {"D", 1 + Pick(28)}, {"h", 0}, {"m", 0}, {"s", 0}};
         const json message = {{"who", 1}, {"isRead", true}, {"textKey", "Hi"}, {"dateSave", date}, {"money", 5}};
-        const json contact = {{"Story", {message, message}}, {"lastEventDates", {date}}, {"isEventActive", {true}},
-                              {"wasEventHappeneds", {false}}, {"fromPart", 0}};
-        json life = {{"playerName", "Ann"}, {"playerRace", 1}, {"money", 10.5}, {"date0", date}, {"dateCurrent", date},
-                     {"GoalStates", {1, 2, 3}}, {"studyExps", {7, 2}}, {"healthDateLastUse", {date, date}},
-                     {"MobileUserSaves", {contact, contact}}, {"currentStudyIndex", 2}, {"day", 2}, {"nextDate", date}};
+        const json contact = {{"Story", {message, message}},
+                              {"lastEventDates", {date}},
+                              {"isEventActive", {true}},
+                              {"wasEventHappeneds", {false}},
+                              {"fromPart", 0}};
+        json life = {{"playerName", "Ann"},
+                     {"playerRace", 1},
+                     {"money", 10.5},
+                     {"date0", date},
+                     {"dateCurrent", date},
+                     {"GoalStates", {1, 2, 3}},
+                     {"studyExps", {7, 2}},
+                     {"healthDateLastUse", {date, date}},
+                     {"MobileUserSaves", {contact, contact}},
+                     {"currentStudyIndex", 2},
+                     {"day", 2},
+                     {"nextDate", date}};
         for (const auto& part : {contact, date, message}) {
             for (const auto& [key, value] : part.items()) life[key] = value;
         }
@@ -67,14 +119,17 @@ protected:
     std::string RandomText() {
         const std::string text = ValidLife().dump();
         switch (Pick(4)) {
-        case 0: return text.substr(0, static_cast<size_t>(Pick(static_cast<int>(text.size()))));
-        case 1: return RandomValue(0).dump();
-        case 2: {
-            std::string bytes(static_cast<size_t>(Pick(40)), ' ');
-            for (char& byte : bytes) byte = static_cast<char>(Pick(256));
-            return bytes;
-        }
-        default: return text;
+            case 0:
+                return text.substr(0, static_cast<size_t>(Pick(static_cast<int>(text.size()))));
+            case 1:
+                return RandomValue(0).dump();
+            case 2: {
+                std::string bytes(static_cast<size_t>(Pick(40)), ' ');
+                for (char& byte : bytes) byte = static_cast<char>(Pick(256));
+                return bytes;
+            }
+            default:
+                return text;
         }
     }
 

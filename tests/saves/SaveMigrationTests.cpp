@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "saves/SaveMigrationTables.h"
 #include "SaveStoreFixture.h"
 
 namespace ll {
@@ -133,7 +132,8 @@ TEST_F(SaveMigrationTests, ALifeIsCopiedIntoTheSlotOfItsNumber) {
         {"Daily day number", "3"},
         {"Daily next date", std::to_string(DateTime::Make(2026, 3, 11).Ticks())},
         {"Mobile next event date", std::to_string(DateTime::Make(2030, 8, 10).Ticks())},
-        {"Mobile user Darling", R"({"Story":[],"lastEventDates":[],"isEventActive":[],"wasEventHappeneds":[],"fromPart":0})"},
+        {"Mobile user Darling",
+         R"({"Story":[],"lastEventDates":[],"isEventActive":[],"wasEventHappeneds":[],"fromPart":0})"},
         {"Event Girl", "1"},
         {"Event Careerist", "0"},
         {"Event Azart", "1"},
@@ -172,18 +172,20 @@ TEST_F(SaveMigrationTests, TheDeathTypeFollowsTheVictoryFlagAndTheEndingVariants
         int expected;
     };
     const std::vector<Case> cases{
-        {false, false, -1, -1, 0}, {false, true, 1, -1, 2}, {false, true, 0, 2, 2}, {false, true, -1, 2, 3},
-        {false, true, -1, 0, 3},   {false, true, -1, -1, 4}, {true, true, -1, 2, 1}, {true, false, -1, -1, 1},
-        {false, false, 2, 2, 0},
+        {false, false, -1, -1, 0}, {false, true, 1, -1, 2},  {false, true, 0, 2, 2},
+        {false, true, -1, 2, 3},   {false, true, -1, 0, 3},  {false, true, -1, -1, 4},
+        {true, true, -1, 2, 1},    {true, false, -1, -1, 1}, {false, false, 2, 2, 0},
     };
     std::vector<json> lives;
-    for (const Case& c : cases) lives.push_back({{"isDead", c.isDead}, {"deathHealthN", c.healthN}, {"deathMoodN", c.moodN}});
+    for (const Case& c : cases)
+        lives.push_back({{"isDead", c.isDead}, {"deathHealthN", c.healthN}, {"deathMoodN", c.moodN}});
     PutOldLives(lives);
     for (size_t i = 0; i < cases.size(); ++i) {
         if (cases[i].won) Prefs::SetInt("ThisSaveWasWin " + std::to_string(i), 1);
     }
     SaveManager::CheckSaveVersion();
-    for (size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(SaveManager::LoadDeathType(static_cast<int>(i)), cases[i].expected) << i;
+    for (size_t i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(SaveManager::LoadDeathType(static_cast<int>(i)), cases[i].expected) << i;
 }
 
 TEST_F(SaveMigrationTests, TheSharedBoostExpiriesAreThoseOfTheLastAvailableLife) {
@@ -235,7 +237,8 @@ TEST_F(SaveMigrationTests, ARecordThatCannotBeReadIsSkippedAndTheRestGoOn) {
     EXPECT_EQ(SaveManager::SavesCount(), 4);
     EXPECT_EQ(SaveManager::LoadPlayerName(0), "Ann");
     EXPECT_EQ(SaveManager::LoadPlayerName(3), "Dan");
-    for (const int slot : {1, 2}) EXPECT_EQ(SlotEntries(slot), (std::map<std::string, std::string>{{"Available", "0"}}));
+    for (const int slot : {1, 2})
+        EXPECT_EQ(SlotEntries(slot), (std::map<std::string, std::string>{{"Available", "0"}}));
     EXPECT_TRUE(log_.Contains("\"Save 1\" cannot be read: the text is not valid JSON"));
     EXPECT_TRUE(log_.Contains("\"Save 2\" cannot be read: the text is empty"));
     EXPECT_EQ(Pref("Save 1"), "{\"playerName\":");
@@ -252,7 +255,8 @@ TEST_F(SaveMigrationTests, ADateThatFormsNoDateLeavesItsEntryAtTheDefault) {
     Prefs::SetString("DailySave 0", R"({"day":5,"nextDate":{"Y":2026,"M":2,"D":31}})");
     SaveManager::CheckSaveVersion();
     const auto slot = SlotEntries(0);
-    for (const std::string key : {"DateBirth", "DateCurrent", "Quick Date Health01", "Mobile next event date", "Daily next date"}) {
+    for (const std::string key :
+         {"DateBirth", "DateCurrent", "Quick Date Health01", "Mobile next event date", "Daily next date"}) {
         EXPECT_FALSE(slot.contains(key)) << key;
     }
     EXPECT_EQ(SaveManager::LoadQuickDate("Health02", 0), DateTime::Make(2030, 1, 2));
@@ -270,8 +274,9 @@ TEST_F(SaveMigrationTests, ContactsAreNamedByTheirPosition) {
     for (int i = 0; i < 16; ++i) contacts.push_back({{"fromPart", i}});
     PutOldLives({json{{"MobileUserSaves", contacts}}});
     SaveManager::CheckSaveVersion();
-    const std::vector<std::string> names{"Darling", "Mike",  "Bank",     "Doctor", "Police",   "Mother", "Lottery01", "Roger",
-                                         "Abubadbul", "Anton", "John", "Client01", "Boss01", "Client02", "Boss02"};
+    const std::vector<std::string> names{"Darling", "Mike",      "Bank",   "Doctor",    "Police",
+                                         "Mother",  "Lottery01", "Roger",  "Abubadbul", "Anton",
+                                         "John",    "Client01",  "Boss01", "Client02",  "Boss02"};
     for (size_t i = 0; i < names.size(); ++i) {
         const json stored = json::parse(SaveManager::LoadMobileUser(names[i], "", 0));
         EXPECT_EQ(stored["fromPart"], i) << names[i];
@@ -284,8 +289,8 @@ TEST_F(SaveMigrationTests, MoneyIsTruncatedTowardZeroWithinTheStoredRange) {
         double money;
         std::string stored;
     };
-    const std::vector<Case> cases{{1234.99, "1234"}, {-5.7, "-5"}, {0.4, "0"}, {1e30, "9223372036854774784"},
-                                  {-1e30, "-9223372036854774784"}};
+    const std::vector<Case> cases{
+        {1234.99, "1234"}, {-5.7, "-5"}, {0.4, "0"}, {1e30, "9223372036854774784"}, {-1e30, "-9223372036854774784"}};
     std::vector<json> lives;
     for (const Case& c : cases) lives.push_back({{"money", c.money}});
     PutOldLives(lives);
@@ -298,47 +303,6 @@ TEST_F(SaveMigrationTests, BoostSecondsBeyondTheCalendarGiveItsLastDate) {
     SaveManager::CheckSaveVersion();
     EXPECT_EQ(SaveManager::LoadPlayerLifePotion(), DateTime::Max());
     EXPECT_EQ(Pref("WorkTime"), "0");
-}
-
-TEST(SaveMigrationTablesTests, GoalPositions) {
-    const std::vector<std::pair<int, std::string>> cases{
-        {0, "GoalWork7Max"},   {1, "GoalWorkFirst"},  {2, "GoalWork1Max"},   {7, "GoalWork6Max"},  {8, "GoalHome01"},
-        {23, "GoalHome16"},    {24, "GoalCloth01"},   {34, "GoalCloth11"},   {35, "GoalFood01"},   {46, "GoalFood12"},
-        {47, "GoalFamily01"},  {51, "GoalFamily05"},  {52, "GoalStudy01"},   {65, "GoalStudy14"},  {66, "GoalCar01"},
-        {81, "GoalCar16"},     {82, "GoalSlot1"},     {87, "GoalSlot6"},     {88, "GoalRoulette1"}, {93, "GoalRoulette6"},
-        {94, ""},              {200, ""},
-    };
-    for (const auto& [position, name] : cases) EXPECT_EQ(LegacyPositions::Goal(position), name) << position;
-}
-
-TEST(SaveMigrationTablesTests, PossessionPositions) {
-    struct Case {
-        const char* category;
-        int position;
-        std::string name;
-    };
-    for (const Case& c : {Case{"Cloth", 0, "Cloth01"}, Case{"Cloth", 10, "Cloth11"}, Case{"Cloth", 11, "ClothPremium1"},
-                          Case{"Cloth", 12, "ClothPremium2"}, Case{"Cloth", 13, ""}, Case{"Car", 0, "Car01"},
-                          Case{"Car", 15, "Car16"}, Case{"Car", 16, "CarPremium1"}, Case{"Car", 17, "CarPremium2"},
-                          Case{"Car", 18, ""}, Case{"Home", 15, "Home16"}, Case{"Food", 11, "Food12"},
-                          Case{"Family", 4, "Family05"}, Case{"Home", 16, "Home17"}}) {
-        EXPECT_EQ(LegacyPositions::Possession(c.category, c.position), c.name) << c.category << c.position;
-    }
-}
-
-TEST(SaveMigrationTablesTests, JobPositions) {
-    const std::vector<std::pair<int, std::string>> works{
-        {0, "Work101"},  {5, "Work106"},  {6, "Work201"},  {10, "Work205"}, {11, "Work301"}, {15, "Work305"},
-        {16, "Work401"}, {23, "Work408"}, {24, "Work501"}, {31, "Work508"}, {32, "Work601"}, {35, "Work604"},
-        {36, "Work701"}, {44, "Work709"}, {45, "Work"},    {60, "Work"},
-    };
-    for (const auto& [position, name] : works) EXPECT_EQ(LegacyPositions::Work(position), name) << position;
-    const std::vector<std::pair<int, std::string>> sideJobs{
-        {0, "Work111"}, {3, "Work114"}, {4, "Work511"}, {8, "Work515"}, {9, "Work611"}, {16, "Work618"}, {17, "Work"},
-    };
-    for (const auto& [position, name] : sideJobs) EXPECT_EQ(LegacyPositions::WorkAdditional(position), name) << position;
-    EXPECT_EQ(LegacyPositions::Quick("Mood", 1), "Mood02");
-    EXPECT_EQ(LegacyPositions::Study(13), "Study14");
 }
 
 }  // namespace

@@ -6,10 +6,12 @@
 
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
+#include "engine/Input.h"
 #include "engine/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextMeasure.h"
 #include "engine/ui/Toggle.h"
@@ -18,7 +20,6 @@
 namespace ll {
 namespace {
 
-Color Faded(Color color, float alpha) { return color.WithAlpha(color.a * alpha); }
 
 Color Mix(Color a, Color b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
@@ -29,8 +30,14 @@ struct Placed {
     Rect rect;
     Vec2 scale;
     float alpha;
+    float shade;  // below 1 under a finger: a pressed button darkens
     float Uniform() const { return std::min(std::fabs(scale.x), std::fabs(scale.y)); }
 };
+
+// A component's colour as drawn: faded by the alphas above it, shaded when pressed.
+Color Ink(Color color, const Placed& p) {
+    return {color.r * p.shade, color.g * p.shade, color.b * p.shade, color.a * p.alpha};
+}
 
 // Fits a picture of the given size inside a box, centred, keeping its aspect.
 Rect Fit(const Rect& box, Vec2 picture) {
@@ -59,12 +66,14 @@ std::vector<Vec2> Pie(const Rect& box, float amount) {
 }
 
 void DrawImage(Renderer& r, const Image& image, const Placed& p) {
-    const Color color = Faded(image.color, p.alpha);
+    const Color color = Ink(image.color, p);
     const float radius = image.cornerRadius * p.Uniform();
     if (image.shadow) {
         const Rect shadow{p.rect.x + image.shadowOffset.x * p.scale.x, p.rect.y + image.shadowOffset.y * p.scale.y, p.rect.w,
                           p.rect.h};
-        r.DrawShadow(shadow, radius, image.shadowBlur * p.Uniform(), Faded(image.shadowColor, p.alpha));
+        const bool opaque = color.a >= 1.0F && image.picture.empty() && image.fill == ImageFill::None &&
+                            image.shadowOffset.y >= 0.0F && image.shadowOffset.y <= image.shadowBlur && image.shadowOffset.x == 0.0F;
+        r.DrawShadow(shadow, radius, image.shadowBlur * p.Uniform(), Ink(image.shadowColor, p), opaque);
     }
     if (color.a <= 0.0F) return;
     const float fill = std::clamp(image.fillAmount, 0.0F, 1.0F);
@@ -113,7 +122,7 @@ void DrawLabel(Renderer& r, const Label& label, const Placed& p) {
         const float x = p.rect.x + (p.rect.w - line.width * s) * AlignX(label.align);
         for (const PlacedRun& placed : line.runs) {
             r.DrawText(placed.run.text, {x + placed.x * s, y}, block.fontSize * s, placed.run.bold,
-                       Faded(placed.run.color, p.alpha));
+                       Ink(placed.run.color, p));
         }
         y += block.lineHeight * s;
     }
@@ -127,29 +136,30 @@ void DrawToggle(Renderer& r, const Toggle& toggle, const Placed& p) {
     const float t = toggle.KnobPosition();
     Color trackColor = Mix(toggle.offColor, toggle.onColor, t);
     if (!toggle.interactable) trackColor = Mix(trackColor, Color::Hex(0xCFC4B8), 0.6F);
-    r.FillRoundedRect(track, h * 0.5F, Faded(trackColor, p.alpha));
+    r.FillRoundedRect(track, h * 0.5F, Ink(trackColor, p));
     const float inset = h * 0.1F;
     const float knob = h - 2.0F * inset;
     const Rect knobRect{track.x + inset + (track.w - knob - 2.0F * inset) * t, track.y + inset, knob, knob};
     r.DrawShadow({knobRect.x, knobRect.y + inset * 0.4F, knob, knob}, knob * 0.5F, inset * 1.2F,
-                 Faded(Color::Hex(0x000000, 0.25F), p.alpha));
-    r.FillRoundedRect(knobRect, knob * 0.5F, Faded(toggle.knobColor, p.alpha));
+                 Ink(Color::Hex(0x000000, 0.25F), p), Ink(toggle.knobColor, p).a >= 1.0F);
+    r.FillRoundedRect(knobRect, knob * 0.5F, Ink(toggle.knobColor, p));
 }
 
 void DrawSlider(Renderer& r, const Slider& slider, const Placed& p) {
     const float h = p.rect.h;
-    r.FillRoundedRect(p.rect, h * 0.5F, Faded(slider.trackColor, p.alpha));
+    r.FillRoundedRect(p.rect, h * 0.5F, Ink(slider.trackColor, p));
     const float filled = p.rect.w * slider.Normalized();
     if (filled > 0.0F) {
         // Never thinner than the bar is high, so the rounded end stays round.
         r.FillRoundedRect({p.rect.x, p.rect.y, std::max(filled, std::min(h, p.rect.w)), h}, h * 0.5F,
-                          Faded(slider.fillColor, p.alpha));
+                          Ink(slider.fillColor, p));
     }
     if (slider.showHandle) {
         const float d = h * 1.7F;
         const Rect handle{p.rect.x + filled - d * 0.5F, p.rect.y + (h - d) * 0.5F, d, d};
-        r.DrawShadow({handle.x, handle.y + d * 0.06F, d, d}, d * 0.5F, d * 0.15F, Faded(Color::Hex(0x000000, 0.25F), p.alpha));
-        r.FillRoundedRect(handle, d * 0.5F, Faded(slider.handleColor, p.alpha));
+        r.DrawShadow({handle.x, handle.y + d * 0.06F, d, d}, d * 0.5F, d * 0.15F, Ink(Color::Hex(0x000000, 0.25F), p),
+                     Ink(slider.handleColor, p).a >= 1.0F);
+        r.FillRoundedRect(handle, d * 0.5F, Ink(slider.handleColor, p));
     }
 }
 
@@ -168,18 +178,34 @@ void DrawInputField(Renderer& r, const InputField& field, const Placed& p) {
     const float x = shift > 0.0F ? inner.x - shift : inner.x + std::max(0.0F, inner.w - width) * AlignX(field.align);
     const float y = inner.y + (inner.h - lineHeight) * 0.5F;
     r.PushClip({inner.x - 4.0F * s, inner.y, inner.w + 8.0F * s, inner.h});
-    r.DrawText(shown, {x, y}, field.fontSize * s, false, Faded(empty ? field.placeholderColor : field.textColor, p.alpha));
+    r.DrawText(shown, {x, y}, field.fontSize * s, false, Ink(empty ? field.placeholderColor : field.textColor, p));
     if (field.CaretVisible()) {
-        r.FillRect({x + caretX - 2.0F * s, y + lineHeight * 0.1F, 4.0F * s, lineHeight * 0.8F}, Faded(field.caretColor, p.alpha));
+        r.FillRect({x + caretX - 2.0F * s, y + lineHeight * 0.1F, 4.0F * s, lineHeight * 0.8F}, Ink(field.caretColor, p));
     }
     r.PopClip();
 }
 
-void DrawObject(Renderer& r, Object& object, float parentAlpha) {
+// A thin pill along the viewport's right edge while the list moves, fading after.
+void DrawScrollbar(Renderer& r, const ScrollView& view, const Placed& p) {
+    const float shown = view.ScrollbarAlpha();
+    const float max = view.MaxOffset();
+    if (shown <= 0.0F || max <= 0.0F || view.content == nullptr) return;
+    const float s = p.Uniform();
+    const float visible = p.rect.h / (p.rect.h + max * p.scale.y);
+    const float inset = 6.0F * s;
+    const float track = p.rect.h - 2.0F * inset;
+    const float length = std::max(48.0F * s, track * visible);
+    const float top = p.rect.y + inset + (track - length) * (1.0F - view.NormalizedPosition());
+    r.FillRoundedRect({p.rect.x + p.rect.w - inset - 8.0F * s, top, 8.0F * s, length}, 4.0F * s,
+                      Color::Hex(0x000000, 0.3F * shown * p.alpha));
+}
+
+void DrawObject(Renderer& r, Object& object, float parentAlpha, float parentShade) {
     if (!object.ActiveSelf() || object.IsDestroyed()) return;
     const float alpha = parentAlpha * object.rect.alpha;
     if (alpha <= 0.0F) return;
-    const Placed placed{object.WorldRect(), object.WorldScale(), alpha};
+    const float shade = &object == Input::Pressed() ? parentShade * 0.88F : parentShade;
+    const Placed placed{object.WorldRect(), object.WorldScale(), alpha, shade};
     bool clips = false;
     for (const auto& component : object.Components()) {
         if (!component->IsLive()) continue;
@@ -192,9 +218,10 @@ void DrawObject(Renderer& r, Object& object, float parentAlpha) {
     }
     if (clips) r.PushClip(placed.rect);
     for (const auto& child : object.Children()) {
-        if (child->GetComponent<Canvas>() == nullptr) DrawObject(r, *child, alpha);  // nested canvases draw in their own turn
+        if (child->GetComponent<Canvas>() == nullptr) DrawObject(r, *child, alpha, shade);  // nested canvases draw in their own turn
     }
     if (clips) r.PopClip();
+    if (const auto* view = object.GetComponent<ScrollView>(); view != nullptr && view->IsLive()) DrawScrollbar(r, *view, placed);
 }
 
 class RendererTextMeasurer : public TextMeasurer {
@@ -215,7 +242,7 @@ void DrawScene(Renderer& renderer, Color background) {
     for (Canvas* canvas : Engine::Get().CanvasesInDrawOrder()) {
         Object& root = canvas->GetObject();
         const Object* parent = root.Parent();
-        DrawObject(renderer, root, parent != nullptr ? parent->WorldAlpha() : 1.0F);
+        DrawObject(renderer, root, parent != nullptr ? parent->WorldAlpha() : 1.0F, 1.0F);
     }
     renderer.EndFrame();
 }

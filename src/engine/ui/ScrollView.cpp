@@ -16,8 +16,17 @@ float ScrollView::MaxOffset() const {
 }
 
 void ScrollView::SetOffset(float offset) {
+    const float before = offset_;
     offset_ = std::clamp(offset, 0.0F, MaxOffset());
+    if (offset_ != before) sinceMoved_ = 0.0F;
     Apply();
+}
+
+float ScrollView::ScrollbarAlpha() const {
+    if (!showScrollbar) return 0.0F;
+    if (dragging_) return 1.0F;
+    // Holds for half a second, then fades over a quarter.
+    return std::clamp(1.0F - (sinceMoved_ - 0.5F) / 0.25F, 0.0F, 1.0F);
 }
 
 float ScrollView::NormalizedPosition() const {
@@ -51,6 +60,7 @@ void ScrollView::Wheel(float notches) {
 }
 
 void ScrollView::Update() {
+    sinceMoved_ += Time::unscaledDeltaTime;
     if (dragging_) {
         // A finger held still stops the glide it would give.
         dragVelocity_ *= std::pow(0.001F, Time::unscaledDeltaTime);

@@ -28,6 +28,9 @@ public:
     void ScrollToTop() { StopGliding(), SetOffset(0.0F); }
     void StopGliding() { velocity_ = 0.0F; }
     float Velocity() const { return velocity_; }
+    // How visible the scroll bar is: 1 while the list moves, fading out soon after.
+    float ScrollbarAlpha() const;
+    bool showScrollbar = true;
 
     // A pointer drag: delta in canvas units (positive moves the content down, as a finger does).
     void BeginDrag();
@@ -49,6 +52,7 @@ private:
     float velocity_ = 0.0F;  // units per second, in offset direction
     float dragVelocity_ = 0.0F;
     bool dragging_ = false;
+    float sinceMoved_ = 1e9F;  // real seconds since the offset last changed
 };
 
 }  // namespace ll

@@ -11,7 +11,7 @@ public:
     void EndFrame() override {}
     void FillRect(const Rect&, Color) override {}
     void FillRoundedRect(const Rect&, float, Color) override {}
-    void DrawShadow(const Rect&, float, float, Color) override {}
+    void DrawShadow(const Rect&, float, float, Color, bool) override {}
     void FillTriangles(const std::vector<Vec2>&, Color) override {}
     void DrawPicture(const std::string&, const Rect&, const Rect&, Color) override {}
     std::optional<Vec2> PictureSize(const std::string&) override { return std::nullopt; }

@@ -20,7 +20,9 @@ public:
     // A rectangle with round corners (radius clamped to half the shorter side).
     virtual void FillRoundedRect(const Rect& rect, float radius, Color color) = 0;
     // A soft shadow the shape of a rounded rectangle, fading out over blur units around it.
-    virtual void DrawShadow(const Rect& rect, float radius, float blur, Color color) = 0;
+    // underOpaque: an opaque shape moved down by at most the blur will cover it, so its
+    // inside need not be darkened (much cheaper on the software renderer).
+    virtual void DrawShadow(const Rect& rect, float radius, float blur, Color color, bool underOpaque) = 0;
     // Triangles as a flat list of corners, three per triangle.
     virtual void FillTriangles(const std::vector<Vec2>& corners, Color color) = 0;
     // A named picture (see PictureNames.h), tinted. source is the part of the picture

@@ -143,7 +143,7 @@ void SdlRenderer::FillRoundedRect(const Rect& rect, float radius, Color color) {
     Copy(disc, r, r, r, r, static_cast<float>(s.x1 - r), static_cast<float>(s.y1 - r));
 }
 
-void SdlRenderer::DrawShadow(const Rect& rect, float radius, float blur, Color color) {
+void SdlRenderer::DrawShadow(const Rect& rect, float radius, float blur, Color color, bool underOpaque) {
     const SDL_Color c = ToSdl(color);
     blur = std::max(1.0F, std::round(blur));
     const Snapped s({rect.x - blur, rect.y - blur, rect.w + 2.0F * blur, rect.h + 2.0F * blur});
@@ -151,9 +151,10 @@ void SdlRenderer::DrawShadow(const Rect& rect, float radius, float blur, Color c
     const int b = static_cast<int>(blur);
     // corner: the shape's radius plus the blur. The shadow fades from 2 × blur inside to nothing at the outside.
     const int corner = std::min({static_cast<int>(std::lround(std::max(0.0F, radius))) + b, s.W() / 2, s.H() / 2});
-    // The edges cover the part outside the shape (a blur wide) and no more; the bottom one
-    // reaches a blur further in, for a shape lifted above its shadow by up to the blur.
-    const int edge = std::min(b, corner);
+    // Under an opaque shape the edges cover the part outside it (a blur wide) and no more,
+    // the bottom one a blur further in, for a shape lifted above its shadow. Otherwise
+    // they cover the whole fade and the inside is filled.
+    const int edge = std::min(underOpaque ? b : 2 * b, corner);
     const int thick = std::min(2 * b, s.H() / 2);
     const float fc = static_cast<float>(corner);
     const float start = std::max(0.0F, 1.0F - 2.0F * blur / fc);
@@ -190,6 +191,16 @@ void SdlRenderer::DrawShadow(const Rect& rect, float radius, float blur, Color c
         Copy(left, 0, 0, edge, h, static_cast<float>(s.x0), static_cast<float>(y));
         Copy(right, 0, 0, edge, h, static_cast<float>(s.x1 - edge), static_cast<float>(y));
     }
+    if (underOpaque) return;
+    // The inside, around which the corners and edges lie: a middle band and two side bands.
+    const auto fill = [&](int x0, int y0, int x1, int y1) {
+        if (x1 > x0 && y1 > y0) {
+            FillRect({static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0), static_cast<float>(y1 - y0)}, color);
+        }
+    };
+    fill(s.x0 + corner, s.y0 + edge, s.x1 - corner, s.y1 - thick);
+    fill(s.x0 + edge, s.y0 + corner, s.x0 + corner, s.y1 - corner);
+    fill(s.x1 - corner, s.y0 + corner, s.x1 - edge, s.y1 - corner);
 }
 
 void SdlRenderer::FillTriangles(const std::vector<Vec2>& corners, Color color) {

@@ -28,9 +28,7 @@ public:
     void EndFrame() override;
     void FillRect(const Rect& rect, Color color) override;
     void FillRoundedRect(const Rect& rect, float radius, Color color) override;
-    // Only the ring outside the shape (and a blur under its bottom edge) is darkened: a
-    // shadow lies under an opaque shape moved down by no more than the blur.
-    void DrawShadow(const Rect& rect, float radius, float blur, Color color) override;
+    void DrawShadow(const Rect& rect, float radius, float blur, Color color, bool underOpaque) override;
     void FillTriangles(const std::vector<Vec2>& corners, Color color) override;
     void DrawPicture(const std::string& picture, const Rect& target, const Rect& source, Color tint) override;
     std::optional<Vec2> PictureSize(const std::string& picture) override;

@@ -1,0 +1,16 @@
+#pragma once
+#include "engine/data/DesignerData.h"
+
+namespace ll {
+
+// The picture manifest, data/art.json: which picture serves each character lookup and
+// each possession. Read once and shared by the picture databases and the art controller.
+namespace ArtManifest {
+constexpr const char* File = "data/art.json";
+const DataRecord& Get();
+// A picture of the interface section: a top-level one ("logo"), or one of a group ("tabs", "work").
+std::string InterfacePicture(const std::string& name);
+std::string InterfacePicture(const std::string& group, const std::string& name);
+}  // namespace ArtManifest
+
+}  // namespace ll

@@ -1,0 +1,70 @@
+#include "shell/CharacterAppearanceProvider.h"
+
+#include "shell/ArtManifest.h"
+
+namespace ll {
+namespace {
+
+template <class Entry>
+const Entry& Selected(const Entry* entry, const char* notFound) {
+    if (entry == nullptr) throw SpriteNotFound(notFound);
+    return *entry;
+}
+
+}  // namespace
+
+void CharacterAppearanceProvider::LoadDatabases() {
+    const DataRecord& manifest = ArtManifest::Get();
+    headsDatabase = HeadsSpritesDatabase::Load(manifest);
+    bodyDatabase = BodySpritesDatabase::Load(manifest);
+    clothesDatabase = ClothesSpritesDatabase::Load(manifest);
+    mobileDatabase = MobileSpritesDatabase::Load(manifest);
+    familyDatabase = FamilyDatabase::Load(manifest);
+    heads_ = nullptr;
+    body_ = nullptr;
+    clothes_ = nullptr;
+    mobile_ = nullptr;
+    family_ = nullptr;
+}
+
+void CharacterAppearanceProvider::Init(Race race, Sex sex) {
+    clothes_ = &clothesDatabase.Find(sex);
+    heads_ = &headsDatabase.Find(race, sex);
+    mobile_ = &mobileDatabase.Find(race, sex);
+    body_ = &bodyDatabase.Find(race, sex);
+    family_ = &familyDatabase.Find(race, sex);
+}
+
+const HeadsSpritesDatabase::Entry& CharacterAppearanceProvider::Heads() const {
+    return Selected(heads_, "Required heads sprites provider was not found!");
+}
+const BodySpritesDatabase::Entry& CharacterAppearanceProvider::Body() const {
+    return Selected(body_, "Required body sprites provider was not found!");
+}
+const ClothesSpritesDatabase::Entry& CharacterAppearanceProvider::Clothes() const {
+    return Selected(clothes_, "Required clothes sprite provider was not found!");
+}
+const MobileSpritesDatabase::Entry& CharacterAppearanceProvider::Mobile() const {
+    return Selected(mobile_, "Required mobile sprites provider was not found!");
+}
+
+const Sprite& CharacterAppearanceProvider::GetHeadSprite(Age age, Mood mood) const {
+    return HeadsSpritesDatabase::GetHead(Heads(), age, mood);
+}
+const Sprite& CharacterAppearanceProvider::GetBodySprite() const { return Body().body; }
+const Sprite& CharacterAppearanceProvider::GetHandSprite() const { return Body().hand; }
+const Sprite& CharacterAppearanceProvider::GetClothesSprite(int index) const {
+    return ClothesSpritesDatabase::GetClothes(Clothes(), index);
+}
+const Sprite& CharacterAppearanceProvider::GetPremiumClothesSprite(int index) const {
+    return ClothesSpritesDatabase::GetPremiumClothes(Clothes(), index);
+}
+const Sprite& CharacterAppearanceProvider::GetMobilePlayerSprite() const { return Mobile().player; }
+const Sprite& CharacterAppearanceProvider::GetMobileHandSprite() const { return Mobile().hand; }
+const Sprite& CharacterAppearanceProvider::GetDarlingSprite(int index) const { return Mobile().darlings.at(index); }
+const Sprite& CharacterAppearanceProvider::GetMotherSprite() const { return Mobile().mother; }
+const Sprite& CharacterAppearanceProvider::GetFamilySprite(int index) {
+    return familyDatabase.GetFamily(Selected(family_, "Required families sprites provider was not found!"), index);
+}
+
+}  // namespace ll

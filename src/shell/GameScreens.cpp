@@ -1,0 +1,301 @@
+#include "shell/GameScreens.h"
+
+#include <array>
+
+#include "core/Player.h"
+#include "core/TimeController.h"
+#include "engine/Object.h"
+#include "engine/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+#include "shell/ArtController.h"
+#include "shell/CharacterFigure.h"
+#include "shell/GameCharacterView.h"
+#include "shell/LocalizationController.h"
+#include "shell/ShellWidgets.h"
+#include "shell/SubTab.h"
+#include "shell/TabsController.h"
+#include "shell/Theme.h"
+
+namespace ll {
+namespace {
+
+using namespace Theme;
+
+constexpr float StatusTop = 30.0F;
+constexpr float StatusHeight = 370.0F;
+constexpr float PagesTop = StatusTop + StatusHeight + Space::M;
+constexpr float TabBarHeight = 200.0F;
+constexpr float PagesBottom = TabBarHeight + Space::S;
+
+Object& Pinned(Object& object, Vec2 anchor, Vec2 offset, Vec2 size) {
+    object.rect.Pin(anchor, offset, size);
+    return object;
+}
+
+Label& Value(Object& parent, const std::string& name, float size, Color color, Align align, Vec2 at, Vec2 box, bool bold = false) {
+    Label& label = Widgets::Text(parent, name, "", size, color, align, bold);
+    Pinned(label.GetObject(), {0, 0}, at, box);
+    return label;
+}
+
+// A health or mood bar: the icon that pulses when low, the track with its fill and the percentage.
+void VitalBar(Object& parent, const std::string& name, const char* icon, Color color, float x, Object*& iconOut,
+              Image*& barOut, Label*& textOut) {
+    Object& row = Pinned(parent.AddChild(name), {0, 0}, {x, 282}, {450, 64});
+    Object& iconObject = Pinned(Widgets::Picture(row, "Icon", icon).GetObject(), {0, 0.5F}, {0, 0}, {60, 60});
+    Image& track = Widgets::Box(row, "Track", Colors::BarTrack, Radius::Pill);
+    Pinned(track.GetObject(), {0, 0.5F}, {76, 0}, {250, Size::BarHeight});
+    Image& fill = Widgets::Box(track.GetObject(), "Fill", color, Radius::Pill);
+    fill.GetObject().rect.Stretch();
+    fill.fill = ImageFill::Horizontal;
+    Label& text = Value(row, "Value", Type::Caption, Colors::Text, Align::Left, {340, 2}, {110, 60}, true);
+    iconOut = &iconObject;
+    barOut = &fill;
+    textOut = &text;
+}
+
+Object& Pill(Object& parent, const std::string& name, Color color, Vec2 at, Vec2 size) {
+    Image& pill = Widgets::Box(parent, name, color, Radius::Pill);
+    return Pinned(pill.GetObject(), {0, 0}, at, size);
+}
+
+void BuildStatusBar(Object& canvas, Object& mainPage, Player& player, TimeController& clock, GameCharacterView& character) {
+    Object& bar = Widgets::Card(canvas, "StatusBar").GetObject();
+    Pinned(bar, {0.5F, 0}, {0, StatusTop}, {1000, StatusHeight});
+    Player::StatusView& view = player.view;
+    TimeController::DateView& date = clock.view;
+
+    Image& avatarBack = Widgets::Box(bar, "Avatar", Colors::BackgroundDeep, Radius::Pill);
+    Pinned(avatarBack.GetObject(), {0, 0}, {Space::M, Space::M}, {170, 170});
+    character.avatar = &Widgets::Picture(avatarBack.GetObject(), "Head", "");
+    character.avatar->GetObject().rect.Stretch(10, 10, 10, 10);
+
+    view.nameText = &Value(bar, "Name", Type::Heading, Colors::Text, Align::Left, {220, 24}, {520, 72}, true);
+    Object& age = Pinned(bar.AddChild("Age"), {0, 0}, {220, 104}, {560, 56});
+    Pinned(Widgets::Picture(age, "Icon", "emoji:🎂").GetObject(), {0, 0.5F}, {0, 0}, {48, 48});
+    date.ageText = &Value(age, "Value", Type::Caption, Colors::TextMuted, Align::Left, {60, 0}, {200, 56});
+    Object& yearsLeft = Pill(age, "YearsLeft", Colors::Secondary, {270, 2}, {250, 52});
+    date.yearsLeftText = &Widgets::Text(yearsLeft, "Value", "", Type::Small, Colors::TextOnColor, Align::Center, true);
+    date.yearsLeftText->GetObject().rect.Stretch(16, 0, 16, 0);
+    Object& ageBarObject = Pinned(bar.AddChild("AgeBar"), {0, 0}, {220, 172}, {520, 18});
+    Slider& ageBar = ageBarObject.AddComponent<Slider>();
+    ageBar.trackColor = Colors::BarTrack;
+    ageBar.fillColor = Colors::Accent;
+    date.ageBar = &ageBar;
+
+    Object& settings = Widgets::IconButton(bar, "SettingsButton", "emoji:⚙️", Colors::SurfaceAlt, [&player] { player.ClickSettings(); })
+                           .GetObject();
+    Pinned(settings, {1, 0}, {-Space::M, Space::M}, {Size::ButtonHeight, Size::ButtonHeight});
+
+    Object& calendar = Pill(bar, "Date", Colors::SurfaceAlt, {Space::M, 212}, {470, 60});
+    Pinned(Widgets::Picture(calendar, "Icon", "emoji:📅").GetObject(), {0, 0.5F}, {20, 0}, {44, 44});
+    date.dayText = &Value(calendar, "Day", Type::Caption, Colors::Text, Align::Right, {76, 2}, {60, 56}, true);
+    date.monthText = &Value(calendar, "Month", Type::Caption, Colors::Text, Align::Center, {140, 2}, {200, 56}, true);
+    date.yearText = &Value(calendar, "Year", Type::Caption, Colors::Text, Align::Left, {344, 2}, {110, 56}, true);
+
+    Object& money = Pill(bar, "Money", Colors::Money.WithAlpha(0.14F), {510, 206}, {466, 72});
+    Pinned(Widgets::Picture(money, "Icon", "emoji:💰").GetObject(), {0, 0.5F}, {20, 0}, {52, 52});
+    view.moneyText = &Value(money, "Value", Type::Heading, Colors::Money, Align::Left, {88, 4}, {360, 64}, true);
+
+    VitalBar(bar, "Health", "emoji:❤️", Colors::Health, Space::M, view.healthIcon, view.healthBar, view.healthText);
+    VitalBar(bar, "Mood", "emoji:😊", Colors::Mood, 526, view.moodIcon, view.moodBar, view.moodText);
+
+    // The boosts, under the bar on the main page.
+    Object& boosts = Pinned(mainPage.AddChild("Boosts"), {0.5F, 0}, {0, 0}, {1000, 80});
+    Object& potion = Pill(boosts, "LifePotion", Colors::Surface, {0, 0}, {300, 76});
+    Pinned(Widgets::Picture(potion, "Icon", "emoji:🧪").GetObject(), {0, 0.5F}, {16, 0}, {52, 52});
+    view.lifePotionText = &Value(potion, "Value", Type::Caption, Colors::Text, Align::Left, {80, 8}, {200, 60}, true);
+    view.lifePotionIndicator = &potion;
+    Object& work = Pill(boosts, "WorkTime", Colors::Surface, {320, 0}, {300, 76});
+    Pinned(Widgets::Picture(work, "Icon", "emoji:⚡").GetObject(), {0, 0.5F}, {16, 0}, {52, 52});
+    view.workTimeText = &Value(work, "Value", Type::Caption, Colors::Text, Align::Left, {80, 8}, {200, 60}, true);
+    view.workTimeIndicator = &work;
+    Object& noWork = Pill(boosts, "NoWorkTime", Colors::Surface.WithAlpha(0.7F), {320, 0}, {300, 76});
+    Pinned(Widgets::Picture(noWork, "Icon", "emoji:⚡").GetObject(), {0, 0.5F}, {16, 0}, {52, 52});
+    Widgets::KeyText(noWork, "Label", "shell_work_boost", Type::Caption, Colors::TextMuted, Align::Left)
+        .GetObject()
+        .rect.Pin({0, 0.5F}, {80, 0}, {150, 60});
+    view.noWorkTimeIndicator = &noWork;
+    view.workTimeAdIcon = &Pinned(Widgets::Picture(noWork, "AdIcon", "emoji:📺").GetObject(), {1, 0.5F}, {-16, 0}, {48, 48});
+}
+
+struct TabLook {
+    const char* name;
+    const char* icon;
+    const char* key;
+};
+constexpr std::array<TabLook, 5> Tabs{{{"Shop", "emoji:🛍️", "shell_tab_shop"},
+                                      {"Work", "emoji:💼", "shell_tab_work"},
+                                      {"Life", "emoji:🏠", "shell_tab_life"},
+                                      {"Phone", "emoji:📱", "shell_tab_phone"},
+                                      {"Games", "emoji:🎲", "shell_tab_games"}}};
+
+struct CategoryLook {
+    int subTab;
+    const char* name;
+    const char* icon;
+    const char* key;
+};
+constexpr std::array<CategoryLook, 9> Categories{{{0, "Clothes", "emoji:👕", "shell_category_clothes"},
+                                                  {1, "Cars", "emoji:🚗", "shell_category_cars"},
+                                                  {2, "Homes", "emoji:🏡", "shell_category_homes"},
+                                                  {3, "Food", "emoji:🍔", "shell_category_food"},
+                                                  {4, "Family", "emoji:💑", "shell_category_family"},
+                                                  {5, "Pets", "emoji:🐶", "shell_category_pets"},
+                                                  {6, "Studies", "emoji:🎓", "shell_category_studies"},
+                                                  {7, "Health", "emoji:💊", "shell_category_health"},
+                                                  {8, "Mood", "emoji:🎉", "shell_category_mood"}}};
+
+Object& Page(Object& pages, const TabLook& look) {
+    Object& page = pages.AddChild(std::string(look.name) + "Page");
+    page.rect.Stretch();
+    return page;
+}
+
+// A page whose contents arrive with their own screens: its title and picture meanwhile.
+void TitledPage(Object& page, const TabLook& look) {
+    Object& card = Widgets::Card(page, "Card").GetObject();
+    card.rect.Stretch(Space::ScreenMargin, 110, Space::ScreenMargin, Space::M);
+    Pinned(Widgets::Picture(card, "Icon", look.icon).GetObject(), {0.5F, 0}, {0, 120}, {220, 220});
+    Pinned(Widgets::KeyText(card, "Title", look.key, Type::Title, Colors::Text, Align::Center, true).GetObject(), {0.5F, 0},
+           {0, 380}, {800, 100});
+}
+
+void BuildMainPage(Object& page, SubTab& subTab, GameCharacterView& character) {
+    Image& stage = Widgets::Box(page, "Stage", Colors::BackgroundDeep, Radius::Large);
+    Pinned(stage.GetObject(), {0.5F, 0}, {0, 110}, {1000, 720});
+    Image& sun = Widgets::Box(stage.GetObject(), "Glow", Colors::Accent.WithAlpha(0.3F), Radius::Pill);
+    Pinned(sun.GetObject(), {0.5F, 0}, {0, 60}, {560, 560});
+    CharacterPreview figure = MakeCharacterFigure(stage.GetObject(), "Character", 660.0F);
+    Object& holder = *figure.body->GetObject().Parent();
+    holder.rect.Pin({0.5F, 1}, {0, -10}, holder.rect.size);
+    character.figure = figure;
+
+    Object& categories = Pinned(page.AddChild("Categories"), {0.5F, 0}, {0, 860}, {1000, 420});
+    for (size_t i = 0; i < Categories.size(); ++i) {
+        const CategoryLook& look = Categories[i];
+        const int row = i < 5 ? 0 : 1;
+        const int column = i < 5 ? static_cast<int>(i) : static_cast<int>(i) - 5;
+        const float columns = row == 0 ? 5.0F : 4.0F;
+        const float cell = 1000.0F / columns;
+        Object& item = Pinned(categories.AddChild(look.name), {0, 0},
+                              {cell * static_cast<float>(column) + (cell - 180.0F) * 0.5F, static_cast<float>(row) * 210.0F},
+                              {180, 200});
+        const int index = look.subTab;
+        Button& button = Widgets::IconButton(item, "Button", look.icon, Colors::Surface, [&subTab, index] { subTab.Show(index); });
+        Pinned(button.GetObject(), {0.5F, 0}, {0, 0}, {136, 136});
+        Pinned(Widgets::KeyText(item, "Label", look.key, Type::Small, Colors::Text, Align::Center, true).GetObject(), {0.5F, 0},
+               {0, 144}, {180, 48});
+    }
+}
+
+void BuildSubTabs(Object& pages, SubTab& subTab) {
+    Object& holder = pages.AddChild("SubTabs");
+    holder.rect.Stretch();
+    Object* healthMood = nullptr;
+    Label* healthMoodTitle = nullptr;
+    for (const CategoryLook& look : Categories) {
+        const bool boosts = look.subTab == SubTab::HealthBoosts || look.subTab == SubTab::MoodBoosts;
+        if (boosts && healthMood != nullptr) {
+            subTab.panels.push_back(subTab.panels.back());
+            continue;
+        }
+        Object& panel = holder.AddChild(std::string(boosts ? "HealthMood" : look.name) + "Panel");
+        panel.rect.Stretch();
+        Object& content = panel.AddChild("Content");
+        content.rect.Stretch();
+        Image& card = Widgets::Card(content, "Card");
+        card.GetObject().rect.Stretch(Space::ScreenMargin, 0, Space::ScreenMargin, 0);
+        Object& cardObject = card.GetObject();
+        Pinned(Widgets::Picture(cardObject, "Icon", look.icon).GetObject(), {0, 0}, {Space::L, Space::L}, {96, 96});
+        Label& title = Widgets::KeyText(cardObject, "Title", look.key, Type::Heading, Colors::Text, Align::Left, true);
+        Pinned(title.GetObject(), {0, 0}, {160, Space::L + 8}, {600, 80});
+        Widgets::IconButton(cardObject, "CloseButton", "emoji:✖️", Colors::SurfaceAlt, [&subTab] { subTab.Hide(); })
+            .GetObject()
+            .rect.Pin({1, 0}, {-Space::L, Space::L - 8}, {112, 112});
+        Object& viewport = cardObject.AddChild("List");
+        viewport.rect.Stretch(Space::M, 180, Space::M, Space::M);
+        ScrollView& list = viewport.AddComponent<ScrollView>();
+        Object& listContent = viewport.AddChild("Content");
+        listContent.rect.anchorMin = {0, 0};
+        listContent.rect.anchorMax = {1, 0};
+        listContent.rect.size = {0, 0};
+        list.content = &listContent;
+        Pinned(Widgets::KeyText(viewport, "EmptyNote", "shell_list_empty", Type::Body, Colors::TextMuted).GetObject(), {0.5F, 0},
+               {0, 120}, {800, 80});
+        panel.SetActive(false);
+        subTab.panels.push_back({&panel, &content, &list});
+        if (boosts) {
+            healthMood = &panel;
+            healthMoodTitle = &title;
+        }
+    }
+    subTab.openHealthMood = [healthMoodTitle](bool health) {
+        healthMoodTitle->SetText(LocalizationController::GetText(health ? "shell_category_health" : "shell_category_mood"));
+    };
+}
+
+void BuildTabBar(Object& canvas, Object& pages, TabsController& tabs) {
+    Image& barBack = Widgets::Box(canvas, "TabBar", Colors::Surface, 0, true);
+    Object& bar = barBack.GetObject();
+    Pinned(bar, {0.5F, 1}, {0, 0}, {1080, TabBarHeight});
+    for (size_t i = 0; i < Tabs.size(); ++i) {
+        const TabLook& look = Tabs[i];
+        Object& slot = Pinned(bar.AddChild(look.name), {0, 1}, {216.0F * static_cast<float>(i), -16}, {216, 180});
+        Image& button = Widgets::Box(slot, "Button", i == 2 ? Colors::Primary.WithAlpha(0.16F) : Color::Clear(), Radius::Large);
+        Pinned(button.GetObject(), {0.5F, 1}, {0, 0}, {tabs.widthInactive, tabs.heightInactive});
+        const int index = static_cast<int>(i);
+        button.GetObject().AddComponent<Button>([&tabs, index] { tabs.ClickTab(index); });
+        Object& image = Pinned(Widgets::Picture(button.GetObject(), "Icon", look.icon).GetObject(), {0.5F, 0.5F}, {0, 0}, {84, 84});
+        image.rect.pivot = {0.5F, 0.75F};
+        Label& label = Widgets::KeyText(button.GetObject(), "Label", look.key, Type::Small, Colors::PrimaryDark, Align::Center, true);
+        Pinned(label.GetObject(), {0.5F, 1}, {0, -8}, {200, 44});
+        Image& badge = Widgets::Box(button.GetObject(), "Notification", Colors::Danger, Radius::Pill);
+        Pinned(badge.GetObject(), {0.5F, 0}, {52, 8}, {52, 52});
+        Label& badgeText = Widgets::Text(badge.GetObject(), "Value", "0", Type::Small, Colors::TextOnColor, Align::Center, true);
+        badgeText.GetObject().rect.Stretch();
+        badge.GetObject().SetActive(false);
+        Object& page = *pages.Find(std::string(look.name) + "Page");
+        tabs.tabs.push_back({&button.GetObject(), &label, &image, &badge.GetObject(), &badgeText, &page});
+    }
+    Image& blind = Widgets::Box(pages, "TabBlind", Color::Clear());
+    blind.GetObject().rect.Stretch();
+    blind.raycastTarget = true;
+    tabs.blind = &blind;
+}
+
+}  // namespace
+
+void BuildGameScreens(Scene& scene) {
+    Player& player = Player::Instance();
+    TimeController& clock = TimeController::Instance();
+
+    Object& screens = scene.Root().AddChild("Screens");
+    screens.AddComponent<ArtController>().LoadPictures();
+    GameCharacterView& character = screens.AddComponent<GameCharacterView>();
+
+    Object& canvas = Widgets::Screen(scene.Root(), "Canvas", 0);
+    Widgets::Box(canvas, "Background", Colors::Background).GetObject().rect.Stretch();
+    Object& pages = canvas.AddChild("Pages");
+    pages.rect.Stretch(0, PagesTop, 0, PagesBottom);
+    SubTab& subTab = pages.AddComponent<SubTab>();
+    TabsController& tabs = canvas.AddComponent<TabsController>();
+
+    for (const TabLook& look : Tabs) {
+        Object& page = Page(pages, look);
+        if (std::string(look.name) == "Life") {
+            BuildMainPage(page, subTab, character);
+        } else {
+            TitledPage(page, look);
+        }
+    }
+    BuildSubTabs(pages, subTab);
+    BuildStatusBar(canvas, *pages.Find("LifePage"), player, clock, character);
+    BuildTabBar(canvas, pages, tabs);
+}
+
+}  // namespace ll

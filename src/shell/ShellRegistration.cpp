@@ -1,0 +1,62 @@
+#include "shell/ShellRegistration.h"
+
+#include "core/CoreRegistration.h"
+#include "engine/Console.h"
+#include "engine/Scene.h"
+#include "shell/GameScreens.h"
+#include "shell/MenuScreens.h"
+#include "shell/SceneChangeManager.h"
+#include "shell/Settings.h"
+#include "shell/ShellKeepers.h"
+#include "shell/SubTab.h"
+#include "shell/TabsController.h"
+
+namespace ll {
+namespace {
+
+Console::Operation NoArguments(const char* name, void (*operation)()) {
+    return [name, operation](const std::vector<std::string>& args) -> std::optional<std::string> {
+        Console::ExpectArgs(args, 0, name);
+        operation();
+        return std::nullopt;
+    };
+}
+
+void RegisterShellConsole() {
+    Console::Value("Settings.IsSoundOn", [] { return Console::Print(Settings::IsSoundOn); });
+    Console::Value("Settings.IsMusicOn", [] { return Console::Print(Settings::IsMusicOn); });
+    Console::Value("Settings.IsNotificationOn", [] { return Console::Print(Settings::IsNotificationOn); });
+    Console::Value("Settings.IsCheat", [] { return Console::Print(Settings::IsCheat); },
+                   [](const std::string& v) { Settings::IsCheat = Console::ParseBool(v); });
+    Console::Value("Settings.IsShown", [] { return Console::Print(Settings::Instance().IsShown()); });
+    Console::Value("SceneChangeManager.IsLoadingNow", [] { return Console::Print(SceneChangeManager::IsLoadingNow()); });
+    Console::Value("TabsController.currentTab", [] {
+        if (TabsController::Instance() == nullptr) throw ConsoleError("no tab bar in this scene");
+        return Console::Print(TabsController::Instance()->currentTab);
+    });
+    Console::Value("SubTab.current", [] {
+        if (SubTab::Instance() == nullptr) throw ConsoleError("no sub-tabs in this scene");
+        return Console::Print(SubTab::Instance()->current);
+    });
+    Console::Command("SceneChangeManager.OpenGame", NoArguments("SceneChangeManager.OpenGame", &SceneChangeManager::OpenGame));
+    Console::Command("SceneChangeManager.OpenMenuMain",
+                     NoArguments("SceneChangeManager.OpenMenuMain", &SceneChangeManager::OpenMenuMain));
+    Console::Command("Settings.SetMusicPause", [](const std::vector<std::string>& args) -> std::optional<std::string> {
+        Console::ExpectArgs(args, 1, "Settings.SetMusicPause true|false");
+        Settings::SetMusicPause(Console::ParseBool(args[0]));
+        return std::nullopt;
+    });
+}
+
+}  // namespace
+
+void RegisterShell() {
+    const auto keepers = [](Scene&) { EnsureShellKeepers(); };
+    SceneBuilders::Add("Menu", ShellSceneOrder::Keepers, keepers);
+    SceneBuilders::Add("Game", ShellSceneOrder::Keepers, keepers);
+    SceneBuilders::Add("Menu", ShellSceneOrder::MenuScreens, BuildMenuScreens);
+    SceneBuilders::Add("Game", GameSceneOrder::Screens, BuildGameScreens);
+    RegisterShellConsole();
+}
+
+}  // namespace ll

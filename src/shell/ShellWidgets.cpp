@@ -1,0 +1,87 @@
+#include "shell/ShellWidgets.h"
+
+#include "engine/Canvas.h"
+#include "engine/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "shell/LocalizationController.h"
+#include "shell/Theme.h"
+
+namespace ll::Widgets {
+
+Object& Screen(Object& parent, const std::string& name, int sortOrder) {
+    Object& screen = parent.AddChild(name);
+    screen.rect.Stretch();
+    screen.AddComponent<Canvas>().sortOrder = sortOrder;
+    return screen;
+}
+
+Image& Box(Object& parent, const std::string& name, Color color, float radius, bool shadow) {
+    Object& box = parent.AddChild(name);
+    Image& image = box.AddComponent<Image>("", color);
+    image.cornerRadius = radius;
+    image.shadow = shadow;
+    image.shadowColor = Theme::Colors::Shadow;
+    return image;
+}
+
+Image& Card(Object& parent, const std::string& name) {
+    Image& card = Box(parent, name, Theme::Colors::Surface, Theme::Radius::Large, true);
+    card.raycastTarget = true;
+    return card;
+}
+
+Image& Picture(Object& parent, const std::string& name, const std::string& picture) {
+    Object& object = parent.AddChild(name);
+    Image& image = object.AddComponent<Image>(picture);
+    image.preserveAspect = true;
+    return image;
+}
+
+Label& Text(Object& parent, const std::string& name, const std::string& text, float size, Color color, Align align,
+            bool bold) {
+    Object& object = parent.AddChild(name);
+    Label& label = object.AddComponent<Label>(text);
+    label.fontSize = size;
+    label.color = color;
+    label.align = align;
+    label.bold = bold;
+    label.bestFit = true;
+    label.minFontSize = size * 0.6F;
+    return label;
+}
+
+Label& KeyText(Object& parent, const std::string& name, const std::string& key, float size, Color color, Align align,
+               bool bold) {
+    return Text(parent, name, LocalizationController::Loaded() ? LocalizationController::GetText(key) : key, size, color,
+                align, bold);
+}
+
+Button& TextButton(Object& parent, const std::string& name, const std::string& key, Color fill, Color text,
+                   std::function<void()> onClick) {
+    Image& box = Box(parent, name, fill, Theme::Radius::Pill, true);
+    Object& object = box.GetObject();
+    object.rect.size = {640.0F, Theme::Size::ButtonHeight};
+    Label& label = KeyText(object, "Label", key, Theme::Type::Body, text, Align::Center, true);
+    label.GetObject().rect.Stretch(Theme::Space::L, 0, Theme::Space::L, 0);
+    return object.AddComponent<Button>(std::move(onClick));
+}
+
+Button& IconButton(Object& parent, const std::string& name, const std::string& picture, Color fill,
+                   std::function<void()> onClick) {
+    Image& box = Box(parent, name, fill, Theme::Radius::Pill, true);
+    Object& object = box.GetObject();
+    object.rect.size = {Theme::Size::ButtonHeight, Theme::Size::ButtonHeight};
+    Picture(object, "Icon", picture).GetObject().rect.Stretch(28, 28, 28, 28);
+    return object.AddComponent<Button>(std::move(onClick));
+}
+
+Image& Dimmer(Object& parent) {
+    Image& dim = Box(parent, "Dim", Theme::Colors::Dim);
+    dim.GetObject().rect.Stretch();
+    dim.raycastTarget = true;
+    return dim;
+}
+
+}  // namespace ll::Widgets

@@ -1,0 +1,40 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/Geometry.h"
+#include "engine/ui/Align.h"
+
+namespace ll {
+
+class Object;
+class Image;
+class Label;
+class Button;
+
+// The few pieces every shell screen is made of, in the look of the theme: boxes and cards,
+// texts of the type scale, pictures, and buttons that are never smaller than a finger.
+namespace Widgets {
+
+// A canvas filling the screen, with its sort order.
+Object& Screen(Object& parent, const std::string& name, int sortOrder);
+// A plain box; radius and shadow make it a card.
+Image& Box(Object& parent, const std::string& name, Color color, float radius = 0.0F, bool shadow = false);
+Image& Card(Object& parent, const std::string& name);
+Image& Picture(Object& parent, const std::string& name, const std::string& picture);
+Label& Text(Object& parent, const std::string& name, const std::string& text, float size, Color color,
+            Align align = Align::Center, bool bold = false);
+// A text of the dictionary, shown by its key.
+Label& KeyText(Object& parent, const std::string& name, const std::string& key, float size, Color color,
+               Align align = Align::Center, bool bold = false);
+// A pill-shaped button with a centred caption (child "Label").
+Button& TextButton(Object& parent, const std::string& name, const std::string& key, Color fill, Color text,
+                   std::function<void()> onClick);
+// A round button showing a picture (an emoji or our art).
+Button& IconButton(Object& parent, const std::string& name, const std::string& picture, Color fill,
+                   std::function<void()> onClick);
+// A full-screen dimmer that takes every tap below a modal window.
+Image& Dimmer(Object& parent);
+
+}  // namespace Widgets
+}  // namespace ll

@@ -1,0 +1,56 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "engine/Component.h"
+
+namespace ll {
+
+class Object;
+class ScrollView;
+
+// The sub-tab panels (possession lists, studies, health and mood boosts) that slide in from
+// the right. Opening one first closes every other window.
+class SubTab : public Component {
+public:
+    static constexpr int Clothes = 0, Cars = 1, Homes = 2, Food = 3, Studies = 6, HealthBoosts = 7, MoodBoosts = 8;
+    struct Panel {
+        Object* panel = nullptr;
+        Object* content = nullptr;
+        ScrollView* list = nullptr;
+    };
+
+    static SubTab* Instance() { return instance_; }
+
+    std::vector<Panel> panels;
+    float timeShowHide = 0.2F;
+    float dt = 0.015F;
+    // Where the list of a sub-tab scrolls to when it opens: the tile of the current item of its
+    // category (0 when there is none). The catalogue's cards answer it.
+    std::function<float(int index)> currentItemOffset;
+    // The health-and-mood switcher opening on health (true) or mood (false).
+    std::function<void(bool health)> openHealthMood;
+
+    int current = -1;
+    bool isShowing() const { return IsSequenceRunning(showing_); }
+    bool isHiding() const { return IsSequenceRunning(hiding_); }
+    bool isActive() const;
+
+    void Show(int index);
+    void Hide();
+
+protected:
+    void OnEnable() override;
+    void OnDestroy() override;
+
+private:
+    Sequence Showing(int index);
+    Sequence Hiding(int index);
+    void StartHiding(int index);
+
+    static inline SubTab* instance_ = nullptr;
+    int showing_ = 0;
+    int hiding_ = 0;
+};
+
+}  // namespace ll

@@ -1,0 +1,71 @@
+#include "publisher/NetworkReachabilityTracker.h"
+
+#include "KitFixture.h"
+#include "LocalServer.h"
+#include "engine/Object.h"
+#include "publisher/Client.h"
+
+namespace ll {
+namespace {
+
+class ReachabilityTest : public KitFixture {
+protected:
+    void SetUp() override {
+        KitFixture::SetUp();
+        Client::UsePlainHttpForTests(true);
+        server_.Routes().Get("/api/healthcheck", [this](const httplib::Request&, httplib::Response& response) {
+            ++checks_;
+            response.status = status_;
+        });
+    }
+    void TearDown() override {
+        Client::UsePlainHttpForTests(false);
+        KitFixture::TearDown();
+    }
+
+    NetworkReachabilityTracker& StartTracker(const std::string& host) {
+        auto& tracker = Engine::Get().PersistentRoot().AddChild("Tracker").AddComponent<NetworkReachabilityTracker>();
+        tracker.host = host;
+        tracker._timeInterval = 1.0F;
+        tracker.Run();
+        return tracker;
+    }
+    // Runs frames until the tracker has acted on `count` answers: it asks again only after that.
+    void WaitForHandledChecks(int count) { ASSERT_TRUE(RunFramesUntil([&] { return checks_ > count; })); }
+    std::vector<std::string> Reports() const {
+        std::vector<std::string> reports;
+        for (const auto& line : log_.Lines()) {
+            if (line.find("Network reachability (") != std::string::npos) reports.push_back(line);
+        }
+        return reports;
+    }
+
+    LocalServer server_;
+    std::atomic<int> status_{200};
+    std::atomic<int> checks_{0};
+};
+
+TEST_F(ReachabilityTest, TheFirstResultAndEveryChangeAreReportedRepeatsAreNot) {
+    StartTracker(server_.Host());
+    WaitForHandledChecks(2);  // the same answer twice: reported once
+    EXPECT_EQ(Reports(), std::vector<std::string>{"[Korvalin] Analytics event triggered: Network reachability (True)"});
+    status_ = 503;
+    WaitForHandledChecks(4);
+    EXPECT_EQ(Reports().size(), 2U);
+    EXPECT_EQ(Reports().back(), "[Korvalin] Analytics event triggered: Network reachability (False)");
+}
+
+TEST_F(ReachabilityTest, NoAnswerEndsTheLoop) {
+    NetworkReachabilityTracker& tracker = StartTracker("127.0.0.1:1");
+    ASSERT_TRUE(RunFramesUntil([&] { return !tracker.Running(); }));
+    EXPECT_TRUE(Reports().empty());
+    EXPECT_TRUE(log_.Contains("127.0.0.1:1/api/healthcheck failed"));
+}
+
+TEST_F(ReachabilityTest, AnEmptyHostChecksNothing) {
+    NetworkReachabilityTracker& tracker = StartTracker("");
+    EXPECT_FALSE(tracker.Running());
+}
+
+}  // namespace
+}  // namespace ll
