@@ -155,8 +155,11 @@ void ItemsController::SetItem(Item* item, bool needAction) {
         case ItemType::Car:
         case ItemType::Home:
         case ItemType::Food:
-        case ItemType::Parrot:
-        case ItemType::Family: self->AssignItem(item->itemType, item); break;
+        case ItemType::Parrot: self->AssignItem(item->itemType, item); break;
+        case ItemType::Family:
+            self->AssignItem(ItemType::Family, item);
+            if (needAction) Settings::ApplauseSound();
+            break;
         case ItemType::Cat:
             self->AssignItem(ItemType::Cat, item);
             Player::SetHealth(Player::Health());  // clamps to the new maximum
@@ -179,6 +182,7 @@ void ItemsController::TryBuyItem(Item* item) {
     if (Player::Money() < item->Cost()) return;
     SetItem(item, true);
     SetMoney(Player::Money() - item->Cost());
+    Settings::MoneySpendSound();
 }
 
 int ItemsController::GetPetPower(ItemType type) {
@@ -317,6 +321,7 @@ void ItemsController::TakeJob(Work* work) {
     if (work == nullptr) return;
     if (work->hasGetKey) ShowText(work->GetKey());
     if (work->exp < 0) {
+        Settings::ApplauseSound();
         work->exp = 0;
         SaveManager::SaveExperience(work->CommonKey(), 0);
     }
@@ -392,6 +397,7 @@ void ItemsController::SetStudy(Study* study, bool needAction) {
     if (self == nullptr || study == nullptr) return;
     if (study->isPremium) {
         study->exp = Study::EXP_MAX;
+        Settings::ApplauseSound();
         SaveManager::SaveExperience(study->CommonKey(), Study::EXP_MAX);
         return;
     }
@@ -412,6 +418,7 @@ void ItemsController::CompleteStudy(Study* study) {
     if (study->hasGetKey) ShowText(study->GetKey());
     study->exp = Study::EXP_MAX;
     SaveManager::SaveExperience(study->CommonKey(), Study::EXP_MAX);
+    Settings::ApplauseSound();
     if (study == CurrentStudy1()) {
         self->AssignStudySlot(self->study1Index_, SaveManager::KEYStudy1, nullptr);
     } else if (study == CurrentStudy2()) {
@@ -433,6 +440,7 @@ bool ItemsController::IsQuickReady(const Quick& quick) {
 
 bool ItemsController::UseQuick(Quick& quick) {
     if (!QuickJobConditionMet(quick) || Player::Money() < quick.cost || !IsQuickReady(quick)) return false;
+    Settings::MoneySpendSound();
     const float effect = quick.GetEffectValue();
     if (quick.isHealth) {
         Player::SetHealth(Player::Health() + effect);
