@@ -37,6 +37,8 @@ int CardCount(const Object* list) {
 }  // namespace
 
 void Menu::OnEnabled() {
+    // Before any card reads a slot: lives of the earlier format are copied over once.
+    SaveManager::CheckSaveVersion();
     Listen(Input::BackPressed, [this] {
         const bool settingsOpen = Settings::TryInstance() != nullptr && Settings::TryInstance()->IsShown();
         if (!settingsOpen && !SceneChangeManager::IsLoadingNow()) Back();

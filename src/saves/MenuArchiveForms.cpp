@@ -1,5 +1,6 @@
 #include "saves/MenuArchiveForms.h"
 
+#include "catalogue/ItemsController.h"
 #include "core/F.h"
 #include "engine/Object.h"
 #include "engine/ui/Image.h"
@@ -11,6 +12,7 @@
 #include "shell/ArtController.h"
 #include "shell/CharacterAppearanceProvider.h"
 #include "shell/CharacterArtProvider.h"
+#include "shell/LocalizationController.h"
 #include "shell/Settings.h"
 #include "shell/SpriteImage.h"
 
@@ -39,8 +41,7 @@ void MenuReachedItemForm::Initiate(ItemType type, int index) {
     GetObject().SetActive(index >= 0 && icon >= 0);
     if (index < 0 || icon < 0) return;
     if (this->icon != nullptr) this->icon->picture = icons[static_cast<size_t>(icon)];
-    // The possession's own picture stands for its name until the catalogue names it.
-    SetText(value, std::string(ToString(type)) + " " + std::to_string(index + 1));
+    SetText(value, LocalizationController::GetText(ItemsController::GetNameKey(std::string(ToString(type)), index)));
 }
 
 void MenuReachedItemForm::Initiate(int64_t amount) {
