@@ -469,6 +469,7 @@ void ItemsController::SettleJob(Work* work, bool isAdditional) {
         } else {
             AssignWork(nullptr);
         }
+        MessageController::ShowMessageLoseWork();
     }
 }
 

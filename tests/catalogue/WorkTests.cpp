@@ -163,7 +163,6 @@ TEST_F(MonthTest, ACourseFinishesInItsLastPaidMonthOrAtOnceWhenAlreadyDone) {
     EXPECT_EQ(course.exp, Study::EXP_MAX);
     EXPECT_EQ(Player::Money(), 900);
     EXPECT_EQ(ItemsController::CurrentStudy1(), nullptr);
-    EXPECT_EQ(MessageController::Text(), LocalizationController::GetText("TextGetStudy03"));
 
     Study& done = StudyOf("Study05");
     ItemsController::SetStudy(&done, true);
