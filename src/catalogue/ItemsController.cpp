@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "catalogue/CatalogueLoader.h"
+#include "core/DebuffManager.h"
 #include "core/EventManager.h"
 #include "core/Player.h"
 #include "engine/Log.h"
@@ -15,6 +16,7 @@
 #include "phone/MessageController.h"
 #include "platform/PreferencesStore.h"
 #include "publisher/AnalyticsAdapter.h"
+#include "saves/GameOver.h"
 #include "saves/SaveManager.h"
 #include "shell/LocalizationController.h"
 #include "shell/Settings.h"
@@ -494,7 +496,7 @@ void ItemsController::MonthTick() {
         self->AssignStudySlot(self->study1Index_, SaveManager::KEYStudy1, nullptr);
         self->AssignStudySlot(self->study2Index_, SaveManager::KEYStudy2, nullptr);
         for (const ItemType type : basics) self->AssignItem(type, nullptr);
-        // BANKRUPT-NOTICE
+        GameOver::Instance().OnBankrupt();
     } else {
         self->SettleStudy(self->study1Index_, SaveManager::KEYStudy1);
         self->SettleStudy(self->study2Index_, SaveManager::KEYStudy2);
@@ -520,7 +522,7 @@ void ItemsController::MonthTick() {
             unpaid = true;
         }
     }
-    // FAMILY-DEBUFF unpaid
+    if (DebuffManager* debuffs = DebuffManager::TryInstance()) debuffs->SetFamilyNoMoneyDebaff(unpaid);
 
     constexpr double kDaysBeforeWorkIsExpected = 1000.0;
     const Work* work = CurrentWork();

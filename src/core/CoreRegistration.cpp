@@ -1,5 +1,6 @@
 #include "core/CoreRegistration.h"
 
+#include "core/DebuffRegistration.h"
 #include "core/EventManager.h"
 #include "core/F.h"
 #include "core/GameTuning.h"
@@ -132,6 +133,7 @@ void RegisterCore() {
     RegisterPlayerConsole();
     RegisterFConsole();
     RegisterClockConsole();
+    RegisterDebuffs();
 }
 
 }  // namespace ll

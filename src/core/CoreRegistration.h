@@ -9,6 +9,7 @@ namespace GameSceneOrder {
 constexpr int Localization = 10;
 constexpr int Core = 100;
 constexpr int Catalogue = 200;
+constexpr int Debuffs = 250;  // after the catalogue, whose records the debuffs name
 constexpr int Saves = 300;
 constexpr int Phone = 400;
 constexpr int Rewards = 500;

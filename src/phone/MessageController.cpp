@@ -16,13 +16,15 @@
 #include "saves/SaveManager.h"
 #include "shell/LocalizationController.h"
 #include "shell/LocalizationTextRecord.h"
+#include "shell/Settings.h"
 
 namespace ll {
 namespace {
 
-const std::string& Draw(const std::vector<std::string>& list) {
-    static const std::string none;
-    return list.empty() ? none : list[static_cast<size_t>(Random::Range(0, static_cast<int>(list.size())))];
+// One element drawn uniformly; the list must not be empty.
+template <class T>
+const T& Draw(const std::vector<T>& list) {
+    return list[static_cast<size_t>(Random::Range(0, static_cast<int>(list.size())))];
 }
 
 Vec2 VectorOf(const DataRecord& record, const std::string& field) {
@@ -55,8 +57,7 @@ void MessageController::ApplyTuning(const DataRecord& tuning) {
     keysHealth25 = tuning.Strings("keysHealth25");
     keysMood50 = tuning.Strings("keysMood50");
     keysMood25 = tuning.Strings("keysMood25");
-    clip = tuning.Strings("clip");
-    parrotClip = tuning.String("parrotClip");
+    clip = SoundClip::LoadList(tuning, "clip");
     scale0 = VectorOf(tuning, "scale0");
     scale1 = VectorOf(tuning, "scale1");
     scale2 = VectorOf(tuning, "scale2");
@@ -183,10 +184,8 @@ std::string MessageController::GetKeyMessage(Stat stat, bool all) {
 
 void MessageController::PlaySound() {
     MessageController& self = Instance();
-    if (!self.clip.empty()) self.Play(Draw(self.clip));
+    if (!self.clip.empty()) Settings::PlayClip(Draw(self.clip));
 }
-
-void MessageController::Play(const std::string& sound) { lastSound_ = sound; }
 
 // The parrot -----------------------------------------------------------------------------
 
@@ -215,7 +214,7 @@ Sequence MessageController::ParrotPhrase() {
     co_await NextFrame();
     activeParrot_ = true;
     if (parrot.object != nullptr) parrot.object->SetActive(true);
-    Play(parrotClip);
+    Settings::PlayParrot();
 }
 
 void MessageController::CloseMessageParrot() {
@@ -271,11 +270,6 @@ const std::string& MessageController::Text() {
 const std::string& MessageController::ParrotText() {
     static const std::string none;
     return Exists() ? TryInstance()->parrotText_ : none;
-}
-
-const std::string& MessageController::LastSound() {
-    static const std::string none;
-    return Exists() ? TryInstance()->lastSound_ : none;
 }
 
 }  // namespace ll

@@ -5,6 +5,7 @@
 #include "core/CharacterTypes.h"
 #include "engine/Geometry.h"
 #include "engine/Singleton.h"
+#include "shell/SoundClip.h"
 
 namespace ll {
 
@@ -38,9 +39,8 @@ public:
     std::vector<std::string> keysHealth25;
     std::vector<std::string> keysMood50;
     std::vector<std::string> keysMood25;
-    // Sounds of a message, one drawn each time, and the parrot's own.
-    std::vector<std::string> clip;
-    std::string parrotClip;
+    // Sounds of a message; one is drawn each time.
+    std::vector<SoundClip> clip;
     // Opening: three scale phases in game time. Closing: a fade in real time.
     Vec2 scale0{0.2F, 0.2F};
     Vec2 scale1{1.08F, 1.08F};
@@ -72,8 +72,6 @@ public:
     static bool IsActiveParrot();
     static const std::string& Text();
     static const std::string& ParrotText();
-    // The sound drawn for the last message or phrase: the sound player plays it.
-    static const std::string& LastSound();
 
     // Says the next phrase from the bag at once (the loop does it every ParrotCooldown seconds).
     void ShowParrotPhrase();
@@ -91,7 +89,6 @@ private:
     void HideParrot();
     void SetColours(float alpha);
     void FitWidth(Bubble& bubble, float maximum);
-    void Play(const std::string& sound);
     Sequence Open();
     Sequence Close();
     Sequence ParrotLoop();
@@ -100,7 +97,6 @@ private:
 
     std::string text_;
     std::string parrotText_;
-    std::string lastSound_;
     bool active_ = false;
     bool activeParrot_ = false;
     Color backgroundColour_;

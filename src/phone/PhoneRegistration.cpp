@@ -78,7 +78,6 @@ void RegisterMessageConsole() {
     Console::Value("MessageController.isActiveParrot", [] { return Console::Print(MessageController::IsActiveParrot()); });
     Console::Value("MessageController.Text", [] { return MessageController::Text(); });
     Console::Value("MessageController.ParrotText", [] { return MessageController::ParrotText(); });
-    Console::Value("MessageController.LastSound", [] { return MessageController::LastSound(); });
     Console::Value("MainVisualFeature.isActive", [] { return Console::Print(MainVisualFeature::IsActive()); });
     Console::Command("MessageController.ShowMessage", [](const std::vector<std::string>& args) {
         if (args.empty() || args.size() > 2) throw ConsoleError("usage: MessageController.ShowMessage TEXT [fromTutor]");

@@ -1,4 +1,4 @@
-#include "publisher/AppsFlyerLogger.h"
+#include "publisher/ServiceLoggers.h"
 
 #include "engine/StringFormat.h"
 #include "platform/analytics/AppsFlyerService.h"

@@ -1,4 +1,4 @@
-#include "publisher/DevToDevLogger.h"
+#include "publisher/ServiceLoggers.h"
 
 #include "engine/StringFormat.h"
 #include "platform/analytics/DevToDevService.h"

@@ -1,4 +1,4 @@
-#include "publisher/FirebaseLogger.h"
+#include "publisher/ServiceLoggers.h"
 
 #include "engine/StringFormat.h"
 #include "platform/analytics/FirebaseService.h"

@@ -40,11 +40,6 @@ KorvalinPublishing& KorvalinPublishing::Create() {
 ll::Analytics& KorvalinPublishing::Analytics() { return *instance_->_analytics; }
 ll::Advertisement& KorvalinPublishing::Advertisement() { return *instance_->_advertisement; }
 
-const std::optional<PublishingSettings>& KorvalinPublishing::Settings() {
-    static const std::optional<PublishingSettings> none;
-    return instance_ != nullptr ? instance_->_settings : none;
-}
-
 Sequence KorvalinPublishing::InitAsync(AsyncResult& result) {
     if (instance_ == nullptr) {
         result.error = std::make_exception_ptr(std::logic_error("KorvalinPublishing.Create() has not run"));

@@ -26,7 +26,6 @@ public:
     // Valid once Create() has run.
     static ll::Analytics& Analytics();
     static ll::Advertisement& Advertisement();
-    static const std::optional<PublishingSettings>& Settings();
     bool Initialized() const { return initialized_; }
 
 protected:

@@ -3,16 +3,92 @@
 #include "core/CoreRegistration.h"
 #include "engine/Console.h"
 #include "engine/Scene.h"
+#include "engine/data/DesignerData.h"
 #include "saves/GameOver.h"
+#include "saves/GameOverPanels.h"
 #include "saves/SaveManager.h"
 #include "saves/SaveMigrationRegistration.h"
+#include "saves/WinChecker.h"
 
 namespace ll {
 namespace {
 
 void BuildGameScene(Scene& scene) {
     Object& saves = scene.Root().AddChild("Saves");
-    saves.AddChild("GameOver").AddComponent<GameOver>();
+    GameOver& gameOver = saves.AddChild("GameOver").AddComponent<GameOver>();
+    BuildGameOverPanels(saves, gameOver);
+    WinChecker& winChecker = saves.AddChild("WinChecker").AddComponent<WinChecker>();
+    winChecker.lastWorkKey = DataRecord::LoadFile("data/lifeend.json").Object("WinChecker").String("lastWork");
+}
+
+GameOver& Screen() { return GameOver::Instance(); }
+std::optional<std::string> Done() { return std::nullopt; }
+
+void RegisterGameOverConsole() {
+    Console::Value("GameOver.ResuscitationAds", [] { return Console::Print(GameOver::ResuscitationAds()); },
+                   [](const std::string& v) { GameOver::SetResuscitationAds(Console::ParseInt(v)); });
+    Console::Value("GameOver.deathType", [] { return std::string(ToString(Screen().CurrentDeath())); });
+    Console::Value("GameOver.isReady", [] { return Console::Print(Screen().isReady()); });
+    Console::Value("GameOver.IsDeathShown", [] { return Console::Print(Screen().IsDeathShown()); });
+    Console::Command("GameOver.Die", [](const std::vector<std::string>& args) {
+        Console::ExpectArgs(args, 1, "GameOver.Die Health|Mood|Age");
+        for (const DeathType type : {DeathType::Health, DeathType::Mood, DeathType::Age}) {
+            if (args[0] != ToString(type)) continue;
+            Screen().Die(type);
+            return Done();
+        }
+        throw ConsoleError("not a death: '" + args[0] + "' (Health, Mood or Age)");
+    });
+    Console::Command("GameOver.ShowWarning", [](const std::vector<std::string>& args) {
+        Console::ExpectArgs(args, 1, "GameOver.ShowWarning Health|Mood");
+        const auto stat = ParseEnum<Stat>(args[0]);
+        if (!stat) throw ConsoleError("not a statistic: '" + args[0] + "'");
+        Screen().ShowWarning(*stat);
+        return Done();
+    });
+    Console::Command("GameOver.Revival", [](const std::vector<std::string>& args) {
+        Console::ExpectArgs(args, 1, "GameOver.Revival BYAD");
+        Screen().Revival(Console::ParseBool(args[0]));
+        return Done();
+    });
+    Console::Command("GameOver.GetRevivalMoney", [](const std::vector<std::string>& args) -> std::optional<std::string> {
+        Console::ExpectArgs(args, 1, "GameOver.GetRevivalMoney BYAD");
+        return Console::Print(GameOver::GetRevivalMoney(Console::ParseBool(args[0])));
+    });
+    // What the ad gate does after a completed revival ad.
+    Console::Command("GameOver.AddResuscitationAd", [](const std::vector<std::string>& args) {
+        Console::ExpectArgs(args, 0, "GameOver.AddResuscitationAd");
+        GameOver::SetResuscitationAds(GameOver::ResuscitationAds() + 1);
+        Screen().UpdateAdsCount();
+        return Done();
+    });
+    const auto click = [](const char* name, void (GameOver::*handler)()) {
+        Console::Command(name, [name, handler](const std::vector<std::string>& args) {
+            Console::ExpectArgs(args, 0, name);
+            (Screen().*handler)();
+            return Done();
+        });
+    };
+    click("GameOver.ClickReady", &GameOver::ClickReady);
+    click("GameOver.UpdateAdsCount", &GameOver::UpdateAdsCount);
+    click("GameOver.BuyRevival", &GameOver::BuyRevival);
+    click("GameOver.ClickGoMenu", &GameOver::ClickGoMenu);
+    click("GameOver.ClickOpenEpitaph", &GameOver::ClickOpenEpitaph);
+    click("GameOver.ClickGoMenuSafe", &GameOver::ClickGoMenuSafe);
+    click("GameOver.ClickCloseWarning", &GameOver::ClickCloseWarning);
+    click("GameOver.OnBankrupt", &GameOver::OnBankrupt);
+    click("GameOver.ClickBankruptOk", &GameOver::ClickBankruptOk);
+    click("GameOver.ClickBankruptToShop", &GameOver::ClickBankruptToShop);
+    Console::Command("GameOver.TestDieAge", [](const std::vector<std::string>& args) {
+        Console::ExpectArgs(args, 0, "GameOver.TestDieAge");
+        GameOver::TestDieAge();
+        return Done();
+    });
+    Console::Command("WinChecker.CkeckWin", [](const std::vector<std::string>& args) {
+        Console::ExpectArgs(args, 0, "WinChecker.CkeckWin");
+        for (WinChecker* checker : Engine::Get().FindAll<WinChecker>()) checker->CkeckWin();
+        return Done();
+    });
 }
 
 void RegisterSaveConsole() {
@@ -45,6 +121,7 @@ void RegisterSaveConsole() {
 void RegisterSaves() {
     SceneBuilders::Add("Game", GameSceneOrder::Saves, BuildGameScene);
     RegisterSaveConsole();
+    RegisterGameOverConsole();
     RegisterSaveMigration();
 }
 

@@ -21,8 +21,6 @@ public:
     void Clear() override { service_.CancelAll(); }
     void Cancel(const std::string& id) override;
 
-    const std::optional<NotificationChannel>& Channel() const { return channel_; }
-
 private:
     Sequence RequestDeviceToken();
 

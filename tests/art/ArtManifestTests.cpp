@@ -198,6 +198,20 @@ TEST(ArtManifest, EveryJobKeyHasASectionPictureForEveryone) {
     }
 }
 
+TEST(ArtManifest, EveryJobOfTheCatalogueHasAPicture) {
+    auto worksFile = AssetsDir() / "data" / "catalogue" / "works.json";
+    if (!std::filesystem::exists(worksFile)) GTEST_SKIP() << "no catalogue yet";
+    const auto works = LoadJson(worksFile);
+    for (const auto& entry : Manifest().at("work")) {
+        std::set<std::string> keys;
+        for (const auto& sprite : entry.at("sprites")) keys.insert(sprite.at("key"));
+        for (const auto& list : {"Works", "WorksAdditional"})
+            for (const auto& work : works.at(list))
+                EXPECT_TRUE(keys.count(work.at("key"))) << entry.at("race") << " " << entry.at("sex") << " lacks "
+                                                        << work.at("key");
+    }
+}
+
 TEST(ArtManifest, InterfaceHasLogoBackgroundStatusAndTabIcons) {
     const auto& ui = Manifest().at("interface");
     EXPECT_EQ(HeaderOf(ui.at("logo")).width, HeaderOf(ui.at("logo")).height);

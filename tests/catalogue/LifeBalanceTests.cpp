@@ -115,6 +115,7 @@ protected:
                 act();
                 life.highestMoney = std::max(life.highestMoney, Player::Money());
             }
+            if (ItemsController::CurrentWork() == top) break;  // a victory leaves for the menu at the next frame
             TimeController::SetWarning(false);  // the player closes the low-health warning
             Frames(1, 5.0F);                    // ten game days
         }
@@ -148,7 +149,7 @@ TEST_F(LifeBalanceTest, ASensibleLifeReachesTheTopJobBeforeTheMaximumAge) {
         const Life life = PlaySensibly(seed);
         EXPECT_GE(life.ageAtTopJob, 18) << "seed " << seed << " never reached the top job; ended at " << life.ageAtEnd;
         EXPECT_LT(life.ageAtTopJob, Player::MaxAge()) << "seed " << seed;
-        EXPECT_EQ(life.death, DeathType::NotDead) << "seed " << seed;
+        EXPECT_EQ(life.death, DeathType::Win) << "seed " << seed;
     }
 }
 

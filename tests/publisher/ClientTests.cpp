@@ -1,24 +1,12 @@
 #include "publisher/Client.h"
 
-#include "KitFixture.h"
 #include "LocalServer.h"
 
 namespace ll {
 namespace {
 
-class ClientTest : public KitFixture {
+class ClientTest : public LocalServerTest {
 protected:
-    void SetUp() override {
-        KitFixture::SetUp();
-        Client::UsePlainHttpForTests(true);
-        server_.Routes().Get("/api/healthcheck", [this](const httplib::Request&, httplib::Response& response) {
-            response.status = healthStatus_;
-        });
-    }
-    void TearDown() override {
-        Client::UsePlainHttpForTests(false);
-        KitFixture::TearDown();
-    }
 
     bool CheckHealth(int status) {
         healthStatus_ = status;
@@ -29,9 +17,6 @@ protected:
         EXPECT_FALSE(result.Failed()) << result.Message();
         return reachable;
     }
-
-    LocalServer server_;
-    std::atomic<int> healthStatus_{200};
 };
 
 TEST_F(ClientTest, HealthCheckCountsOnlySuccessCodesAsReachable) {

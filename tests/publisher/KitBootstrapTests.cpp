@@ -1,5 +1,8 @@
 #include "KitFixture.h"
 #include "engine/data/DesignerData.h"
+#include "engine/Object.h"
+#include "platform/analytics/FirebaseService.h"
+#include "publisher/FirebaseManager.h"
 #include "publisher/KorvalinCommon.h"
 #include "publisher/KorvalinPublishing.h"
 
@@ -95,15 +98,18 @@ TEST_F(KitBootstrapTest, FullStartLogsItsStepsInOrder) {
         "[Korvalin] Starting app. Version: 1.0 (12)", "[Korvalin] UMP: Consent info updated",
         "[Korvalin] UMP: Consent form not available", "[Korvalin] UMP: Consent flow process finished",
         "[Korvalin] Analytics: AdvertisingId requested ()", "[Korvalin] AppsFlyer initiated",
-        "[Korvalin] DevToDev initialized", "[Korvalin] DevToDev push service started",
+        "[Korvalin] DevToDev initialized", "[Korvalin] DevToDev push registration succeeded: ",
+        "[Korvalin] DevToDev push service started",
         "[Korvalin] Analytics initialized", "[Korvalin] Advertisement initialization started",
         "[Korvalin] Mediator initialization started", "[Korvalin] Mediator consent set to True",
         "[Korvalin] Rewarded ads initialized", "[Korvalin] IronSource initiating without advertising id",
         "[Korvalin] Mediator initialized", "[Korvalin] Ad loading started", "[Korvalin] Advertisement initialized",
         "[Korvalin] Publishing initialized (987)"};
     std::vector<std::string> lines;
+    const std::string registered = "[Korvalin] DevToDev push registration succeeded: ";
     for (const auto& line : KitLines()) {
-        if (line.find("Facebook") == std::string::npos) lines.push_back(line);  // it starts on its own
+        if (line.find("Facebook") != std::string::npos) continue;  // it starts on its own
+        lines.push_back(line.rfind(registered, 0) == 0 ? registered : line);  // the device id is random
     }
     EXPECT_EQ(lines, expected);
 }
@@ -153,6 +159,43 @@ TEST_F(KitBootstrapTest, NoKeyOrTokenReachesTheLogOrTheJournals) {
     for (const char* service : {"appsflyer", "devtodev", "firebase", "facebook"}) everything += JournalText(service);
     EXPECT_NE(everything.find("dev_key_set\":true"), std::string::npos);
     for (const auto& secret : secrets) EXPECT_EQ(everything.find(secret), std::string::npos) << secret;
+}
+
+TEST_F(KitBootstrapTest, TheEditorStartsEverythingButSendsNothing) {
+    KitPlatform::Set(RuntimePlatform::Editor);
+    WriteSettings({{"General", {{"_iosStoreAppId", "987"}}}, {"Analytics", {{"_appsFlyer", {{"_iosDevKey", "KEY"}}}}}});
+    ASSERT_FALSE(StartKit().Failed());
+    RunFramesUntil([] { return false; }, 5);
+    EXPECT_TRUE(log_.Contains("[Korvalin] Publishing initialized ()"));
+    for (const char* service : {"appsflyer", "devtodev", "firebase", "facebook"}) {
+        EXPECT_FALSE(std::filesystem::exists(dataFolder_ / ("analytics-" + std::string(service) + ".jsonl"))) << service;
+    }
+}
+
+TEST_F(KitBootstrapTest, UnresolvedFirebaseDependenciesLeaveOnlyFirebaseUnstarted) {
+    KitPlatform::Set(RuntimePlatform::Android);
+    FirebaseService::Shared().SetDependencyStatus("UpdateRequired");
+    WriteSettings({{"General", {{"_iosStoreAppId", "987"}, {"_applicationIdentifier", "com.example.game"}}}});
+    const AsyncResult result = StartKit();
+    FirebaseService::Shared().SetDependencyStatus("Available");
+    EXPECT_FALSE(result.Failed());
+    EXPECT_TRUE(log_.Contains("[Korvalin] Could not resolve all Firebase dependencies: UpdateRequired"));
+    EXPECT_FALSE(KorvalinPublishing::Instance()->GetObject().GetComponent<FirebaseManager>()->Started());
+    EXPECT_TRUE(log_.Contains("[Korvalin] AppsFlyer initiated"));
+    EXPECT_TRUE(log_.Contains("[Korvalin] Publishing initialized (com.example.game)"));
+}
+
+TEST_F(KitBootstrapTest, FacebookActivatesOnItsOwnAndOnceMoreAfterItsFirstStart) {
+    KorvalinPublishing::Create();
+    Engine::Get().Step(1.0F / 60.0F);  // the manager starts and asks the service to initialize
+    EXPECT_TRUE(log_.Contains("[Korvalin] Initializing Facebook SDK"));
+    Engine::Get().Step(1.0F / 60.0F);  // the initialization completes and activates the app
+    EXPECT_TRUE(log_.Contains("[Korvalin] Activating Facebook SDK app"));
+    Engine::Get().Pause(true);  // that did not count as the run's activation
+    Engine::Get().Pause(false);
+    int activations = 0;
+    for (const auto& line : Journal("facebook")) activations += line["call"] == "activate_app" ? 1 : 0;
+    EXPECT_EQ(activations, 2);
 }
 
 }  // namespace

@@ -2,8 +2,12 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <atomic>
 #include <string>
 #include <thread>
+
+#include "KitFixture.h"
+#include "publisher/Client.h"
 
 namespace ll {
 
@@ -28,6 +32,27 @@ private:
     httplib::Server server_;
     int port_ = 0;
     std::thread thread_;
+};
+
+// A kit test with a local server whose health check answers `healthStatus_` and counts the checks.
+class LocalServerTest : public KitFixture {
+protected:
+    void SetUp() override {
+        KitFixture::SetUp();
+        Client::UsePlainHttpForTests(true);
+        server_.Routes().Get("/api/healthcheck", [this](const httplib::Request&, httplib::Response& response) {
+            ++checks_;
+            response.status = healthStatus_;
+        });
+    }
+    void TearDown() override {
+        Client::UsePlainHttpForTests(false);
+        KitFixture::TearDown();
+    }
+
+    LocalServer server_;
+    std::atomic<int> healthStatus_{200};
+    std::atomic<int> checks_{0};
 };
 
 }  // namespace ll

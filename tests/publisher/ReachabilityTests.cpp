@@ -1,27 +1,13 @@
 #include "publisher/NetworkReachabilityTracker.h"
 
-#include "KitFixture.h"
 #include "LocalServer.h"
 #include "engine/Object.h"
-#include "publisher/Client.h"
 
 namespace ll {
 namespace {
 
-class ReachabilityTest : public KitFixture {
+class ReachabilityTest : public LocalServerTest {
 protected:
-    void SetUp() override {
-        KitFixture::SetUp();
-        Client::UsePlainHttpForTests(true);
-        server_.Routes().Get("/api/healthcheck", [this](const httplib::Request&, httplib::Response& response) {
-            ++checks_;
-            response.status = status_;
-        });
-    }
-    void TearDown() override {
-        Client::UsePlainHttpForTests(false);
-        KitFixture::TearDown();
-    }
 
     NetworkReachabilityTracker& StartTracker(const std::string& host) {
         auto& tracker = Engine::Get().PersistentRoot().AddChild("Tracker").AddComponent<NetworkReachabilityTracker>();
@@ -39,17 +25,13 @@ protected:
         }
         return reports;
     }
-
-    LocalServer server_;
-    std::atomic<int> status_{200};
-    std::atomic<int> checks_{0};
 };
 
 TEST_F(ReachabilityTest, TheFirstResultAndEveryChangeAreReportedRepeatsAreNot) {
     StartTracker(server_.Host());
     WaitForHandledChecks(2);  // the same answer twice: reported once
     EXPECT_EQ(Reports(), std::vector<std::string>{"[Korvalin] Analytics event triggered: Network reachability (True)"});
-    status_ = 503;
+    healthStatus_ = 503;
     WaitForHandledChecks(4);
     EXPECT_EQ(Reports().size(), 2U);
     EXPECT_EQ(Reports().back(), "[Korvalin] Analytics event triggered: Network reachability (False)");

@@ -1,6 +1,7 @@
 #include "services/Initializer.h"
 
 #include "ServicesFixture.h"
+#include "platform/messaging/CloudMessagingService.h"
 #include "engine/Object.h"
 #include "services/ServicesStartup.h"
 
@@ -56,6 +57,21 @@ TEST_F(InitializerTest, MissingKitSettingsStopTheSequence) {
     EXPECT_LT(LineOf("Initializing managers..."), 0);
     EXPECT_LT(LineOf("Managers initialized"), 0);
     EXPECT_EQ(PushNotificationsManager::Creator(), nullptr);
+}
+
+TEST_F(InitializerTest, UnresolvedMessagingDependenciesAreLoggedAndTheRemindersStillStart) {
+    KitPlatform::Set(RuntimePlatform::Android);
+    CloudMessagingService::Shared().SetDependencyStatus("MissingPlayServices");
+    Object& object = Engine::Get().PersistentRoot().AddChild("Initializer");
+    object.SetActive(false);
+    object.AddComponent<Initializer>()._pushNotificationsManager =
+        &object.AddChild("PushNotificationsManager").AddComponent<PushNotificationsManager>();
+    object.SetActive(true);
+    RunFramesUntil([] { return false; }, 30);
+    CloudMessagingService::Shared().SetDependencyStatus("Available");
+    EXPECT_GE(LineOf("Couldn't resolve all Firebase dependencies: MissingPlayServices"), 0);
+    EXPECT_LT(LineOf("Firebase messaging initialized"), 0);
+    EXPECT_GE(LineOf("Managers initialized"), 0);
 }
 
 TEST_F(InitializerTest, ASecondInitializerRemovesItselfAndStartsNothing) {

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "core/Player.h"
+#include "core/TimeController.h"
 #include "engine/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -18,6 +19,11 @@ namespace {
 
 class MessageControllerTest : public GameSceneFixture {
 protected:
+    void SetUp() override {
+        GameSceneFixture::SetUp();
+        // The calendar stands still, so that no day brings a message of its own.
+        TimeController::SetPause(true);
+    }
     static MessageController& Messages() { return MessageController::Instance(); }
     static Object& Bubble() { return *Messages().message.object; }
     static std::set<std::string> TextsOf(const std::vector<std::string>& keys) {

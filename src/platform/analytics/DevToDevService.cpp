@@ -1,5 +1,7 @@
 #include "platform/analytics/DevToDevService.h"
 
+#include "platform/analytics/InstallationId.h"
+
 namespace ll {
 
 DevToDevService& DevToDevService::Shared() {
@@ -27,6 +29,11 @@ void DevToDevService::AdImpression(const std::string& network, double revenue, c
     journal_.Append("ad_impression", {{"network", network}, {"revenue", revenue}, {"placement", placement}, {"unit", unit}});
 }
 void DevToDevService::InitializeMessaging() { journal_.Append("messaging_init"); }
-void DevToDevService::StartPushService() { journal_.Append("push_start"); }
+void DevToDevService::StartPushService() {
+    journal_.Append("push_start");
+    // Our stand-in registers at once; nothing is ever pushed to a desktop.
+    if (pushDeviceId_.empty()) pushDeviceId_ = NewInstallationId();
+    if (pushListener.registered) pushListener.registered(pushDeviceId_);
+}
 
 }  // namespace ll

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "platform/analytics/ServiceJournal.h"
@@ -19,10 +20,19 @@ public:
     void LevelUp(int level);
     void AdImpression(const std::string& network, double revenue, const std::string& placement, const std::string& unit);
     void InitializeMessaging();
+    // Registers the device for pushes; the listener hears how it went and every push message.
     void StartPushService();
+
+    struct PushListener {
+        std::function<void(const std::string& deviceId)> registered;
+        std::function<void(const std::string& error)> registrationFailed;
+        std::function<void(const std::string& message)> messageReceived;
+    };
+    PushListener pushListener;
 
 private:
     ServiceJournal journal_{"devtodev"};
+    std::string pushDeviceId_;
 };
 
 }  // namespace ll

@@ -1,0 +1,37 @@
+#include "saves/WinChecker.h"
+
+#include "catalogue/ItemsController.h"
+#include "core/EventManager.h"
+#include "core/TimeController.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "platform/RandomSource.h"
+#include "saves/DeathType.h"
+#include "saves/Menu.h"
+#include "saves/SaveManager.h"
+
+namespace ll {
+
+void WinChecker::OnEnable() {
+    if (lastWork == nullptr) {
+        lastWork = ItemsController::Instance().Records().FindWork(lastWorkKey);
+        if (lastWork == nullptr) Log::Error("WinChecker: the catalogue has no job '" + lastWorkKey + "'; the life cannot be won");
+    }
+    Listen(EventManager::WorkChanged, [this] { CkeckWin(); });
+}
+
+void WinChecker::CkeckWin() {
+    if (lastWork != nullptr && ItemsController::CurrentWork() == lastWork) Win();
+}
+
+void WinChecker::Win() {
+    SaveManager::SaveRevivalable(false);
+    SaveManager::SaveDeathSubtype(Random::Range(1, 4));
+    SaveManager::SaveDeathType(static_cast<int>(DeathType::Win));
+    TimeController::SetPause(true);
+    Menu::OpenArchiveAfterFinish();
+    // Straight to the menu: a victory does not wait for the scene fade.
+    Engine::Get().LoadScene("Menu");
+}
+
+}  // namespace ll
