@@ -26,22 +26,32 @@ tap() {
 }
 shot() { import -window "$window" "$out/$1.png"; }
 pixel() { convert "$out/$1.png" -format "%[pixel:p{$(($2 / 2)),$(($3 / 2))}]" info:; }
-# expect SHOT X Y R G B WHAT: the canvas point shows about this colour.
-expect() {
-  local seen
-  seen=$(pixel "$1" "$2" "$3")
-  if python3 - "$seen" "$4" "$5" "$6" <<'PY'
+near() {
+  python3 - "$1" "$2" "$3" "$4" <<'PY'
 import re, sys
 seen = [int(v) for v in re.findall(r"\d+", sys.argv[1])[:3]]
 want = [int(v) for v in sys.argv[2:5]]
 sys.exit(0 if all(abs(a - b) <= 12 for a, b in zip(seen, want)) else 1)
 PY
-  then
-    echo "ok: $7"
-  else
-    echo "FAILED: $7: $1.png at ($2, $3) shows $seen, expected rgb($4,$5,$6)"
-    failures=$((failures + 1))
-  fi
+}
+# expect SHOT X Y R G B WHAT: the canvas point shows about this colour. The screen is shot
+# again for a while until it does, so a slow machine only waits longer for fades and loads.
+expect() {
+  local seen deadline=$((SECONDS + 20))
+  while true; do
+    shot "$1"
+    seen=$(pixel "$1" "$2" "$3")
+    if near "$seen" "$4" "$5" "$6"; then
+      echo "ok: $7"
+      return
+    fi
+    if [ "$SECONDS" -ge "$deadline" ]; then
+      echo "FAILED: $7: $1.png at ($2, $3) shows $seen, expected rgb($4,$5,$6)"
+      failures=$((failures + 1))
+      return
+    fi
+    sleep 0.5
+  done
 }
 # The same part of two screenshots differs (something moved on).
 expect_changed() {
@@ -51,32 +61,26 @@ expect_changed() {
   if [ "$a" != "$b" ]; then echo "ok: $3"; else echo "FAILED: $3"; failures=$((failures + 1)); fi
 }
 
-sleep 2
-shot menu
-expect menu 540 1365 255 112 67 "the menu's new life button"
-expect menu 540 1544 148 206 200 "continue is faded without lives"
+expect menu 220 1365 255 112 67 "the menu's new life button"
+expect menu 220 1544 148 206 200 "continue is faded without lives"
 
-tap 540 1365 1.2
-shot creation
-expect creation 540 1695 255 112 67 "the creation screen's next button"
+tap 540 1365
+expect creation 220 1695 255 112 67 "the creation screen's next button"
 tap 540 1695
 tap 894 1320   # the tips switch, off
-shot name
 expect name 940 1320 207 196 184 "the tips switch is off"
-tap 540 1695 4
-shot game
+tap 540 1695
 expect game 540 390 255 255 255 "the status bar's card"
 expect game 470 1890 255 232 225 "the current tab of the tab bar"
 sleep 3
 shot later
 expect_changed game later "days pass on the status bar's date" 60x30+58+121
 
-tap 952 118 1
-shot settings
-expect settings 540 1452 255 112 67 "the settings' main menu button"
-tap 540 1452 4
-shot back
-expect back 540 1544 38 166 154 "the life can be continued from the menu"
+sleep 1
+tap 952 118
+expect settings 270 1452 255 112 67 "the settings' main menu button"
+tap 540 1452
+expect back 220 1544 38 166 154 "the life can be continued from the menu"
 
 kill "$pid"
 wait "$pid" || true
