@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <stdexcept>
 
 #include "platform/audio/SoundFiles.h"
@@ -13,13 +14,29 @@ namespace ll {
 namespace {
 constexpr int kChannels = 32;
 int MixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0F, 1.0F) * MIX_MAX_VOLUME)); }
+
+
+// Opens the mixer on the first sound system that works. Without sound hardware the ALSA
+// library prints errors when asked (directly or under sndio), so it is not asked then.
+bool OpenMixer() {
+    const bool soundHardware = std::filesystem::exists("/proc/asound");
+    for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i) {
+        const std::string driver = SDL_GetAudioDriver(i);
+        if (driver == "disk" || driver == "dummy" || ((driver == "alsa" || driver == "sndio") && !soundHardware)) continue;
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, driver.c_str());
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) continue;
+        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    return false;
+}
+
 }  // namespace
 
 std::unique_ptr<SdlAudio> SdlAudio::Open() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
     Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (!OpenMixer()) {
+        Mix_Quit();
         return nullptr;
     }
     std::unique_ptr<SdlAudio> audio(new SdlAudio());
