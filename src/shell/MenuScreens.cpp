@@ -63,17 +63,8 @@ Button& Header(Object& screen, const std::string& backName, const std::string& t
 Object& CardList(Object& screen, const std::string& name, float top) {
     Object& viewport = screen.AddChild(name);
     viewport.rect.Stretch(0, top, 0, 0);
-    auto& scroll = viewport.AddComponent<ScrollView>();
-    Object& content = viewport.AddChild("Content");
-    content.rect.anchorMin = {0, 0};
-    content.rect.anchorMax = {1, 0};
-    content.rect.size = {0, 0};
-    auto& layout = content.AddComponent<LayoutGroup>(LayoutDirection::Vertical, Space::M);
-    layout.padding = Padding::Symmetric(Space::ScreenMargin, Space::S);
-    layout.childAlignment = Align::Top;
-    layout.fitHeight = true;
+    Object& content = Widgets::ScrollColumn(viewport, Space::ScreenMargin);
     content.AddChild("Top").AddComponent<LayoutElement>(0.0F, Space::XS);
-    scroll.content = &content;
     return content;
 }
 
@@ -185,16 +176,7 @@ Form& MakeArchiveCard(Object& canvas, const std::string& name, Menu& menu, Color
     Pinned(card.GetObject(), {0.5F, 0.5F}, {0, 0}, {960, 1640});
     Object& viewport = card.GetObject().AddChild("Scroll");
     viewport.rect.Stretch(0, 40, 0, 220);
-    auto& scroll = viewport.AddComponent<ScrollView>();
-    Object& content = viewport.AddChild("Content");
-    content.rect.anchorMin = {0, 0};
-    content.rect.anchorMax = {1, 0};
-    auto& layout = content.AddComponent<LayoutGroup>(LayoutDirection::Vertical, Space::M);
-    layout.padding = Padding::Symmetric(70, Space::S);
-    layout.childAlignment = Align::Top;
-    layout.controlChildHeight = true;
-    layout.fitHeight = true;
-    scroll.content = &content;
+    Object& content = Widgets::ScrollColumn(viewport, 70);
     form.card = &shown;
     form.content = &content;
 
