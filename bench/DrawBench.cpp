@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/GameRegistration.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/render/SceneDrawer.h"
@@ -14,8 +15,11 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextMeasure.h"
 #include "engine/ui/Toggle.h"
+#include "platform/DeviceClock.h"
+#include "platform/MemoryPreferences.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/sdl/SdlOffscreen.h"
+#include "saves/SaveManager.h"
 #include "shell/Theme.h"
 
 namespace ll {
@@ -143,6 +147,25 @@ void BM_DrawBusyScreen(benchmark::State& state) {
     Engine::Reset();
 }
 BENCHMARK(BM_DrawBusyScreen)->Unit(benchmark::kMillisecond);
+
+// One full frame of the real game screen of a new life, drawn offscreen by the software renderer.
+void BM_DrawGameFrame(benchmark::State& state) {
+    Offscreen offscreen;
+    MeasureTextWith(offscreen.target.Target());
+    Engine::Reset();
+    Prefs::Install(std::make_unique<MemoryPreferences>());
+    Clock::Install(std::make_unique<ManualClock>(DateTime::Make(2026, 3, 10)));
+    RegisterGame();
+    SaveManager::StartNewGame();
+    Engine::Get().LoadScene("Game");
+    for (int i = 0; i < 60; ++i) Engine::Get().Step(1.0F / 60.0F);  // past the scene's reveal
+    DrawScene(offscreen.target.Target(), C::Background);
+    for (auto _ : state) DrawScene(offscreen.target.Target(), C::Background);
+    offscreen.target.SavePng(std::filesystem::temp_directory_path() / "ll-game-frame.png");
+    TextMeasurer::Install(nullptr);
+    Engine::Reset();
+}
+BENCHMARK(BM_DrawGameFrame)->Unit(benchmark::kMillisecond);
 
 // The walk of the same screen without pixels: layout of texts, placement, draw calls.
 void BM_WalkBusyScreen(benchmark::State& state) {

@@ -89,10 +89,8 @@ void SdlRenderer::Copy(const Texture& texture, int sx, int sy, int w, int h, flo
 
 void SdlRenderer::BeginFrame(Color clear) {
     ++frame_;
-    const SDL_Color c = ToSdl(clear);
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
-    SDL_RenderClear(renderer_);
+    pendingClear_ = clear;
     if (made_.size() > kMadeLimit) {
         std::erase_if(made_, [this](auto& entry) {
             if (frame_ - entry.second.lastFrame < kKeepFrames) return false;
@@ -102,11 +100,35 @@ void SdlRenderer::BeginFrame(Color clear) {
     }
 }
 
-void SdlRenderer::EndFrame() { SDL_RenderPresent(renderer_); }
+void SdlRenderer::ClearIfNeeded(const Rect* opaqueFill) {
+    if (!pendingClear_) return;
+    // Screens start with a full-canvas background: the clear under it would be wasted work.
+    // A letterboxed window always clears: its bars lie outside the canvas.
+    int w = 0;
+    int h = 0;
+    SDL_RenderGetLogicalSize(renderer_, &w, &h);
+    const bool letterboxed = w != 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    const bool covered = !letterboxed && opaqueFill != nullptr && !SDL_RenderIsClipEnabled(renderer_) && opaqueFill->x <= 0.0F &&
+                         opaqueFill->y <= 0.0F && opaqueFill->x + opaqueFill->w >= static_cast<float>(w) &&
+                         opaqueFill->y + opaqueFill->h >= static_cast<float>(h);
+    if (!covered) {
+        const SDL_Color c = ToSdl(*pendingClear_);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+        SDL_RenderClear(renderer_);
+    }
+    pendingClear_.reset();
+}
+
+void SdlRenderer::EndFrame() {
+    ClearIfNeeded(nullptr);
+    SDL_RenderPresent(renderer_);
+}
 
 void SdlRenderer::FillRect(const Rect& rect, Color color) {
     const SDL_Color c = ToSdl(color);
     if (c.a == 0 || rect.w <= 0.0F || rect.h <= 0.0F) return;
+    ClearIfNeeded(c.a == 255 ? &rect : nullptr);
     // Opaque fills need no blending: the software renderer then writes pixels straight.
     SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -126,6 +148,7 @@ void SdlRenderer::FillRoundedRect(const Rect& rect, float radius, Color color) {
         fill(s.x0, s.y0, s.W(), s.H());
         return;
     }
+    ClearIfNeeded(nullptr);
     // A full-height middle, two side bands between the corners, and four corners cut
     // from one anti-aliased disc of exactly this radius.
     fill(s.x0 + r, s.y0, s.W() - 2 * r, s.H());
@@ -144,6 +167,7 @@ void SdlRenderer::FillRoundedRect(const Rect& rect, float radius, Color color) {
 }
 
 void SdlRenderer::DrawShadow(const Rect& rect, float radius, float blur, Color color, bool underOpaque) {
+    ClearIfNeeded(nullptr);
     const SDL_Color c = ToSdl(color);
     blur = std::max(1.0F, std::round(blur));
     const Snapped s({rect.x - blur, rect.y - blur, rect.w + 2.0F * blur, rect.h + 2.0F * blur});
@@ -204,6 +228,7 @@ void SdlRenderer::DrawShadow(const Rect& rect, float radius, float blur, Color c
 }
 
 void SdlRenderer::FillTriangles(const std::vector<Vec2>& corners, Color color) {
+    ClearIfNeeded(nullptr);
     const SDL_Color c = ToSdl(color);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     std::vector<SDL_Vertex> vertices;
@@ -238,6 +263,7 @@ std::optional<Vec2> SdlRenderer::PictureSize(const std::string& picture) {
 }
 
 void SdlRenderer::DrawPicture(const std::string& picture, const Rect& target, const Rect& source, Color tint) {
+    ClearIfNeeded(nullptr);
     const SDL_Color c = ToSdl(tint);
     const Snapped to(target);
     if (c.a == 0 || to.W() <= 0 || to.H() <= 0) return;
@@ -294,6 +320,7 @@ void SdlRenderer::DrawText(const std::string& text, Vec2 topLeft, float fontSize
 }
 
 void SdlRenderer::DrawPlainText(const std::string& text, Vec2 topLeft, float fontSize, bool bold, Color color) {
+    ClearIfNeeded(nullptr);
     const SDL_Color c = ToSdl(color);
     // Made in its colour: tinting while copying would leave the software renderer's fast path.
     const std::string key = "text " + std::to_string(std::lround(fontSize)) + (bold ? "b " : "r ") +

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -52,6 +53,8 @@ private:
     // A painted texture kept under a key, made by paint on first use.
     template <class Paint>
     const Texture& Made(const std::string& key, Paint paint);
+    // Clears to the frame's background unless this first drawing covers the whole canvas.
+    void ClearIfNeeded(const Rect* opaqueFill);
     void DrawPlainText(const std::string& text, Vec2 topLeft, float fontSize, bool bold, Color color);
     void Copy(const Texture& texture, int sx, int sy, int w, int h, float x, float y);
 
@@ -61,6 +64,7 @@ private:
     // Texts, corners, shadow edges and pictures at their drawn sizes; dropped once unused for a while.
     std::unordered_map<std::string, Texture> made_;
     int64_t frame_ = 0;
+    std::optional<Color> pendingClear_;
 };
 
 }  // namespace ll
