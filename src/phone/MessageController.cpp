@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "catalogue/ItemsController.h"
 #include "core/Player.h"
 #include "engine/Object.h"
 #include "engine/Time.h"
@@ -13,7 +14,6 @@
 #include "phone/MainVisualFeature.h"
 #include "platform/RandomSource.h"
 #include "rewards/TutorController.h"
-#include "saves/SaveManager.h"
 #include "shell/LocalizationController.h"
 #include "shell/LocalizationTextRecord.h"
 #include "shell/Settings.h"
@@ -189,7 +189,7 @@ void MessageController::PlaySound() {
 
 // The parrot -----------------------------------------------------------------------------
 
-bool MessageController::ParrotOwned() { return SaveManager::LoadCurrentIndex("Parrot") >= 0; }
+bool MessageController::ParrotOwned() { return ItemsController::CurrentParrot() != nullptr; }
 
 void MessageController::ShowParrotPhrase() {
     CloseMessageParrot();

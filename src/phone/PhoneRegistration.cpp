@@ -30,7 +30,7 @@ Object& AddCanvas(Object& parent, const std::string& name, int sortOrder) {
 // A rounded speech bubble whose height follows its wrapped text.
 MessageController::Bubble AddBubble(Object& parent, const std::string& name, Color surface, float fontSize) {
     Object& object = parent.AddChild(name);
-    Image& background = object.AddComponent<Image>("panel:rounded", surface);
+    Image& background = object.AddComponent<Image>("", surface);
     background.cornerRadius = Theme::Radius::Large;
     background.shadow = true;
     LayoutGroup& layout = object.AddComponent<LayoutGroup>(LayoutDirection::Vertical);
@@ -50,6 +50,7 @@ MessageController::Bubble AddBubble(Object& parent, const std::string& name, Col
 
 void BuildGameScene(Scene& scene) {
     Object& phone = scene.Root().AddChild("Phone");
+    phone.rect.Stretch();
 
     Object& mainViewCanvas = AddCanvas(phone, "MainViewCanvas", kMainViewSortOrder);
     Object& mainView = mainViewCanvas.AddChild("MainView");
@@ -64,7 +65,7 @@ void BuildGameScene(Scene& scene) {
     messages.ApplyTuning(DataRecord::LoadFile("data/messages.json").Object("MessageController"));
 
     messages.message = AddBubble(holder, "MessageBubble", Theme::Colors::Surface, Theme::Type::Body);
-    messages.message.object->rect.Pin({0.5F, 0.0F}, {0.0F, 380.0F}, {messages.maxMessageWidth, 160.0F});
+    messages.message.object->rect.Pin({0.5F, 0.0F}, {0.0F, 420.0F}, {messages.maxMessageWidth, 160.0F});
     messages.message.object->rect.pivot = {0.5F, 0.0F};
     messages.parrot = AddBubble(holder, "ParrotBubble", Theme::Colors::SurfaceAlt, Theme::Type::Caption);
     messages.parrot.object->rect.Pin({0.0F, 1.0F}, {Theme::Space::ScreenMargin, -560.0F}, {messages.ParrotMaxMessageWidth, 120.0F});

@@ -19,8 +19,9 @@ namespace {
 constexpr int kGameOverSortOrder = 80;
 constexpr float kCardWidth = 920.0F;
 
-// A modal window: the dimmer, and a card in the middle that stacks its content.
-Object& Modal(Object& canvas, const std::string& name) {
+// A modal window: the dimmer, and a card in the middle that stacks its content under a
+// large picture. Returns the card; the window is its parent, hidden until needed.
+Object& Modal(Object& canvas, const std::string& name, const std::string& picture) {
     Object& modal = canvas.AddChild(name);
     modal.rect.Stretch();
     Widgets::Dimmer(modal);
@@ -33,11 +34,12 @@ Object& Modal(Object& canvas, const std::string& name) {
     column.childForceExpandWidth = true;
     column.controlChildHeight = true;
     column.fitHeight = true;
+    if (!picture.empty()) {
+        Widgets::Picture(card, "Picture", picture).GetObject().rect.size = {Theme::Size::IconLarge, Theme::Size::IconLarge};
+    }
     modal.SetActive(false);
-    return modal;
+    return card;
 }
-
-Object& CardOf(Object& modal) { return *modal.Child("Card"); }
 
 // A text the panel changes by key.
 LocalizatedText& KeyLabel(Object& parent, const std::string& name, const std::string& key, float size, bool bold = false) {
@@ -47,32 +49,30 @@ LocalizatedText& KeyLabel(Object& parent, const std::string& name, const std::st
 }
 
 Button& Action(Object& parent, const std::string& name, const std::string& key, Color fill, std::function<void()> onClick) {
-    return Widgets::TextButton(parent, name, key, fill, Theme::Colors::TextOnColor, std::move(onClick));
+    Button& button = Widgets::TextButton(parent, name, key, fill, Theme::Colors::TextOnColor, std::move(onClick));
+    button.GetObject().Child("Label")->AddComponent<LocalizatedText>(key);
+    return button;
 }
 
 void BuildWarning(Object& canvas, GameOver& gameOver) {
-    Object& panel = Modal(canvas, "WarningPanel");
-    Object& card = CardOf(panel);
-    Widgets::Picture(card, "Icon", "emoji:⚠️").GetObject().rect.size = {Theme::Size::IconLarge, Theme::Size::IconLarge};
+    Object& card = Modal(canvas, "WarningPanel", "emoji:⚠️");
     gameOver.view.warningText = &KeyLabel(card, "Text", "Health25", Theme::Type::Body);
     Action(card, "OkButton", "WarningOk", Theme::Colors::Primary, [&gameOver] { gameOver.ClickCloseWarning(); });
-    gameOver.view.warningPanel = &panel;
+    gameOver.view.warningPanel = card.Parent();
 }
 
 void BuildPreDeathMessage(Object& canvas, GameOver& gameOver) {
-    Object& panel = Modal(canvas, "MessagePanel");
-    Object& card = CardOf(panel);
-    Widgets::Picture(card, "Icon", "emoji:🕯️").GetObject().rect.size = {Theme::Size::IconLarge, Theme::Size::IconLarge};
+    Object& card = Modal(canvas, "MessagePanel", "emoji:🕯️");
     gameOver.view.messageText = &KeyLabel(card, "Text", "Health0", Theme::Type::Heading);
     Action(card, "ReadyButton", "GameOverReady", Theme::Colors::Secondary, [&gameOver] { gameOver.ClickReady(); });
-    gameOver.view.messagePanel = &panel;
+    gameOver.view.messagePanel = card.Parent();
 }
 
 // The revival screen: what the death was about, the ad progress and the two ways back.
 void BuildDeathField(Object& canvas, GameOver& gameOver) {
-    Object& field = Modal(canvas, "DeathField");
-    Object& content = CardOf(field);
+    Object& content = Modal(canvas, "DeathField", "");
     content.SetName("Content");
+    Object& field = *content.Parent();
     KeyLabel(content, "Title", "GameOverRevivalTitle", Theme::Type::Title, true);
 
     HealthMoodSwitcher& switcher = content.AddComponent<HealthMoodSwitcher>();
@@ -90,7 +90,7 @@ void BuildDeathField(Object& canvas, GameOver& gameOver) {
     count.GetObject().rect.Stretch();
 
     // The rewarded-ad gate wires this button to its Resuscitation ad; until then it only shows the way.
-    Button& ad = Action(content, "AdButton", "GameOverRevivalAd", Theme::Colors::Primary, nullptr);
+    Button& ad = Action(content, "AdButton", "GameOverRevivalAd", Theme::Colors::Primary, {});
     ad.RemoveAllListeners();
     ad.interactable = false;
     Label& adMoney = Widgets::Text(ad.GetObject(), "Money", "", Theme::Type::Small, Theme::Colors::TextOnColor, Align::Right);
@@ -109,26 +109,36 @@ void BuildDeathField(Object& canvas, GameOver& gameOver) {
     gameOver.view.revivalMoneyByOffer = &buyMoney;
 }
 
+// A button of a notice: its object name, caption key, colour and handler.
+struct Choice {
+    const char* name;
+    const char* key;
+    Color fill;
+    std::function<void()> onClick;
+};
+
+// A notice with a picture, a title, a text and two ways on; returns the window.
+Object* Notice(Object& canvas, const std::string& name, const std::string& picture, const char* titleKey,
+               const char* textKey, const Choice& first, const Choice& second) {
+    Object& card = Modal(canvas, name, picture);
+    KeyLabel(card, "Title", titleKey, Theme::Type::Title, true);
+    KeyLabel(card, "Text", textKey, Theme::Type::Body);
+    for (const Choice* choice : {&first, &second}) Action(card, choice->name, choice->key, choice->fill, choice->onClick);
+    return card.Parent();
+}
+
 void BuildAgePanel(Object& canvas, GameOver& gameOver) {
-    Object& panel = Modal(canvas, "AgePanel");
-    Object& card = CardOf(panel);
-    Widgets::Picture(card, "Icon", "emoji:🌅").GetObject().rect.size = {Theme::Size::IconLarge, Theme::Size::IconLarge};
-    KeyLabel(card, "Title", "GameOverAgeTitle", Theme::Type::Title, true);
-    KeyLabel(card, "Text", "GameOverAgeText", Theme::Type::Body);
-    Action(card, "EpitaphButton", "GameOverEpitaph", Theme::Colors::Secondary, [&gameOver] { gameOver.ClickOpenEpitaph(); });
-    Action(card, "GoMenuButton", "GameOverGoMenu", Theme::Colors::TextMuted, [&gameOver] { gameOver.ClickGoMenu(); });
-    gameOver.view.agePanel = &panel;
+    gameOver.view.agePanel =
+        Notice(canvas, "AgePanel", "emoji:🌅", "GameOverAgeTitle", "GameOverAgeText",
+               {"EpitaphButton", "GameOverEpitaph", Theme::Colors::Secondary, [&gameOver] { gameOver.ClickOpenEpitaph(); }},
+               {"GoMenuButton", "GameOverGoMenu", Theme::Colors::TextMuted, [&gameOver] { gameOver.ClickGoMenu(); }});
 }
 
 void BuildBankruptcy(Object& canvas, GameOver& gameOver) {
-    Object& panel = Modal(canvas, "BankruptPanel");
-    Object& card = CardOf(panel);
-    Widgets::Picture(card, "Picture", "emoji:💸").GetObject().rect.size = {Theme::Size::IconLarge, Theme::Size::IconLarge};
-    KeyLabel(card, "Title", "BankruptTitle", Theme::Type::Title, true);
-    KeyLabel(card, "Text", "BankruptText", Theme::Type::Body);
-    Action(card, "OkButton", "BankruptOk", Theme::Colors::Secondary, [&gameOver] { gameOver.ClickBankruptOk(); });
-    Action(card, "ShopButton", "BankruptToShop", Theme::Colors::Primary, [&gameOver] { gameOver.ClickBankruptToShop(); });
-    gameOver.view.bankruptPanel = &panel;
+    gameOver.view.bankruptPanel =
+        Notice(canvas, "BankruptPanel", "emoji:💸", "BankruptTitle", "BankruptText",
+               {"OkButton", "BankruptOk", Theme::Colors::Secondary, [&gameOver] { gameOver.ClickBankruptOk(); }},
+               {"ShopButton", "BankruptToShop", Theme::Colors::Primary, [&gameOver] { gameOver.ClickBankruptToShop(); }});
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ namespace {
 
 void BuildGameScene(Scene& scene) {
     Object& saves = scene.Root().AddChild("Saves");
+    saves.rect.Stretch();
     GameOver& gameOver = saves.AddChild("GameOver").AddComponent<GameOver>();
     BuildGameOverPanels(saves, gameOver);
     WinChecker& winChecker = saves.AddChild("WinChecker").AddComponent<WinChecker>();

@@ -9,7 +9,9 @@
 
 #include "phone/MessageController.h"
 #include "saves/DeathType.h"
+#include "shell/LocalizatedText.h"
 #include "shell/LocalizationController.h"
+#include "texts/GameSceneFixture.h"
 
 // Every key that the game's code or designer data looks up must be in the dictionary,
 // in both languages. Keys come from three places: literals in the sources, key fields
@@ -146,6 +148,24 @@ TEST_F(DictionaryCoverageTest, EveryRecordSpeaksBothLanguages) {
         EXPECT_FALSE(record.key.empty());
         EXPECT_FALSE(record.english.empty()) << record.key;
         EXPECT_FALSE(record.russian.empty()) << record.key;
+    }
+}
+
+// Labels bound to a key in the built scenes: keys that no literal scan sees.
+class SceneKeysTest : public GameSceneFixture {};
+
+TEST_F(SceneKeysTest, EveryLocalizedLabelOfTheScenesHasItsText) {
+    for (const char* scene : {"Game", "Menu"}) {
+        Engine::Get().LoadScene(scene);
+        Frames(3);
+        ASSERT_EQ(Engine::Get().ActiveSceneName(), scene);
+        std::vector<LocalizatedText*> labels;
+        Engine::Get().ActiveScene()->Root().GetComponentsInChildren(labels, true);
+        for (const LocalizatedText* label : labels) {
+            if (label->key.empty()) continue;
+            EXPECT_FALSE(LocalizationController::GetText(label->key).empty())
+                << "the dictionary lacks \"" << label->key << "\" (" << label->GetObject().Path() << ")";
+        }
     }
 }
 
