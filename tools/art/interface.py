@@ -145,13 +145,14 @@ def _cloud(x, y, scale):
 
 
 def menu_background():
-    """The sky behind the menu. The middle column stays calm: the logo, the subtitle
-    and the character stand there, so the sun and clouds keep to the sides."""
+    """The sky behind the menu. The middle column stays calm (the logo, the subtitle
+    and the character stand there) and the top corners stay free for the buttons, so
+    the sun and clouds keep to the sides."""
     width, height = BACKGROUND
     gradients = Gradients()
     sky = gradients.linear("sky", [(0, "#7cc8ff"), (0.55, "#bfe6ff"), (1, "#fff2d6")])
     art = f'<rect width="{width}" height="{height}" fill="{sky}"/>'
-    art += circle(110, 140, 150, p.SUN, outline=False, opacity=0.22) + circle(110, 140, 96, p.SUN, width=6)
+    art += circle(96, 370, 130, p.SUN, outline=False, opacity=0.22) + circle(96, 370, 84, p.SUN, width=6)
     art += _cloud(940, 470, 0.8) + _cloud(130, 720, 0.75) + _cloud(990, 980, 0.6)
     towers = ((20, 260), (150, 380), (280, 300), (410, 440), (560, 320), (690, 400), (820, 280), (950, 360))
     city = ""
