@@ -14,6 +14,11 @@ std::unique_ptr<MediationService>& ServiceSlot() {
     static std::unique_ptr<MediationService> service;
     return service;
 }
+// A service the kit made itself goes with the kit; one a test gave stays until replaced.
+bool& ServiceMadeByKit() {
+    static bool made = false;
+    return made;
+}
 
 // Our stand-in plays each ad as a full-screen placeholder the player sits through.
 std::unique_ptr<MediationService> MakeLocalService(LocalMediationConfig config) {
@@ -25,13 +30,17 @@ std::unique_ptr<MediationService> MakeLocalService(LocalMediationConfig config) 
 }  // namespace
 
 MediationService& Advertisement::Service() {
-    if (!ServiceSlot()) ServiceSlot() = MakeLocalService(LocalMediationConfig{});
+    if (!ServiceSlot()) {
+        ServiceSlot() = MakeLocalService(LocalMediationConfig{});
+        ServiceMadeByKit() = true;
+    }
     return *ServiceSlot();
 }
 
 void Advertisement::UseService(std::unique_ptr<MediationService> service) {
     _mediation.reset();
     ServiceSlot() = std::move(service);
+    ServiceMadeByKit() = false;
 }
 
 void Advertisement::ValidateIntegration() {
@@ -41,7 +50,10 @@ void Advertisement::ValidateIntegration() {
 Sequence Advertisement::InitAsync(const AdvertisementSettings& settings, AsyncResult& result) {
     try {
         KorvalinLogger::Log("Advertisement initialization started");
-        if (!ServiceSlot()) ServiceSlot() = MakeLocalService(settings.localMediation);
+        if (!ServiceSlot()) {
+            ServiceSlot() = MakeLocalService(settings.localMediation);
+            ServiceMadeByKit() = true;
+        }
         _mediation = std::make_unique<IronSourceMediation>(settings.levelPlay.AppKey(), Service());
         if (!settings.useRewardedVideo) {
             KorvalinLogger::LogError("No ad type used");
@@ -90,6 +102,7 @@ void Advertisement::OnDestroy() {
     // The bridge hooks the service's events on our listener; neither may outlive this object.
     if (_mediation) Service().events = MediationEvents{};
     _mediation.reset();
+    if (ServiceMadeByKit()) ServiceSlot().reset();
 }
 
 }  // namespace ll

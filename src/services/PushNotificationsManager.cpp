@@ -16,6 +16,7 @@ void PushNotificationsManager::Log(std::string_view message) { ll::Log::Info("PN
 void PushNotificationsManager::UseService(std::unique_ptr<LocalNotificationService> service) {
     creator_.reset();
     service_ = std::move(service);
+    serviceGiven_ = service_ != nullptr;
 }
 
 void PushNotificationsManager::UseDisplay(NotificationDisplay display) { display_ = std::move(display); }
@@ -59,6 +60,8 @@ void PushNotificationsManager::OnDestroy() {
     // The creator schedules through our platform side; it goes with it.
     creator_.reset();
     tokenListening_.Reset();
+    // The desktop's schedule belongs to this run's data folder.
+    if (!serviceGiven_) service_.reset();
 }
 
 }  // namespace ll

@@ -32,6 +32,7 @@ protected:
 
 private:
     static inline std::unique_ptr<LocalNotificationService> service_;
+    static inline bool serviceGiven_ = false;  // by a test: it outlives the manager
     static inline std::unique_ptr<PushNotificationsCreator> creator_;
     static inline NotificationDisplay display_ = &ShowDesktopNotification;
     std::unique_ptr<AndroidPushNotificationsImpl> _impl;

@@ -16,6 +16,7 @@ constexpr size_t kMadeLimit = 2000;
 constexpr int64_t kKeepFrames = 600;
 // Shadow edges are painted this long and cut to the length needed.
 constexpr int kStripLength = 2048;
+constexpr int kTileSize = 256;
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0F, 1.0F) * 255.0F)); }
 SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
@@ -129,6 +130,19 @@ void SdlRenderer::FillRect(const Rect& rect, Color color) {
     const SDL_Color c = ToSdl(color);
     if (c.a == 0 || rect.w <= 0.0F || rect.h <= 0.0F) return;
     ClearIfNeeded(c.a == 255 ? &rect : nullptr);
+    const Snapped s(rect);
+    if (c.a < 255 && s.W() * s.H() > kTileSize * kTileSize / 4) {
+        // Large see-through areas (dimmed backgrounds, frosted panels) are copied from a
+        // tile of the colour: the software renderer blends copies twice as fast as fills.
+        const Texture& tile = Made("tile " + ColorKey(c), [&] { return Paint(kTileSize, kTileSize, c, [](float, float) { return 1.0F; }); });
+        for (int y = s.y0; y < s.y1; y += kTileSize) {
+            for (int x = s.x0; x < s.x1; x += kTileSize) {
+                Copy(tile, 0, 0, std::min(kTileSize, s.x1 - x), std::min(kTileSize, s.y1 - y), static_cast<float>(x),
+                     static_cast<float>(y));
+            }
+        }
+        return;
+    }
     // Opaque fills need no blending: the software renderer then writes pixels straight.
     SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
