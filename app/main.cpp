@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
         return code;
     } catch (const std::exception& error) {
         std::cerr << "lifeladder: " << error.what() << '\n';
+        Engine::Reset();  // the scene goes before the devices its objects use
         return 1;
     }
 }

@@ -157,8 +157,11 @@ void ItemsController::SetItem(Item* item, bool needAction) {
         case ItemType::Car:
         case ItemType::Home:
         case ItemType::Food:
-        case ItemType::Parrot:
-        case ItemType::Family: self->AssignItem(item->itemType, item); break;
+        case ItemType::Parrot: self->AssignItem(item->itemType, item); break;
+        case ItemType::Family:
+            self->AssignItem(ItemType::Family, item);
+            if (needAction) Settings::ApplauseSound();
+            break;
         case ItemType::Cat:
             self->AssignItem(ItemType::Cat, item);
             Player::SetHealth(Player::Health());  // clamps to the new maximum
@@ -181,6 +184,7 @@ void ItemsController::TryBuyItem(Item* item) {
     if (Player::Money() < item->Cost()) return;
     SetItem(item, true);
     SetMoney(Player::Money() - item->Cost());
+    Settings::MoneySpendSound();
 }
 
 int ItemsController::GetPetPower(ItemType type) {
@@ -319,6 +323,7 @@ void ItemsController::TakeJob(Work* work) {
     if (work == nullptr) return;
     if (work->hasGetKey) ShowText(work->GetKey());
     if (work->exp < 0) {
+        Settings::ApplauseSound();
         work->exp = 0;
         SaveManager::SaveExperience(work->CommonKey(), 0);
     }
@@ -394,6 +399,7 @@ void ItemsController::SetStudy(Study* study, bool needAction) {
     if (self == nullptr || study == nullptr) return;
     if (study->isPremium) {
         study->exp = Study::EXP_MAX;
+        Settings::ApplauseSound();
         SaveManager::SaveExperience(study->CommonKey(), Study::EXP_MAX);
         return;
     }
@@ -414,6 +420,7 @@ void ItemsController::CompleteStudy(Study* study) {
     if (study->hasGetKey) ShowText(study->GetKey());
     study->exp = Study::EXP_MAX;
     SaveManager::SaveExperience(study->CommonKey(), Study::EXP_MAX);
+    Settings::ApplauseSound();
     if (study == CurrentStudy1()) {
         self->AssignStudySlot(self->study1Index_, SaveManager::KEYStudy1, nullptr);
     } else if (study == CurrentStudy2()) {
@@ -435,6 +442,7 @@ bool ItemsController::IsQuickReady(const Quick& quick) {
 
 bool ItemsController::UseQuick(Quick& quick) {
     if (!QuickJobConditionMet(quick) || Player::Money() < quick.cost || !IsQuickReady(quick)) return false;
+    Settings::MoneySpendSound();
     const float effect = quick.GetEffectValue();
     if (quick.isHealth) {
         Player::SetHealth(Player::Health() + effect);
@@ -461,6 +469,7 @@ void ItemsController::SettleJob(Work* work, bool isAdditional) {
         } else {
             AssignWork(nullptr);
         }
+        MessageController::ShowMessageLoseWork();
     }
 }
 

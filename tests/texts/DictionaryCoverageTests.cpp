@@ -7,6 +7,8 @@
 #include <set>
 #include <sstream>
 
+#include "catalogue/CatalogueLoader.h"
+#include "monetisation/OfferCatalogue.h"
 #include "phone/MessageController.h"
 #include "saves/DeathType.h"
 #include "shell/LocalizatedText.h"
@@ -142,6 +144,45 @@ TEST_F(DictionaryCoverageTest, EveryKeyOfTheDesignerDataIsThere) {
 }
 
 TEST_F(DictionaryCoverageTest, EveryComposedKeyIsThere) { ExpectKnown(ComposedKeys(), "composed by code"); }
+
+// The catalogue names its texts after its records' common keys.
+TEST_F(DictionaryCoverageTest, EveryCatalogueRecordAndOfferHasItsTexts) {
+    const auto offers = OfferCatalogue::Load();
+    const auto catalogue = CatalogueLoader::Load(offers);
+    std::set<std::string> keys;
+    const auto texts = [&keys](const auto& record) {
+        keys.insert(record.NameKey());
+        keys.insert(record.DescriptionKey());
+    };
+    const auto add = [&keys, &texts](const auto& record, bool get) {
+        texts(record);
+        if (get) keys.insert(record.GetKey());
+    };
+    for (int type = 0; type <= static_cast<int>(ItemType::Parrot); ++type) {
+        for (const Item* item : catalogue->ItemsOf(static_cast<ItemType>(type))) add(*item, item->hasGetKey);
+    }
+    for (const auto* list : {&catalogue->Works, &catalogue->WorksAdditional}) {
+        for (const Work* work : *list) add(*work, work->hasGetKey);
+    }
+    for (const Study* study : catalogue->Studies) add(*study, study->hasGetKey);
+    add(*catalogue->StudyPremium, catalogue->StudyPremium->hasGetKey);
+    for (const auto* list : {&catalogue->Healths, &catalogue->Moods}) {
+        for (const Quick* quick : *list) texts(*quick);
+    }
+    ExpectKnown(keys, "catalogue records");
+
+    std::set<std::string> offerKeys;
+    const OfferCatalogue& o = *offers;
+    for (const auto* list : {&o.ClothDatas, &o.CarDatas, &o.FamilyDatas, &o.MoneyDatas, &o.SalaryDatas, &o.AgeDatas,
+                             &o.HealDatas, &o.SpecialDatas, &o.BundleDatas}) {
+        for (const ProductData* product : *list) {
+            for (const std::string* key : {&product->NameKey, &product->DescriptionKey, &product->ValueKey}) {
+                if (!key->empty()) offerKeys.insert(*key);
+            }
+        }
+    }
+    ExpectKnown(offerKeys, "offers");
+}
 
 TEST_F(DictionaryCoverageTest, EveryRecordSpeaksBothLanguages) {
     for (const auto& record : dictionary.records) {
