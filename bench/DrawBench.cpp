@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <filesystem>
 #include <string>
@@ -166,6 +167,28 @@ void BM_DrawGameFrame(benchmark::State& state) {
     Engine::Reset();
 }
 BENCHMARK(BM_DrawGameFrame)->Unit(benchmark::kMillisecond);
+
+// From nothing to the first drawn menu frame: fonts opened, the menu scene built from
+// its data, laid out with the real fonts and drawn (pictures and texts made on the way).
+void BM_StartToFirstMenuFrame(benchmark::State& state) {
+    Prefs::Install(std::make_unique<MemoryPreferences>());
+    Clock::Install(std::make_unique<ManualClock>(DateTime::Make(2026, 3, 10)));
+    RegisterGame();
+    for (auto _ : state) {
+        Offscreen offscreen;
+        MeasureTextWith(offscreen.target.Target());
+        Engine::Reset();
+        Engine::Get().LoadScene("Menu");
+        Engine::Get().Step(1.0F / 60.0F);
+        DrawScene(offscreen.target.Target(), C::Background);
+        TextMeasurer::Install(nullptr);
+        Engine::Reset();
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+BENCHMARK(BM_StartToFirstMenuFrame)->Unit(benchmark::kMillisecond);
 
 // The walk of the same screen without pixels: layout of texts, placement, draw calls.
 void BM_WalkBusyScreen(benchmark::State& state) {

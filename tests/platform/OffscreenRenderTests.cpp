@@ -55,6 +55,12 @@ TEST_F(OffscreenRenderTest, DrawsBoxesInSiblingOrderClipsMasksAndFades) {
     Image& bar = Panel(*canvasObject, "Bar", {100, 1000, 400, 60}, 0x3DAE6B, 30.0F);
     bar.fill = ImageFill::Horizontal;
     bar.fillAmount = 0.25F;
+    // A canvas later in the tree but lower in sort order draws underneath.
+    Object& under = Root().AddChild("Under");
+    under.rect.Stretch();
+    under.AddComponent<Canvas>().sortOrder = -1;
+    Panel(under, "Covered", {200, 150, 50, 50}, 0x000000);
+    Panel(under, "Visible", {900, 100, 50, 50}, 0x000000);
     Frame();
 
     DrawScene(target->Target(), Color::Hex(0xFFF1DE));
@@ -69,6 +75,8 @@ TEST_F(OffscreenRenderTest, DrawsBoxesInSiblingOrderClipsMasksAndFades) {
     ExpectColor(target->PixelAt(150, 1030), 0x3DAE6B, "filled part of the bar");
     ExpectColor(target->PixelAt(300, 1030), 0xFFF1DE, "empty part of the bar");
     ExpectColor(target->PixelAt(900, 1800), 0xFFF1DE, "background");
+    ExpectColor(target->PixelAt(225, 175), 0x2050A0, "lower canvas under the card");
+    ExpectColor(target->PixelAt(925, 125), 0x000000, "lower canvas where nothing covers it");
 }
 
 TEST_F(OffscreenRenderTest, DrawsTextEmojiAndControls) {

@@ -62,6 +62,8 @@ TEST_F(GameOverTest, DeathByMoodSaysSoAndOpensTheMoodSide) {
     Screen().ClickReady();
     Frames(3);
     EXPECT_EQ(View().switcher->statBuffer, Stat::Mood);
+    EXPECT_TRUE(View().switcher->moodObjects.front()->ActiveSelf());
+    EXPECT_FALSE(View().switcher->healthObjects.front()->ActiveSelf());
     EXPECT_EQ(DeathType(), 3);
 }
 

@@ -192,6 +192,19 @@ TEST_F(MessageControllerTest, TapsOnTheMainViewCloseMessageThenParrotThenSwitchT
     EXPECT_FALSE(MainVisualFeature::IsActive());
 }
 
+TEST_F(MessageControllerTest, TheFullViewSlidesItsPanelsAwayAndBack) {
+    Object& panel = Engine::Get().ActiveScene()->Root().AddChild("Panel");
+    panel.rect.position = {10.0F, 20.0F};
+    MainVisualFeature& fullView = MainVisualFeature::Instance();
+    fullView.AddPanel(panel, {0.0F, -600.0F});
+    fullView.SetActive(true);
+    Frames(40);
+    EXPECT_EQ(panel.rect.position.y, -580.0F);
+    fullView.SetActive(false);
+    Frames(40);
+    EXPECT_EQ(panel.rect.position.y, 20.0F);
+}
+
 class ParrotLoopTest : public MessageControllerTest {
 protected:
     void PrepareLife() override { SaveManager::SaveCurrentIndex("Parrot", 0); }
