@@ -3,25 +3,16 @@
 
 #include <filesystem>
 
-#include "app/GameRegistration.h"
+#include "GameSceneBench.h"
 #include "engine/Engine.h"
-#include "platform/DeviceClock.h"
-#include "platform/MemoryPreferences.h"
 #include "platform/SqlitePreferences.h"
-#include "saves/SaveManager.h"
 
 namespace ll {
 namespace {
 
 // One headless frame of the game scene with every manager it holds.
 void BM_GameFrame(benchmark::State& state) {
-    Engine::Reset();
-    Prefs::Install(std::make_unique<MemoryPreferences>());
-    Clock::Install(std::make_unique<ManualClock>(DateTime::Make(2026, 3, 10)));
-    RegisterGame();
-    SaveManager::StartNewGame();
-    Engine::Get().LoadScene("Game");
-    Engine::Get().Step(1.0F / 60.0F);
+    StartGameSceneForBench();
     for (auto _ : state) Engine::Get().Step(1.0F / 60.0F);
     Engine::Reset();
 }

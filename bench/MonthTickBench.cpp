@@ -1,12 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include "app/GameRegistration.h"
+#include "GameSceneBench.h"
 #include "catalogue/ItemsController.h"
 #include "core/Player.h"
-#include "engine/Engine.h"
-#include "platform/DeviceClock.h"
-#include "platform/MemoryPreferences.h"
-#include "saves/SaveManager.h"
 
 namespace ll {
 namespace {
@@ -14,14 +10,7 @@ namespace {
 // One monthly settlement of a rich life late in the career: both jobs, two courses and every kind of
 // possession current, over the full catalogue.
 void BM_MonthTick(benchmark::State& state) {
-    Engine::Reset();
-    Prefs::Install(std::make_unique<MemoryPreferences>());
-    Clock::Install(std::make_unique<ManualClock>(DateTime::Make(2026, 3, 10)));
-    RegisterGame();
-    SaveManager::StartNewGame();
-    Engine::Get().LoadScene("Game");
-    Engine::Get().Step(1.0F / 60.0F);
-
+    StartGameSceneForBench();
     ItemsController& items = ItemsController::Instance();
     for (const ItemType type : {ItemType::Cloth, ItemType::Car, ItemType::Home, ItemType::Food, ItemType::Family,
                                 ItemType::Cat, ItemType::Dog, ItemType::Parrot}) {

@@ -8,7 +8,7 @@ packages=(
   libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev libbox2d-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 librsvg2-bin fonts-noto-core fonts-noto-color-emoji
-  xvfb xauth libnotify-bin
+  xvfb xauth libnotify-bin xdotool imagemagick
 )
 
 missing=()

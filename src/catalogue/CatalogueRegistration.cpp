@@ -31,14 +31,23 @@ std::string KeyOf(const T* record) {
     return record != nullptr ? record->CommonKey() : "none";
 }
 
-// An operation on one record named by its common key.
+// An operation on one record named by its common key; the usage names the kind of record.
 template <class T>
-Console::Operation OnRecord(const char* usage, T* (Catalogue::*find)(const std::string&) const, const char* kind,
-                            std::function<std::optional<std::string>(T&)> operation) {
-    return [=](const std::vector<std::string>& args) -> std::optional<std::string> {
-        Console::ExpectArgs(args, 1, usage);
+void RecordCommand(const std::string& name, T* (Catalogue::*find)(const std::string&) const, const char* kind,
+                   std::function<std::optional<std::string>(T&)> operation) {
+    Console::Command(name, [=](const std::vector<std::string>& args) -> std::optional<std::string> {
+        Console::ExpectArgs(args, 1, name + " KEY");
         return operation(Find(find, args[0], kind));
-    };
+    });
+}
+
+template <class T>
+void RecordCommand(const std::string& name, T* (Catalogue::*find)(const std::string&) const, const char* kind,
+                   void (*operation)(T&)) {
+    RecordCommand<T>(name, find, kind, [operation](T& record) -> std::optional<std::string> {
+        operation(record);
+        return std::nullopt;
+    });
 }
 
 void RegisterCatalogueConsole() {
@@ -65,34 +74,20 @@ void RegisterCatalogueConsole() {
                          if (const Work* work = Records().FindWork(args[0])) return Console::Print(work->exp);
                          return Console::Print(Find(&Catalogue::FindStudy, args[0], "job or course").exp);
                      });
-    Console::Command("ItemsController.TryBuyItem",
-                     OnRecord<Item>("ItemsController.TryBuyItem ITEM", &Catalogue::FindItem, "possession", [](Item& item) -> Result {
-                         ItemsController::TryBuyItem(&item);
-                         return std::nullopt;
-                     }));
-    Console::Command("ItemsController.SetItem",
-                     OnRecord<Item>("ItemsController.SetItem ITEM", &Catalogue::FindItem, "possession", [](Item& item) -> Result {
-                         ItemsController::SetItem(&item, true);
-                         return std::nullopt;
-                     }));
-    Console::Command("ItemsController.SetWork",
-                     OnRecord<Work>("ItemsController.SetWork WORK", &Catalogue::FindWork, "job", [](Work& work) -> Result {
-                         ItemsController::SetWork(&work, true);
-                         return std::nullopt;
-                     }));
-    Console::Command("ItemsController.SetStudy",
-                     OnRecord<Study>("ItemsController.SetStudy STUDY", &Catalogue::FindStudy, "course", [](Study& study) -> Result {
-                         ItemsController::SetStudy(&study, true);
-                         return std::nullopt;
-                     }));
-    Console::Command("ItemsController.CompleteStudy",
-                     OnRecord<Study>("ItemsController.CompleteStudy STUDY", &Catalogue::FindStudy, "course", [](Study& study) -> Result {
-                         ItemsController::CompleteStudy(&study);
-                         return std::nullopt;
-                     }));
-    Console::Command("ItemsController.UseQuick",
-                     OnRecord<Quick>("ItemsController.UseQuick QUICK", &Catalogue::FindQuick, "quick boost",
-                                     [](Quick& quick) -> Result { return Console::Print(ItemsController::UseQuick(quick)); }));
+    RecordCommand<Item>("ItemsController.TryBuyItem", &Catalogue::FindItem, "possession",
+                        [](Item& item) { ItemsController::TryBuyItem(&item); });
+    RecordCommand<Item>("ItemsController.SetItem", &Catalogue::FindItem, "possession",
+                        [](Item& item) { ItemsController::SetItem(&item, true); });
+    RecordCommand<Work>("ItemsController.SetWork", &Catalogue::FindWork, "job",
+                        [](Work& work) { ItemsController::SetWork(&work, true); });
+    RecordCommand<Study>("ItemsController.SetStudy", &Catalogue::FindStudy, "course",
+                         [](Study& study) { ItemsController::SetStudy(&study, true); });
+    RecordCommand<Study>("ItemsController.CompleteStudy", &Catalogue::FindStudy, "course",
+                         [](Study& study) { ItemsController::CompleteStudy(&study); });
+    RecordCommand<Quick>("ItemsController.UseQuick", &Catalogue::FindQuick, "quick boost",
+                         std::function<Result(Quick&)>([](Quick& quick) -> Result {
+                             return Console::Print(ItemsController::UseQuick(quick));
+                         }));
     Console::Command("ItemsController.MonthTick", [](const std::vector<std::string>& args) -> Result {
         Console::ExpectArgs(args, 0, "ItemsController.MonthTick");
         ItemsController::MonthTick();

@@ -113,6 +113,7 @@ void LoseArchiveForm::Fill(SaveForm& form) {
         return index < 0 ? art->Transparent : art->GetSprite(type, index);
     };
     ShowSprite(clothImage, provider.GetClothesSprite(form.CurrentClothIndex < 0 ? -1 : form.CurrentClothIndex));
+    ShowSprite(bodyImage, provider.GetBodySprite());
     ShowSprite(carImage, possession(ItemType::Car, form.CurrentCarIndex));
     ShowSprite(familyImage, possession(ItemType::Family, form.CurrentFamilyIndex));
     ShowSprite(catImage, possession(ItemType::Cat, form.CurrentCatIndex));

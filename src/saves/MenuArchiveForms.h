@@ -62,6 +62,8 @@ public:
     Label* birthText = nullptr;
     Label* deathText = nullptr;
     Image* clothImage = nullptr;
+    // The character's body under the clothes, so they are seen worn.
+    Image* bodyImage = nullptr;
     Image* carImage = nullptr;
     Image* homeImage = nullptr;
     Image* familyImage = nullptr;

@@ -14,7 +14,7 @@
 #include "shell/ArtController.h"
 #include "shell/CharacterFigure.h"
 #include "shell/GameCharacterView.h"
-#include "shell/LocalizationController.h"
+#include "shell/LocalizatedText.h"
 #include "shell/ShellWidgets.h"
 #include "shell/SubTab.h"
 #include "shell/TabsController.h"
@@ -235,7 +235,7 @@ void BuildSubTabs(Object& pages, SubTab& subTab) {
         }
     }
     subTab.openHealthMood = [healthMoodTitle](bool health) {
-        healthMoodTitle->SetText(LocalizationController::GetText(health ? "shell_category_health" : "shell_category_mood"));
+        healthMoodTitle->GetObject().GetComponent<LocalizatedText>()->SetText(health ? "shell_category_health" : "shell_category_mood");
     };
 }
 

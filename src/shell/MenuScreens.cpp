@@ -192,6 +192,7 @@ Form& MakeArchiveCard(Object& canvas, const std::string& name, Menu& menu, Color
     auto& layout = content.AddComponent<LayoutGroup>(LayoutDirection::Vertical, Space::M);
     layout.padding = Padding::Symmetric(70, Space::S);
     layout.childAlignment = Align::Top;
+    layout.controlChildHeight = true;
     layout.fitHeight = true;
     scroll.content = &content;
     form.card = &shown;
@@ -199,6 +200,7 @@ Form& MakeArchiveCard(Object& canvas, const std::string& name, Menu& menu, Color
 
     Object& picture = content.AddChild("Picture");
     picture.AddComponent<LayoutElement>(820.0F, 300.0F);
+    picture.rect.size = {820, 300};
     Image& pictureImage = Widgets::Picture(picture, "Image", "");
     Pinned(pictureImage.GetObject(), {0.5F, 0}, {0, 0}, {300, 300});
     if constexpr (std::is_same_v<Form, LoseArchiveForm>) {
@@ -209,10 +211,12 @@ Form& MakeArchiveCard(Object& canvas, const std::string& name, Menu& menu, Color
 
     Label& nameText = Widgets::Text(content, "Name", "", Type::Title, Colors::Text, Align::Center, true);
     nameText.GetObject().AddComponent<LayoutElement>(820.0F, 100.0F);
+    nameText.GetObject().rect.size = {820, 100};
     form.nameText = &nameText;
     if constexpr (std::is_same_v<Form, LoseArchiveForm>) {
         Object& dates = content.AddChild("Dates");
         dates.AddComponent<LayoutElement>(820.0F, 60.0F);
+        dates.rect.size = {820, 60};
         form.birthText = &Widgets::Text(dates, "Birth", "", Type::Body, Colors::TextMuted, Align::Right);
         Pinned(form.birthText->GetObject(), {0.5F, 0}, {-170, 0}, {300, 60});
         Pinned(Widgets::Text(dates, "Dash", "–", Type::Body, Colors::TextMuted).GetObject(), {0.5F, 0}, {0, 0}, {40, 60});
@@ -231,12 +235,14 @@ Form& MakeArchiveCard(Object& canvas, const std::string& name, Menu& menu, Color
     form.family = &ReachedEntry(content, "FamilyEntry");
     if constexpr (std::is_same_v<Form, LoseArchiveForm>) {
         Object& owned = content.AddChild("Owned");
-        owned.AddComponent<LayoutElement>(820.0F, 120.0F);
+        owned.AddComponent<LayoutElement>(820.0F, 200.0F);
+        owned.rect.size = {820, 200};
         const auto slot = [&owned](const char* slotName, int i) {
             Image& image = Widgets::Picture(owned, slotName, "");
-            Pinned(image.GetObject(), {0, 0.5F}, {static_cast<float>(i) * 140.0F, 0}, {120, 120});
+            Pinned(image.GetObject(), {0, 0.5F}, {static_cast<float>(i) * 140.0F, 0}, {128, 200});
             return &image;
         };
+        form.bodyImage = slot("Body", 0);
         form.clothImage = slot("Cloth", 0);
         form.carImage = slot("Car", 1);
         form.homeImage = slot("Home", 2);

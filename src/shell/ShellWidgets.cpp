@@ -5,7 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "shell/LocalizationController.h"
+#include "shell/LocalizatedText.h"
 #include "shell/Theme.h"
 
 namespace ll::Widgets {
@@ -54,8 +54,10 @@ Label& Text(Object& parent, const std::string& name, const std::string& text, fl
 
 Label& KeyText(Object& parent, const std::string& name, const std::string& key, float size, Color color, Align align,
                bool bold) {
-    return Text(parent, name, LocalizationController::Loaded() ? LocalizationController::GetText(key) : key, size, color,
-                align, bold);
+    Label& label = Text(parent, name, "", size, color, align, bold);
+    // Shown when the label is enabled, so windows made before the dictionary still read well.
+    label.GetObject().AddComponent<LocalizatedText>(key);
+    return label;
 }
 
 Button& TextButton(Object& parent, const std::string& name, const std::string& key, Color fill, Color text,

@@ -24,7 +24,7 @@ Image& Card(Object& parent, const std::string& name);
 Image& Picture(Object& parent, const std::string& name, const std::string& picture);
 Label& Text(Object& parent, const std::string& name, const std::string& text, float size, Color color,
             Align align = Align::Center, bool bold = false);
-// A text of the dictionary, shown by its key.
+// A text of the dictionary, shown by its key (and again when the language changes).
 Label& KeyText(Object& parent, const std::string& name, const std::string& key, float size, Color color,
                Align align = Align::Center, bool bold = false);
 // A pill-shaped button with a centred caption (child "Label").

@@ -1,0 +1,21 @@
+#pragma once
+#include "app/GameRegistration.h"
+#include "engine/Engine.h"
+#include "platform/DeviceClock.h"
+#include "platform/MemoryPreferences.h"
+#include "saves/SaveManager.h"
+
+namespace ll {
+
+// The game scene of a new life on an in-memory store and a fixed clock, loaded and past its first frame.
+inline void StartGameSceneForBench() {
+    Engine::Reset();
+    Prefs::Install(std::make_unique<MemoryPreferences>());
+    Clock::Install(std::make_unique<ManualClock>(DateTime::Make(2026, 3, 10)));
+    RegisterGame();
+    SaveManager::StartNewGame();
+    Engine::Get().LoadScene("Game");
+    Engine::Get().Step(1.0F / 60.0F);
+}
+
+}  // namespace ll
