@@ -147,6 +147,7 @@ TEST_F(LifeBalanceTest, ASensibleLifeReachesTheTopJobBeforeTheMaximumAge) {
         TearDown();
         SetUp();
         const Life life = PlaySensibly(seed);
+        RecordProperty("ageAtTopJobSeed" + std::to_string(seed), life.ageAtTopJob);
         EXPECT_GE(life.ageAtTopJob, 18) << "seed " << seed << " never reached the top job; ended at " << life.ageAtEnd;
         EXPECT_LT(life.ageAtTopJob, Player::MaxAge()) << "seed " << seed;
         EXPECT_EQ(life.death, DeathType::Win) << "seed " << seed;
@@ -162,6 +163,17 @@ TEST_F(LifeBalanceTest, ALifeWithoutCoursesStallsInTheFirstSection) {
     });
     EXPECT_EQ(life.ageAtTopJob, -1);
     EXPECT_EQ(ItemsController::CurrentWorkSection(), WorkSection::s1);
+}
+
+// Nor are the boosts: health and mood only fall by themselves.
+TEST_F(LifeBalanceTest, ALifeWithoutBoostsEndsLongBeforeTheTopJob) {
+    const Life life = Play([] {
+        TakeCourses();
+        Climb();
+    });
+    EXPECT_EQ(life.ageAtTopJob, -1);
+    EXPECT_TRUE(life.death == DeathType::Health || life.death == DeathType::Mood) << static_cast<int>(life.death);
+    EXPECT_LT(life.ageAtEnd, 40);
 }
 
 TEST_F(LifeBalanceTest, ALifeThatDoesNothingDeclinesAndEndsEarly) {
