@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "GameSceneBench.h"
 #include "app/GameRegistration.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
@@ -153,13 +154,8 @@ BENCHMARK(BM_DrawBusyScreen)->Unit(benchmark::kMillisecond);
 void BM_DrawGameFrame(benchmark::State& state) {
     Offscreen offscreen;
     MeasureTextWith(offscreen.target.Target());
-    Engine::Reset();
-    Prefs::Install(std::make_unique<MemoryPreferences>());
-    Clock::Install(std::make_unique<ManualClock>(DateTime::Make(2026, 3, 10)));
-    RegisterGame();
-    SaveManager::StartNewGame();
-    Engine::Get().LoadScene("Game");
-    for (int i = 0; i < 60; ++i) Engine::Get().Step(1.0F / 60.0F);  // past the scene's reveal
+    StartGameSceneForBench();
+    for (int i = 1; i < 60; ++i) Engine::Get().Step(1.0F / 60.0F);  // past the scene's reveal
     DrawScene(offscreen.target.Target(), C::Background);
     for (auto _ : state) DrawScene(offscreen.target.Target(), C::Background);
     offscreen.target.SavePng(std::filesystem::temp_directory_path() / "ll-game-frame.png");

@@ -12,35 +12,33 @@ std::string Label::PlainText() const {
     return out;
 }
 
-TextBlock Label::LayOutAt(float size, float width) const {
-    const float wrapWidth = wrap ? width : 0.0F;
-    CachedLayout& c = cache_;
+const TextBlock& Label::Cached(CachedLayout& slot, Vec2 box, bool wrapText, bool fit) const {
     const int measurer = TextMeasurer::Generation();
-    if (c.fontSize != size || c.width != wrapWidth || c.text != text_ || !(c.color == color) || c.bold != bold ||
-        c.rich != richText || c.lineSpacing != lineSpacing || c.measurer != measurer) {
-        c = {text_, color, size, wrapWidth, lineSpacing, bold, richText, measurer,
-             LayOutText(Runs(), size, lineSpacing, wrapWidth)};
+    const float width = wrapText ? box.x : 0.0F;
+    const float height = fit ? box.y : -1.0F;  // -1: no best fit
+    if (slot.fontSize != fontSize || slot.minFontSize != minFontSize || slot.width != width || slot.height != height ||
+        slot.text != text_ || !(slot.color == color) || slot.bold != bold || slot.rich != richText ||
+        slot.lineSpacing != lineSpacing || slot.measurer != measurer) {
+        slot = {text_, color, fontSize, minFontSize, width, height, lineSpacing, bold, richText, measurer, {}};
+        const std::vector<TextRun> runs = Runs();
+        slot.block = LayOutText(runs, fontSize, lineSpacing, width);
+        // Best fit steps down a tenth at a time: few layouts, and the size stays stable frame to frame.
+        for (float size = fontSize; fit && size > minFontSize && (slot.block.size.y > box.y || slot.block.size.x > box.x);) {
+            size = std::max(minFontSize, size - std::max(1.0F, fontSize * 0.1F));
+            slot.block = LayOutText(runs, size, lineSpacing, width);
+        }
     }
-    return c.block;
+    return slot.block;
 }
 
-float Label::PreferredWidth() const { return LayOutAt(fontSize, 0.0F).size.x; }
+// The natural size: one line per paragraph at the full font size.
+float Label::PreferredWidth() const { return Cached(natural_, {}, false, false).size.x; }
 
 float Label::PreferredHeight(float width) const {
-    const TextBlock block = LayOutAt(fontSize, width);
+    const TextBlock& block = Cached(wrapped_, {width, 0.0F}, wrap, false);
     return std::max(block.size.y, block.lineHeight);
 }
 
-TextBlock Label::LayOut(Vec2 box) const {
-    TextBlock block = LayOutAt(fontSize, box.x);
-    if (!bestFit) return block;
-    // Steps down a tenth at a time: few layouts, and the size stays stable frame to frame.
-    float size = fontSize;
-    while (size > minFontSize && (block.size.y > box.y || block.size.x > box.x)) {
-        size = std::max(minFontSize, size - std::max(1.0F, fontSize * 0.1F));
-        block = LayOutText(Runs(), size, lineSpacing, wrap ? box.x : 0.0F);
-    }
-    return block;
-}
+TextBlock Label::LayOut(Vec2 box) const { return Cached(drawn_, box, wrap, bestFit); }
 
 }  // namespace ll

@@ -43,22 +43,26 @@ public:
     bool BlocksTaps() const override { return raycastTarget; }
 
 private:
-    TextBlock LayOutAt(float size, float width) const;
-
     std::string text_;
-    // The last layout, reused while nothing it depends on changed (drawing and layout ask every frame).
+    // Layouts are kept while nothing they depend on changes: drawing and layout groups ask
+    // every frame. One slot per question, so they do not push each other out.
     struct CachedLayout {
         std::string text;
         Color color;
         float fontSize = -1.0F;
+        float minFontSize = 0.0F;
         float width = 0.0F;
+        float height = 0.0F;
         float lineSpacing = 0.0F;
         bool bold = false;
         bool rich = false;
         int measurer = -1;
         TextBlock block;
     };
-    mutable CachedLayout cache_;
+    const TextBlock& Cached(CachedLayout& slot, Vec2 box, bool wrapText, bool fit) const;
+    mutable CachedLayout natural_;
+    mutable CachedLayout wrapped_;
+    mutable CachedLayout drawn_;
 };
 
 }  // namespace ll

@@ -13,6 +13,7 @@ namespace ll {
 namespace {
 
 constexpr size_t kMadeLimit = 2000;
+constexpr int64_t kMadeBytes = 96 << 20;  // animations that resize shadows or pictures make many
 constexpr int64_t kKeepFrames = 600;
 // Shadow edges are painted this long and cut to the length needed.
 constexpr int kStripLength = 2048;
@@ -76,7 +77,10 @@ SdlRenderer::Texture SdlRenderer::FromSurface(SDL_Surface* surface) const {
 template <class PaintFn>
 const SdlRenderer::Texture& SdlRenderer::Made(const std::string& key, PaintFn paint) {
     auto found = made_.find(key);
-    if (found == made_.end()) found = made_.emplace(key, FromSurface(paint())).first;
+    if (found == made_.end()) {
+        found = made_.emplace(key, FromSurface(paint())).first;
+        madeBytes_ += int64_t{found->second.w} * found->second.h * 4;
+    }
     found->second.lastFrame = frame_;
     return found->second;
 }
@@ -92,9 +96,12 @@ void SdlRenderer::BeginFrame(Color clear) {
     ++frame_;
     SDL_RenderSetClipRect(renderer_, nullptr);
     pendingClear_ = clear;
-    if (made_.size() > kMadeLimit) {
-        std::erase_if(made_, [this](auto& entry) {
-            if (frame_ - entry.second.lastFrame < kKeepFrames) return false;
+    if (made_.size() > kMadeLimit || madeBytes_ > kMadeBytes) {
+        // Over the memory budget, everything not drawn in the last frame goes.
+        const int64_t keep = madeBytes_ > kMadeBytes ? 1 : kKeepFrames;
+        std::erase_if(made_, [this, keep](auto& entry) {
+            if (frame_ - entry.second.lastFrame <= keep) return false;
+            madeBytes_ -= int64_t{entry.second.w} * entry.second.h * 4;
             SDL_DestroyTexture(entry.second.texture);
             return true;
         });
@@ -207,25 +214,33 @@ void SdlRenderer::DrawShadow(const Rect& rect, float radius, float blur, Color c
     Copy(disc, 0, corner, corner, corner, static_cast<float>(s.x0), static_cast<float>(s.y1 - corner));
     Copy(disc, corner, corner, corner, corner, static_cast<float>(s.x1 - corner), static_cast<float>(s.y1 - corner));
 
-    const Texture& top = Made("shadow top " + key + " " + std::to_string(edge), [&] {
-        return Paint(kStripLength, edge, c, [&](float, float y) { return profile(y); });
+    // Edges are painted a power of two long (so sizes that change a little share them) and cut.
+    const auto length = [](int needed) {
+        int painted = 64;
+        while (painted < needed && painted < kStripLength) painted *= 2;
+        return painted;
+    };
+    const int across = length(s.W() - 2 * corner);
+    const int down = length(s.H() - 2 * corner);
+    const Texture& top = Made("shadow top " + key + " " + std::to_string(edge) + " " + std::to_string(across), [&] {
+        return Paint(across, edge, c, [&](float, float y) { return profile(y); });
     });
-    const Texture& bottom = Made("shadow bottom " + key + " " + std::to_string(thick), [&] {
-        return Paint(kStripLength, thick, c, [&](float, float y) { return profile(static_cast<float>(thick) - y); });
+    const Texture& bottom = Made("shadow bottom " + key + " " + std::to_string(thick) + " " + std::to_string(across), [&] {
+        return Paint(across, thick, c, [&](float, float y) { return profile(static_cast<float>(thick) - y); });
     });
-    const Texture& left = Made("shadow left " + key + " " + std::to_string(edge), [&] {
-        return Paint(edge, kStripLength, c, [&](float x, float) { return profile(x); });
+    const Texture& left = Made("shadow left " + key + " " + std::to_string(edge) + " " + std::to_string(down), [&] {
+        return Paint(edge, down, c, [&](float x, float) { return profile(x); });
     });
-    const Texture& right = Made("shadow right " + key + " " + std::to_string(edge), [&] {
-        return Paint(edge, kStripLength, c, [&](float x, float) { return profile(static_cast<float>(edge) - x); });
+    const Texture& right = Made("shadow right " + key + " " + std::to_string(edge) + " " + std::to_string(down), [&] {
+        return Paint(edge, down, c, [&](float x, float) { return profile(static_cast<float>(edge) - x); });
     });
-    for (int x = s.x0 + corner; x < s.x1 - corner; x += kStripLength) {
-        const int w = std::min(kStripLength, s.x1 - corner - x);
+    for (int x = s.x0 + corner; x < s.x1 - corner; x += across) {
+        const int w = std::min(across, s.x1 - corner - x);
         Copy(top, 0, 0, w, edge, static_cast<float>(x), static_cast<float>(s.y0));
         Copy(bottom, 0, 0, w, thick, static_cast<float>(x), static_cast<float>(s.y1 - thick));
     }
-    for (int y = s.y0 + corner; y < s.y1 - corner; y += kStripLength) {
-        const int h = std::min(kStripLength, s.y1 - corner - y);
+    for (int y = s.y0 + corner; y < s.y1 - corner; y += down) {
+        const int h = std::min(down, s.y1 - corner - y);
         Copy(left, 0, 0, edge, h, static_cast<float>(s.x0), static_cast<float>(y));
         Copy(right, 0, 0, edge, h, static_cast<float>(s.x1 - edge), static_cast<float>(y));
     }

@@ -63,6 +63,7 @@ private:
     std::unordered_map<std::string, SDL_Surface*> pictures_;
     // Texts, corners, shadow edges and pictures at their drawn sizes; dropped once unused for a while.
     std::unordered_map<std::string, Texture> made_;
+    int64_t madeBytes_ = 0;
     int64_t frame_ = 0;
     std::optional<Color> pendingClear_;
 };
