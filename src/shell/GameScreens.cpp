@@ -14,6 +14,7 @@
 #include "shell/ArtController.h"
 #include "shell/CharacterFigure.h"
 #include "shell/GameCharacterView.h"
+#include "shell/GameOverScreens.h"
 #include "shell/LocalizatedText.h"
 #include "shell/ShellWidgets.h"
 #include "shell/SubTab.h"
@@ -296,6 +297,7 @@ void BuildGameScreens(Scene& scene) {
     BuildSubTabs(pages, subTab);
     BuildStatusBar(canvas, *pages.Find("LifePage"), player, clock, character);
     BuildTabBar(canvas, pages, tabs);
+    BuildGameOverScreens(scene.Root());
 }
 
 }  // namespace ll

@@ -398,10 +398,8 @@ void BuildDialogs(Object& canvas, Menu& menu) {
     menu.loseArchiveForm = &MakeArchiveCard<LoseArchiveForm>(canvas, "LoseArchive", menu, Colors::Surface);
     menu.winArchiveForm = &MakeArchiveCard<WinArchiveForm>(canvas, "WinArchive", menu, Color::Hex(0xFFF0C2));
 
-    Object& confirm = FullScreen(canvas, "DeleteConfirm");
-    Widgets::Dimmer(confirm);
-    Object& card = Widgets::Card(confirm, "Card").GetObject();
-    Pinned(card, {0.5F, 0.5F}, {0, 0}, {880, 620});
+    Object& confirm = Widgets::Modal(canvas, "DeleteConfirm", {880, 620});
+    Object& card = *confirm.Child("Card");
     Pinned(Widgets::Picture(card, "Icon", "emoji:🗑️").GetObject(), {0.5F, 0}, {0, 50}, {Size::Icon, Size::Icon});
     Pinned(Widgets::KeyText(card, "Title", "shell_delete_title", Type::Heading, Colors::Text, Align::Center, true).GetObject(),
            {0.5F, 0}, {0, 170}, {780, 80});
@@ -414,7 +412,6 @@ void BuildDialogs(Object& canvas, Menu& menu) {
     Widgets::TextButton(card, "DeleteButton", "shell_delete", Colors::Danger, Colors::TextOnColor, [&menu] { menu.ClickDelete(); })
         .GetObject()
         .rect.Pin({1, 1}, {-50, -50}, {370, Size::ButtonHeight});
-    confirm.SetActive(false);
     menu.deletePanel = &confirm;
 
     Object& loading = FullScreen(canvas, "Loading");

@@ -86,4 +86,13 @@ Image& Dimmer(Object& parent) {
     return dim;
 }
 
+Object& Modal(Object& parent, const std::string& name, Vec2 cardSize) {
+    Object& modal = parent.AddChild(name);
+    modal.rect.Stretch();
+    Dimmer(modal);
+    Card(modal, "Card").GetObject().rect.Pin({0.5F, 0.5F}, {0, 0}, cardSize);
+    modal.SetActive(false);
+    return modal;
+}
+
 }  // namespace ll::Widgets

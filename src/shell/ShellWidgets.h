@@ -35,6 +35,9 @@ Button& IconButton(Object& parent, const std::string& name, const std::string& p
                    std::function<void()> onClick);
 // A full-screen dimmer that takes every tap below a modal window.
 Image& Dimmer(Object& parent);
+// A modal window: a full-screen object (returned, hidden) holding the dimmer and a centred card
+// of the given size (its child "Card").
+Object& Modal(Object& parent, const std::string& name, Vec2 cardSize);
 
 }  // namespace Widgets
 }  // namespace ll
