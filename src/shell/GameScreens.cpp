@@ -14,6 +14,7 @@
 #include "shell/ArtController.h"
 #include "shell/CharacterFigure.h"
 #include "shell/GameCharacterView.h"
+#include "shell/GameOverScreens.h"
 #include "shell/LocalizatedText.h"
 #include "shell/ShellWidgets.h"
 #include "shell/SubTab.h"
@@ -219,12 +220,8 @@ void BuildSubTabs(Object& pages, SubTab& subTab) {
             .rect.Pin({1, 0}, {-Space::L, Space::L - 8}, {112, 112});
         Object& viewport = cardObject.AddChild("List");
         viewport.rect.Stretch(Space::M, 180, Space::M, Space::M);
-        ScrollView& list = viewport.AddComponent<ScrollView>();
-        Object& listContent = viewport.AddChild("Content");
-        listContent.rect.anchorMin = {0, 0};
-        listContent.rect.anchorMax = {1, 0};
-        listContent.rect.size = {0, 0};
-        list.content = &listContent;
+        Widgets::ScrollColumn(viewport, 0);
+        ScrollView& list = *viewport.GetComponent<ScrollView>();
         Pinned(Widgets::KeyText(viewport, "EmptyNote", "shell_list_empty", Type::Body, Colors::TextMuted).GetObject(), {0.5F, 0},
                {0, 120}, {800, 80});
         panel.SetActive(false);
@@ -296,6 +293,7 @@ void BuildGameScreens(Scene& scene) {
     BuildSubTabs(pages, subTab);
     BuildStatusBar(canvas, *pages.Find("LifePage"), player, clock, character);
     BuildTabBar(canvas, pages, tabs);
+    BuildGameOverScreens(scene.Root());
 }
 
 }  // namespace ll

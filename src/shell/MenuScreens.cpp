@@ -63,17 +63,8 @@ Button& Header(Object& screen, const std::string& backName, const std::string& t
 Object& CardList(Object& screen, const std::string& name, float top) {
     Object& viewport = screen.AddChild(name);
     viewport.rect.Stretch(0, top, 0, 0);
-    auto& scroll = viewport.AddComponent<ScrollView>();
-    Object& content = viewport.AddChild("Content");
-    content.rect.anchorMin = {0, 0};
-    content.rect.anchorMax = {1, 0};
-    content.rect.size = {0, 0};
-    auto& layout = content.AddComponent<LayoutGroup>(LayoutDirection::Vertical, Space::M);
-    layout.padding = Padding::Symmetric(Space::ScreenMargin, Space::S);
-    layout.childAlignment = Align::Top;
-    layout.fitHeight = true;
+    Object& content = Widgets::ScrollColumn(viewport, Space::ScreenMargin);
     content.AddChild("Top").AddComponent<LayoutElement>(0.0F, Space::XS);
-    scroll.content = &content;
     return content;
 }
 
@@ -185,16 +176,7 @@ Form& MakeArchiveCard(Object& canvas, const std::string& name, Menu& menu, Color
     Pinned(card.GetObject(), {0.5F, 0.5F}, {0, 0}, {960, 1640});
     Object& viewport = card.GetObject().AddChild("Scroll");
     viewport.rect.Stretch(0, 40, 0, 220);
-    auto& scroll = viewport.AddComponent<ScrollView>();
-    Object& content = viewport.AddChild("Content");
-    content.rect.anchorMin = {0, 0};
-    content.rect.anchorMax = {1, 0};
-    auto& layout = content.AddComponent<LayoutGroup>(LayoutDirection::Vertical, Space::M);
-    layout.padding = Padding::Symmetric(70, Space::S);
-    layout.childAlignment = Align::Top;
-    layout.controlChildHeight = true;
-    layout.fitHeight = true;
-    scroll.content = &content;
+    Object& content = Widgets::ScrollColumn(viewport, 70);
     form.card = &shown;
     form.content = &content;
 
@@ -398,10 +380,8 @@ void BuildDialogs(Object& canvas, Menu& menu) {
     menu.loseArchiveForm = &MakeArchiveCard<LoseArchiveForm>(canvas, "LoseArchive", menu, Colors::Surface);
     menu.winArchiveForm = &MakeArchiveCard<WinArchiveForm>(canvas, "WinArchive", menu, Color::Hex(0xFFF0C2));
 
-    Object& confirm = FullScreen(canvas, "DeleteConfirm");
-    Widgets::Dimmer(confirm);
-    Object& card = Widgets::Card(confirm, "Card").GetObject();
-    Pinned(card, {0.5F, 0.5F}, {0, 0}, {880, 620});
+    Object& confirm = Widgets::Modal(canvas, "DeleteConfirm", {880, 620});
+    Object& card = *confirm.Child("Card");
     Pinned(Widgets::Picture(card, "Icon", "emoji:🗑️").GetObject(), {0.5F, 0}, {0, 50}, {Size::Icon, Size::Icon});
     Pinned(Widgets::KeyText(card, "Title", "shell_delete_title", Type::Heading, Colors::Text, Align::Center, true).GetObject(),
            {0.5F, 0}, {0, 170}, {780, 80});
@@ -414,7 +394,6 @@ void BuildDialogs(Object& canvas, Menu& menu) {
     Widgets::TextButton(card, "DeleteButton", "shell_delete", Colors::Danger, Colors::TextOnColor, [&menu] { menu.ClickDelete(); })
         .GetObject()
         .rect.Pin({1, 1}, {-50, -50}, {370, Size::ButtonHeight});
-    confirm.SetActive(false);
     menu.deletePanel = &confirm;
 
     Object& loading = FullScreen(canvas, "Loading");

@@ -5,6 +5,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ScrollView.h"
 #include "shell/LocalizatedText.h"
 #include "shell/Theme.h"
 
@@ -79,11 +81,35 @@ Button& IconButton(Object& parent, const std::string& name, const std::string& p
     return object.AddComponent<Button>(std::move(onClick));
 }
 
+Object& ScrollColumn(Object& viewport, float sidePadding) {
+    auto& scroll = viewport.AddComponent<ScrollView>();
+    Object& content = viewport.AddChild("Content");
+    content.rect.anchorMin = {0, 0};
+    content.rect.anchorMax = {1, 0};
+    content.rect.size = {0, 0};
+    auto& layout = content.AddComponent<LayoutGroup>(LayoutDirection::Vertical, Theme::Space::M);
+    layout.padding = Padding::Symmetric(sidePadding, Theme::Space::S);
+    layout.childAlignment = Align::Top;
+    layout.controlChildHeight = true;
+    layout.fitHeight = true;
+    scroll.content = &content;
+    return content;
+}
+
 Image& Dimmer(Object& parent) {
     Image& dim = Box(parent, "Dim", Theme::Colors::Dim);
     dim.GetObject().rect.Stretch();
     dim.raycastTarget = true;
     return dim;
+}
+
+Object& Modal(Object& parent, const std::string& name, Vec2 cardSize) {
+    Object& modal = parent.AddChild(name);
+    modal.rect.Stretch();
+    Dimmer(modal);
+    Card(modal, "Card").GetObject().rect.Pin({0.5F, 0.5F}, {0, 0}, cardSize);
+    modal.SetActive(false);
+    return modal;
 }
 
 }  // namespace ll::Widgets

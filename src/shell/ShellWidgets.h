@@ -33,8 +33,14 @@ Button& TextButton(Object& parent, const std::string& name, const std::string& k
 // A round button showing a picture (an emoji or our art).
 Button& IconButton(Object& parent, const std::string& name, const std::string& picture, Color fill,
                    std::function<void()> onClick);
+// A scrolling column inside the viewport object: the viewport gets the scroll view, and the
+// returned content (child "Content") lays out its children top down, growing with them.
+Object& ScrollColumn(Object& viewport, float sidePadding);
 // A full-screen dimmer that takes every tap below a modal window.
 Image& Dimmer(Object& parent);
+// A modal window: a full-screen object (returned, hidden) holding the dimmer and a centred card
+// of the given size (its child "Card").
+Object& Modal(Object& parent, const std::string& name, Vec2 cardSize);
 
 }  // namespace Widgets
 }  // namespace ll

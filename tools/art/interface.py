@@ -139,17 +139,21 @@ def logo():
 
 
 def _cloud(x, y, scale):
-    return group(path(bumpy_ellipse(0, 0, 120, 40, 8, 26), "#ffffff", width=5),
+    shape = bumpy_ellipse(0, 0, 120, 40, 8, 26)
+    return group(f'<path d="{shape}" fill="#ffffff" stroke="#cfe2f5" stroke-width="6" stroke-linejoin="round"/>',
                  transform=f"translate({x} {y}) scale({scale})", opacity=0.95)
 
 
 def menu_background():
+    """The sky behind the menu. The middle column stays calm (the logo, the subtitle
+    and the character stand there) and the top corners stay free for the buttons, so
+    the sun and clouds keep to the sides."""
     width, height = BACKGROUND
     gradients = Gradients()
     sky = gradients.linear("sky", [(0, "#7cc8ff"), (0.55, "#bfe6ff"), (1, "#fff2d6")])
     art = f'<rect width="{width}" height="{height}" fill="{sky}"/>'
-    art += circle(820, 360, 120, p.SUN, width=6) + circle(820, 360, 170, p.SUN, outline=False, opacity=0.25)
-    art += _cloud(240, 300, 1.3) + _cloud(700, 620, 0.9) + _cloud(330, 860, 0.7)
+    art += circle(96, 370, 130, p.SUN, outline=False, opacity=0.22) + circle(96, 370, 84, p.SUN, width=6)
+    art += _cloud(940, 470, 0.8) + _cloud(130, 720, 0.75) + _cloud(990, 980, 0.6)
     towers = ((20, 260), (150, 380), (280, 300), (410, 440), (560, 320), (690, 400), (820, 280), (950, 360))
     city = ""
     for i, (x, tall) in enumerate(towers):
@@ -164,7 +168,7 @@ def menu_background():
     art += path(f"M0 {height - 200} Q360 {height - 300} 720 {height - 220} Q900 {height - 180} {width} {height - 240} "
                 f"L{width} {height} L0 {height} Z", shade(p.GRASS, 0.9), width=6)
     art += "".join(heart(x, y, 20, p.PINK) for x, y in ((160, 1500), (900, 1560)))
-    art += "".join(star(x, y, r, "#ffffff") for x, y, r in ((120, 140, 16), (980, 180, 12), (560, 120, 10)))
+    art += "".join(star(x, y, r, "#ffffff") for x, y, r in ((300, 90, 14), (980, 300, 12), (60, 420, 10)))
     return art, gradients
 
 

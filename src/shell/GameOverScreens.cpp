@@ -1,0 +1,129 @@
+#include "shell/GameOverScreens.h"
+
+#include "engine/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "saves/GameOver.h"
+#include "shell/CharacterArtProvider.h"
+#include "shell/LocalizatedText.h"
+#include "shell/ShellWidgets.h"
+#include "shell/SpriteImage.h"
+#include "shell/Theme.h"
+
+namespace ll {
+namespace {
+
+using namespace Theme;
+
+// Above the game's own canvas, below the settings window.
+constexpr int GameOverSortOrder = 100;
+
+// The character's own bankruptcy picture, looked up when the notice shows (the life's
+// character is known only once the player has loaded).
+class BankruptPicture : public Component {
+public:
+    Image* image = nullptr;
+
+protected:
+    void OnEnable() override {
+        try {
+            ShowSprite(image, CharacterArtProvider::Instance().GetBankruptSprite());
+        } catch (const SpriteNotFound&) {
+            ShowSprite(image, "");
+        }
+    }
+};
+
+struct Window {
+    Object& modal;
+    Object& card;
+};
+
+// A modal card with a picture, a title and a text, from top to bottom.
+Window MakeWindow(Object& canvas, const std::string& name, float height, const std::string& picture,
+                  const std::string& titleKey, const std::string& textKey) {
+    Object& modal = Widgets::Modal(canvas, name, {920, height});
+    Object& card = *modal.Child("Card");
+    float y = Space::XL;
+    if (!picture.empty()) {
+        Widgets::Picture(card, "Picture", picture).GetObject().rect.Pin({0.5F, 0}, {0, y}, {Size::IconLarge, Size::IconLarge});
+        y += Size::IconLarge + Space::M;
+    }
+    if (!titleKey.empty()) {
+        Widgets::KeyText(card, "Title", titleKey, Type::Heading, Colors::Text, Align::Center, true)
+            .GetObject()
+            .rect.Pin({0.5F, 0}, {0, y}, {800, 80});
+        y += 80 + Space::S;
+    }
+    Label& text = Widgets::KeyText(card, "Text", textKey, Type::Body, Colors::TextMuted, Align::Top);
+    text.bestFit = false;
+    text.GetObject().rect.Pin({0.5F, 0}, {0, y}, {800, 200});
+    return {modal, card};
+}
+
+Button& BottomButton(Object& card, const std::string& name, const std::string& key, Color fill, Color text, float fromBottom,
+                     std::function<void()> onClick) {
+    Button& button = Widgets::TextButton(card, name, key, fill, text, std::move(onClick));
+    button.GetObject().rect.Pin({0.5F, 1}, {0, -fromBottom}, {720, Size::ButtonHeight});
+    return button;
+}
+
+}  // namespace
+
+void BuildGameOverScreens(Object& sceneRoot) {
+    GameOver& gameOver = GameOver::Instance();
+    GameOver::View& view = gameOver.view;
+    Object& canvas = Widgets::Screen(sceneRoot, "GameOverCanvas", GameOverSortOrder);
+
+    Window warning = MakeWindow(canvas, "Warning", 700, "emoji:⚠️", "", "Health25");
+    view.warningPanel = &warning.modal;
+    view.warningText = warning.card.Find("Text")->GetComponent<LocalizatedText>();
+    BottomButton(warning.card, "OkButton", "WarningOk", Colors::Primary, Colors::TextOnColor, Space::XL,
+                 [&gameOver] { gameOver.ClickCloseWarning(); });
+
+    Window message = MakeWindow(canvas, "DeathMessage", 700, "emoji:💔", "", "Health0");
+    view.messagePanel = &message.modal;
+    view.messageText = message.card.Find("Text")->GetComponent<LocalizatedText>();
+    BottomButton(message.card, "ReadyButton", "GameOverReady", Colors::Secondary, Colors::TextOnColor, Space::XL,
+                 [&gameOver] { gameOver.ClickReady(); });
+
+    Window revival = MakeWindow(canvas, "Revival", 1120, "emoji:🌟", "GameOverRevivalTitle", "GameOverRevivalText");
+    view.deathField = &revival.modal;
+    view.contentPanel = &revival.card;
+    Object& progress = revival.card.AddChild("AdsProgress");
+    progress.rect.Pin({0.5F, 0}, {0, 560}, {720, 60});
+    Slider& ads = progress.AddChild("Bar").AddComponent<Slider>();
+    ads.GetObject().rect.Pin({0, 0.5F}, {0, 0}, {560, Size::BarHeight});
+    ads.trackColor = Colors::BarTrack;
+    ads.fillColor = Colors::Accent;
+    view.adsSlider = &ads;
+    view.adsLabel = &Widgets::Text(progress, "Count", "0/4", Type::Caption, Colors::Text, Align::Right, true);
+    view.adsLabel->GetObject().rect.Pin({1, 0.5F}, {0, 0}, {140, 60});
+    Button& buy = BottomButton(revival.card, "BuyButton", "GameOverRevivalBuy", Colors::Primary, Colors::TextOnColor,
+                               Space::XL + Size::ButtonHeight + Space::M, [&gameOver] { gameOver.BuyRevival(); });
+    Object& reward = buy.GetObject().AddChild("Reward");
+    reward.rect.Pin({1, 0.5F}, {-Space::L, 0}, {180, 60});
+    view.revivalMoneyByOffer = &Widgets::Text(reward, "Money", "", Type::Caption, Colors::TextOnColor, Align::Right, true);
+    view.revivalMoneyByOffer->GetObject().rect.Stretch();
+    BottomButton(revival.card, "MenuButton", "GameOverGoMenu", Colors::SurfaceAlt, Colors::Text, Space::XL,
+                 [&gameOver] { gameOver.ClickGoMenu(); });
+
+    Window age = MakeWindow(canvas, "OldAge", 820, "emoji:🕊️", "GameOverAgeTitle", "GameOverAgeText");
+    view.agePanel = &age.modal;
+    BottomButton(age.card, "EpitaphButton", "GameOverEpitaph", Colors::Secondary, Colors::TextOnColor, Space::XL,
+                 [&gameOver] { gameOver.ClickOpenEpitaph(); });
+
+    Window bankrupt = MakeWindow(canvas, "Bankrupt", 1000, "", "BankruptTitle", "BankruptText");
+    view.bankruptPanel = &bankrupt.modal;
+    Image& picture = Widgets::Picture(bankrupt.card, "Picture", "");
+    picture.GetObject().rect.Pin({0.5F, 0}, {0, 420}, {300, 300});
+    bankrupt.modal.AddComponent<BankruptPicture>().image = &picture;
+    BottomButton(bankrupt.card, "ShopButton", "BankruptToShop", Colors::SurfaceAlt, Colors::Text,
+                 Space::XL + Size::ButtonHeight + Space::M, [&gameOver] { gameOver.ClickBankruptToShop(); });
+    BottomButton(bankrupt.card, "OkButton", "BankruptOk", Colors::Primary, Colors::TextOnColor, Space::XL,
+                 [&gameOver] { gameOver.ClickBankruptOk(); });
+}
+
+}  // namespace ll
