@@ -178,6 +178,7 @@ Object* TopmostUnder(Object& node, Vec2 point) {
 
 std::vector<Canvas*> Engine::CanvasesInDrawOrder() {
     std::vector<Canvas*> canvases = FindAll<Canvas>();
+    std::erase_if(canvases, [](const Canvas* canvas) { return !canvas->IsLive(); });
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
     return canvases;

@@ -55,6 +55,9 @@ TEST_F(OffscreenRenderTest, DrawsBoxesInSiblingOrderClipsMasksAndFades) {
     Image& bar = Panel(*canvasObject, "Bar", {100, 1000, 400, 60}, 0x3DAE6B, 30.0F);
     bar.fill = ImageFill::Horizontal;
     bar.fillAmount = 0.25F;
+    Image& selected = Panel(*canvasObject, "Selected", {600, 1000, 200, 200}, 0xFFFFFF, 30.0F);
+    selected.outlineWidth = 10.0F;
+    selected.outlineColor = Color::Hex(0xFF7043);
     // A canvas later in the tree but lower in sort order draws underneath.
     Object& under = Root().AddChild("Under");
     under.rect.Stretch();
@@ -75,6 +78,8 @@ TEST_F(OffscreenRenderTest, DrawsBoxesInSiblingOrderClipsMasksAndFades) {
     ExpectColor(target->PixelAt(150, 1030), 0x3DAE6B, "filled part of the bar");
     ExpectColor(target->PixelAt(300, 1030), 0xFFF1DE, "empty part of the bar");
     ExpectColor(target->PixelAt(900, 1800), 0xFFF1DE, "background");
+    ExpectColor(target->PixelAt(605, 1100), 0xFF7043, "outline");
+    ExpectColor(target->PixelAt(700, 1100), 0xFFFFFF, "inside the outline");
     ExpectColor(target->PixelAt(225, 175), 0x2050A0, "lower canvas under the card");
     ExpectColor(target->PixelAt(925, 125), 0x000000, "lower canvas where nothing covers it");
 }

@@ -93,6 +93,14 @@ void DrawImage(Renderer& r, const Image& image, const Placed& p) {
             case ImageFill::Vertical: box.y += box.h * (1.0F - fill), box.h *= fill; break;
             case ImageFill::Radial: r.FillTriangles(Pie(box, fill), color); return;
         }
+        const float outline = direction == ImageFill::None ? image.outlineWidth * p.Uniform() : 0.0F;
+        if (outline > 0.0F) {
+            // The border is the box in the outline's colour, the inside drawn over it.
+            r.FillRoundedRect(box, radius, Ink(image.outlineColor, p));
+            box = {box.x + outline, box.y + outline, box.w - 2.0F * outline, box.h - 2.0F * outline};
+            r.FillRoundedRect(box, std::max(0.0F, radius - outline), color);
+            return;
+        }
         r.FillRoundedRect(box, radius, color);
         return;
     }

@@ -26,6 +26,9 @@ public:
     Color shadowColor = Color::Hex(0x6B4A2B, 0.28F);
     float shadowBlur = 28.0F;
     Vec2 shadowOffset{0.0F, 10.0F};
+    // A border inside a plain box's edge (a selected card, an input field); 0 draws none.
+    float outlineWidth = 0.0F;
+    Color outlineColor = Color::Hex(0xFF7043);
     // A fill bar: only fillAmount (0 … 1) of the picture shows, along the fill direction
     // (left to right, bottom to top, or clockwise from the top for a round timer).
     ImageFill fill = ImageFill::None;
