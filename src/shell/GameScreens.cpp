@@ -11,11 +11,11 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
+#include "saves/HealthMoodSwitcher.h"
 #include "shell/ArtController.h"
 #include "shell/CharacterFigure.h"
 #include "shell/GameCharacterView.h"
 #include "shell/GameOverScreens.h"
-#include "shell/LocalizatedText.h"
 #include "shell/ShellWidgets.h"
 #include "shell/SubTab.h"
 #include "shell/TabsController.h"
@@ -194,14 +194,22 @@ void BuildMainPage(Object& page, SubTab& subTab, GameCharacterView& character) {
     }
 }
 
+// The panel's heading: its category's picture and name.
+void Heading(Object& card, const CategoryLook& look) {
+    Pinned(Widgets::Picture(card, std::string("Icon") + look.name, look.icon).GetObject(), {0, 0}, {Space::L, Space::L},
+           {96, 96});
+    Pinned(Widgets::KeyText(card, std::string("Title") + look.name, look.key, Type::Heading, Colors::Text, Align::Left, true)
+               .GetObject(),
+           {0, 0}, {160, Space::L + 8}, {600, 80});
+}
+
 void BuildSubTabs(Object& pages, SubTab& subTab) {
     Object& holder = pages.AddChild("SubTabs");
     holder.rect.Stretch();
-    Object* healthMood = nullptr;
-    Label* healthMoodTitle = nullptr;
     for (const CategoryLook& look : Categories) {
         const bool boosts = look.subTab == SubTab::HealthBoosts || look.subTab == SubTab::MoodBoosts;
-        if (boosts && healthMood != nullptr) {
+        // Health and mood boosts share one panel; its heading follows the one opened.
+        if (look.subTab == SubTab::MoodBoosts) {
             subTab.panels.push_back(subTab.panels.back());
             continue;
         }
@@ -212,9 +220,15 @@ void BuildSubTabs(Object& pages, SubTab& subTab) {
         Image& card = Widgets::Card(content, "Card");
         card.GetObject().rect.Stretch(Space::ScreenMargin, 0, Space::ScreenMargin, 0);
         Object& cardObject = card.GetObject();
-        Pinned(Widgets::Picture(cardObject, "Icon", look.icon).GetObject(), {0, 0}, {Space::L, Space::L}, {96, 96});
-        Label& title = Widgets::KeyText(cardObject, "Title", look.key, Type::Heading, Colors::Text, Align::Left, true);
-        Pinned(title.GetObject(), {0, 0}, {160, Space::L + 8}, {600, 80});
+        Heading(cardObject, look);
+        if (boosts) {
+            const CategoryLook& mood = Categories[SubTab::MoodBoosts];
+            Heading(cardObject, mood);
+            auto& switcher = cardObject.AddComponent<HealthMoodSwitcher>();
+            switcher.healthObjects = {cardObject.Find(std::string("Icon") + look.name), cardObject.Find(std::string("Title") + look.name)};
+            switcher.moodObjects = {cardObject.Find(std::string("Icon") + mood.name), cardObject.Find(std::string("Title") + mood.name)};
+            subTab.healthMoodSwitcher = &switcher;
+        }
         Widgets::IconButton(cardObject, "CloseButton", "emoji:✖️", Colors::SurfaceAlt, [&subTab] { subTab.Hide(); })
             .GetObject()
             .rect.Pin({1, 0}, {-Space::L, Space::L - 8}, {112, 112});
@@ -226,14 +240,7 @@ void BuildSubTabs(Object& pages, SubTab& subTab) {
                {0, 120}, {800, 80});
         panel.SetActive(false);
         subTab.panels.push_back({&panel, &content, &list});
-        if (boosts) {
-            healthMood = &panel;
-            healthMoodTitle = &title;
-        }
     }
-    subTab.openHealthMood = [healthMoodTitle](bool health) {
-        healthMoodTitle->GetObject().GetComponent<LocalizatedText>()->SetText(health ? "shell_category_health" : "shell_category_mood");
-    };
 }
 
 void BuildTabBar(Object& canvas, Object& pages, TabsController& tabs) {

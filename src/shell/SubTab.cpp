@@ -4,6 +4,7 @@
 
 #include "engine/Object.h"
 #include "engine/ui/ScrollView.h"
+#include "saves/HealthMoodSwitcher.h"
 #include "shell/BackController.h"
 
 namespace ll {
@@ -55,7 +56,9 @@ Sequence SubTab::Showing(int index) {
         shown.list->StopGliding();
         shown.list->SetOffset(index < HealthBoosts && currentItemOffset ? currentItemOffset(index) : 0.0F);
     }
-    if ((index == HealthBoosts || index == MoodBoosts) && openHealthMood) openHealthMood(index == HealthBoosts);
+    if ((index == HealthBoosts || index == MoodBoosts) && healthMoodSwitcher != nullptr) {
+        healthMoodSwitcher->Open(index == HealthBoosts ? Stat::Health : Stat::Mood);
+    }
 
     const float distance = WidthOr(shown.panel, 900.0F);
     float t = 0.0F;

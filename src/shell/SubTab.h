@@ -7,6 +7,7 @@
 namespace ll {
 
 class Object;
+class HealthMoodSwitcher;
 class ScrollView;
 
 // The sub-tab panels (possession lists, studies, health and mood boosts) that slide in from
@@ -28,8 +29,8 @@ public:
     // Where the list of a sub-tab scrolls to when it opens: the tile of the current item of its
     // category (0 when there is none). The catalogue's cards answer it.
     std::function<float(int index)> currentItemOffset;
-    // The health-and-mood switcher opening on health (true) or mood (false).
-    std::function<void(bool health)> openHealthMood;
+    // The part of the boosts panel that shows health or mood.
+    HealthMoodSwitcher* healthMoodSwitcher = nullptr;
 
     int current = -1;
     bool isShowing() const { return IsSequenceRunning(showing_); }

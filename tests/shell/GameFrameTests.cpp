@@ -92,6 +92,9 @@ TEST_F(GameFrameTest, HealthAndMoodShareOnePanelThatStaysIn) {
     EXPECT_TRUE(PanelOf(SubTab::MoodBoosts).ActiveSelf());
     EXPECT_EQ(&PanelOf(SubTab::MoodBoosts), &PanelOf(SubTab::HealthBoosts));
     EXPECT_EQ(SubTabs().current, SubTab::MoodBoosts);
+    Object& card = *Engine::Get().Find("Canvas/Pages/SubTabs/HealthMoodPanel/Content/Card");
+    EXPECT_TRUE(card.Child("TitleMood")->ActiveSelf());
+    EXPECT_FALSE(card.Child("TitleHealth")->ActiveSelf());
 }
 
 TEST_F(GameFrameTest, TheCharacterWearsItsHeadForTheStats) {
