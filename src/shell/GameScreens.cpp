@@ -243,7 +243,8 @@ void BuildTabBar(Object& canvas, Object& pages, TabsController& tabs) {
     for (size_t i = 0; i < Tabs.size(); ++i) {
         const TabLook& look = Tabs[i];
         Object& slot = Pinned(bar.AddChild(look.name), {0, 1}, {216.0F * static_cast<float>(i), -16}, {216, 180});
-        Image& button = Widgets::Box(slot, "Button", i == 2 ? Colors::Primary.WithAlpha(0.16F) : Color::Clear(), Radius::Large);
+        // Every tab sits on a soft pill; the current one is the large one, its picture lifted and named.
+        Image& button = Widgets::Box(slot, "Button", Colors::Primary.WithAlpha(0.1F), Radius::Large);
         Pinned(button.GetObject(), {0.5F, 1}, {0, 0}, {tabs.widthInactive, tabs.heightInactive});
         const int index = static_cast<int>(i);
         button.GetObject().AddComponent<Button>([&tabs, index] { tabs.ClickTab(index); });

@@ -249,9 +249,12 @@ void BuildMain(Object& canvas, Menu& menu) {
     Object& main = FullScreen(canvas, "Main");
     Pinned(Widgets::Picture(main, "Logo", ArtManifest::InterfacePicture("logo")).GetObject(), {0.5F, 0}, {0, 150},
            {400, 400});
-    Pinned(Widgets::KeyText(main, "Subtitle", "shell_game_subtitle", Type::Body, Colors::Text, Align::Center, true)
-               .GetObject(),
-           {0.5F, 0}, {0, 570}, {960, 70});
+    // On a soft pill, so the sky's clouds never run through the words.
+    Image& subtitleBack = Widgets::Box(main, "Subtitle", Colors::Surface.WithAlpha(0.85F), Radius::Pill);
+    Pinned(subtitleBack.GetObject(), {0.5F, 0}, {0, 566}, {900, 84});
+    Widgets::KeyText(subtitleBack.GetObject(), "Text", "shell_game_subtitle", Type::Body, Colors::Text, Align::Center, true)
+        .GetObject()
+        .rect.Stretch(Space::L, 0, Space::L, 0);
     CharacterPreview hero = MakeCharacterFigure(main, "Hero", 560.0F);
     Object& heroHolder = *hero.body->GetObject().Parent();
     heroHolder.rect.Pin({0.5F, 0}, {0, 660}, heroHolder.rect.size);

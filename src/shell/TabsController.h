@@ -28,7 +28,7 @@ public:
 
     std::vector<Tab> tabs;
     Image* blind = nullptr;
-    float widthInactive = 196.0F, heightInactive = 150.0F, widthActive = 260.0F, heightActive = 176.0F;
+    float widthInactive = 176.0F, heightInactive = 150.0F, widthActive = 208.0F, heightActive = 176.0F;
     float timeChangeTabFull = 0.3F;
     float imageOffset = 20.0F;
 

@@ -71,7 +71,7 @@ tap 894 1320   # the tips switch, off
 expect name 940 1320 207 196 184 "the tips switch is off"
 tap 540 1695
 expect game 540 390 255 255 255 "the status bar's card"
-expect game 470 1890 255 232 225 "the current tab of the tab bar"
+expect game 470 1890 255 241 236 "the current tab of the tab bar"
 sleep 3
 shot later
 expect_changed game later "days pass on the status bar's date" 60x30+58+121
