@@ -133,10 +133,10 @@ TEST_F(OffscreenRenderTest, DrawsTextEmojiAndControls) {
         }
     }
     EXPECT_TRUE(colourful);
-    ExpectColor(target->PixelAt(320, 355), 0x4CAF50, "switch track, on");
+    ExpectColor(target->PixelAt(320, 355), 0x3DAE6B, "switch track, on");
     ExpectColor(target->PixelAt(320, 520), 0xFF7043, "slider fill");
     ExpectColor(target->PixelAt(880, 520), 0xF1E4D4, "slider track");
-    ExpectColor(target->PixelAt(40 + 28, 760), 0x2B2118, "caret");
+    ExpectColor(target->PixelAt(40 + 28, 760), 0x2E2118, "caret");
     bool heart = false;  // the emoji inside the label's text is drawn in its own red
     for (int x = 40; x < 120; ++x) {
         const Color c = target->PixelAt(x, 950);

@@ -21,9 +21,9 @@ public:
     std::function<void(const std::string&)> onValueChanged;
     std::function<void(const std::string&)> onEndEdit;
 
-    Color textColor = Color::Hex(0x2B2118);
-    Color placeholderColor = Color::Hex(0x2B2118, 0.45F);
-    Color caretColor = Color::Hex(0x2B2118);
+    Color textColor = Color::Hex(0x2E2118);
+    Color placeholderColor = Color::Hex(0x2E2118, 0.45F);
+    Color caretColor = Color::Hex(0x2E2118);
     float fontSize = 48.0F;
     float padding = 28.0F;
     Align align = Align::Left;

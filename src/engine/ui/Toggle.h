@@ -10,8 +10,8 @@ namespace ll {
 class ToggleGroup;
 
 // An on/off switch. A tap flips it; in a group, a tap turns it on and the others off.
-// Drawn as a rounded switch whose knob slides (colours below), unless the screen
-// draws its own pictures and sets drawSwitch to false.
+// Drawn as a rounded switch whose knob slides (colours below, the game's palette by
+// default), unless the screen draws its own pictures and sets drawSwitch to false.
 class Toggle : public Component {
 public:
     Toggle() = default;
@@ -22,7 +22,7 @@ public:
     ToggleGroup* group = nullptr;
 
     bool drawSwitch = true;
-    Color onColor = Color::Hex(0x4CAF50);
+    Color onColor = Color::Hex(0x3DAE6B);
     Color offColor = Color::Hex(0xC9C2B8);
     Color knobColor = Color::White();
 
