@@ -7,6 +7,7 @@
 #include "engine/Console.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "platform/DeviceClock.h"
 #include "platform/PreferencesStore.h"
@@ -22,9 +23,12 @@ Object& FindVisible(const std::string& path) {
     return *object;
 }
 
-const Label* LabelOf(Object& object) {
-    if (const Label* own = object.GetComponent<Label>()) return own;
-    return object.GetComponentInChildren<Label>();
+// The text an object shows: its own label or input field, else the first label below it.
+const std::string* ShownText(Object& object) {
+    if (const Label* own = object.GetComponent<Label>()) return &own->Text();
+    if (const InputField* field = object.GetComponent<InputField>()) return &field->Text();
+    if (const Label* below = object.GetComponentInChildren<Label>()) return &below->Text();
+    return nullptr;
 }
 
 void PrintTree(std::ostream& out, Object& object, int depth) {
@@ -82,6 +86,8 @@ void HeadlessDriver::Execute(const std::string& line) {
         LoadScene(args);
     } else if (command == "tap") {
         Tap(args);
+    } else if (command == "type") {
+        Type(args);
     } else if (command == "text") {
         PrintText(args);
     } else if (command == "expect-text") {
@@ -156,18 +162,29 @@ void HeadlessDriver::Tap(const std::vector<std::string>& args) {
     if (!Engine::Get().Tap(object)) throw ConsoleError(args[0] + " is not interactable");
 }
 
+void HeadlessDriver::Type(const std::vector<std::string>& args) {
+    Console::ExpectArgs(args, 2, "type PATH TEXT");
+    Object& object = FindVisible(args[0]);
+    auto* field = object.GetComponent<InputField>();
+    if (field == nullptr) throw ConsoleError(args[0] + " is no input field");
+    // Typed as a player would: tap to focus, the keys, then the end of the edit.
+    if (!Engine::Get().Tap(object) || !field->IsFocused()) throw ConsoleError(args[0] + " does not take typing");
+    field->Insert(args[1]);
+    field->EndEdit();
+}
+
 void HeadlessDriver::PrintText(const std::vector<std::string>& args) {
     Console::ExpectArgs(args, 1, "text PATH");
-    const Label* label = LabelOf(FindVisible(args[0]));
-    if (label == nullptr) throw ConsoleError(args[0] + " shows no text");
-    out_ << label->Text() << '\n';
+    const std::string* text = ShownText(FindVisible(args[0]));
+    if (text == nullptr) throw ConsoleError(args[0] + " shows no text");
+    out_ << *text << '\n';
 }
 
 void HeadlessDriver::ExpectText(const std::vector<std::string>& args) {
     Console::ExpectArgs(args, 2, "expect-text PATH TEXT");
-    const Label* label = LabelOf(FindVisible(args[0]));
-    if (label == nullptr) throw ConsoleError(args[0] + " shows no text");
-    if (label->Text() != args[1]) throw ConsoleError(args[0] + " shows '" + label->Text() + "', expected '" + args[1] + "'");
+    const std::string* text = ShownText(FindVisible(args[0]));
+    if (text == nullptr) throw ConsoleError(args[0] + " shows no text");
+    if (*text != args[1]) throw ConsoleError(args[0] + " shows '" + *text + "', expected '" + args[1] + "'");
 }
 
 void HeadlessDriver::Pref(const std::vector<std::string>& args) {

@@ -26,6 +26,7 @@ private:
     void MoveClock(const std::vector<std::string>& args);
     void LoadScene(const std::vector<std::string>& args);
     void Tap(const std::vector<std::string>& args);
+    void Type(const std::vector<std::string>& args);
     void PrintText(const std::vector<std::string>& args);
     void ExpectText(const std::vector<std::string>& args);
     void Pref(const std::vector<std::string>& args);

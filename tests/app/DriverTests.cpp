@@ -70,6 +70,26 @@ TEST_F(Driver, PlaysALifeAndKeepsItInTheStore) {
     EXPECT_EQ(second.exitCode, 0) << second.err;
 }
 
+TEST_F(Driver, ANewLifeStartsFromTheMenuWithATypedName) {
+    const Outcome run = Execute(
+        "frames 30\n"
+        "tap Canvas/Main/NewGameButton\n"
+        "frames 30\n"
+        "tap Canvas/Creation/ChooseStep/NextButton\n"
+        "frames 30\n"
+        "type Canvas/Creation/NameStep/NameCard/NameField 'Анна Smith'\n"
+        "expect-text Canvas/Creation/NameStep/NameCard/NameField 'Анна Smith'\n"
+        "tap Canvas/Creation/NameStep/StartButton\n"
+        "frames 240\n"
+        "get Player.PlayerName\n"
+        "expect-text Canvas/StatusBar/Name 'Анна Smith'\n"
+        "expect-pref 'Save index 0 PlayerName' 'Анна Smith'\n"
+        "type Canvas/StatusBar/Name oops\n");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "Анна Smith\n");
+    EXPECT_NE(run.err.find("line 13: Canvas/StatusBar/Name is no input field"), std::string::npos) << run.err;
+}
+
 TEST_F(Driver, AFailingLineIsNamedAndEndsTheRun) {
     struct Case {
         std::string script;
