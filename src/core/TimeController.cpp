@@ -115,7 +115,6 @@ void TimeController::VisualUpdate() {
             view.ageBar->SetValue(static_cast<float>(age));
         }
     }
-    age_ = age;
     if (max - age <= 0) GameOver::Instance().Die(DeathType::Age);
 }
 
