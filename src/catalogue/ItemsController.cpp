@@ -89,11 +89,9 @@ void ItemsController::LoadFromSave() {
 
 void ItemsController::OnEnabled() {
     LoadFromSave();
-    hub_ += EventManager::MonthChanged.Join([] { MonthTick(); });
-    hub_ += EventManager::CustomPurchaseCompleted.Join([this](const ProductData& product) { OnProductGranted(product); });
+    Listen(EventManager::MonthChanged, [] { MonthTick(); });
+    Listen(EventManager::CustomPurchaseCompleted, [this](const ProductData& product) { OnProductGranted(product); });
 }
-
-void ItemsController::OnDisabled() { hub_.Clear(); }
 
 void ItemsController::Start() {
     Initiated.Raise();

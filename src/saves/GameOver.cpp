@@ -195,9 +195,7 @@ void GameOver::OnEnabled() {
         view.adsSlider->maxValue = static_cast<float>(ResuscitationAdsMax);
     }
     if (revivalProductData == nullptr) revivalProductData = OfferCatalogue::Shared()->RevivalData;
-    hub_ += EventManager::CustomPurchaseCompleted.Join([this](const ProductData& product) { OnPurchase(product); });
+    Listen(EventManager::CustomPurchaseCompleted, [this](const ProductData& product) { OnPurchase(product); });
 }
-
-void GameOver::OnDisabled() { hub_.Clear(); }
 
 }  // namespace ll
