@@ -151,13 +151,14 @@ void Player::AddWorkTime(int minutes) {
     self.RefreshBoost(Boost::WorkTime);
 }
 
-void Player::RefreshBoost(Boost boost) {
+bool Player::RefreshBoost(Boost boost) {
     const bool lifePotion = boost == Boost::LifePotion;
     const bool active = lifePotion ? IsLifePotion() : IsWorkTime();
     bool& seen = lifePotion ? lifePotionSeen_ : workTimeSeen_;
-    if (active == seen) return;
+    if (active == seen) return active;
     seen = active;
     (lifePotion ? LifePotionStatusChanged : WorkTimeStatusChanged).Raise();
+    return active;
 }
 
 void Player::MonthTick() {
@@ -260,13 +261,12 @@ void Player::Start() {
 }
 
 void Player::Update() {
-    RefreshBoost(Boost::LifePotion);
-    RefreshBoost(Boost::WorkTime);
-    const bool workTime = IsWorkTime();
+    const bool lifePotion = RefreshBoost(Boost::LifePotion);
+    const bool workTime = RefreshBoost(Boost::WorkTime);
     ShowBoost(view.workTimeIndicator, view.workTimeText, workTimeExpiration_, workTime);
     Show(view.noWorkTimeIndicator, !workTime);
     Show(view.workTimeAdIcon, !workTime);
-    ShowBoost(view.lifePotionIndicator, view.lifePotionText, lifePotionExpiration_, IsLifePotion());
+    ShowBoost(view.lifePotionIndicator, view.lifePotionText, lifePotionExpiration_, lifePotion);
 }
 
 void Player::StartPulsation(Stat stat) {
