@@ -133,22 +133,17 @@ void Player::SetMaxAge(int maxAge) {
 bool Player::IsLifePotion() { return (Instance().lifePotionExpiration_ - Clock::Now()).TotalMilliseconds() > 0; }
 bool Player::IsWorkTime() { return (Instance().workTimeExpiration_ - Clock::Now()).TotalMilliseconds() > 0; }
 
-void Player::AddLifePotion(int minutes) {
-    auto& self = Instance();
-    const DateTime now = Clock::Now();
-    const DateTime base = self.lifePotionExpiration_ < now ? now : self.lifePotionExpiration_;
-    self.lifePotionExpiration_ = base.AddMinutes(minutes);
-    SaveManager::SavePlayerLifePotion(self.lifePotionExpiration_);
-    self.RefreshBoost(Boost::LifePotion);
-}
+void Player::AddLifePotion(int minutes) { Instance().ExtendBoost(Boost::LifePotion, minutes); }
+void Player::AddWorkTime(int minutes) { Instance().ExtendBoost(Boost::WorkTime, minutes); }
 
-void Player::AddWorkTime(int minutes) {
-    auto& self = Instance();
+void Player::ExtendBoost(Boost boost, int minutes) {
+    const bool lifePotion = boost == Boost::LifePotion;
+    DateTime& expiry = lifePotion ? lifePotionExpiration_ : workTimeExpiration_;
     const DateTime now = Clock::Now();
-    const DateTime base = self.workTimeExpiration_ < now ? now : self.workTimeExpiration_;
-    self.workTimeExpiration_ = base.AddMinutes(minutes);
-    SaveManager::SavePlayerWorkTime(self.workTimeExpiration_);
-    self.RefreshBoost(Boost::WorkTime);
+    // Time still left is extended, not lost.
+    expiry = (expiry < now ? now : expiry).AddMinutes(minutes);
+    (lifePotion ? &SaveManager::SavePlayerLifePotion : &SaveManager::SavePlayerWorkTime)(expiry, -1);
+    RefreshBoost(boost);
 }
 
 bool Player::RefreshBoost(Boost boost) {

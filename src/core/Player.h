@@ -120,6 +120,7 @@ private:
     static Vital VitalOf(Stat stat);
     void SetVital(Stat stat, float requested);
     void LoadFromSave();
+    void ExtendBoost(Boost boost, int minutes);
     // Announces a change of the boost's state since it was last seen; returns whether it runs.
     bool RefreshBoost(Boost boost);
     void ShowBoost(Object* indicator, Label* text, const DateTime& expiry, bool active);
