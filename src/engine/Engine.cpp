@@ -74,12 +74,25 @@ void Engine::SwitchScene() {
 
 template <class F>
 void Engine::ForEachComponent(F&& f) {
-    frameComponents_.clear();
-    if (scene_) scene_->Root().GetComponentsInChildren<Component>(frameComponents_);
-    persistent_->GetComponentsInChildren<Component>(frameComponents_);
-    for (Component* component : frameComponents_) {
-        if (component->IsLive()) f(*component);
-    }
+    // The list is taken before any hook runs, so components added by a hook wait for the
+    // next call. The buffer is taken out while walked: a nested call (a hook that steps
+    // a frame or quits) gets its own instead of clearing this one.
+    std::vector<Component*> components;
+    components.swap(frameComponents_);
+    components.clear();
+    CollectComponents(components);
+    f(components);
+    components.clear();
+    if (frameComponents_.capacity() < components.capacity()) frameComponents_.swap(components);
+}
+
+template <class F>
+void Engine::ForEachLiveComponent(F&& f) {
+    ForEachComponent([&f](const std::vector<Component*>& components) {
+        for (Component* component : components) {
+            if (component->IsLive()) f(*component);
+        }
+    });
 }
 
 void Engine::Step(float realSeconds) {
@@ -92,19 +105,17 @@ void Engine::Step(float realSeconds) {
     Clock::Device().Advance(realSeconds);
 
     // One list for the frame: components added during it start next frame.
-    frameComponents_.clear();
-    if (scene_) scene_->Root().GetComponentsInChildren<Component>(frameComponents_);
-    persistent_->GetComponentsInChildren<Component>(frameComponents_);
-    const std::vector<Component*> components = frameComponents_;
-    for (Component* component : components) {
-        if (component->IsLive()) component->RunStart();
-    }
-    for (Component* component : components) {
-        if (component->IsLive() && component->started_) component->Update();
-    }
-    for (Component* component : components) {
-        if (component->IsLive()) component->StepSequences();
-    }
+    ForEachComponent([](const std::vector<Component*>& components) {
+        for (Component* component : components) {
+            if (component->IsLive()) component->RunStart();
+        }
+        for (Component* component : components) {
+            if (component->IsLive() && component->started_) component->Update();
+        }
+        for (Component* component : components) {
+            if (component->IsLive()) component->StepSequences();
+        }
+    });
     FlushDestroyed();
     FrameEnded.Raise();
 }
@@ -212,16 +223,16 @@ bool Engine::TapAt(Vec2 point) {
 }
 
 void Engine::Pause(bool paused) {
-    ForEachComponent([paused](Component& c) { c.OnApplicationPause(paused); });
+    ForEachLiveComponent([paused](Component& c) { c.OnApplicationPause(paused); });
     ApplicationPaused.Raise(paused);
 }
 
 void Engine::Focus(bool focused) {
-    ForEachComponent([focused](Component& c) { c.OnApplicationFocus(focused); });
+    ForEachLiveComponent([focused](Component& c) { c.OnApplicationFocus(focused); });
 }
 
 void Engine::Quit() {
-    ForEachComponent([](Component& c) { c.OnApplicationQuit(); });
+    ForEachLiveComponent([](Component& c) { c.OnApplicationQuit(); });
     ApplicationQuitting.Raise();
     quitRequested_ = true;
 }

@@ -63,8 +63,7 @@ public:
     template <class T>
     std::vector<T*> FindAll(bool includeInactive = false) {
         std::vector<T*> found;
-        if (scene_) scene_->Root().GetComponentsInChildren<T>(found, includeInactive);
-        persistent_->GetComponentsInChildren<T>(found, includeInactive);
+        CollectComponents(found, includeInactive);
         return found;
     }
 
@@ -72,13 +71,22 @@ private:
     Engine();
     void SwitchScene();
     void FlushDestroyed();
+    template <class T>
+    void CollectComponents(std::vector<T*>& out, bool includeInactive = false) {
+        if (scene_) scene_->Root().GetComponentsInChildren<T>(out, includeInactive);
+        persistent_->GetComponentsInChildren<T>(out, includeInactive);
+    }
+    // Hands f the components of the scene and the persistent objects, in tree order.
     template <class F>
     void ForEachComponent(F&& f);
+    template <class F>
+    void ForEachLiveComponent(F&& f);
 
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<Object> persistent_;
     std::optional<std::string> pendingScene_;
     std::vector<Object*> destroyQueue_;
+    // Reused by every frame so that the loop allocates nothing once warmed up.
     std::vector<Component*> frameComponents_;
     bool quitRequested_ = false;
 };
