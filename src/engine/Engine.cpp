@@ -121,25 +121,19 @@ void Engine::Step(float realSeconds) {
 }
 
 void Engine::FlushDestroyed() {
-    // Destroying may queue more (a parent's OnDestroy destroying a sibling).
+    // Destroying may queue more (a parent's OnDestroy destroying a sibling), and an object
+    // freed with its parent leaves the queue as it goes (see Forget).
     while (!destroyQueue_.empty()) {
-        std::vector<Object*> queue;
-        queue.swap(destroyQueue_);
-        for (Object* object : queue) {
-            // A child of an object destroyed earlier in this loop is already gone.
-            bool stillThere = false;
-            const std::function<bool(Object&)> contains = [&](Object& node) {
-                if (&node == object) return true;
-                for (const auto& child : node.Children()) {
-                    if (contains(*child)) return true;
-                }
-                return false;
-            };
-            if (scene_) stillThere = contains(scene_->Root());
-            if (!stillThere) stillThere = contains(*persistent_);
-            if (stillThere) object->DestroyNow();
-        }
+        Object* object = destroyQueue_.front();
+        destroyQueue_.erase(destroyQueue_.begin());
+        object->DestroyNow();
     }
+}
+
+void Engine::Forget(const Object& object) {
+    Engine* engine = Instance().get();
+    if (engine == nullptr) return;
+    std::erase(engine->destroyQueue_, &object);
 }
 
 bool Engine::Tap(Object& object) {

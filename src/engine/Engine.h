@@ -68,7 +68,10 @@ public:
     }
 
 private:
+    friend class Object;
     Engine();
+    // Called by every object as it is freed, while an engine exists.
+    static void Forget(const Object& object);
     void SwitchScene();
     void FlushDestroyed();
     template <class T>
@@ -82,13 +85,14 @@ private:
     template <class F>
     void ForEachLiveComponent(F&& f);
 
-    std::unique_ptr<Scene> scene_;
-    std::unique_ptr<Object> persistent_;
     std::optional<std::string> pendingScene_;
     std::vector<Object*> destroyQueue_;
     // Reused by every frame so that the loop allocates nothing once warmed up.
     std::vector<Component*> frameComponents_;
     bool quitRequested_ = false;
+    // Last, so that they go first: objects freed with the engine still find the queue.
+    std::unique_ptr<Object> persistent_;
+    std::unique_ptr<Scene> scene_;
 };
 
 }  // namespace ll
