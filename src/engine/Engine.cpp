@@ -134,6 +134,7 @@ void Engine::Forget(const Object& object) {
     Engine* engine = Instance().get();
     if (engine == nullptr) return;
     std::erase(engine->destroyQueue_, &object);
+    engine->ObjectFreed.Raise(object);
 }
 
 bool Engine::Tap(Object& object) {

@@ -59,6 +59,8 @@ public:
     Event<> ApplicationQuitting;
 
     void QueueDestroy(Object* object) { destroyQueue_.push_back(object); }
+    // Raised as an object's memory goes, for code that keeps an object between events.
+    Event<const Object&> ObjectFreed;
     // Every component of the scene and the persistent objects, in tree order.
     template <class T>
     std::vector<T*> FindAll(bool includeInactive = false) {
@@ -90,7 +92,8 @@ private:
     // Reused by every frame so that the loop allocates nothing once warmed up.
     std::vector<Component*> frameComponents_;
     bool quitRequested_ = false;
-    // Last, so that they go first: objects freed with the engine still find the queue.
+    // Last, so that they go first: objects freed with the engine still find the queue
+    // and the events they tell.
     std::unique_ptr<Object> persistent_;
     std::unique_ptr<Scene> scene_;
 };
