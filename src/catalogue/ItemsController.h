@@ -113,7 +113,6 @@ public:
 protected:
     void Awake() override;
     void OnEnabled() override;
-    void OnDisabled() override;
     void Start() override;
 
 private:
@@ -143,7 +142,6 @@ private:
     int study2Index_ = -1;
     // While false, assigning a current choice only changes the index: no saving, messages or events.
     bool needActions_ = true;
-    Subscriptions hub_;
 };
 
 }  // namespace ll

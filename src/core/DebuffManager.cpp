@@ -127,13 +127,13 @@ void DebuffManager::CheckAllDebaffs() {
         any = any || FoodDebuff.isActive;
     }
 
-    worsened_ = any || FamilyMoneyDebuff.isActive;
-    if (worsened_) player.MoodPerMonthK *= 2.0F;
+    const bool worsened = any || FamilyMoneyDebuff.isActive;
+    if (worsened) player.MoodPerMonthK *= 2.0F;
     player.MoodPerMonthK = std::min(player.MoodPerMonthK, 2.0F);
 
     if (HealthText != nullptr) HealthText->color = player.HealthPerMonthK < 1.0F ? ColorBaffed : ColorNormal;
     if (MoodText != nullptr) {
-        MoodText->color = worsened_ ? ColorDebaffed : player.MoodPerMonthK < 1.0F ? ColorBaffed : ColorNormal;
+        MoodText->color = worsened ? ColorDebaffed : player.MoodPerMonthK < 1.0F ? ColorBaffed : ColorNormal;
     }
 }
 

@@ -52,7 +52,6 @@ protected:
 private:
     // Active unless its requirement is met; announced when it turns active outside the tutorial.
     void Evaluate(Debaff& debaff, bool quiet);
-    bool worsened_ = false;
 };
 
 }  // namespace ll

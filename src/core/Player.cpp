@@ -247,11 +247,9 @@ void Player::LoadFromSave() {
 
 void Player::OnEnabled() {
     LoadFromSave();
-    hub_ += EventManager::MonthChanged.Join([this] { MonthTick(); });
-    hub_ += EventManager::CustomPurchaseCompleted.Join([this](const ProductData& product) { ApplyProduct(product); });
+    Listen(EventManager::MonthChanged, [this] { MonthTick(); });
+    Listen(EventManager::CustomPurchaseCompleted, [this](const ProductData& product) { ApplyProduct(product); });
 }
-
-void Player::OnDisabled() { hub_.Clear(); }
 
 void Player::Start() {
     SetMoney(money_);

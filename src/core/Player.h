@@ -111,7 +111,6 @@ public:
 
 protected:
     void OnEnabled() override;
-    void OnDisabled() override;
     void Start() override;
     void Update() override;
 
@@ -142,7 +141,6 @@ private:
     float mood_ = 100.0F;
     int healthPulsation_ = 0;
     int moodPulsation_ = 0;
-    Subscriptions hub_;
 };
 
 }  // namespace ll

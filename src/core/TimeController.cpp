@@ -72,9 +72,8 @@ void TimeController::RefreshDateTexts() {
 void TimeController::Start() { VisualUpdate(); }
 
 void TimeController::Update() {
-    // Single precision, as the clock has always counted.
-    const float cheat = Settings::IsCheat ? 2.0F : 1.0F;
-    const float hours = (Time::deltaTime * 24.0F) / (secondForDay_ / cheat) * (stopped_ ? 0.0F : 1.0F);
+    // Single precision, as the clock has always counted; the cheat switch speeds it up through SecondForDay.
+    const float hours = (Time::deltaTime * 24.0F) / SecondForDay() * (stopped_ ? 0.0F : 1.0F);
     const DateTime old = Player::DateCurrent();
     const DateTime next = old.AddHours(static_cast<double>(hours));
     const bool moved = next != old;
@@ -115,7 +114,6 @@ void TimeController::VisualUpdate() {
             view.ageBar->SetValue(static_cast<float>(age));
         }
     }
-    age_ = age;
     if (max - age <= 0) GameOver::Instance().Die(DeathType::Age);
 }
 

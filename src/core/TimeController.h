@@ -58,7 +58,6 @@ private:
     bool settings_ = false;
     bool gameOver_ = false;
     bool stopped_ = false;
-    int age_ = 0;
 };
 
 }  // namespace ll

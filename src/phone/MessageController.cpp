@@ -251,7 +251,7 @@ void MessageController::OnEnabled() {
     StopMessageSequences();
     HideMessage();
     HideParrot();
-    parrotLoop_ = StartSequence(ParrotLoop());
+    StartSequence(ParrotLoop());
 }
 
 void MessageController::OnDisabled() {

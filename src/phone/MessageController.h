@@ -104,7 +104,6 @@ private:
     int opening_ = 0;
     int closing_ = 0;
     int parrotPhrase_ = 0;
-    int parrotLoop_ = 0;
     std::vector<int> parrotBag_;
 };
 

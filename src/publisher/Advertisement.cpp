@@ -99,8 +99,7 @@ void Advertisement::OnApplicationPause(bool paused) {
 }
 
 void Advertisement::OnDestroy() {
-    // The bridge hooks the service's events on our listener; neither may outlive this object.
-    if (_mediation) Service().events = MediationEvents{};
+    // The bridge unhooks the service's events, which call back into this object, as it goes.
     _mediation.reset();
     if (ServiceMadeByKit()) ServiceSlot().reset();
 }

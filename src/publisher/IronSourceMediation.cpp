@@ -10,6 +10,8 @@ namespace ll {
 IronSourceMediation::IronSourceMediation(std::string appKey, MediationService& service)
     : _appKey(std::move(appKey)), service_(service) {}
 
+IronSourceMediation::~IronSourceMediation() { service_.events = MediationEvents{}; }
+
 void IronSourceMediation::Init() {
     service_.events.adReady = [this] { OnAdReady().Raise(); };
     if (KitPlatform::IsEditor()) {

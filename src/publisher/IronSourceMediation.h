@@ -15,6 +15,10 @@ public:
     static constexpr const char* DefaultPlacement = "DefaultRewardedVideo";
 
     IronSourceMediation(std::string appKey, MediationService& service);
+    // The service's events call back into this bridge; they are unhooked with it.
+    ~IronSourceMediation() override;
+    IronSourceMediation(const IronSourceMediation&) = delete;
+    IronSourceMediation& operator=(const IronSourceMediation&) = delete;
 
     void Init() override;
     void ValidateIntegration() override { service_.ValidateIntegration(); }

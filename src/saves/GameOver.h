@@ -76,7 +76,6 @@ public:
 
 protected:
     void OnEnabled() override;
-    void OnDisabled() override;
 
 private:
     Sequence DeathSequence();
@@ -86,7 +85,6 @@ private:
 
     DeathType deathType_ = DeathType::NotDead;
     bool isReady_ = false;
-    Subscriptions hub_;
 };
 
 }  // namespace ll

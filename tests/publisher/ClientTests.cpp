@@ -88,5 +88,28 @@ TEST_F(ClientTest, PlainHttpIsRefusedOutsideTests) {
     EXPECT_EQ(Client::HealthCheckUrl("example.invalid"), "https://example.invalid/api/healthcheck");
 }
 
+TEST_F(ClientTest, ShuttingDownFailsTheRequestsStillWaiting) {
+    std::atomic<bool> holding{false};
+    server_.Routes().Get("/hold", [&](const httplib::Request&, httplib::Response& response) {
+        holding = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        response.status = 200;
+    });
+    std::shared_ptr<HttpCall> inFlight;
+    std::shared_ptr<HttpCall> waiting;
+    {
+        HttpClient client;
+        client.AllowPlainHttp(true);
+        inFlight = client.Send({"GET", "http://" + server_.Host() + "/hold", "", ""});
+        while (!holding) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        waiting = client.Send({"GET", "http://" + server_.Host() + "/api/healthcheck", "", ""});
+    }
+    EXPECT_TRUE(inFlight->Done());
+    ASSERT_TRUE(waiting->Done());
+    ASSERT_NE(waiting->Error(), nullptr);
+    EXPECT_THROW(waiting->Response(), HttpTransferError);
+    EXPECT_EQ(checks_, 0);
+}
+
 }  // namespace
 }  // namespace ll

@@ -88,6 +88,20 @@ TEST_F(MediationTest, RelaysCarryTheSourceOfTheLastAdShown) {
                                                  "load failed Cat"}));
 }
 
+TEST_F(MediationTest, ABridgeThatGoesLeavesNoHookOnTheServiceBehind) {
+    const auto service = Service();
+    auto bridge = std::make_unique<IronSourceMediation>("key", *service);
+    bridge->SubscribeSdkInitializationCompleted([] {});
+    bridge->SubscribeImpressionDataReady();
+    Subscriptions relays;
+    relays += bridge->SubscribeAdOpened([](const std::string&, const AdInfo&) {});
+    relays += bridge->SubscribeAdClosed([](const std::string&) {});
+    ASSERT_TRUE(service->events.opened && service->events.closed && service->events.impression);
+    bridge.reset();
+    EXPECT_FALSE(service->events.initialized || service->events.opened || service->events.closed ||
+                 service->events.impression);
+}
+
 TEST_F(MediationTest, AShowWithoutAnAdFailsAndLoadsAgain) {
     auto service = Service();
     service->FailNextLoads(100);

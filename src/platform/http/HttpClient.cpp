@@ -94,6 +94,17 @@ void HttpClient::Work() {
         call->done_.store(true, std::memory_order_release);
     }
     if (handle != nullptr) curl_easy_cleanup(handle);
+    // A caller still waiting on a request that never left must hear that it never will.
+    std::deque<std::shared_ptr<HttpCall>> unsent;
+    {
+        std::lock_guard lock(mutex_);
+        unsent.swap(queue_);
+    }
+    for (const auto& call : unsent) {
+        call->error_ = std::make_exception_ptr(HttpTransferError(
+            call->request_.method + " " + call->request_.url + " was not sent: the HTTP client shut down"));
+        call->done_.store(true, std::memory_order_release);
+    }
 }
 
 void HttpClient::Transfer(HttpCall& call, void* rawHandle) {
