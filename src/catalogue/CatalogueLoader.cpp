@@ -7,10 +7,6 @@
 namespace ll {
 namespace {
 
-constexpr std::array<ItemType, 8> kPossessionTypes{ItemType::Cloth, ItemType::Car,    ItemType::Home,
-                                                    ItemType::Food,  ItemType::Family, ItemType::Cat,
-                                                    ItemType::Dog,   ItemType::Parrot};
-
 // The first position of each section s1 … s7 in the main job list, and the end of the last.
 constexpr std::array<int, 8> kSectionStarts{0, 6, 11, 16, 24, 32, 36, 45};
 
@@ -88,7 +84,7 @@ std::unique_ptr<Catalogue> CatalogueLoader::Load(std::shared_ptr<const OfferCata
     c.offers_ = std::move(offers);
 
     const DataRecord items = DataRecord::LoadFile("data/catalogue/items.json");
-    for (const ItemType type : kPossessionTypes) {
+    for (const ItemType type : PossessionTypes) {
         const std::string typeName(ToString(type));
         auto& list = c.*CatalogueLists::ListOf(type);
         for (const DataRecord& data : Elements(items, typeName, [&](const DataRecord& e) {

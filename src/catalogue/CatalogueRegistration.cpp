@@ -51,14 +51,10 @@ void RecordCommand(const std::string& name, T* (Catalogue::*find)(const std::str
 }
 
 void RegisterCatalogueConsole() {
-    Console::Value("ItemsController.CurrentCloth", [] { return KeyOf(ItemsController::CurrentCloth()); });
-    Console::Value("ItemsController.CurrentCar", [] { return KeyOf(ItemsController::CurrentCar()); });
-    Console::Value("ItemsController.CurrentHome", [] { return KeyOf(ItemsController::CurrentHome()); });
-    Console::Value("ItemsController.CurrentFood", [] { return KeyOf(ItemsController::CurrentFood()); });
-    Console::Value("ItemsController.CurrentFamily", [] { return KeyOf(ItemsController::CurrentFamily()); });
-    Console::Value("ItemsController.CurrentCat", [] { return KeyOf(ItemsController::CurrentCat()); });
-    Console::Value("ItemsController.CurrentDog", [] { return KeyOf(ItemsController::CurrentDog()); });
-    Console::Value("ItemsController.CurrentParrot", [] { return KeyOf(ItemsController::CurrentParrot()); });
+    for (const ItemType type : PossessionTypes) {
+        Console::Value("ItemsController.Current" + std::string(ToString(type)),
+                       [type] { return KeyOf(ItemsController::GetCurrentItemByType(type)); });
+    }
     Console::Value("ItemsController.CurrentWork", [] { return KeyOf(ItemsController::CurrentWork()); });
     Console::Value("ItemsController.CurrentWorkAdditional", [] { return KeyOf(ItemsController::CurrentWorkAdditional()); });
     Console::Value("ItemsController.CurrentStudy1", [] { return KeyOf(ItemsController::CurrentStudy1()); });

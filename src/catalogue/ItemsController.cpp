@@ -24,10 +24,6 @@
 namespace ll {
 namespace {
 
-constexpr std::array<ItemType, 8> kPossessionTypes{ItemType::Cloth, ItemType::Car,    ItemType::Home,
-                                                    ItemType::Food,  ItemType::Family, ItemType::Cat,
-                                                    ItemType::Dog,   ItemType::Parrot};
-
 Event<>& ChangedEvent(ItemType type) {
     switch (type) {
         case ItemType::Cloth: return ItemsController::ClothChanged;
@@ -62,7 +58,7 @@ void ItemsController::Awake() {
 }
 
 void ItemsController::LoadFromSave() {
-    for (const ItemType type : kPossessionTypes) {
+    for (const ItemType type : PossessionTypes) {
         for (Item* item : ItemsOf(type)) item->isReached = SaveManager::LoadIsReachedItem(item->CommonKey());
     }
     for (Study* study : Studies) study->exp = SaveManager::LoadExperience(study->CommonKey());
@@ -80,7 +76,7 @@ void ItemsController::LoadFromSave() {
         const int index = SaveManager::LoadCurrentIndex(name);
         return index >= 0 && index < static_cast<int>(size) ? index : -1;
     };
-    for (const ItemType type : kPossessionTypes) ItemIndex(type) = load(std::string(ToString(type)), ItemsOf(type).size());
+    for (const ItemType type : PossessionTypes) ItemIndex(type) = load(std::string(ToString(type)), ItemsOf(type).size());
     workIndex_ = load(SaveManager::KEYWork, Works.size());
     workAdditionalIndex_ = load(SaveManager::KEYWorkAdditional, WorksAdditional.size());
     study1Index_ = load(SaveManager::KEYStudy1, Studies.size());
@@ -494,20 +490,21 @@ void ItemsController::MonthTick() {
     if (Work* work = CurrentWork()) self->SettleJob(work, false);
     if (Work* side = CurrentWorkAdditional()) self->SettleJob(side, true);
 
-    constexpr std::array<ItemType, 4> basics{ItemType::Cloth, ItemType::Car, ItemType::Home, ItemType::Food};
     int64_t basicUpkeep = 0;
     for (const Study* study : {CurrentStudy1(), CurrentStudy2()}) basicUpkeep += study != nullptr ? study->costMonth : 0;
-    for (const ItemType type : basics) basicUpkeep += CurrentItem(type) != nullptr ? CurrentItem(type)->costMonth : 0;
+    for (const ItemType type : BasicPossessionTypes) {
+        if (const Item* item = CurrentItem(type)) basicUpkeep += item->costMonth;
+    }
 
     if (Player::Money() < basicUpkeep) {
         self->AssignStudySlot(self->study1Index_, SaveManager::KEYStudy1, nullptr);
         self->AssignStudySlot(self->study2Index_, SaveManager::KEYStudy2, nullptr);
-        for (const ItemType type : basics) self->AssignItem(type, nullptr);
+        for (const ItemType type : BasicPossessionTypes) self->AssignItem(type, nullptr);
         GameOver::Instance().OnBankrupt();
     } else {
         self->SettleStudy(self->study1Index_, SaveManager::KEYStudy1);
         self->SettleStudy(self->study2Index_, SaveManager::KEYStudy2);
-        for (const ItemType type : basics) {
+        for (const ItemType type : BasicPossessionTypes) {
             const Item* item = CurrentItem(type);
             if (item == nullptr) continue;
             if (Player::Money() < CostMonth(item)) {

@@ -74,12 +74,25 @@ void Engine::SwitchScene() {
 
 template <class F>
 void Engine::ForEachComponent(F&& f) {
-    frameComponents_.clear();
-    if (scene_) scene_->Root().GetComponentsInChildren<Component>(frameComponents_);
-    persistent_->GetComponentsInChildren<Component>(frameComponents_);
-    for (Component* component : frameComponents_) {
-        if (component->IsLive()) f(*component);
-    }
+    // The list is taken before any hook runs, so components added by a hook wait for the
+    // next call. The buffer is taken out while walked: a nested call (a hook that steps
+    // a frame or quits) gets its own instead of clearing this one.
+    std::vector<Component*> components;
+    components.swap(frameComponents_);
+    components.clear();
+    CollectComponents(components);
+    f(components);
+    components.clear();
+    if (frameComponents_.capacity() < components.capacity()) frameComponents_.swap(components);
+}
+
+template <class F>
+void Engine::ForEachLiveComponent(F&& f) {
+    ForEachComponent([&f](const std::vector<Component*>& components) {
+        for (Component* component : components) {
+            if (component->IsLive()) f(*component);
+        }
+    });
 }
 
 void Engine::Step(float realSeconds) {
@@ -92,43 +105,36 @@ void Engine::Step(float realSeconds) {
     Clock::Device().Advance(realSeconds);
 
     // One list for the frame: components added during it start next frame.
-    frameComponents_.clear();
-    if (scene_) scene_->Root().GetComponentsInChildren<Component>(frameComponents_);
-    persistent_->GetComponentsInChildren<Component>(frameComponents_);
-    const std::vector<Component*> components = frameComponents_;
-    for (Component* component : components) {
-        if (component->IsLive()) component->RunStart();
-    }
-    for (Component* component : components) {
-        if (component->IsLive() && component->started_) component->Update();
-    }
-    for (Component* component : components) {
-        if (component->IsLive()) component->StepSequences();
-    }
+    ForEachComponent([](const std::vector<Component*>& components) {
+        for (Component* component : components) {
+            if (component->IsLive()) component->RunStart();
+        }
+        for (Component* component : components) {
+            if (component->IsLive() && component->started_) component->Update();
+        }
+        for (Component* component : components) {
+            if (component->IsLive()) component->StepSequences();
+        }
+    });
     FlushDestroyed();
     FrameEnded.Raise();
 }
 
 void Engine::FlushDestroyed() {
-    // Destroying may queue more (a parent's OnDestroy destroying a sibling).
+    // Destroying may queue more (a parent's OnDestroy destroying a sibling), and an object
+    // freed with its parent leaves the queue as it goes (see Forget).
     while (!destroyQueue_.empty()) {
-        std::vector<Object*> queue;
-        queue.swap(destroyQueue_);
-        for (Object* object : queue) {
-            // A child of an object destroyed earlier in this loop is already gone.
-            bool stillThere = false;
-            const std::function<bool(Object&)> contains = [&](Object& node) {
-                if (&node == object) return true;
-                for (const auto& child : node.Children()) {
-                    if (contains(*child)) return true;
-                }
-                return false;
-            };
-            if (scene_) stillThere = contains(scene_->Root());
-            if (!stillThere) stillThere = contains(*persistent_);
-            if (stillThere) object->DestroyNow();
-        }
+        Object* object = destroyQueue_.front();
+        destroyQueue_.erase(destroyQueue_.begin());
+        object->DestroyNow();
     }
+}
+
+void Engine::Forget(const Object& object) {
+    Engine* engine = Instance().get();
+    if (engine == nullptr) return;
+    std::erase(engine->destroyQueue_, &object);
+    engine->ObjectFreed.Raise(object);
 }
 
 bool Engine::Tap(Object& object) {
@@ -212,16 +218,16 @@ bool Engine::TapAt(Vec2 point) {
 }
 
 void Engine::Pause(bool paused) {
-    ForEachComponent([paused](Component& c) { c.OnApplicationPause(paused); });
+    ForEachLiveComponent([paused](Component& c) { c.OnApplicationPause(paused); });
     ApplicationPaused.Raise(paused);
 }
 
 void Engine::Focus(bool focused) {
-    ForEachComponent([focused](Component& c) { c.OnApplicationFocus(focused); });
+    ForEachLiveComponent([focused](Component& c) { c.OnApplicationFocus(focused); });
 }
 
 void Engine::Quit() {
-    ForEachComponent([](Component& c) { c.OnApplicationQuit(); });
+    ForEachLiveComponent([](Component& c) { c.OnApplicationQuit(); });
     ApplicationQuitting.Raise();
     quitRequested_ = true;
 }

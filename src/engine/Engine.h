@@ -59,28 +59,43 @@ public:
     Event<> ApplicationQuitting;
 
     void QueueDestroy(Object* object) { destroyQueue_.push_back(object); }
+    // Raised as an object's memory goes, for code that keeps an object between events.
+    Event<const Object&> ObjectFreed;
     // Every component of the scene and the persistent objects, in tree order.
     template <class T>
     std::vector<T*> FindAll(bool includeInactive = false) {
         std::vector<T*> found;
-        if (scene_) scene_->Root().GetComponentsInChildren<T>(found, includeInactive);
-        persistent_->GetComponentsInChildren<T>(found, includeInactive);
+        CollectComponents(found, includeInactive);
         return found;
     }
 
 private:
+    friend class Object;
     Engine();
+    // Called by every object as it is freed, while an engine exists.
+    static void Forget(const Object& object);
     void SwitchScene();
     void FlushDestroyed();
+    template <class T>
+    void CollectComponents(std::vector<T*>& out, bool includeInactive = false) {
+        if (scene_) scene_->Root().GetComponentsInChildren<T>(out, includeInactive);
+        persistent_->GetComponentsInChildren<T>(out, includeInactive);
+    }
+    // Hands f the components of the scene and the persistent objects, in tree order.
     template <class F>
     void ForEachComponent(F&& f);
+    template <class F>
+    void ForEachLiveComponent(F&& f);
 
-    std::unique_ptr<Scene> scene_;
-    std::unique_ptr<Object> persistent_;
     std::optional<std::string> pendingScene_;
     std::vector<Object*> destroyQueue_;
+    // Reused by every frame so that the loop allocates nothing once warmed up.
     std::vector<Component*> frameComponents_;
     bool quitRequested_ = false;
+    // Last, so that they go first: objects freed with the engine still find the queue
+    // and the events they tell.
+    std::unique_ptr<Object> persistent_;
+    std::unique_ptr<Scene> scene_;
 };
 
 }  // namespace ll

@@ -22,13 +22,28 @@ struct Press {
 };
 Press press;
 
-// Objects may go away between events (a tap that changes the screen): anything kept
-// from an earlier event is looked up again before use.
+// What a press holds may be freed between events (a tap that changes the screen, a
+// timed scene change while the finger is down): the press lets go of it as it goes.
+Subscription pressWatch;
+
+void WatchPress() {
+    pressWatch = Engine::Get().ObjectFreed.Join([](const Object& gone) {
+        // Without its scroll view or slider the rest of a drag means nothing; a plain
+        // press goes on (it may still become a drag) but can no longer tap.
+        const auto held = [&gone](const Component* control) {
+            return control != nullptr && &control->GetObject() == &gone;
+        };
+        if (held(press.scroll) || held(press.slider)) {
+            press = {};
+        } else if (press.target == &gone) {
+            press.target = nullptr;
+        }
+    });
+}
+
 template <class T>
 bool StillLive(const T* component) {
-    if (component == nullptr) return false;
-    const auto all = Engine::Get().FindAll<T>();
-    return std::find(all.begin(), all.end(), component) != all.end() && component->IsLive();
+    return component != nullptr && component->IsLive();
 }
 
 ScrollView* ScrollViewAbove(Object* node) {
@@ -49,6 +64,7 @@ void SlideTo(Slider& slider, Vec2 point) {
 void Input::PointerDown(Vec2 point) {
     Engine& engine = Engine::Get();
     press = {true, engine.HitTest(point), point, point, nullptr, nullptr};
+    WatchPress();
     if (InputField* focused = InputField::Focused();
         focused != nullptr && (press.target == nullptr || press.target->GetComponent<InputField>() != focused)) {
         focused->EndEdit();
@@ -87,6 +103,7 @@ void Input::PointerUp(Vec2 point) {
     PointerMove(point);
     const Press ended = press;
     press = {};
+    pressWatch.Reset();
     if (ended.scroll != nullptr) {
         if (StillLive(ended.scroll)) ended.scroll->EndDrag();
         return;
@@ -127,6 +144,9 @@ const Object* Input::Pressed() {
     // The finger slid off: a release there would not tap, so nothing looks pressed.
     return press.target->WorldRect().Contains(press.last) ? press.target : nullptr;
 }
-void Input::Reset() { press = {}; }
+void Input::Reset() {
+    press = {};
+    pressWatch.Reset();
+}
 
 }  // namespace ll

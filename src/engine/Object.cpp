@@ -10,6 +10,7 @@ namespace ll {
 Object::Object(std::string name) : name_(std::move(name)) {}
 
 Object::~Object() {
+    Engine::Forget(*this);
     // Every component below hears OnDisable and OnDestroy before any memory goes.
     std::vector<Component*> all;
     GetComponentsInChildren<Component>(all, true);

@@ -17,23 +17,29 @@ namespace ll {
 template <class T>
 class Singleton : public Component {
 public:
+    // An instance claimed while inactive never wakes, so it hears no OnDestroy: the
+    // claim is dropped here too, or it would outlive its object.
+    ~Singleton() override {
+        if (instance_ == this) instance_ = nullptr;
+    }
+
     static T& Instance() {
-        if (instance_ != nullptr) return *instance_;
+        if (instance_ != nullptr) return static_cast<T&>(*instance_);
         auto found = Engine::Get().FindAll<T>(true);
         if (!found.empty()) {
             // Activating it runs its own claim; an inactive one is still the scene's instance.
-            if (instance_ == nullptr) instance_ = found.front();
-            return *instance_;
+            instance_ = found.front();
+            return static_cast<T&>(*instance_);
         }
         Object* parent = Engine::Get().ActiveScene() ? &Engine::Get().ActiveScene()->Root() : &Engine::Get().PersistentRoot();
         Object& holder = parent->AddChild(std::string("[SINGLETON] ") + T::TypeName);
         T& created = holder.AddComponent<T>();
         if (instance_ == nullptr) instance_ = &created;
         Log::Info(std::string(T::TypeName) + " isn't found and has been created");
-        return *instance_;
+        return static_cast<T&>(*instance_);
     }
     // The instance when one has been claimed; nothing is searched or created.
-    static T* TryInstance() { return instance_; }
+    static T* TryInstance() { return static_cast<T*>(instance_); }
     static bool Exists() { return instance_ != nullptr; }
 
 protected:
@@ -44,7 +50,7 @@ protected:
 
     void OnEnable() final {
         if (instance_ == nullptr) {
-            instance_ = static_cast<T*>(this);
+            instance_ = this;
             OnSetMeInstance();
         } else if (instance_ != this) {
             OnFindOtherInstance();
@@ -61,7 +67,8 @@ protected:
     }
 
 private:
-    static inline T* instance_ = nullptr;
+    // Held as the base so that the destructor compares it without touching the gone T.
+    static inline Singleton* instance_ = nullptr;
 };
 
 }  // namespace ll

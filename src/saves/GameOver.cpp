@@ -105,9 +105,8 @@ int GameOver::GetRevivalMoney(bool byAd) { return ItemsController::BonusMoney() 
 
 void GameOver::Revival(bool byAd) {
     ItemsController& items = ItemsController::Instance();
-    constexpr std::array<ItemType, 4> kBasics{ItemType::Cloth, ItemType::Car, ItemType::Home, ItemType::Food};
-    std::array<int, 4> reached{};
-    for (size_t i = 0; i < kBasics.size(); ++i) reached[i] = items.GetLastReachedItemIndex(kBasics[i]);
+    std::array<int, BasicPossessionTypes.size()> reached{};
+    for (size_t i = 0; i < reached.size(); ++i) reached[i] = items.GetLastReachedItemIndex(BasicPossessionTypes[i]);
     const int work = items.GetLastReachedWorkIndex(false);
     const int workAdditional = items.GetLastReachedWorkIndex(true);
 
@@ -116,8 +115,8 @@ void GameOver::Revival(bool byAd) {
     Player::AddMood(amount);
     Player::AddMoney(GetRevivalMoney(byAd));
 
-    for (size_t i = 0; i < kBasics.size(); ++i) {
-        if (reached[i] >= 0) ItemsController::SetItem(items.ItemsOf(kBasics[i])[static_cast<size_t>(reached[i])], false);
+    for (size_t i = 0; i < reached.size(); ++i) {
+        if (reached[i] >= 0) ItemsController::SetItem(items.ItemsOf(BasicPossessionTypes[i])[static_cast<size_t>(reached[i])], false);
     }
     if (workAdditional >= 0) ItemsController::SetWork(items.WorksAdditional[static_cast<size_t>(workAdditional)], false);
     if (work >= 0) ItemsController::SetWork(items.Works[static_cast<size_t>(work)], false);
@@ -138,7 +137,7 @@ void GameOver::SaveReinstalled(const ItemsController& items) {
         const auto found = std::find(list.begin(), list.end(), current);
         return current != nullptr && found != list.end() ? static_cast<int>(found - list.begin()) : -1;
     };
-    for (const ItemType type : {ItemType::Cloth, ItemType::Car, ItemType::Home, ItemType::Food}) {
+    for (const ItemType type : BasicPossessionTypes) {
         SaveManager::SaveCurrentIndex(std::string(ToString(type)), positionOf(items.ItemsOf(type), ItemsController::GetCurrentItemByType(type)));
     }
     SaveManager::SaveCurrentIndex(SaveManager::KEYWork, positionOf(items.Works, ItemsController::CurrentWork()));

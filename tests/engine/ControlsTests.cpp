@@ -127,6 +127,20 @@ TEST_F(ControlsTest, AHeldButtonLooksPressedUntilTheFingerLeavesOrLifts) {
     EXPECT_EQ(Input::Pressed(), nullptr);
 }
 
+TEST_F(ControlsTest, AHeldButtonThatGoesIsForgottenAndNothingElseIsTapped) {
+    Object& button = Box(*canvasObject, "Ok", {0, 0, 200, 100});
+    button.AddComponent<Button>();
+    Input::PointerDown({50, 50});
+    button.Destroy();
+    Frame();
+    EXPECT_EQ(Input::Pressed(), nullptr) << "the drawing asks every frame; the button's memory is gone";
+    int taps = 0;
+    Object& next = Box(*canvasObject, "Next", {0, 0, 200, 100});
+    next.AddComponent<Button>([&] { ++taps; });
+    Input::PointerUp({50, 50});
+    EXPECT_EQ(taps, 0) << "the press began on another object";
+}
+
 TEST_F(ControlsTest, InteractableSliderFollowsTheFinger) {
     Object& object = Box(*canvasObject, "Volume", {100, 0, 400, 80});
     auto& slider = object.AddComponent<Slider>();

@@ -170,5 +170,14 @@ TEST_F(Singletons, AMissingOneIsCreatedAndLogged) {
     EXPECT_EQ(&Manager::Instance(), &created);
 }
 
+TEST_F(Singletons, AnInactiveInstanceIsForgottenWhenItsObjectGoes) {
+    Object& holder = Engine::Get().PersistentRoot().AddChild("holder");
+    holder.SetActive(false);
+    Manager& sleeping = holder.AddComponent<Manager>();
+    EXPECT_EQ(&Manager::Instance(), &sleeping) << "an inactive one is still the scene's instance";
+    holder.Destroy();
+    EXPECT_EQ(Manager::TryInstance(), nullptr) << "it never woke, yet it is gone";
+}
+
 }  // namespace
 }  // namespace ll
