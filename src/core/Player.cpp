@@ -133,31 +133,27 @@ void Player::SetMaxAge(int maxAge) {
 bool Player::IsLifePotion() { return (Instance().lifePotionExpiration_ - Clock::Now()).TotalMilliseconds() > 0; }
 bool Player::IsWorkTime() { return (Instance().workTimeExpiration_ - Clock::Now()).TotalMilliseconds() > 0; }
 
-void Player::AddLifePotion(int minutes) {
-    auto& self = Instance();
+void Player::AddLifePotion(int minutes) { Instance().ExtendBoost(Boost::LifePotion, minutes); }
+void Player::AddWorkTime(int minutes) { Instance().ExtendBoost(Boost::WorkTime, minutes); }
+
+void Player::ExtendBoost(Boost boost, int minutes) {
+    const bool lifePotion = boost == Boost::LifePotion;
+    DateTime& expiry = lifePotion ? lifePotionExpiration_ : workTimeExpiration_;
     const DateTime now = Clock::Now();
-    const DateTime base = self.lifePotionExpiration_ < now ? now : self.lifePotionExpiration_;
-    self.lifePotionExpiration_ = base.AddMinutes(minutes);
-    SaveManager::SavePlayerLifePotion(self.lifePotionExpiration_);
-    self.RefreshBoost(Boost::LifePotion);
+    // Time still left is extended, not lost.
+    expiry = (expiry < now ? now : expiry).AddMinutes(minutes);
+    (lifePotion ? &SaveManager::SavePlayerLifePotion : &SaveManager::SavePlayerWorkTime)(expiry, -1);
+    RefreshBoost(boost);
 }
 
-void Player::AddWorkTime(int minutes) {
-    auto& self = Instance();
-    const DateTime now = Clock::Now();
-    const DateTime base = self.workTimeExpiration_ < now ? now : self.workTimeExpiration_;
-    self.workTimeExpiration_ = base.AddMinutes(minutes);
-    SaveManager::SavePlayerWorkTime(self.workTimeExpiration_);
-    self.RefreshBoost(Boost::WorkTime);
-}
-
-void Player::RefreshBoost(Boost boost) {
+bool Player::RefreshBoost(Boost boost) {
     const bool lifePotion = boost == Boost::LifePotion;
     const bool active = lifePotion ? IsLifePotion() : IsWorkTime();
     bool& seen = lifePotion ? lifePotionSeen_ : workTimeSeen_;
-    if (active == seen) return;
+    if (active == seen) return active;
     seen = active;
     (lifePotion ? LifePotionStatusChanged : WorkTimeStatusChanged).Raise();
+    return active;
 }
 
 void Player::MonthTick() {
@@ -260,13 +256,12 @@ void Player::Start() {
 }
 
 void Player::Update() {
-    RefreshBoost(Boost::LifePotion);
-    RefreshBoost(Boost::WorkTime);
-    const bool workTime = IsWorkTime();
+    const bool lifePotion = RefreshBoost(Boost::LifePotion);
+    const bool workTime = RefreshBoost(Boost::WorkTime);
     ShowBoost(view.workTimeIndicator, view.workTimeText, workTimeExpiration_, workTime);
     Show(view.noWorkTimeIndicator, !workTime);
     Show(view.workTimeAdIcon, !workTime);
-    ShowBoost(view.lifePotionIndicator, view.lifePotionText, lifePotionExpiration_, IsLifePotion());
+    ShowBoost(view.lifePotionIndicator, view.lifePotionText, lifePotionExpiration_, lifePotion);
 }
 
 void Player::StartPulsation(Stat stat) {

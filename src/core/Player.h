@@ -120,7 +120,9 @@ private:
     static Vital VitalOf(Stat stat);
     void SetVital(Stat stat, float requested);
     void LoadFromSave();
-    void RefreshBoost(Boost boost);
+    void ExtendBoost(Boost boost, int minutes);
+    // Announces a change of the boost's state since it was last seen; returns whether it runs.
+    bool RefreshBoost(Boost boost);
     void ShowBoost(Object* indicator, Label* text, const DateTime& expiry, bool active);
     void StartPulsation(Stat stat);
     void StopPulsation(Stat stat);

@@ -103,8 +103,7 @@ std::string AdMobSettings::IOSAppId() const { return Trim(iosAppId); }
 std::string AdMobSettings::AndroidAppId() const { return Trim(androidAppId); }
 
 std::string PublishingSettings::StoreAppId() const {
-    if (KitPlatform::IsEditor()) return {};
-    return Trim(KitPlatform::IsAndroid() ? general.applicationIdentifier : general.iosStoreAppId);
+    return ChoosePlatformValue(general.iosStoreAppId, general.applicationIdentifier);
 }
 
 std::filesystem::path PublishingSettings::File() {

@@ -3,15 +3,6 @@
 #include "shell/ArtManifest.h"
 
 namespace ll {
-namespace {
-
-template <class Entry>
-const Entry& Selected(const Entry* entry, const char* notFound) {
-    if (entry == nullptr) throw SpriteNotFound(notFound);
-    return *entry;
-}
-
-}  // namespace
 
 void CharacterAppearanceProvider::LoadDatabases() {
     const DataRecord& manifest = ArtManifest::Get();
@@ -36,16 +27,16 @@ void CharacterAppearanceProvider::Init(Race race, Sex sex) {
 }
 
 const HeadsSpritesDatabase::Entry& CharacterAppearanceProvider::Heads() const {
-    return Selected(heads_, "Required heads sprites provider was not found!");
+    return SelectedEntry(heads_, "Required heads sprites provider was not found!");
 }
 const BodySpritesDatabase::Entry& CharacterAppearanceProvider::Body() const {
-    return Selected(body_, "Required body sprites provider was not found!");
+    return SelectedEntry(body_, "Required body sprites provider was not found!");
 }
 const ClothesSpritesDatabase::Entry& CharacterAppearanceProvider::Clothes() const {
-    return Selected(clothes_, "Required clothes sprite provider was not found!");
+    return SelectedEntry(clothes_, "Required clothes sprite provider was not found!");
 }
 const MobileSpritesDatabase::Entry& CharacterAppearanceProvider::Mobile() const {
-    return Selected(mobile_, "Required mobile sprites provider was not found!");
+    return SelectedEntry(mobile_, "Required mobile sprites provider was not found!");
 }
 
 const Sprite& CharacterAppearanceProvider::GetHeadSprite(Age age, Mood mood) const {
@@ -64,7 +55,7 @@ const Sprite& CharacterAppearanceProvider::GetMobileHandSprite() const { return 
 const Sprite& CharacterAppearanceProvider::GetDarlingSprite(int index) const { return Mobile().darlings.at(index); }
 const Sprite& CharacterAppearanceProvider::GetMotherSprite() const { return Mobile().mother; }
 const Sprite& CharacterAppearanceProvider::GetFamilySprite(int index) {
-    return familyDatabase.GetFamily(Selected(family_, "Required families sprites provider was not found!"), index);
+    return familyDatabase.GetFamily(SelectedEntry(family_, "Required families sprites provider was not found!"), index);
 }
 
 }  // namespace ll

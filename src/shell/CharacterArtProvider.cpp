@@ -21,18 +21,15 @@ void CharacterArtProvider::Init(Race race, Sex sex) {
 }
 
 const Sprite& CharacterArtProvider::GetVictorySprite() const {
-    if (victory_ == nullptr) throw SpriteNotFound("Required victory sprite provider was not found!");
-    return victory_->sprite;
+    return SelectedEntry(victory_, "Required victory sprite provider was not found!").sprite;
 }
 
 const Sprite& CharacterArtProvider::GetBankruptSprite() const {
-    if (bankrupt_ == nullptr) throw SpriteNotFound("Required bankrupt sprite provider was not found!");
-    return bankrupt_->sprite;
+    return SelectedEntry(bankrupt_, "Required bankrupt sprite provider was not found!").sprite;
 }
 
 const Sprite& CharacterArtProvider::GetWorkSprite(const std::string& key) const {
-    if (work_ == nullptr) throw SpriteNotFound("Required work sprite provider was not found!");
-    return WorkSpritesDatabase::GetWork(*work_, key);
+    return WorkSpritesDatabase::GetWork(SelectedEntry(work_, "Required work sprite provider was not found!"), key);
 }
 
 }  // namespace ll

@@ -64,14 +64,11 @@ void CharacterCreationController::ProcessBack() {
 }
 
 void CharacterCreationController::LoadGrid() {
-    if (gridBuilt_ || buildingGrid_) return;
-    buildingGrid_ = true;
-    StartSequence(BuildGrid());
+    if (gridBuilt_ || IsSequenceRunning(buildingGrid_)) return;
+    buildingGrid_ = StartSequence(BuildGrid());
 }
 
 Sequence CharacterCreationController::BuildGrid() {
-    for (StartFaceButton* face : faces_) face->GetObject().Destroy();
-    faces_.clear();
     // The container has its final size once the frame that showed it has ended.
     co_await NextFrame();
 
@@ -97,7 +94,6 @@ Sequence CharacterCreationController::BuildGrid() {
     }
     Highlight(*faces_.front());
     gridBuilt_ = true;
-    buildingGrid_ = false;
 }
 
 void CharacterCreationController::Choose(Race race, Sex sex) {

@@ -65,7 +65,7 @@ private:
 
     std::vector<StartFaceButton*> faces_;
     bool gridBuilt_ = false;
-    bool buildingGrid_ = false;
+    int buildingGrid_ = 0;  // the sequence laying out the faces
 };
 
 }  // namespace ll

@@ -19,6 +19,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The entry a provider picked for its character; SpriteNotFound with `notFound` before it has picked one.
+template <class Entry>
+const Entry& SelectedEntry(const Entry* entry, const char* notFound) {
+    if (entry == nullptr) throw SpriteNotFound(notFound);
+    return *entry;
+}
+
 struct IndexedSprite {
     int index = 0;
     Sprite sprite;

@@ -166,24 +166,16 @@ void Settings::SoundBack(const SoundClip* clip, float volume) {
     PlayClip(clip != nullptr ? *clip : self->clipBack, volume);
 }
 
-void Settings::MoneySpendSound() {
-    if (Settings* self = TryInstance()) PlayClip(self->MoneySpendClip);
+void Settings::PlayOwn(SoundClip Settings::*clip, float volume) {
+    if (Settings* self = TryInstance()) PlayClip(self->*clip, volume);
 }
-void Settings::ChipSound() {
-    if (Settings* self = TryInstance()) PlayClip(self->ChipClip);
-}
-void Settings::ApplauseSound() {
-    if (Settings* self = TryInstance()) PlayClip(self->ApplauseClip);
-}
-void Settings::GoodSound(float volume) {
-    if (Settings* self = TryInstance()) PlayClip(self->GoodClip, volume);
-}
-void Settings::BadSound() {
-    if (Settings* self = TryInstance()) PlayClip(self->BadClip);
-}
-void Settings::OpenPointSound() {
-    if (Settings* self = TryInstance()) PlayClip(self->OpenPointClip);
-}
+
+void Settings::MoneySpendSound() { PlayOwn(&Settings::MoneySpendClip); }
+void Settings::ChipSound() { PlayOwn(&Settings::ChipClip); }
+void Settings::ApplauseSound() { PlayOwn(&Settings::ApplauseClip); }
+void Settings::GoodSound(float volume) { PlayOwn(&Settings::GoodClip, volume); }
+void Settings::BadSound() { PlayOwn(&Settings::BadClip); }
+void Settings::OpenPointSound() { PlayOwn(&Settings::OpenPointClip); }
 
 float Settings::RouletteRotateSound() {
     Settings* self = TryInstance();
@@ -192,9 +184,7 @@ float Settings::RouletteRotateSound() {
     return self->RouletteRotateClip.name.empty() ? 0.0F : AudioSource::ClipLength(self->RouletteRotateClip.name);
 }
 
-void Settings::RouletteStopSound() {
-    if (Settings* self = TryInstance()) PlayClip(self->RouletteStopClip, 0.7F);
-}
+void Settings::RouletteStopSound() { PlayOwn(&Settings::RouletteStopClip, 0.7F); }
 
 void Settings::PlayParrot() {
     Settings* self = TryInstance();
@@ -203,13 +193,11 @@ void Settings::PlayParrot() {
 }
 
 void Settings::PlayLucky(LuckyType luckyType) {
-    Settings* self = TryInstance();
-    if (self == nullptr) return;
     switch (luckyType) {
-        case LuckyType::No: PlayClip(self->clipNoReward); break;
-        case LuckyType::Small: PlayClip(self->clipSmallReward); break;
-        case LuckyType::Medium: PlayClip(self->clipMediumReward); break;
-        case LuckyType::Big: PlayClip(self->clipBigReward); break;
+        case LuckyType::No: PlayOwn(&Settings::clipNoReward); break;
+        case LuckyType::Small: PlayOwn(&Settings::clipSmallReward); break;
+        case LuckyType::Medium: PlayOwn(&Settings::clipMediumReward); break;
+        case LuckyType::Big: PlayOwn(&Settings::clipBigReward); break;
     }
 }
 

@@ -84,6 +84,8 @@ protected:
     void OnApplicationQuit() override;
 
 private:
+    // Plays one of the player's own clips; nothing when there is no player.
+    static void PlayOwn(SoundClip Settings::*clip, float volume = 1.0F);
     void ApplyMusic(bool on);
     void ApplySound(bool on);
     void ApplyNotification(bool on);

@@ -102,6 +102,23 @@ TEST_F(MediationTest, ABridgeThatGoesLeavesNoHookOnTheServiceBehind) {
                  service->events.impression);
 }
 
+TEST_F(MediationTest, AnAdThatEndsAfterItsServiceWentReportsNothing) {
+    auto service = Service();
+    std::function<void()> finishAd;
+    service->SetPresenter([&](const std::string&, float, std::function<void()> finished) { finishAd = std::move(finished); });
+    int rewards = 0;
+    service->events.rewarded = [&] { ++rewards; };
+    service->Init("key");
+    service->Poll(0.0F);
+    service->Poll(0.0F);
+    ASSERT_TRUE(service->IsRewardedVideoAvailable());
+    service->ShowRewardedVideo("Cat");
+    ASSERT_TRUE(finishAd);
+    service.reset();
+    finishAd();
+    EXPECT_EQ(rewards, 0);
+}
+
 TEST_F(MediationTest, AShowWithoutAnAdFailsAndLoadsAgain) {
     auto service = Service();
     service->FailNextLoads(100);

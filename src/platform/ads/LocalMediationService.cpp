@@ -22,7 +22,10 @@ void LocalMediationService::ShowRewardedVideo(const std::string& placement) {
     if (config_.revenue > 0.0) impression.revenue = config_.revenue;
     Raise(events.impression, impression);
     if (presenter_) {
-        presenter_(placement, config_.adSeconds, [this] { Finish(); });
+        // The placeholder may outlive this service (it survives scene loads); a late end then finds nobody.
+        presenter_(placement, config_.adSeconds, [this, alive = std::weak_ptr<bool>(alive_)] {
+            if (!alive.expired()) Finish();
+        });
     } else {
         countingDown_ = true;
         remaining_ = config_.adSeconds;

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/ads/MediationService.h"
@@ -56,6 +57,7 @@ private:
     bool paused_ = false;
     bool countingDown_ = false;
     float remaining_ = 0.0F;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // watched by the ads being played
 };
 
 }  // namespace ll

@@ -122,8 +122,10 @@ void HttpClient::Transfer(HttpCall& call, void* rawHandle) {
     }
 
     curl_easy_setopt(handle, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, allowPlainHttp_ ? "https,http" : "https");
-    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, allowPlainHttp_ ? "https,http" : "https");
+    // Read once: a redirect must not be allowed a scheme the request itself was refused.
+    const char* protocols = allowPlainHttp_ ? "https,http" : "https";
+    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, protocols);
+    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, protocols);
     curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
