@@ -17,18 +17,19 @@ namespace {
 
 constexpr int kMaxSceneFrames = 600;
 
-Object& FindVisible(const std::string& path) {
+Object& FindByPath(const std::string& path) {
     Object* object = Engine::Get().Find(path);
     if (object == nullptr) throw ConsoleError("no object at " + path);
     return *object;
 }
 
 // The text an object shows: its own label or input field, else the first label below it.
-const std::string* ShownText(Object& object) {
-    if (const Label* own = object.GetComponent<Label>()) return &own->Text();
-    if (const InputField* field = object.GetComponent<InputField>()) return &field->Text();
-    if (const Label* below = object.GetComponentInChildren<Label>()) return &below->Text();
-    return nullptr;
+const std::string& ShownText(const std::string& path) {
+    Object& object = FindByPath(path);
+    if (const Label* own = object.GetComponent<Label>()) return own->Text();
+    if (const InputField* field = object.GetComponent<InputField>()) return field->Text();
+    if (const Label* below = object.GetComponentInChildren<Label>()) return below->Text();
+    throw ConsoleError(path + " shows no text");
 }
 
 void PrintTree(std::ostream& out, Object& object, int depth) {
@@ -157,14 +158,14 @@ void HeadlessDriver::LoadScene(const std::vector<std::string>& args) {
 
 void HeadlessDriver::Tap(const std::vector<std::string>& args) {
     Console::ExpectArgs(args, 1, "tap PATH");
-    Object& object = FindVisible(args[0]);
+    Object& object = FindByPath(args[0]);
     if (!object.ActiveInHierarchy() || object.WorldAlpha() <= 0.0F) throw ConsoleError(args[0] + " is hidden");
     if (!Engine::Get().Tap(object)) throw ConsoleError(args[0] + " is not interactable");
 }
 
 void HeadlessDriver::Type(const std::vector<std::string>& args) {
     Console::ExpectArgs(args, 2, "type PATH TEXT");
-    Object& object = FindVisible(args[0]);
+    Object& object = FindByPath(args[0]);
     auto* field = object.GetComponent<InputField>();
     if (field == nullptr) throw ConsoleError(args[0] + " is no input field");
     // Typed as a player would: tap to focus, the keys, then the end of the edit.
@@ -175,16 +176,13 @@ void HeadlessDriver::Type(const std::vector<std::string>& args) {
 
 void HeadlessDriver::PrintText(const std::vector<std::string>& args) {
     Console::ExpectArgs(args, 1, "text PATH");
-    const std::string* text = ShownText(FindVisible(args[0]));
-    if (text == nullptr) throw ConsoleError(args[0] + " shows no text");
-    out_ << *text << '\n';
+    out_ << ShownText(args[0]) << '\n';
 }
 
 void HeadlessDriver::ExpectText(const std::vector<std::string>& args) {
     Console::ExpectArgs(args, 2, "expect-text PATH TEXT");
-    const std::string* text = ShownText(FindVisible(args[0]));
-    if (text == nullptr) throw ConsoleError(args[0] + " shows no text");
-    if (*text != args[1]) throw ConsoleError(args[0] + " shows '" + *text + "', expected '" + args[1] + "'");
+    const std::string& text = ShownText(args[0]);
+    if (text != args[1]) throw ConsoleError(args[0] + " shows '" + text + "', expected '" + args[1] + "'");
 }
 
 void HeadlessDriver::Pref(const std::vector<std::string>& args) {
@@ -227,7 +225,7 @@ void HeadlessDriver::Tree(const std::vector<std::string>& args) {
         for (const auto& child : engine.PersistentRoot().Children()) PrintTree(out_, *child, 0);
         return;
     }
-    PrintTree(out_, FindVisible(args[0]), 0);
+    PrintTree(out_, FindByPath(args[0]), 0);
 }
 
 }  // namespace ll

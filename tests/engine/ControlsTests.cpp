@@ -141,6 +141,27 @@ TEST_F(ControlsTest, AHeldButtonThatGoesIsForgottenAndNothingElseIsTapped) {
     EXPECT_EQ(taps, 0) << "the press began on another object";
 }
 
+TEST_F(ControlsTest, ControlsThatNeverWokeUnlinkAsTheyGo) {
+    Object& hidden = Box(*canvasObject, "Hidden", {0, 0, 400, 400});
+    hidden.SetActive(false);
+    auto& field = Box(hidden, "Name", {0, 0, 400, 100}).AddComponent<InputField>();
+    Object& groupHolder = Box(hidden, "Group", {0, 0, 10, 10});
+    auto& group = groupHolder.AddComponent<ToggleGroup>();
+    Object& shown = Box(*canvasObject, "Sound", {0, 200, 200, 100});
+    auto& toggle = shown.AddComponent<Toggle>(true);
+    group.Register(toggle);
+    groupHolder.Destroy();
+    Frame();
+    EXPECT_EQ(toggle.group, nullptr) << "its group went without waking";
+    TapAt({50, 250});
+    EXPECT_FALSE(toggle.IsOn());
+    field.Focus();
+    ASSERT_EQ(InputField::Focused(), &field);
+    hidden.Destroy();
+    Frame();
+    EXPECT_EQ(InputField::Focused(), nullptr) << "the focused field went without waking";
+}
+
 TEST_F(ControlsTest, InteractableSliderFollowsTheFinger) {
     Object& object = Box(*canvasObject, "Volume", {100, 0, 400, 80});
     auto& slider = object.AddComponent<Slider>();

@@ -126,6 +126,16 @@ TEST_F(SoundTest, OneShotsPlayAtTheSourceVolumeAndEndAfterTheirLength) {
     EXPECT_FLOAT_EQ(audio->Voices().begin()->second.volume, 0.0F);
 }
 
+TEST_F(SoundTest, ALoudOneShotStaysAtFullVolumeWhenTheSourceVolumeChanges) {
+    auto& effects = canvasObject->AddComponent<AudioSource>();
+    effects.SetVolume(0.8F);
+    effects.PlayOneShot("tap", 2.0F);
+    ASSERT_EQ(audio->Voices().size(), 1U);
+    EXPECT_FLOAT_EQ(audio->Voices().begin()->second.volume, 1.0F);
+    effects.SetVolume(0.9F);
+    EXPECT_FLOAT_EQ(audio->Voices().begin()->second.volume, 1.0F) << "as loud as when it started, no louder";
+}
+
 TEST_F(SoundTest, MusicLoopsPausesAndResumesAndStopsWithItsObject) {
     auto& music = canvasObject->AddComponent<AudioSource>("music1", true);
     music.Play();

@@ -7,11 +7,13 @@
 
 namespace ll {
 
+float AudioSource::ShotVolume(float scale) const { return std::min(1.0F, volume_ * scale); }
+
 void AudioSource::SetVolume(float volume) {
     volume_ = std::clamp(volume, 0.0F, 1.0F);
     AudioDevice& device = AudioDevice::Current();
     if (main_.voice != 0) device.SetVolume(main_.voice, volume_);
-    for (const Playing& shot : oneShots_) device.SetVolume(shot.voice, volume_ * shot.scale);
+    for (const Playing& shot : oneShots_) device.SetVolume(shot.voice, ShotVolume(shot.scale));
 }
 
 void AudioSource::Play() {
@@ -27,7 +29,7 @@ void AudioSource::PlayOneShot(const std::string& oneShot, float volumeScale) {
     if (oneShot.empty()) return;
     AudioDevice& device = AudioDevice::Current();
     const float scale = std::max(0.0F, volumeScale);
-    const int voice = device.Play(oneShot, std::min(1.0F, volume_ * scale), false);
+    const int voice = device.Play(oneShot, ShotVolume(scale), false);
     if (voice != 0) oneShots_.push_back({voice, scale, device.ClipLength(oneShot)});
 }
 

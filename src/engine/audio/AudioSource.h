@@ -43,6 +43,8 @@ private:
         float scale = 1.0F;
         float left = 0.0F;  // seconds until it ends, unless it loops
     };
+    // What a one-shot plays at: the source's volume times its own, never past full.
+    float ShotVolume(float scale) const;
     float volume_ = 1.0F;
     bool paused_ = false;
     Playing main_;

@@ -1,6 +1,9 @@
 #include "engine/data/DesignerData.h"
 
-#include <cstdio>
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
 #include <fstream>
 
 #include "platform/DataFolder.h"
@@ -48,13 +51,13 @@ std::string DataRecord::String(const std::string& field) const {
 float DataRecord::Float(const std::string& field) const {
     const auto& value = Field(field);
     if (!value.is_number()) Fail(field, "must be a number");
-    return value.get<float>();
+    const auto number = value.get<float>();
+    if (!std::isfinite(number)) Fail(field, "is out of range");
+    return number;
 }
 
 int DataRecord::Int(const std::string& field) const {
-    const auto& value = Field(field);
-    if (!value.is_number_integer()) Fail(field, "must be a whole number");
-    const auto number = value.get<int64_t>();
+    const int64_t number = Long(field);
     if (number < INT32_MIN || number > INT32_MAX) Fail(field, "is out of range");
     return static_cast<int>(number);
 }
@@ -62,6 +65,10 @@ int DataRecord::Int(const std::string& field) const {
 int64_t DataRecord::Long(const std::string& field) const {
     const auto& value = Field(field);
     if (!value.is_number_integer()) Fail(field, "must be a whole number");
+    // A positive number past int64 is kept unsigned by the parser and would wrap negative.
+    if (value.is_number_unsigned() && value.get<uint64_t>() > static_cast<uint64_t>(INT64_MAX)) {
+        Fail(field, "is out of range");
+    }
     return value.get<int64_t>();
 }
 
@@ -73,10 +80,14 @@ bool DataRecord::Bool(const std::string& field) const {
 
 Color DataRecord::ColorValue(const std::string& field) const {
     const std::string text = String(field);
-    unsigned int rgba = 0;
     const bool withAlpha = text.size() == 9;
+    uint32_t rgba = 0;
+    // Digits only: a sign, a "0x" or a short run of hex must not pass as a colour.
+    const char* digits = text.data() + 1;
+    const char* end = text.data() + text.size();
     if ((text.size() != 7 && !withAlpha) || text[0] != '#' ||
-        std::sscanf(text.c_str() + 1, "%x", &rgba) != 1) {
+        !std::all_of(digits, end, [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }) ||
+        std::from_chars(digits, end, rgba, 16).ptr != end) {
         Fail(field, "must be a colour like \"#RRGGBB\"");
     }
     if (!withAlpha) return Color::Hex(rgba);

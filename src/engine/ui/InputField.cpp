@@ -113,7 +113,7 @@ void InputField::OnTap() { Focus(); }
 
 void InputField::OnDisable() { EndEdit(); }
 
-void InputField::OnDestroy() {
+InputField::~InputField() {
     if (focused == this) focused = nullptr;
 }
 

@@ -14,6 +14,10 @@ namespace ll {
 // the field draws its text (or the placeholder, greyed) inset by padding.
 class InputField : public Component {
 public:
+    // The focus is dropped here rather than in OnDestroy, which a field that never woke
+    // (focused by code while inactive) does not hear.
+    ~InputField() override;
+
     bool interactable = true;
     std::string placeholder;
     // The most code points the text may hold; 0 is no limit.
@@ -57,7 +61,6 @@ public:
 protected:
     void OnTap() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
 private:
     void Changed();

@@ -17,9 +17,9 @@ float ScrollView::MaxOffset() const {
 
 void ScrollView::SetOffset(float offset) {
     const float before = offset_;
-    offset_ = std::clamp(offset, 0.0F, MaxOffset());
-    if (offset_ != before) sinceMoved_ = 0.0F;
+    offset_ = offset;
     Apply();
+    if (offset_ != before) sinceMoved_ = 0.0F;
 }
 
 float ScrollView::ScrollbarAlpha() const {
@@ -66,19 +66,21 @@ void ScrollView::Update() {
         dragVelocity_ *= std::pow(0.001F, Time::unscaledDeltaTime);
         return;
     }
-    if (velocity_ != 0.0F) {
-        const float dt = Time::unscaledDeltaTime;
-        const float before = offset_;
-        SetOffset(offset_ + velocity_ * dt);
-        velocity_ *= std::pow(decelerationRate, dt);
-        if (std::fabs(velocity_) < 1.0F || offset_ == before) velocity_ = 0.0F;
+    if (velocity_ == 0.0F) {
+        Apply();  // the content may have grown or shrunk since the last frame
+        return;
     }
-    Apply();  // the content may have grown or shrunk since the last frame
+    const float dt = Time::unscaledDeltaTime;
+    const float before = offset_;
+    SetOffset(offset_ + velocity_ * dt);
+    velocity_ *= std::pow(decelerationRate, dt);
+    if (std::fabs(velocity_) < 1.0F || offset_ == before) velocity_ = 0.0F;
 }
 
 void ScrollView::Apply() {
-    if (content == nullptr) return;
+    // The one place the offset is held inside the content; every move comes through here.
     offset_ = std::clamp(offset_, 0.0F, MaxOffset());
+    if (content == nullptr) return;
     content->rect.anchorMin.y = content->rect.anchorMax.y = 0.0F;
     content->rect.pivot.y = 0.0F;
     content->rect.position.y = -offset_;

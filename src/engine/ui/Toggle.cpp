@@ -31,7 +31,7 @@ void Toggle::Update() {
     knob_ = knob_ < target ? std::min(target, knob_ + step) : std::max(target, knob_ - step);
 }
 
-void Toggle::OnDestroy() {
+Toggle::~Toggle() {
     if (group != nullptr) group->Unregister(*this);
 }
 
@@ -57,9 +57,8 @@ void ToggleGroup::TurnedOn(Toggle& toggle) {
     }
 }
 
-void ToggleGroup::OnDestroy() {
+ToggleGroup::~ToggleGroup() {
     for (Toggle* toggle : toggles_) toggle->group = nullptr;
-    toggles_.clear();
 }
 
 }  // namespace ll

@@ -16,6 +16,10 @@ class Toggle : public Component {
 public:
     Toggle() = default;
     explicit Toggle(bool on) : isOn_(on), knob_(on ? 1.0F : 0.0F) {}
+    // A toggle and its group unlink as their memory goes, not in OnDestroy: one that
+    // never woke hears no OnDestroy, and whichever goes first must not leave the other
+    // pointing at it.
+    ~Toggle() override;
 
     bool interactable = true;
     std::function<void(bool)> onValueChanged;
@@ -40,7 +44,6 @@ protected:
     void OnTap() override;
     void OnEnable() override { knob_ = isOn_ ? 1.0F : 0.0F; }
     void Update() override;
-    void OnDestroy() override;
 
 private:
     bool isOn_ = false;
@@ -51,15 +54,14 @@ private:
 // that is on leaves it on.
 class ToggleGroup : public Component {
 public:
+    ~ToggleGroup() override;
+
     bool allowSwitchOff = false;
 
     void Register(Toggle& toggle);
     void Unregister(Toggle& toggle);
     Toggle* ActiveToggle() const;
     const std::vector<Toggle*>& Toggles() const { return toggles_; }
-
-protected:
-    void OnDestroy() override;
 
 private:
     friend class Toggle;
