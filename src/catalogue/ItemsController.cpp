@@ -83,6 +83,16 @@ void ItemsController::LoadFromSave() {
     study2Index_ = load(SaveManager::KEYStudy2, Studies.size());
 }
 
+void ItemsController::SaveCurrentIndexes() const {
+    for (const ItemType type : PossessionTypes) {
+        SaveManager::SaveCurrentIndex(std::string(ToString(type)), itemIndexes_.at(static_cast<size_t>(type)));
+    }
+    SaveManager::SaveCurrentIndex(SaveManager::KEYWork, workIndex_);
+    SaveManager::SaveCurrentIndex(SaveManager::KEYWorkAdditional, workAdditionalIndex_);
+    SaveManager::SaveCurrentIndex(SaveManager::KEYStudy1, study1Index_);
+    SaveManager::SaveCurrentIndex(SaveManager::KEYStudy2, study2Index_);
+}
+
 void ItemsController::OnEnabled() {
     LoadFromSave();
     Listen(EventManager::MonthChanged, [] { MonthTick(); });

@@ -105,6 +105,9 @@ public:
     // Uses the boost when job, money and cooldown allow; false when nothing was used.
     static bool UseQuick(Quick& quick);
 
+    // Writes every current choice to the save slot, for choices made without actions (a revival's re-install).
+    void SaveCurrentIndexes() const;
+
     // The monthly settlement.
     static void MonthTick();
     // A granted offer: its premium possession, or the premium course, becomes current.

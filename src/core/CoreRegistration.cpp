@@ -1,5 +1,6 @@
 #include "core/CoreRegistration.h"
 
+#include "core/ConsoleAction.h"
 #include "core/DebuffRegistration.h"
 #include "core/EventManager.h"
 #include "core/F.h"
@@ -62,11 +63,7 @@ void RegisterPlayerConsole() {
     Console::Command("Player.AddMaxYear", intOperation(&Player::AddMaxYear, "Player.AddMaxYear YEARS"));
     Console::Command("Player.AddLifePotion", intOperation(&Player::AddLifePotion, "Player.AddLifePotion MINUTES"));
     Console::Command("Player.AddWorkTime", intOperation(&Player::AddWorkTime, "Player.AddWorkTime MINUTES"));
-    Console::Command("Player.MonthTick", [](const std::vector<std::string>& args) -> std::optional<std::string> {
-        Console::ExpectArgs(args, 0, "Player.MonthTick");
-        Player::Instance().MonthTick();
-        return std::nullopt;
-    });
+    ConsoleAction("Player.MonthTick", [] { Player::Instance().MonthTick(); });
     Console::Command("Player.CheckStat", [](const std::vector<std::string>& args) -> std::optional<std::string> {
         Console::ExpectArgs(args, 2, "Player.CheckStat Health|Mood|Money VALUE");
         const auto stat = ParseEnum<Stat>(args[0]);
@@ -117,11 +114,7 @@ void RegisterClockConsole() {
     Console::Command("TimeController.SetWarning", flag(&TimeController::SetWarning, "TimeController.SetWarning true|false"));
     Console::Command("TimeController.SetSettings", flag(&TimeController::SetSettings, "TimeController.SetSettings true|false"));
     Console::Command("TimeController.SetGameOver", flag(&TimeController::SetGameOver, "TimeController.SetGameOver true|false"));
-    Console::Command("TimeController.ClickPause", [](const std::vector<std::string>& args) -> std::optional<std::string> {
-        Console::ExpectArgs(args, 0, "TimeController.ClickPause");
-        TimeController::Instance().ClickPause();
-        return std::nullopt;
-    });
+    ConsoleAction("TimeController.ClickPause", [] { TimeController::Instance().ClickPause(); });
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "phone/PhoneRegistration.h"
 
+#include "core/ConsoleAction.h"
 #include "core/CoreRegistration.h"
 #include "engine/Canvas.h"
 #include "engine/Console.h"
@@ -85,27 +86,15 @@ void RegisterMessageConsole() {
         MessageController::ShowMessage(args[0], args.size() == 2 && Console::ParseBool(args[1]));
         return Nothing();
     });
-    Console::Command("MessageController.CloseMessage", [](const std::vector<std::string>& args) {
-        Console::ExpectArgs(args, 0, "MessageController.CloseMessage");
-        MessageController::CloseMessage();
-        return Nothing();
-    });
+    ConsoleAction("MessageController.CloseMessage", [] { MessageController::CloseMessage(); });
     Console::Command("MessageController.GetKeyMessage", [](const std::vector<std::string>& args) -> std::optional<std::string> {
         Console::ExpectArgs(args, 2, "MessageController.GetKeyMessage Health|Mood ALL");
         const auto stat = ParseEnum<Stat>(args[0]);
         if (!stat) throw ConsoleError("not a statistic: '" + args[0] + "'");
         return MessageController::GetKeyMessage(*stat, Console::ParseBool(args[1]));
     });
-    Console::Command("MessageController.ShowParrotPhrase", [](const std::vector<std::string>& args) {
-        Console::ExpectArgs(args, 0, "MessageController.ShowParrotPhrase");
-        MessageController::Instance().ShowParrotPhrase();
-        return Nothing();
-    });
-    Console::Command("MainVisualFeature.ClickMainView", [](const std::vector<std::string>& args) {
-        Console::ExpectArgs(args, 0, "MainVisualFeature.ClickMainView");
-        MainVisualFeature::ClickMainView();
-        return Nothing();
-    });
+    ConsoleAction("MessageController.ShowParrotPhrase", [] { MessageController::Instance().ShowParrotPhrase(); });
+    ConsoleAction("MainVisualFeature.ClickMainView", [] { MainVisualFeature::ClickMainView(); });
 }
 
 }  // namespace

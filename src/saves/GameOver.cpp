@@ -1,6 +1,5 @@
 #include "saves/GameOver.h"
 
-#include <algorithm>
 #include <array>
 
 #include "catalogue/ItemsController.h"
@@ -120,7 +119,8 @@ void GameOver::Revival(bool byAd) {
     }
     if (workAdditional >= 0) ItemsController::SetWork(items.WorksAdditional[static_cast<size_t>(workAdditional)], false);
     if (work >= 0) ItemsController::SetWork(items.Works[static_cast<size_t>(work)], false);
-    SaveReinstalled(items);
+    // The re-install goes round the usual saving: a life reloaded after its revival keeps what came back.
+    items.SaveCurrentIndexes();
     ItemsController::Initiated.Raise();
 
     deathType_ = DeathType::NotDead;
@@ -128,21 +128,6 @@ void GameOver::Revival(bool byAd) {
     TimeController::SetGameOver(false);
     Show(view.deathField, false);
     AnalyticsAdapter::LogCharacterRevive();
-}
-
-// The re-install goes round the usual saving, so what came back is written here: a life
-// reloaded after its revival keeps it.
-void GameOver::SaveReinstalled(const ItemsController& items) {
-    const auto positionOf = [](const auto& list, const auto* current) {
-        const auto found = std::find(list.begin(), list.end(), current);
-        return current != nullptr && found != list.end() ? static_cast<int>(found - list.begin()) : -1;
-    };
-    for (const ItemType type : BasicPossessionTypes) {
-        SaveManager::SaveCurrentIndex(std::string(ToString(type)), positionOf(items.ItemsOf(type), ItemsController::GetCurrentItemByType(type)));
-    }
-    SaveManager::SaveCurrentIndex(SaveManager::KEYWork, positionOf(items.Works, ItemsController::CurrentWork()));
-    SaveManager::SaveCurrentIndex(SaveManager::KEYWorkAdditional,
-                                  positionOf(items.WorksAdditional, ItemsController::CurrentWorkAdditional()));
 }
 
 void GameOver::BuyRevival() { PurchaseManager::Instance().PurchaseRevival(); }

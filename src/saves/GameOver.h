@@ -7,7 +7,6 @@
 namespace ll {
 
 class HealthMoodSwitcher;
-class ItemsController;
 class Label;
 class LocalizatedText;
 class Slider;
@@ -81,7 +80,6 @@ private:
     Sequence DeathSequence();
     bool DeathFieldShown() const;
     void OnPurchase(const ProductData& product);
-    static void SaveReinstalled(const ItemsController& items);
 
     DeathType deathType_ = DeathType::NotDead;
     bool isReady_ = false;

@@ -1,5 +1,6 @@
 #include "saves/SavesRegistration.h"
 
+#include "core/ConsoleAction.h"
 #include "core/CoreRegistration.h"
 #include "engine/Console.h"
 #include "engine/Scene.h"
@@ -57,18 +58,12 @@ void RegisterGameOverConsole() {
         return Console::Print(GameOver::GetRevivalMoney(Console::ParseBool(args[0])));
     });
     // What the ad gate does after a completed revival ad.
-    Console::Command("GameOver.AddResuscitationAd", [](const std::vector<std::string>& args) {
-        Console::ExpectArgs(args, 0, "GameOver.AddResuscitationAd");
+    ConsoleAction("GameOver.AddResuscitationAd", [] {
         GameOver::SetResuscitationAds(GameOver::ResuscitationAds() + 1);
         Screen().UpdateAdsCount();
-        return Done();
     });
     const auto click = [](const char* name, void (GameOver::*handler)()) {
-        Console::Command(name, [name, handler](const std::vector<std::string>& args) {
-            Console::ExpectArgs(args, 0, name);
-            (Screen().*handler)();
-            return Done();
-        });
+        ConsoleAction(name, [handler] { (Screen().*handler)(); });
     };
     click("GameOver.ClickReady", &GameOver::ClickReady);
     click("GameOver.UpdateAdsCount", &GameOver::UpdateAdsCount);
@@ -80,15 +75,9 @@ void RegisterGameOverConsole() {
     click("GameOver.OnBankrupt", &GameOver::OnBankrupt);
     click("GameOver.ClickBankruptOk", &GameOver::ClickBankruptOk);
     click("GameOver.ClickBankruptToShop", &GameOver::ClickBankruptToShop);
-    Console::Command("GameOver.TestDieAge", [](const std::vector<std::string>& args) {
-        Console::ExpectArgs(args, 0, "GameOver.TestDieAge");
-        GameOver::TestDieAge();
-        return Done();
-    });
-    Console::Command("WinChecker.CkeckWin", [](const std::vector<std::string>& args) {
-        Console::ExpectArgs(args, 0, "WinChecker.CkeckWin");
+    ConsoleAction("GameOver.TestDieAge", [] { GameOver::TestDieAge(); });
+    ConsoleAction("WinChecker.CkeckWin", [] {
         for (WinChecker* checker : Engine::Get().FindAll<WinChecker>()) checker->CkeckWin();
-        return Done();
     });
 }
 
