@@ -38,7 +38,6 @@ public:
         id_ = 0;
         state_.reset();
     }
-    bool Joined() const { return id_ != 0 && !state_.expired(); }
 
 private:
     std::weak_ptr<detail::EventStateBase> state_;
@@ -88,7 +87,6 @@ public:
     }
 
     bool HasListeners() const { return !state_->entries.empty(); }
-    size_t ListenerCount() const { return state_->entries.size(); }
 
 private:
     struct Entry {

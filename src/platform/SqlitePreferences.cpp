@@ -95,12 +95,15 @@ sqlite3_stmt* SqlitePreferences::Upsert(int rows) {
     return statement;
 }
 
+void SqlitePreferences::AbandonFrame() {
+    // Leave no transaction open: the next commit starts afresh with every write of this one still pending.
+    const std::string message = sqlite3_errmsg(db_);
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw PreferencesError("Preferences store " + file_.string() + " could not be written: " + message);
+}
+
 void SqlitePreferences::Run(sqlite3_stmt* statement) {
-    if (sqlite3_step(statement) != SQLITE_DONE) {
-        const std::string message = sqlite3_errmsg(db_);
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        throw PreferencesError("Preferences store " + file_.string() + " could not be written: " + message);
-    }
+    if (sqlite3_step(statement) != SQLITE_DONE) AbandonFrame();
 }
 
 void SqlitePreferences::Commit() {
@@ -140,7 +143,7 @@ void SqlitePreferences::Commit() {
         }
         Run(statement);
     }
-    Execute("COMMIT");
+    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) AbandonFrame();
     dirty_.clear();
 }
 

@@ -40,6 +40,8 @@ private:
     // A prepared upsert of `rows` rows; a frame's writes go in as few statements as possible.
     sqlite3_stmt* Upsert(int rows);
     void Run(sqlite3_stmt* statement);
+    // Rolls back the frame being committed and raises PreferencesError naming the file.
+    [[noreturn]] void AbandonFrame();
 
     std::filesystem::path file_;
     sqlite3* db_ = nullptr;

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sqlite3.h>
+
 #include "platform/SqlitePreferences.h"
 
 namespace ll {
@@ -66,6 +68,24 @@ TEST_F(SqliteStore, ALargeFrameOfWritesAndDeletesCommitsWhole) {
             default: EXPECT_EQ(reopened.GetInt(key, -1), i) << key;
         }
     }
+}
+
+TEST_F(SqliteStore, ACommitThatCannotWriteKeepsItsWritesForTheNext) {
+    SqlitePreferences store(file);
+    store.SetInt("before", 1);
+    store.Commit();
+    // Another process holds the store's write lock for longer than the store waits.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    store.SetInt("during", 2);
+    EXPECT_THROW(store.Commit(), PreferencesError);
+    EXPECT_EQ(store.GetInt("during", 0), 2) << "readers still see the write";
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    store.Commit();
+    SqlitePreferences reopened(file);
+    EXPECT_EQ(reopened.GetInt("during", 0), 2);
 }
 
 TEST_F(SqliteStore, KeysWithQuotesAndSqlAreStoredVerbatim) {

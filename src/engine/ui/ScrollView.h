@@ -36,7 +36,6 @@ public:
     void BeginDrag();
     void Drag(float deltaY);
     void EndDrag();
-    bool Dragging() const { return dragging_; }
     // Wheel notches, positive away from the player (scrolls towards the top).
     void Wheel(float notches);
 

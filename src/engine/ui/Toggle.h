@@ -61,7 +61,6 @@ public:
     void Register(Toggle& toggle);
     void Unregister(Toggle& toggle);
     Toggle* ActiveToggle() const;
-    const std::vector<Toggle*>& Toggles() const { return toggles_; }
 
 private:
     friend class Toggle;
