@@ -254,11 +254,7 @@ bool ItemsController::CheckWork(const Work* work, bool orBetter) {
 
 bool ItemsController::CheckRequirement(const Requirement& requirement, bool orBetter, bool needCheckStats) {
     if (!requirement.hasRequirement) return true;
-    for (const ItemType type : {ItemType::Cloth, ItemType::Car, ItemType::Home, ItemType::Food, ItemType::Family}) {
-        if (const Item* needed = requirement.NeededItem(type); needed != nullptr && !CheckItem(needed, orBetter)) {
-            return false;
-        }
-    }
+    if (!CheckNeededItems(requirement, orBetter)) return false;
     if (requirement.neededStudy != nullptr && !CheckStudy(requirement.neededStudy, true)) return false;
     if (requirement.neededWork != nullptr) {
         if (requirement.neededWorkExp == -1) {
@@ -270,6 +266,15 @@ bool ItemsController::CheckRequirement(const Requirement& requirement, bool orBe
     if (!needCheckStats) return true;
     return Player::Health() >= static_cast<float>(requirement.neededHealth) &&
            Player::Mood() >= static_cast<float>(requirement.neededMood) && Player::Money() >= requirement.neededMoney;
+}
+
+bool ItemsController::CheckNeededItems(const Requirement& requirement, bool orBetter) {
+    for (const ItemType type : {ItemType::Cloth, ItemType::Car, ItemType::Home, ItemType::Food, ItemType::Family}) {
+        if (const Item* needed = requirement.NeededItem(type); needed != nullptr && !CheckItem(needed, orBetter)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 std::string ItemsController::GetNameKey(const std::string& type, int index) {

@@ -68,6 +68,8 @@ public:
     static bool CheckStudy(const Study* study, bool onlyCompleted);
     static bool CheckWork(const Work* work, bool orBetter);
     static bool CheckRequirement(const Requirement& requirement, bool orBetter, bool needCheckStats);
+    // Every needed cloth, car, home, food and family is current (or, with orBetter, beaten by the current one).
+    static bool CheckNeededItems(const Requirement& requirement, bool orBetter);
     // The name key of a category's list position, where only saved positions are known.
     static std::string GetNameKey(const std::string& type, int index);
 

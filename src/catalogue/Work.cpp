@@ -1,6 +1,5 @@
 #include "catalogue/Work.h"
 
-#include "catalogue/Item.h"
 #include "catalogue/ItemsController.h"
 #include "catalogue/Study.h"
 #include "core/Player.h"
@@ -10,11 +9,7 @@ namespace ll {
 bool Work::GetIsAffordable() const {
     const Requirement& r = requirement;
     if (!r.hasRequirement) return true;
-    for (const ItemType type : {ItemType::Cloth, ItemType::Car, ItemType::Home, ItemType::Food, ItemType::Family}) {
-        if (const Item* needed = r.NeededItem(type); needed != nullptr && !ItemsController::CheckItem(needed, true)) {
-            return false;
-        }
-    }
+    if (!ItemsController::CheckNeededItems(r, true)) return false;
     if (r.neededStudy != nullptr && !r.neededStudy->IsComplited()) return false;
     if (r.neededWork != nullptr && r.neededWorkExp >= 0 && r.neededWork->exp < r.neededWorkExp) return false;
     if (r.neededHealth != -1 && Player::Health() < static_cast<float>(r.neededHealth)) return false;

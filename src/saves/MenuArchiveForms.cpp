@@ -92,6 +92,8 @@ void ArchiveForm::ClickMenu() {
         if (shown_ != nullptr && card->rect.position.x >= 10000.0F) card->rect.position = home_;
         card->SetActive(false);
     }
+    // The menu may delete the life's card once this one is closed.
+    shown_ = nullptr;
 }
 
 void ArchiveForm::ClickDelete() {

@@ -45,7 +45,6 @@ public:
     void ClickMenu();
     void ClickDelete();
     bool IsActive() const;
-    SaveForm* Shown() const { return shown_; }
 
 protected:
     virtual void Fill(SaveForm& form);

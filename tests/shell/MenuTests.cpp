@@ -108,6 +108,9 @@ TEST_F(MenuTest, DeletingFromTheArchiveCardClosesItAndTheLifeStaysGone) {
     EXPECT_FALSE(SaveManager::LoadAvailable(slot));
     EXPECT_EQ(TheMenu().archiveList->Children().size(), 1U);
     EXPECT_EQ(SaveManager::LoadPlayerName(slot), "Fay");  // the other entries stay
+    // The closed card keeps no hold on the deleted life: its delete button asks for nothing more.
+    TheMenu().loseArchiveForm->ClickDelete();
+    EXPECT_FALSE(TheMenu().deletePanel->ActiveSelf());
 
     OpenMenu();
     EXPECT_EQ(TheMenu().archiveList->Children().size(), 1U);
