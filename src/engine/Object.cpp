@@ -60,13 +60,18 @@ std::string Object::Path() const {
     return above.empty() ? name_ : above + "/" + name_;
 }
 
-std::unique_ptr<Object> Object::Detach() {
-    if (parent_ == nullptr) return nullptr;
+std::unique_ptr<Object> Object::TakeFromParent() {
     auto& siblings = parent_->children_;
     auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
     std::unique_ptr<Object> self = std::move(*it);
     siblings.erase(it);
     parent_ = nullptr;
+    return self;
+}
+
+std::unique_ptr<Object> Object::Detach() {
+    if (parent_ == nullptr) return nullptr;
+    std::unique_ptr<Object> self = TakeFromParent();
     PropagateLive();
     return self;
 }
@@ -76,9 +81,10 @@ void Object::SetParent(Object& newParent) {
     for (Object* up = &newParent; up != nullptr; up = up->parent_) {
         if (up == this) throw std::logic_error("An object cannot become a child of itself: " + name_);
     }
-    std::unique_ptr<Object> self = Detach();
-    if (!self) throw std::logic_error("A scene root cannot be moved: " + name_);
-    newParent.AddChild(std::move(self));
+    if (parent_ == nullptr) throw std::logic_error("A scene root cannot be moved: " + name_);
+    // Not through Detach: standing alone for a moment, an object under a hidden parent
+    // would count as active and its components would wake and enable for nothing.
+    newParent.AddChild(TakeFromParent());
 }
 
 int Object::SiblingIndex() const {
@@ -135,8 +141,7 @@ void Object::Destroy() {
 
 void Object::DestroyNow() {
     if (parent_ == nullptr) return;  // roots are owned by their scene
-    std::unique_ptr<Object> self = Detach();
-    self.reset();
+    TakeFromParent().reset();        // not Detach: that would wake a hidden object on its way out
 }
 
 void Object::AttachComponent(std::unique_ptr<Component> component) {

@@ -99,6 +99,8 @@ private:
 
     void AttachComponent(std::unique_ptr<Component> component);
     void PropagateLive();
+    // Out of the parent's children, with no change of liveness told yet.
+    std::unique_ptr<Object> TakeFromParent();
     void DestroyNow();
     struct Placement {
         Vec2 origin;

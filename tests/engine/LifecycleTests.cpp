@@ -46,6 +46,34 @@ TEST_F(Lifecycle, SceneObjectsEnableInTreeOrderAfterTheWholeSceneIsBuilt) {
     Engine::Reset();  // the scene holds pointers to this test's locals
 }
 
+TEST_F(Lifecycle, MovingBetweenHiddenParentsWakesNothing) {
+    std::vector<std::string> calls;
+    Object root("root");
+    Object& from = root.AddChild("from");
+    Object& to = root.AddChild("to");
+    from.SetActive(false);
+    to.SetActive(false);
+    Object& child = from.AddChild("child");
+    child.AddComponent<Recorder>(&calls, "c");
+    child.SetParent(to);
+    EXPECT_TRUE(calls.empty()) << "it is hidden before, during and after the move";
+    EXPECT_EQ(&to.Child("child")->Root(), &root);
+    to.SetActive(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"c.Awake", "c.OnEnable"}));
+}
+
+TEST_F(Lifecycle, DestroyingUnderAHiddenParentWakesNothing) {
+    std::vector<std::string> calls;
+    Object root("root");
+    Object& hidden = root.AddChild("hidden");
+    hidden.SetActive(false);
+    Object& child = hidden.AddChild("child");
+    child.AddComponent<Recorder>(&calls, "c");
+    child.Destroy();  // no engine runs a scene: it goes at once
+    EXPECT_EQ(hidden.Child("child"), nullptr);
+    EXPECT_TRUE(calls.empty()) << "it never woke, so it hears nothing as it goes";
+}
+
 TEST_F(Lifecycle, ActivationFollowsTheTree) {
     std::vector<std::string> calls;
     Object root("root");
