@@ -6,7 +6,6 @@
 #include "engine/Scene.h"
 #include "engine/data/DesignerData.h"
 #include "saves/GameOver.h"
-#include "saves/GameOverPanels.h"
 #include "saves/SaveManager.h"
 #include "saves/SaveMigrationRegistration.h"
 #include "saves/WinChecker.h"
@@ -17,8 +16,7 @@ namespace {
 void BuildGameScene(Scene& scene) {
     Object& saves = scene.Root().AddChild("Saves");
     saves.rect.Stretch();
-    GameOver& gameOver = saves.AddChild("GameOver").AddComponent<GameOver>();
-    BuildGameOverPanels(saves, gameOver);
+    saves.AddChild("GameOver").AddComponent<GameOver>();
     WinChecker& winChecker = saves.AddChild("WinChecker").AddComponent<WinChecker>();
     winChecker.lastWorkKey = DataRecord::LoadFile("data/lifeend.json").Object("WinChecker").String("lastWork");
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "saves/GameOver.h"
+#include "saves/HealthMoodSwitcher.h"
 #include "shell/CharacterArtProvider.h"
 #include "shell/LocalizatedText.h"
 #include "shell/ShellWidgets.h"
@@ -89,11 +90,24 @@ void BuildGameOverScreens(Object& sceneRoot) {
     BottomButton(message.card, "ReadyButton", "GameOverReady", Colors::Secondary, Colors::TextOnColor, Space::XL,
                  [&gameOver] { gameOver.ClickReady(); });
 
-    Window revival = MakeWindow(canvas, "Revival", 1120, "emoji:🌟", "GameOverRevivalTitle", "GameOverRevivalText");
+    // The top picture says what ran out: the switcher shows the heart or the smile.
+    Window revival = MakeWindow(canvas, "Revival", 1260, "", "GameOverRevivalTitle", "GameOverRevivalText");
     view.deathField = &revival.modal;
     view.contentPanel = &revival.card;
+    HealthMoodSwitcher& switcher = revival.card.AddComponent<HealthMoodSwitcher>();
+    Object& health = Widgets::Picture(revival.card, "HealthIcon", "emoji:💔").GetObject();
+    Object& mood = Widgets::Picture(revival.card, "MoodIcon", "emoji:😞").GetObject();
+    for (Object* icon : {&health, &mood}) {
+        icon->rect.Pin({0.5F, 0}, {0, Space::XL}, {Size::IconLarge, Size::IconLarge});
+        // The title and text move down below the picture, as in the other windows.
+        icon->SetAsFirstSibling();
+    }
+    for (const char* name : {"Title", "Text"}) revival.card.Find(name)->rect.position.y += Size::IconLarge + Space::M;
+    switcher.healthObjects = {&health};
+    switcher.moodObjects = {&mood};
+    view.switcher = &switcher;
     Object& progress = revival.card.AddChild("AdsProgress");
-    progress.rect.Pin({0.5F, 0}, {0, 560}, {720, 60});
+    progress.rect.Pin({0.5F, 0}, {0, 680}, {720, 60});
     Slider& ads = progress.AddChild("Bar").AddComponent<Slider>();
     ads.GetObject().rect.Pin({0, 0.5F}, {0, 0}, {560, Size::BarHeight});
     ads.trackColor = Colors::BarTrack;
@@ -101,6 +115,15 @@ void BuildGameOverScreens(Object& sceneRoot) {
     view.adsSlider = &ads;
     view.adsLabel = &Widgets::Text(progress, "Count", "0/4", Type::Caption, Colors::Text, Align::Right, true);
     view.adsLabel->GetObject().rect.Pin({1, 0.5F}, {0, 0}, {140, 60});
+    // The rewarded-ad gate wires this button to its revival ad; until it exists the button only shows the way.
+    Button& ad = BottomButton(revival.card, "AdButton", "GameOverRevivalAd", Colors::Disabled, Colors::TextOnColor,
+                              Space::XL + 2 * (Size::ButtonHeight + Space::M), {});
+    ad.RemoveAllListeners();
+    ad.interactable = false;
+    Object& adReward = ad.GetObject().AddChild("Reward");
+    adReward.rect.Pin({1, 0.5F}, {-Space::L, 0}, {180, 60});
+    view.revivalMoneyByAd = &Widgets::Text(adReward, "Money", "", Type::Caption, Colors::TextOnColor, Align::Right, true);
+    view.revivalMoneyByAd->GetObject().rect.Stretch();
     Button& buy = BottomButton(revival.card, "BuyButton", "GameOverRevivalBuy", Colors::Primary, Colors::TextOnColor,
                                Space::XL + Size::ButtonHeight + Space::M, [&gameOver] { gameOver.BuyRevival(); });
     Object& reward = buy.GetObject().AddChild("Reward");
