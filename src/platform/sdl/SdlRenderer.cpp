@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <stdexcept>
 
 #include "platform/render/PictureNames.h"
+#include "platform/sdl/SdlDrawList.h"
 
 namespace ll {
 namespace {
@@ -57,17 +59,51 @@ struct Snapped {
     int H() const { return y1 - y0; }
 };
 
+// The smallest part of an ARGB picture holding every pixel that is not fully see-through
+// (one pixel when there is none).
+SDL_Rect VisiblePart(const SDL_Surface* surface) {
+    int x0 = surface->w, y0 = surface->h, x1 = 0, y1 = 0;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            if ((row[x] & 0xFF000000U) == 0) continue;
+            x0 = std::min(x0, x);
+            x1 = std::max(x1, x + 1);
+            y0 = std::min(y0, y);
+            y1 = std::max(y1, y + 1);
+        }
+    }
+    if (x1 <= x0 || y1 <= y0) return {0, 0, 1, 1};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlFonts& fonts) : renderer_(renderer), fonts_(fonts) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlFonts& fonts)
+    : renderer_(renderer), fonts_(fonts), list_(std::make_unique<SdlDrawList>([this](SDL_Color c) {
+          const Texture& tile = Made("solid " + ColorKey(c), [&] {
+              return Paint(SdlDrawList::kSolidTile, SdlDrawList::kSolidTile, c, [](float, float) { return 1.0F; });
+          });
+          SDL_SetTextureBlendMode(tile.texture, SDL_BLENDMODE_NONE);
+          return tile.texture;
+      })) {}
 
 SdlRenderer::~SdlRenderer() {
     for (auto& [name, picture] : pictures_) SDL_FreeSurface(picture);
     for (auto& [key, made] : made_) SDL_DestroyTexture(made.texture);
 }
 
-SdlRenderer::Texture SdlRenderer::FromSurface(SDL_Surface* surface) const {
-    Texture texture{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h, frame_};
+SdlRenderer::Texture SdlRenderer::FromSurface(SDL_Surface* surface, bool trim) const {
+    // Blending see-through pixels changes nothing but costs as much as any other.
+    const SDL_Rect part = trim && surface->format->format == SDL_PIXELFORMAT_ARGB8888 ? VisiblePart(surface)
+                                                                                       : SDL_Rect{0, 0, surface->w, surface->h};
+    SDL_Surface* kept = surface;
+    if (part.w != surface->w || part.h != surface->h) {
+        kept = SDL_CreateRGBSurfaceWithFormatFrom(static_cast<Uint8*>(surface->pixels) + part.y * surface->pitch + part.x * 4, part.w,
+                                                  part.h, 32, surface->pitch, SDL_PIXELFORMAT_ARGB8888);
+    }
+    Texture texture{kept != nullptr ? SDL_CreateTextureFromSurface(renderer_, kept) : nullptr, part.w, part.h, frame_, part.x, part.y};
+    if (kept != surface) SDL_FreeSurface(kept);
     SDL_FreeSurface(surface);
     if (texture.texture == nullptr) throw std::runtime_error(std::string("Drawing failed: ") + SDL_GetError());
     SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_BLEND);
@@ -75,10 +111,10 @@ SdlRenderer::Texture SdlRenderer::FromSurface(SDL_Surface* surface) const {
 }
 
 template <class PaintFn>
-const SdlRenderer::Texture& SdlRenderer::Made(const std::string& key, PaintFn paint) {
+const SdlRenderer::Texture& SdlRenderer::Made(const std::string& key, PaintFn paint, bool trim) {
     auto found = made_.find(key);
     if (found == made_.end()) {
-        found = made_.emplace(key, FromSurface(paint())).first;
+        found = made_.emplace(key, FromSurface(paint(), trim)).first;
         madeBytes_ += int64_t{found->second.w} * found->second.h * 4;
     }
     found->second.lastFrame = frame_;
@@ -87,14 +123,18 @@ const SdlRenderer::Texture& SdlRenderer::Made(const std::string& key, PaintFn pa
 
 void SdlRenderer::Copy(const Texture& texture, int sx, int sy, int w, int h, float x, float y) {
     if (w <= 0 || h <= 0) return;
-    const SDL_Rect from{sx, sy, w, h};
-    const SDL_FRect to{x, y, static_cast<float>(w), static_cast<float>(h)};
-    SDL_RenderCopyF(renderer_, texture.texture, &from, &to);
+    Uint8 alpha = 255;
+    SDL_GetTextureAlphaMod(texture.texture, &alpha);
+    list_->Copy(texture.texture, {sx, sy, w, h}, static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), alpha);
+}
+
+void SdlRenderer::CopyWhole(const Texture& texture, float x, float y) {
+    Copy(texture, 0, 0, texture.w, texture.h, x + static_cast<float>(texture.x), y + static_cast<float>(texture.y));
 }
 
 void SdlRenderer::BeginFrame(Color clear) {
     ++frame_;
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    list_->SetClip(std::nullopt);
     pendingClear_ = clear;
     if (made_.size() > kMadeLimit || madeBytes_ > kMadeBytes) {
         // Over the memory budget, everything not drawn in the last frame goes.
@@ -117,19 +157,26 @@ void SdlRenderer::ClearIfNeeded(const Rect* opaqueFill) {
     SDL_RenderGetLogicalSize(renderer_, &w, &h);
     const bool letterboxed = w != 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    const bool covered = !letterboxed && opaqueFill != nullptr && !SDL_RenderIsClipEnabled(renderer_) && opaqueFill->x <= 0.0F &&
+    const bool covered = !letterboxed && opaqueFill != nullptr && !list_->Clipped() && opaqueFill->x <= 0.0F &&
                          opaqueFill->y <= 0.0F && opaqueFill->x + opaqueFill->w >= static_cast<float>(w) &&
                          opaqueFill->y + opaqueFill->h >= static_cast<float>(h);
     if (!covered) {
         const SDL_Color c = ToSdl(*pendingClear_);
-        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
-        SDL_RenderClear(renderer_);
+        list_->Clear({c.r, c.g, c.b, 255});
     }
     pendingClear_.reset();
 }
 
 void SdlRenderer::EndFrame() {
     ClearIfNeeded(nullptr);
+    // Hidden drawings are found in canvas pixels: a scaled window draws everything.
+    int w = 0;
+    int h = 0;
+    SDL_RenderGetLogicalSize(renderer_, &w, &h);
+    float sx = 1.0F;
+    float sy = 1.0F;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    list_->Flush(renderer_, w == 0 && sx == 1.0F && sy == 1.0F);
     SDL_RenderPresent(renderer_);
 }
 
@@ -150,11 +197,14 @@ void SdlRenderer::FillRect(const Rect& rect, Color color) {
         }
         return;
     }
-    // Opaque fills need no blending: the software renderer then writes pixels straight.
-    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    const SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
-    SDL_RenderFillRectF(renderer_, &r);
+    // Opaque fills need no blending: their pixels are written straight.
+    const SDL_BlendMode blend = c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    const Rect whole{static_cast<float>(s.x0), static_cast<float>(s.y0), static_cast<float>(s.W()), static_cast<float>(s.H())};
+    if (whole.x == rect.x && whole.y == rect.y && whole.w == rect.w && whole.h == rect.h) {
+        list_->Fill({s.x0, s.y0, s.W(), s.H()}, c, blend);
+    } else {
+        list_->FillAt({rect.x, rect.y, rect.w, rect.h}, c, blend);
+    }
 }
 
 void SdlRenderer::FillRoundedRect(const Rect& rect, float radius, Color color) {
@@ -171,20 +221,34 @@ void SdlRenderer::FillRoundedRect(const Rect& rect, float radius, Color color) {
     }
     ClearIfNeeded(nullptr);
     // A full-height middle, two side bands between the corners, and four corners cut
-    // from one anti-aliased disc of exactly this radius.
+    // from one anti-aliased disc of exactly this radius. An opaque disc is solid in a
+    // square of side inner next to its centre: that part of each corner is filled
+    // with the bands instead of blended (the pixels come out the same).
+    const int inner = c.a == 255 ? static_cast<int>((static_cast<float>(r) - 0.5F) / std::numbers::sqrt2_v<float> + 0.5F) : 0;
     fill(s.x0 + r, s.y0, s.W() - 2 * r, s.H());
-    fill(s.x0, s.y0 + r, r, s.H() - 2 * r);
-    fill(s.x1 - r, s.y0 + r, r, s.H() - 2 * r);
+    fill(s.x0, s.y0 + r, r - inner, s.H() - 2 * r);
+    fill(s.x0 + r - inner, s.y0 + r - inner, inner, s.H() - 2 * (r - inner));
+    fill(s.x1 - r + inner, s.y0 + r, r - inner, s.H() - 2 * r);
+    fill(s.x1 - r, s.y0 + r - inner, inner, s.H() - 2 * (r - inner));
     const float fr = static_cast<float>(r);
     const Texture& disc = Made("disc " + std::to_string(r) + " " + ColorKey(c), [&] {
         return Paint(2 * r, 2 * r, c, [fr](float x, float y) {
             return std::clamp(fr - std::hypot(x - fr, y - fr) + 0.5F, 0.0F, 1.0F);
         });
     });
-    Copy(disc, 0, 0, r, r, static_cast<float>(s.x0), static_cast<float>(s.y0));
-    Copy(disc, r, 0, r, r, static_cast<float>(s.x1 - r), static_cast<float>(s.y0));
-    Copy(disc, 0, r, r, r, static_cast<float>(s.x0), static_cast<float>(s.y1 - r));
-    Copy(disc, r, r, r, r, static_cast<float>(s.x1 - r), static_cast<float>(s.y1 - r));
+    // A corner is the disc's quarter at (qx, qy) less its solid square: the rows beside
+    // the square, then the rest of the square's rows.
+    const auto corner = [&](int qx, int qy, int x, int y, bool right, bool down) {
+        const int rows = down ? inner : 0;
+        const int squareRows = down ? 0 : r - inner;
+        const int cols = right ? inner : 0;
+        Copy(disc, qx, qy + rows, r, r - inner, static_cast<float>(x), static_cast<float>(y + rows));
+        Copy(disc, qx + cols, qy + squareRows, r - inner, inner, static_cast<float>(x + cols), static_cast<float>(y + squareRows));
+    };
+    corner(0, 0, s.x0, s.y0, false, false);
+    corner(r, 0, s.x1 - r, s.y0, true, false);
+    corner(0, r, s.x0, s.y1 - r, false, true);
+    corner(r, r, s.x1 - r, s.y1 - r, true, true);
 }
 
 void SdlRenderer::DrawShadow(const Rect& rect, float radius, float blur, Color color, bool underOpaque) {
@@ -259,11 +323,10 @@ void SdlRenderer::DrawShadow(const Rect& rect, float radius, float blur, Color c
 void SdlRenderer::FillTriangles(const std::vector<Vec2>& corners, Color color) {
     ClearIfNeeded(nullptr);
     const SDL_Color c = ToSdl(color);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     std::vector<SDL_Vertex> vertices;
     vertices.reserve(corners.size());
     for (const Vec2& p : corners) vertices.push_back({{p.x, p.y}, c, {0.0F, 0.0F}});
-    SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+    list_->Triangles(std::move(vertices));
 }
 
 SDL_Surface* SdlRenderer::Picture(const std::string& picture) {
@@ -322,8 +385,8 @@ void SdlRenderer::DrawPicture(const std::string& picture, const Rect& target, co
             }
         }
         return scaled;
-    });
-    Copy(sized, 0, 0, sized.w, sized.h, static_cast<float>(to.x0), static_cast<float>(to.y0));
+    }, true);
+    CopyWhole(sized, static_cast<float>(to.x0), static_cast<float>(to.y0));
 }
 
 void SdlRenderer::DrawText(const std::string& text, Vec2 topLeft, float fontSize, bool bold, Color color) {
@@ -354,24 +417,23 @@ void SdlRenderer::DrawPlainText(const std::string& text, Vec2 topLeft, float fon
     // Made in its colour: tinting while copying would leave the software renderer's fast path.
     const std::string key = "text " + std::to_string(std::lround(fontSize)) + (bold ? "b " : "r ") +
                             ColorKey({c.r, c.g, c.b, 255}) + " " + text;
-    const Texture& texture = Made(key, [&] { return fonts_.RenderText(text, fontSize, bold, {c.r, c.g, c.b}); });
+    const Texture& texture = Made(key, [&] { return fonts_.RenderText(text, fontSize, bold, {c.r, c.g, c.b}); }, true);
     SDL_SetTextureAlphaMod(texture.texture, c.a);
-    Copy(texture, 0, 0, texture.w, texture.h, std::round(topLeft.x), std::round(topLeft.y));
+    CopyWhole(texture, std::round(topLeft.x), std::round(topLeft.y));
 }
 
 Vec2 SdlRenderer::MeasureText(const std::string& text, float fontSize, bool bold) { return fonts_.Measure(text, fontSize, bold); }
 
 void SdlRenderer::ApplyClip(const std::optional<Rect>& clip) {
     if (!clip) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
+        list_->SetClip(std::nullopt);
         return;
     }
     const int x0 = static_cast<int>(std::floor(clip->x));
     const int y0 = static_cast<int>(std::floor(clip->y));
     const int x1 = static_cast<int>(std::ceil(clip->x + clip->w));
     const int y1 = static_cast<int>(std::ceil(clip->y + clip->h));
-    const SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-    SDL_RenderSetClipRect(renderer_, &r);
+    list_->SetClip(SDL_Rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)});
 }
 
 }  // namespace ll

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -12,6 +13,8 @@ struct SDL_Surface;
 struct SDL_Texture;
 
 namespace ll {
+
+class SdlDrawList;
 
 // Draws through an SDL renderer (a window's or an offscreen surface's). Everything is
 // opaque fills and copies of textures at their own size: round corners and shadow edges
@@ -45,18 +48,24 @@ private:
         int w = 0;
         int h = 0;
         int64_t lastFrame = 0;
+        // Where the kept part lies in the painted picture: see-through borders are cut off.
+        int x = 0;
+        int y = 0;
     };
     // The picture as loaded. Raises std::runtime_error naming the file when an art picture
     // is missing or unreadable.
     SDL_Surface* Picture(const std::string& picture);
-    Texture FromSurface(SDL_Surface* surface) const;
+    // trim: cut off fully see-through borders (for textures only ever drawn whole, with CopyWhole).
+    Texture FromSurface(SDL_Surface* surface, bool trim) const;
     // A painted texture kept under a key, made by paint on first use.
     template <class Paint>
-    const Texture& Made(const std::string& key, Paint paint);
+    const Texture& Made(const std::string& key, Paint paint, bool trim = false);
     // Clears to the frame's background unless this first drawing covers the whole canvas.
     void ClearIfNeeded(const Rect* opaqueFill);
     void DrawPlainText(const std::string& text, Vec2 topLeft, float fontSize, bool bold, Color color);
     void Copy(const Texture& texture, int sx, int sy, int w, int h, float x, float y);
+    // A trimmed texture whose painted picture has its top left at a point.
+    void CopyWhole(const Texture& texture, float x, float y);
 
     SDL_Renderer* renderer_;
     SdlFonts& fonts_;
@@ -66,6 +75,7 @@ private:
     int64_t madeBytes_ = 0;
     int64_t frame_ = 0;
     std::optional<Color> pendingClear_;
+    std::unique_ptr<SdlDrawList> list_;
 };
 
 }  // namespace ll

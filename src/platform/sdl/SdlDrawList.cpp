@@ -1,0 +1,193 @@
+#include "platform/sdl/SdlDrawList.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace ll {
+namespace {
+
+// Each piece costs a call: a drawing is cut into at most this many.
+constexpr size_t kMaxPieces = 16;
+// Smaller opaque fills hide too little to be worth testing everything else against.
+constexpr int kMinHider = 24;
+
+bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w && inner.y + inner.h <= outer.y + outer.h;
+}
+
+SDL_Rect Overlap(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect r{};
+    if (SDL_IntersectRect(&a, &b, &r) == SDL_FALSE) return {0, 0, 0, 0};
+    return r;
+}
+
+SDL_Rect Bounds(const SDL_FRect& r) {
+    const int x0 = static_cast<int>(std::floor(r.x));
+    const int y0 = static_cast<int>(std::floor(r.y));
+    return {x0, y0, static_cast<int>(std::ceil(r.x + r.w)) - x0 + 1, static_cast<int>(std::ceil(r.y + r.h)) - y0 + 1};
+}
+
+}  // namespace
+
+void SdlDrawList::Fill(const SDL_Rect& rect, SDL_Color color, SDL_BlendMode blend) {
+    Command command{Kind::Fill};
+    command.rect = rect;
+    command.color = color;
+    command.blend = blend;
+    command.clip = clip_;
+    commands_.push_back(command);
+}
+
+void SdlDrawList::FillAt(const SDL_FRect& rect, SDL_Color color, SDL_BlendMode blend) {
+    Command command{Kind::FillAt};
+    command.rect = Bounds(rect);
+    command.at = rect;
+    command.color = color;
+    command.blend = blend;
+    command.clip = clip_;
+    commands_.push_back(command);
+}
+
+void SdlDrawList::Copy(SDL_Texture* texture, const SDL_Rect& from, int x, int y, Uint8 alpha) {
+    Command command{Kind::Copy};
+    command.rect = {x, y, from.w, from.h};
+    command.from = from;
+    command.texture = texture;
+    command.color = {255, 255, 255, alpha};
+    command.clip = clip_;
+    commands_.push_back(command);
+}
+
+void SdlDrawList::Triangles(std::vector<SDL_Vertex> vertices) {
+    if (vertices.empty()) return;
+    Command command{Kind::Triangles};
+    float x0 = vertices.front().position.x, y0 = vertices.front().position.y, x1 = x0, y1 = y0;
+    for (const SDL_Vertex& v : vertices) {
+        x0 = std::min(x0, v.position.x);
+        y0 = std::min(y0, v.position.y);
+        x1 = std::max(x1, v.position.x);
+        y1 = std::max(y1, v.position.y);
+    }
+    command.rect = Bounds({x0, y0, x1 - x0, y1 - y0});
+    command.vertices = vertices_.size();
+    command.vertexCount = vertices.size();
+    command.clip = clip_;
+    vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+    commands_.push_back(command);
+}
+
+void SdlDrawList::Clear(SDL_Color color) {
+    Command command{Kind::Clear};
+    command.color = color;
+    command.clip = clip_;
+    commands_.push_back(command);
+}
+
+void SdlDrawList::SetClip(const std::optional<SDL_Rect>& clip) { clip_ = clip; }
+
+bool SdlDrawList::Clipped() const { return clip_.has_value(); }
+
+std::vector<SDL_Rect> SdlDrawList::Visible(const SDL_Rect& rect, const std::vector<SDL_Rect>& hiders, bool splits) {
+    std::vector<SDL_Rect> pieces{rect};
+    for (const SDL_Rect& hider : hiders) {
+        std::vector<SDL_Rect> left;
+        for (const SDL_Rect& p : pieces) {
+            const SDL_Rect o = Overlap(p, hider);
+            if (o.w <= 0 || o.h <= 0) {
+                left.push_back(p);
+                continue;
+            }
+            if (!splits && !Contains(hider, p)) return {rect};
+            // Above, below, then left and right of the hidden part.
+            if (o.y > p.y) left.push_back({p.x, p.y, p.w, o.y - p.y});
+            if (o.y + o.h < p.y + p.h) left.push_back({p.x, o.y + o.h, p.w, p.y + p.h - o.y - o.h});
+            if (o.x > p.x) left.push_back({p.x, o.y, o.x - p.x, o.h});
+            if (o.x + o.w < p.x + p.w) left.push_back({o.x + o.w, o.y, p.x + p.w - o.x - o.w, o.h});
+        }
+        // Past the limit this hider is passed over: the pieces still hold all that shows.
+        if (left.size() > kMaxPieces) continue;
+        pieces = std::move(left);
+        if (pieces.empty()) break;
+    }
+    return pieces;
+}
+
+void SdlDrawList::Draw(SDL_Renderer* renderer, const Command& command, const SDL_Rect& part, bool unscaled) {
+    switch (command.kind) {
+        case Kind::Fill:
+        case Kind::FillAt: {
+            SDL_SetRenderDrawBlendMode(renderer, command.blend);
+            SDL_SetRenderDrawColor(renderer, command.color.r, command.color.g, command.color.b, command.color.a);
+            if (command.kind == Kind::FillAt) {
+                SDL_RenderFillRectF(renderer, &command.at);
+            } else if (command.Hides() && unscaled) {
+                // SDL's software fill writes past the cache, so the blending that follows
+                // over the same pixels waits on memory; copies of a solid tile do not.
+                SDL_Texture* tile = solidTile_(command.color);
+                for (int y = part.y; y < part.y + part.h; y += kSolidTile) {
+                    for (int x = part.x; x < part.x + part.w; x += kSolidTile) {
+                        const SDL_Rect from{0, 0, std::min(kSolidTile, part.x + part.w - x), std::min(kSolidTile, part.y + part.h - y)};
+                        const SDL_Rect to{x, y, from.w, from.h};
+                        SDL_RenderCopy(renderer, tile, &from, &to);
+                    }
+                }
+            } else {
+                SDL_RenderFillRect(renderer, &part);
+            }
+            break;
+        }
+        case Kind::Copy: {
+            const SDL_Rect from{command.from.x + part.x - command.rect.x, command.from.y + part.y - command.rect.y, part.w, part.h};
+            SDL_SetTextureAlphaMod(command.texture, command.color.a);
+            SDL_RenderCopy(renderer, command.texture, &from, &part);
+            break;
+        }
+        case Kind::Triangles:
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+            SDL_RenderGeometry(renderer, nullptr, vertices_.data() + command.vertices, static_cast<int>(command.vertexCount), nullptr, 0);
+            break;
+        case Kind::Clear:
+            SDL_SetRenderDrawColor(renderer, command.color.r, command.color.g, command.color.b, command.color.a);
+            SDL_RenderClear(renderer);
+            break;
+    }
+}
+
+void SdlDrawList::Flush(SDL_Renderer* renderer, bool unscaled) {
+    // From the last drawing back, each is cut to what the opaque fills after it leave showing.
+    std::vector<std::vector<SDL_Rect>> shown(commands_.size());
+    std::vector<SDL_Rect> hiders;
+    for (size_t i = commands_.size(); i-- > 0;) {
+        const Command& command = commands_[i];
+        if (!unscaled || command.kind == Kind::Clear) {
+            shown[i] = {command.rect};
+            continue;
+        }
+        const SDL_Rect drawn = command.clip ? Overlap(command.rect, *command.clip) : command.rect;
+        if (drawn.w <= 0 || drawn.h <= 0) continue;
+        shown[i] = Visible(drawn, hiders, command.Splits());
+        if (command.Hides() && drawn.w >= kMinHider && drawn.h >= kMinHider) {
+            // Largest first: they hide the most within the limit on pieces.
+            const auto area = [](const SDL_Rect& r) { return int64_t{r.w} * r.h; };
+            hiders.insert(std::upper_bound(hiders.begin(), hiders.end(), drawn,
+                                           [&](const SDL_Rect& a, const SDL_Rect& b) { return area(a) > area(b); }),
+                          drawn);
+        }
+    }
+    std::optional<SDL_Rect> clip;
+    SDL_RenderSetClipRect(renderer, nullptr);
+    for (size_t i = 0; i < commands_.size(); ++i) {
+        const Command& command = commands_[i];
+        if (shown[i].empty()) continue;
+        if (command.clip.has_value() != clip.has_value() || (clip && !SDL_RectEquals(&*clip, &*command.clip))) {
+            clip = command.clip;
+            SDL_RenderSetClipRect(renderer, clip ? &*clip : nullptr);
+        }
+        for (const SDL_Rect& part : shown[i]) Draw(renderer, command, part, unscaled);
+    }
+    commands_.clear();
+    vertices_.clear();
+}
+
+}  // namespace ll
