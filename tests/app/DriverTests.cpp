@@ -104,6 +104,8 @@ TEST_F(Driver, AFailingLineIsNamedAndEndsTheRun) {
         {"tap Nowhere/Button\n", "line 1: no object at Nowhere/Button"},
         {"expect-pref Saves 3\n", "line 1: pref Saves is absent, expected 3"},
         {"frames 'unclosed\n", "line 1: unclosed single quote"},
+        {"clock +1e12\n", "line 1: 1e12 seconds is more than the calendar holds"},
+        {"frames 1 -1e12\n", "line 1: -1e12 seconds is more than the calendar holds"},
     };
     for (const auto& c : cases) {
         const Outcome run = Execute(c.script);
