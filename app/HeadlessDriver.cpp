@@ -1,5 +1,6 @@
 #include "app/HeadlessDriver.h"
 
+#include <cmath>
 #include <istream>
 #include <ostream>
 
@@ -16,6 +17,15 @@ namespace ll {
 namespace {
 
 constexpr int kMaxSceneFrames = 600;
+
+// Seconds the device clock moves by, from a frame or the clock command. A move longer
+// than the whole calendar would overflow the clock's ticks instead of reaching its end.
+float ParseClockMove(const std::string& text) {
+    const float seconds = Console::ParseFloat(text);
+    constexpr double kCalendarSeconds = static_cast<double>(DateTime::MaxTicks) / TimeSpan::TicksPerSecond;
+    if (std::fabs(seconds) > kCalendarSeconds) throw ConsoleError(text + " seconds is more than the calendar holds");
+    return seconds;
+}
 
 Object& FindByPath(const std::string& path) {
     Object* object = Engine::Get().Find(path);
@@ -128,7 +138,7 @@ void HeadlessDriver::Frames(const std::vector<std::string>& args) {
     if (args.empty() || args.size() > 2) throw ConsoleError("usage: frames N [SECONDS]");
     const int count = Console::ParseInt(args[0]);
     if (count < 0) throw ConsoleError("frames takes a count of 0 or more");
-    const float seconds = args.size() == 2 ? Console::ParseFloat(args[1]) : 1.0F / 60.0F;
+    const float seconds = args.size() == 2 ? ParseClockMove(args[1]) : 1.0F / 60.0F;
     if (seconds < 0.0F) throw ConsoleError("frame seconds cannot be negative");
     for (int i = 0; i < count && !Engine::Get().QuitRequested(); ++i) Engine::Get().Step(seconds);
 }
@@ -138,7 +148,7 @@ void HeadlessDriver::MoveClock(const std::vector<std::string>& args) {
     auto* manual = dynamic_cast<ManualClock*>(&Clock::Device());
     if (manual == nullptr) throw ConsoleError("the device clock is the system clock here");
     if (args[0].starts_with('+')) {
-        manual->Advance(Console::ParseFloat(args[0].substr(1)));
+        manual->Advance(ParseClockMove(args[0].substr(1)));
     } else {
         manual->Set(Console::ParseDate(args[0]));
     }

@@ -17,22 +17,23 @@ int main(int argc, char** argv) {
         std::cerr << "lifeladder: " << error.what() << '\n' << LaunchOptions::Usage() << '\n';
         return 2;
     }
+    // A script that cannot be read fails before anything starts: no store is opened for it.
+    std::ifstream file;
+    std::istream* script = &std::cin;
+    if (options.script && *options.script != "-") {
+        file.open(*options.script);
+        if (!file) {
+            std::cerr << "lifeladder: script " << *options.script << " cannot be read\n";
+            return 2;
+        }
+        script = &file;
+    }
     try {
         StartGame(options);
         if (!options.headless) {
             const int code = RunWindow();
             StopGame();
             return code;
-        }
-        std::ifstream file;
-        std::istream* script = &std::cin;
-        if (options.script && *options.script != "-") {
-            file.open(*options.script);
-            if (!file) {
-                std::cerr << "lifeladder: script " << *options.script << " cannot be read\n";
-                return 2;
-            }
-            script = &file;
         }
         Engine::Get().Step(1.0F / 60.0F);
         AddScreenshotCommand();

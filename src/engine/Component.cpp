@@ -19,16 +19,21 @@ void Component::RefreshLive() {
         awoken_ = true;
         Awake();
     }
-    const bool shouldLive = enabled_ && objectActive && !destroyed_;
+    const bool shouldLive = enabled_ && objectActive;
     if (shouldLive == live_) return;
-    live_ = shouldLive;
-    if (live_) {
+    if (shouldLive) {
+        live_ = true;
         OnEnable();
     } else {
-        OnDisable();
-        StopAllSequences();
-        listenings_.Clear();
+        StopLiving();
     }
+}
+
+void Component::StopLiving() {
+    live_ = false;
+    OnDisable();
+    StopAllSequences();
+    listenings_.Clear();
 }
 
 void Component::RunStart() {
@@ -39,12 +44,7 @@ void Component::RunStart() {
 
 void Component::Destroying() {
     if (destroyed_) return;
-    if (live_) {
-        live_ = false;
-        OnDisable();
-        StopAllSequences();
-        listenings_.Clear();
-    }
+    if (live_) StopLiving();
     destroyed_ = true;
     if (awoken_) OnDestroy();
 }

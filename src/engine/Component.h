@@ -73,6 +73,8 @@ private:
 
     void Attach(Object* object) { object_ = object; }
     void RefreshLive();
+    // OnDisable, then what a disabled component must not keep: its sequences and joins.
+    void StopLiving();
     void StepSequences();
     void RunStart();
     void Destroying();

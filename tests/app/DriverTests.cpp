@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -103,6 +104,8 @@ TEST_F(Driver, AFailingLineIsNamedAndEndsTheRun) {
         {"tap Nowhere/Button\n", "line 1: no object at Nowhere/Button"},
         {"expect-pref Saves 3\n", "line 1: pref Saves is absent, expected 3"},
         {"frames 'unclosed\n", "line 1: unclosed single quote"},
+        {"clock +1e12\n", "line 1: 1e12 seconds is more than the calendar holds"},
+        {"frames 1 -1e12\n", "line 1: -1e12 seconds is more than the calendar holds"},
     };
     for (const auto& c : cases) {
         const Outcome run = Execute(c.script);
@@ -127,6 +130,15 @@ TEST_F(Driver, BadCommandLinesAreRefused) {
     const Outcome run = Execute("frames 1\n", "--seed many");
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.err.find("--seed takes a whole number"), std::string::npos) << run.err;
+}
+
+TEST_F(Driver, AnUnreadableScriptStopsTheRunBeforeTheStoreIsOpened) {
+    const auto missing = dataDir / "missing.txt";
+    const std::string command = std::string(LL_TEST_BINARY_DIR) + "/app/lifeladder --headless --data-dir " +
+                                dataDir.string() + " --script " + missing.string() + " 2>/dev/null";
+    const int status = std::system(command.c_str());
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    EXPECT_FALSE(std::filesystem::exists(dataDir / "prefs.sqlite3")) << "nothing was played, so nothing is stored";
 }
 
 TEST(ScriptWords, SplitAsAShellWould) {

@@ -162,6 +162,17 @@ TEST_F(ControlsTest, ControlsThatNeverWokeUnlinkAsTheyGo) {
     EXPECT_EQ(InputField::Focused(), nullptr) << "the focused field went without waking";
 }
 
+TEST_F(ControlsTest, AToggleMovedToAnotherGroupLeavesTheFirst) {
+    auto& first = Box(*canvasObject, "First", {0, 0, 10, 10}).AddComponent<ToggleGroup>();
+    auto& second = Box(*canvasObject, "Second", {0, 0, 10, 10}).AddComponent<ToggleGroup>();
+    Object& holder = Box(*canvasObject, "Sound", {0, 0, 200, 100});
+    auto& toggle = holder.AddComponent<Toggle>(true);
+    first.Register(toggle);
+    second.Register(toggle);
+    EXPECT_EQ(first.ActiveToggle(), nullptr) << "the first group no longer holds it";
+    EXPECT_EQ(second.ActiveToggle(), &toggle);
+}
+
 TEST_F(ControlsTest, InteractableSliderFollowsTheFinger) {
     Object& object = Box(*canvasObject, "Volume", {100, 0, 400, 80});
     auto& slider = object.AddComponent<Slider>();

@@ -36,6 +36,8 @@ Toggle::~Toggle() {
 }
 
 void ToggleGroup::Register(Toggle& toggle) {
+    // A toggle is in one group at most: the one it leaves must not keep a pointer to it.
+    if (toggle.group != nullptr && toggle.group != this) toggle.group->Unregister(toggle);
     if (std::find(toggles_.begin(), toggles_.end(), &toggle) == toggles_.end()) toggles_.push_back(&toggle);
     toggle.group = this;
     if (toggle.IsOn()) TurnedOn(toggle);
