@@ -29,7 +29,8 @@ std::string FormatArgs(std::string_view pattern, const std::vector<std::string>&
                         digits = false;
                         break;
                     }
-                    index = index * 10 + static_cast<size_t>(pattern[j] - '0');
+                    // Past the last argument the number can only stay out of range; stop before it wraps.
+                    if (index <= args.size()) index = index * 10 + static_cast<size_t>(pattern[j] - '0');
                 }
                 if (digits && index < args.size()) {
                     out += args[index];
