@@ -216,10 +216,8 @@ void Player::ShowBoost(Object* indicator, Label* text, const DateTime& expiry, b
 
 void Player::LoadFromSave() {
     playerName_ = SaveManager::LoadPlayerName();
-    // A name that is a dictionary key (older lives kept a key for a default name) shows that key's text.
-    if (LocalizationController::Loaded()) {
-        if (const std::string text = LocalizationController::GetText(playerName_); !text.empty()) playerName_ = text;
-    }
+    // The store marks no name as a dictionary key, so the name shows as the player typed it,
+    // even when it happens to spell a key ("month", "Slot 21").
     SetSex(SaveManager::LoadPlayerSex());
     SetRace(SaveManager::LoadPlayerRace());
     try {

@@ -158,5 +158,12 @@ TEST_F(PlayerTest, CheckStatAndTutorialMoney) {
     EXPECT_EQ(Player::Money(), 4000);
 }
 
+TEST_F(PlayerTest, ANameThatSpellsADictionaryKeyShowsAsTyped) {
+    SaveManager::SavePlayerName("Slot 21");
+    Engine::Get().LoadScene("Game");
+    Frames(1);
+    EXPECT_EQ(Player::PlayerName(), "Slot 21");
+}
+
 }  // namespace
 }  // namespace ll
