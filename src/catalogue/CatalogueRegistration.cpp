@@ -2,7 +2,6 @@
 
 #include "catalogue/CatalogueLoader.h"
 #include "catalogue/ItemsController.h"
-#include "core/ConsoleAction.h"
 #include "core/CoreRegistration.h"
 #include "core/EventManager.h"
 #include "engine/Console.h"
@@ -85,7 +84,7 @@ void RegisterCatalogueConsole() {
                          std::function<Result(Quick&)>([](Quick& quick) -> Result {
                              return Console::Print(ItemsController::UseQuick(quick));
                          }));
-    ConsoleAction("ItemsController.MonthTick", [] { ItemsController::MonthTick(); });
+    Console::Action("ItemsController.MonthTick", [] { ItemsController::MonthTick(); });
     Console::Command("PurchaseManager.Purchase", [](const std::vector<std::string>& args) -> Result {
         Console::ExpectArgs(args, 1, "PurchaseManager.Purchase OFFER");
         const ProductData* product = PurchaseManager::Instance().Offers().Find(args[0]);

@@ -1,6 +1,5 @@
 #include "core/CoreRegistration.h"
 
-#include "core/ConsoleAction.h"
 #include "core/DebuffRegistration.h"
 #include "core/EventManager.h"
 #include "core/F.h"
@@ -63,7 +62,7 @@ void RegisterPlayerConsole() {
     Console::Command("Player.AddMaxYear", intOperation(&Player::AddMaxYear, "Player.AddMaxYear YEARS"));
     Console::Command("Player.AddLifePotion", intOperation(&Player::AddLifePotion, "Player.AddLifePotion MINUTES"));
     Console::Command("Player.AddWorkTime", intOperation(&Player::AddWorkTime, "Player.AddWorkTime MINUTES"));
-    ConsoleAction("Player.MonthTick", [] { Player::Instance().MonthTick(); });
+    Console::Action("Player.MonthTick", [] { Player::Instance().MonthTick(); });
     Console::Command("Player.CheckStat", [](const std::vector<std::string>& args) -> std::optional<std::string> {
         Console::ExpectArgs(args, 2, "Player.CheckStat Health|Mood|Money VALUE");
         const auto stat = ParseEnum<Stat>(args[0]);
@@ -114,7 +113,7 @@ void RegisterClockConsole() {
     Console::Command("TimeController.SetWarning", flag(&TimeController::SetWarning, "TimeController.SetWarning true|false"));
     Console::Command("TimeController.SetSettings", flag(&TimeController::SetSettings, "TimeController.SetSettings true|false"));
     Console::Command("TimeController.SetGameOver", flag(&TimeController::SetGameOver, "TimeController.SetGameOver true|false"));
-    ConsoleAction("TimeController.ClickPause", [] { TimeController::Instance().ClickPause(); });
+    Console::Action("TimeController.ClickPause", [] { TimeController::Instance().ClickPause(); });
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "core/DebuffRegistration.h"
 
-#include "core/ConsoleAction.h"
 #include "core/CoreRegistration.h"
 #include "core/DebuffManager.h"
 #include "core/Player.h"
@@ -28,7 +27,7 @@ void RegisterDebuffs() {
         if (args.size() > 1) throw ConsoleError("usage: DebuffManager.GetActiveDebuffs [canBuff]");
         return ActiveDebuffs(!args.empty() && Console::ParseBool(args[0]));
     });
-    ConsoleAction("DebuffManager.CheckAllDebaffs", [] { DebuffManager::Instance().CheckAllDebaffs(); });
+    Console::Action("DebuffManager.CheckAllDebaffs", [] { DebuffManager::Instance().CheckAllDebaffs(); });
     Console::Command("DebuffManager.SetFamilyNoMoneyDebaff", [](const std::vector<std::string>& args) -> std::optional<std::string> {
         Console::ExpectArgs(args, 1, "DebuffManager.SetFamilyNoMoneyDebaff true|false");
         DebuffManager::Instance().SetFamilyNoMoneyDebaff(Console::ParseBool(args[0]));

@@ -21,6 +21,14 @@ std::map<std::string, Console::Operation>& Console::Commands() {
 void Console::Value(const std::string& name, Getter get, Setter set) { Values()[name] = {std::move(get), std::move(set)}; }
 void Console::Command(const std::string& name, Operation operation) { Commands()[name] = std::move(operation); }
 
+void Console::Action(const std::string& name, std::function<void()> action) {
+    Command(name, [name, action = std::move(action)](const std::vector<std::string>& args) -> std::optional<std::string> {
+        ExpectArgs(args, 0, name);
+        action();
+        return std::nullopt;
+    });
+}
+
 std::string Console::Get(const std::string& name) {
     const auto it = Values().find(name);
     if (it == Values().end()) throw ConsoleError("unknown value " + name);

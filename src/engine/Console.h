@@ -27,6 +27,9 @@ public:
 
     static void Value(const std::string& name, Getter get, Setter set = nullptr);
     static void Command(const std::string& name, Operation operation);
+    // A command that takes no arguments and answers nothing: a button press or one step of a
+    // rule, run by hand from the console or the headless driver.
+    static void Action(const std::string& name, std::function<void()> action);
 
     static std::string Get(const std::string& name);
     static void Set(const std::string& name, const std::string& value);

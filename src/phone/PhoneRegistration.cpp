@@ -1,6 +1,5 @@
 #include "phone/PhoneRegistration.h"
 
-#include "core/ConsoleAction.h"
 #include "core/CoreRegistration.h"
 #include "engine/Canvas.h"
 #include "engine/Console.h"
@@ -86,15 +85,15 @@ void RegisterMessageConsole() {
         MessageController::ShowMessage(args[0], args.size() == 2 && Console::ParseBool(args[1]));
         return Nothing();
     });
-    ConsoleAction("MessageController.CloseMessage", [] { MessageController::CloseMessage(); });
+    Console::Action("MessageController.CloseMessage", [] { MessageController::CloseMessage(); });
     Console::Command("MessageController.GetKeyMessage", [](const std::vector<std::string>& args) -> std::optional<std::string> {
         Console::ExpectArgs(args, 2, "MessageController.GetKeyMessage Health|Mood ALL");
         const auto stat = ParseEnum<Stat>(args[0]);
         if (!stat) throw ConsoleError("not a statistic: '" + args[0] + "'");
         return MessageController::GetKeyMessage(*stat, Console::ParseBool(args[1]));
     });
-    ConsoleAction("MessageController.ShowParrotPhrase", [] { MessageController::Instance().ShowParrotPhrase(); });
-    ConsoleAction("MainVisualFeature.ClickMainView", [] { MainVisualFeature::ClickMainView(); });
+    Console::Action("MessageController.ShowParrotPhrase", [] { MessageController::Instance().ShowParrotPhrase(); });
+    Console::Action("MainVisualFeature.ClickMainView", [] { MainVisualFeature::ClickMainView(); });
 }
 
 }  // namespace

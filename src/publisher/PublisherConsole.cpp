@@ -87,11 +87,7 @@ void RegisterKitState() {
         Listener().Show(args[0]);
         return std::nullopt;
     });
-    Console::Command("RewardedVideoListener.Load", [](const Args& args) -> Result {
-        Console::ExpectArgs(args, 0, "RewardedVideoListener.Load");
-        Listener().Load();
-        return std::nullopt;
-    });
+    Console::Action("RewardedVideoListener.Load", [] { Listener().Load(); });
     // Seconds left of the ad being played, or "none".
     Console::Value("AdPlaceholder.Remaining", [] {
         Object* overlay = Engine::Get().Find(AdPlaceholder::ObjectName);

@@ -1,13 +1,13 @@
 #include "saves/SaveMigrationRegistration.h"
 
-#include "core/ConsoleAction.h"
+#include "engine/Console.h"
 #include "saves/SaveManager.h"
 
 namespace ll {
 
 // The menu runs the check itself each time it is enabled.
 void RegisterSaveMigration() {
-    ConsoleAction("SaveManager.CheckSaveVersion", [] { SaveManager::CheckSaveVersion(); });
+    Console::Action("SaveManager.CheckSaveVersion", [] { SaveManager::CheckSaveVersion(); });
 }
 
 }  // namespace ll

@@ -1,6 +1,5 @@
 #include "saves/SavesRegistration.h"
 
-#include "core/ConsoleAction.h"
 #include "core/CoreRegistration.h"
 #include "engine/Console.h"
 #include "engine/Scene.h"
@@ -56,12 +55,12 @@ void RegisterGameOverConsole() {
         return Console::Print(GameOver::GetRevivalMoney(Console::ParseBool(args[0])));
     });
     // What the ad gate does after a completed revival ad.
-    ConsoleAction("GameOver.AddResuscitationAd", [] {
+    Console::Action("GameOver.AddResuscitationAd", [] {
         GameOver::SetResuscitationAds(GameOver::ResuscitationAds() + 1);
         Screen().UpdateAdsCount();
     });
     const auto click = [](const char* name, void (GameOver::*handler)()) {
-        ConsoleAction(name, [handler] { (Screen().*handler)(); });
+        Console::Action(name, [handler] { (Screen().*handler)(); });
     };
     click("GameOver.ClickReady", &GameOver::ClickReady);
     click("GameOver.UpdateAdsCount", &GameOver::UpdateAdsCount);
@@ -73,8 +72,8 @@ void RegisterGameOverConsole() {
     click("GameOver.OnBankrupt", &GameOver::OnBankrupt);
     click("GameOver.ClickBankruptOk", &GameOver::ClickBankruptOk);
     click("GameOver.ClickBankruptToShop", &GameOver::ClickBankruptToShop);
-    ConsoleAction("GameOver.TestDieAge", [] { GameOver::TestDieAge(); });
-    ConsoleAction("WinChecker.CkeckWin", [] {
+    Console::Action("GameOver.TestDieAge", [] { GameOver::TestDieAge(); });
+    Console::Action("WinChecker.CkeckWin", [] {
         for (WinChecker* checker : Engine::Get().FindAll<WinChecker>()) checker->CkeckWin();
     });
 }

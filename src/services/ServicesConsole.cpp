@@ -39,11 +39,7 @@ void RegisterReminders() {
         Creator().CreateDailyNotification(Console::ParseDate(args[0]));
         return std::optional<std::string>();
     });
-    Console::Command("PushNotificationsCreator.CreateTwoDaysNotification", [](const std::vector<std::string>& args) {
-        Console::ExpectArgs(args, 0, "PushNotificationsCreator.CreateTwoDaysNotification");
-        Creator().CreateTwoDaysNotification();
-        return std::optional<std::string>();
-    });
+    Console::Action("PushNotificationsCreator.CreateTwoDaysNotification", [] { Creator().CreateTwoDaysNotification(); });
     // One line per pending reminder: its time and text.
     Console::Command("PushNotificationsManager.Scheduled", [](const std::vector<std::string>& args) {
         Console::ExpectArgs(args, 0, "PushNotificationsManager.Scheduled");

@@ -14,14 +14,6 @@
 namespace ll {
 namespace {
 
-Console::Operation NoArguments(const char* name, void (*operation)()) {
-    return [name, operation](const std::vector<std::string>& args) -> std::optional<std::string> {
-        Console::ExpectArgs(args, 0, name);
-        operation();
-        return std::nullopt;
-    };
-}
-
 void RegisterShellConsole() {
     Console::Value("Settings.IsSoundOn", [] { return Console::Print(Settings::IsSoundOn); });
     Console::Value("Settings.IsMusicOn", [] { return Console::Print(Settings::IsMusicOn); });
@@ -38,9 +30,8 @@ void RegisterShellConsole() {
         if (SubTab::Instance() == nullptr) throw ConsoleError("no sub-tabs in this scene");
         return Console::Print(SubTab::Instance()->current);
     });
-    Console::Command("SceneChangeManager.OpenGame", NoArguments("SceneChangeManager.OpenGame", &SceneChangeManager::OpenGame));
-    Console::Command("SceneChangeManager.OpenMenuMain",
-                     NoArguments("SceneChangeManager.OpenMenuMain", &SceneChangeManager::OpenMenuMain));
+    Console::Action("SceneChangeManager.OpenGame", &SceneChangeManager::OpenGame);
+    Console::Action("SceneChangeManager.OpenMenuMain", &SceneChangeManager::OpenMenuMain);
     Console::Command("Settings.SetMusicPause", [](const std::vector<std::string>& args) -> std::optional<std::string> {
         Console::ExpectArgs(args, 1, "Settings.SetMusicPause true|false");
         Settings::SetMusicPause(Console::ParseBool(args[0]));
