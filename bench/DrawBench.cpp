@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -163,6 +164,26 @@ void BM_DrawGameFrame(benchmark::State& state) {
     Engine::Reset();
 }
 BENCHMARK(BM_DrawGameFrame)->Unit(benchmark::kMillisecond);
+
+// The floor a frame is measured against: one opaque canvas-sized texture copied onto the
+// canvas by the same software renderer, and presented.
+void BM_OpaqueCanvasCopy(benchmark::State& state) {
+    SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(canvas);
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(picture, nullptr, SDL_MapRGBA(picture->format, 0xF6, 0xEF, 0xE6, 0xFF));
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, picture);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    for (auto _ : state) {
+        SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+        SDL_RenderPresent(renderer);
+    }
+    SDL_DestroyTexture(texture);
+    SDL_FreeSurface(picture);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(canvas);
+}
+BENCHMARK(BM_OpaqueCanvasCopy)->Unit(benchmark::kMillisecond);
 
 // From nothing to the first drawn menu frame: fonts opened, the menu scene built from
 // its data, laid out with the real fonts and drawn (pictures and texts made on the way).

@@ -88,32 +88,43 @@ void SdlDrawList::SetClip(const std::optional<SDL_Rect>& clip) { clip_ = clip; }
 
 bool SdlDrawList::Clipped() const { return clip_.has_value(); }
 
-std::vector<SDL_Rect> SdlDrawList::Visible(const SDL_Rect& rect, const std::vector<SDL_Rect>& hiders, bool splits) {
-    std::vector<SDL_Rect> pieces{rect};
-    for (const SDL_Rect& hider : hiders) {
-        std::vector<SDL_Rect> left;
-        for (const SDL_Rect& p : pieces) {
+void SdlDrawList::Visible(Command& command, const SDL_Rect& rect, bool splits) {
+    command.shownFirst = shown_.size();
+    pieces_.assign(1, rect);
+    for (const SDL_Rect& hider : hiders_) {
+        left_.clear();
+        bool whole = false;
+        for (const SDL_Rect& p : pieces_) {
             const SDL_Rect o = Overlap(p, hider);
             if (o.w <= 0 || o.h <= 0) {
-                left.push_back(p);
+                left_.push_back(p);
                 continue;
             }
-            if (!splits && !Contains(hider, p)) return {rect};
+            if (!splits && !Contains(hider, p)) {
+                whole = true;
+                break;
+            }
             // Above, below, then left and right of the hidden part.
-            if (o.y > p.y) left.push_back({p.x, p.y, p.w, o.y - p.y});
-            if (o.y + o.h < p.y + p.h) left.push_back({p.x, o.y + o.h, p.w, p.y + p.h - o.y - o.h});
-            if (o.x > p.x) left.push_back({p.x, o.y, o.x - p.x, o.h});
-            if (o.x + o.w < p.x + p.w) left.push_back({o.x + o.w, o.y, p.x + p.w - o.x - o.w, o.h});
+            if (o.y > p.y) left_.push_back({p.x, p.y, p.w, o.y - p.y});
+            if (o.y + o.h < p.y + p.h) left_.push_back({p.x, o.y + o.h, p.w, p.y + p.h - o.y - o.h});
+            if (o.x > p.x) left_.push_back({p.x, o.y, o.x - p.x, o.h});
+            if (o.x + o.w < p.x + p.w) left_.push_back({o.x + o.w, o.y, p.x + p.w - o.x - o.w, o.h});
+        }
+        if (whole) {
+            pieces_.assign(1, rect);
+            break;
         }
         // Past the limit this hider is passed over: the pieces still hold all that shows.
-        if (left.size() > kMaxPieces) continue;
-        pieces = std::move(left);
-        if (pieces.empty()) break;
+        if (left_.size() > kMaxPieces) continue;
+        pieces_.swap(left_);
+        if (pieces_.empty()) break;
     }
-    return pieces;
+    shown_.insert(shown_.end(), pieces_.begin(), pieces_.end());
+    command.shownCount = shown_.size() - command.shownFirst;
 }
 
-void SdlDrawList::Draw(SDL_Renderer* renderer, const Command& command, const SDL_Rect& part, bool unscaled) {
+bool SdlDrawList::Draw(SDL_Renderer* renderer, const Command& command, const SDL_Rect& part, bool unscaled) {
+    bool noted = false;
     switch (command.kind) {
         case Kind::Fill:
         case Kind::FillAt: {
@@ -137,12 +148,7 @@ void SdlDrawList::Draw(SDL_Renderer* renderer, const Command& command, const SDL
             }
             break;
         }
-        case Kind::Copy: {
-            const SDL_Rect from{command.from.x + part.x - command.rect.x, command.from.y + part.y - command.rect.y, part.w, part.h};
-            SDL_SetTextureAlphaMod(command.texture, command.color.a);
-            SDL_RenderCopy(renderer, command.texture, &from, &part);
-            break;
-        }
+        case Kind::Copy: noted = DrawCopy(renderer, command, part, unscaled); break;
         case Kind::Triangles:
             SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
             SDL_RenderGeometry(renderer, nullptr, vertices_.data() + command.vertices, static_cast<int>(command.vertexCount), nullptr, 0);
@@ -152,39 +158,85 @@ void SdlDrawList::Draw(SDL_Renderer* renderer, const Command& command, const SDL
             SDL_RenderClear(renderer);
             break;
     }
+    return noted;
+}
+
+bool SdlDrawList::DrawCopy(SDL_Renderer* renderer, const Command& command, const SDL_Rect& part, bool unscaled) {
+    const SDL_Rect offset{part.x - command.rect.x, part.y - command.rect.y, part.w, part.h};
+    if (unscaled && premixed_) {
+        // Only where the whole part shows: a clipped part lands partly elsewhere.
+        const SDL_Rect drawn = command.clip ? Overlap(part, *command.clip) : part;
+        if (SDL_RectEquals(&drawn, &part) == SDL_TRUE) {
+            if (const auto under = backdrop_.Under(part)) {
+                if (const SdlPremixer::Part mixed = premixed_(command.texture, command.from, *under, command.color.a); mixed.texture) {
+                    SDL_RenderCopy(renderer, mixed.texture, &offset, &part);
+                    if (!mixed.plain) return false;
+                    backdrop_.Solid(part, *mixed.plain);
+                    return true;
+                }
+            }
+        }
+    }
+    const SDL_Rect from{command.from.x + offset.x, command.from.y + offset.y, part.w, part.h};
+    SDL_SetTextureAlphaMod(command.texture, command.color.a);
+    SDL_RenderCopy(renderer, command.texture, &from, &part);
+    return false;
+}
+
+void SdlDrawList::Note(const Command& command, const SDL_Rect& part) {
+    switch (command.kind) {
+        case Kind::Clear: backdrop_.Clear(command.color); break;
+        case Kind::Fill: {
+            const SDL_Rect drawn = command.clip ? Overlap(part, *command.clip) : part;
+            if (command.Hides()) backdrop_.Solid(drawn, command.color);
+            else backdrop_.Mixed(drawn);
+            break;
+        }
+        default: backdrop_.Mixed(command.clip ? Overlap(part, *command.clip) : part); break;
+    }
 }
 
 void SdlDrawList::Flush(SDL_Renderer* renderer, bool unscaled) {
     // From the last drawing back, each is cut to what the opaque fills after it leave showing.
-    std::vector<std::vector<SDL_Rect>> shown(commands_.size());
-    std::vector<SDL_Rect> hiders;
+    shown_.clear();
+    hiders_.clear();
     for (size_t i = commands_.size(); i-- > 0;) {
-        const Command& command = commands_[i];
+        Command& command = commands_[i];
+        command.shownFirst = command.shownCount = 0;
         if (!unscaled || command.kind == Kind::Clear) {
-            shown[i] = {command.rect};
+            command.shownFirst = shown_.size();
+            shown_.push_back(command.rect);
+            command.shownCount = 1;
             continue;
         }
         const SDL_Rect drawn = command.clip ? Overlap(command.rect, *command.clip) : command.rect;
         if (drawn.w <= 0 || drawn.h <= 0) continue;
-        shown[i] = Visible(drawn, hiders, command.Splits());
+        Visible(command, drawn, command.Splits());
         if (command.Hides() && drawn.w >= kMinHider && drawn.h >= kMinHider) {
             // Largest first: they hide the most within the limit on pieces.
             const auto area = [](const SDL_Rect& r) { return int64_t{r.w} * r.h; };
-            hiders.insert(std::upper_bound(hiders.begin(), hiders.end(), drawn,
-                                           [&](const SDL_Rect& a, const SDL_Rect& b) { return area(a) > area(b); }),
-                          drawn);
+            hiders_.insert(std::upper_bound(hiders_.begin(), hiders_.end(), drawn,
+                                            [&](const SDL_Rect& a, const SDL_Rect& b) { return area(a) > area(b); }),
+                           drawn);
         }
+    }
+    if (unscaled) {
+        int w = 0;
+        int h = 0;
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+        backdrop_.Reset(w, h);
     }
     std::optional<SDL_Rect> clip;
     SDL_RenderSetClipRect(renderer, nullptr);
-    for (size_t i = 0; i < commands_.size(); ++i) {
-        const Command& command = commands_[i];
-        if (shown[i].empty()) continue;
+    for (const Command& command : commands_) {
+        if (command.shownCount == 0) continue;
         if (command.clip.has_value() != clip.has_value() || (clip && !SDL_RectEquals(&*clip, &*command.clip))) {
             clip = command.clip;
             SDL_RenderSetClipRect(renderer, clip ? &*clip : nullptr);
         }
-        for (const SDL_Rect& part : shown[i]) Draw(renderer, command, part, unscaled);
+        for (size_t p = command.shownFirst; p < command.shownFirst + command.shownCount; ++p) {
+            if (!Draw(renderer, command, shown_[p], unscaled) && unscaled) Note(command, shown_[p]);
+        }
     }
     commands_.clear();
     vertices_.clear();

@@ -10,6 +10,7 @@
 
 #include "platform/render/PictureNames.h"
 #include "platform/sdl/SdlDrawList.h"
+#include "platform/sdl/SdlPremixer.h"
 
 namespace ll {
 namespace {
@@ -80,13 +81,18 @@ SDL_Rect VisiblePart(const SDL_Surface* surface) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlFonts& fonts)
-    : renderer_(renderer), fonts_(fonts), list_(std::make_unique<SdlDrawList>([this](SDL_Color c) {
-          const Texture& tile = Made("solid " + ColorKey(c), [&] {
-              return Paint(SdlDrawList::kSolidTile, SdlDrawList::kSolidTile, c, [](float, float) { return 1.0F; });
-          });
-          SDL_SetTextureBlendMode(tile.texture, SDL_BLENDMODE_NONE);
-          return tile.texture;
-      })) {}
+    : renderer_(renderer), fonts_(fonts), premixer_(std::make_unique<SdlPremixer>(renderer)),
+      list_(std::make_unique<SdlDrawList>(
+          [this](SDL_Color c) {
+              const Texture& tile = Made("solid " + ColorKey(c), [&] {
+                  return Paint(SdlDrawList::kSolidTile, SdlDrawList::kSolidTile, c, [](float, float) { return 1.0F; });
+              });
+              SDL_SetTextureBlendMode(tile.texture, SDL_BLENDMODE_NONE);
+              return tile.texture;
+          },
+          [this](SDL_Texture* texture, const SDL_Rect& from, SDL_Color under, Uint8 alpha) {
+              return premixer_->Premixed(texture, from, under, alpha);
+          })) {}
 
 SdlRenderer::~SdlRenderer() {
     for (auto& [name, picture] : pictures_) SDL_FreeSurface(picture);
@@ -103,9 +109,18 @@ SdlRenderer::Texture SdlRenderer::FromSurface(SDL_Surface* surface, bool trim) c
                                                   part.h, 32, surface->pitch, SDL_PIXELFORMAT_ARGB8888);
     }
     Texture texture{kept != nullptr ? SDL_CreateTextureFromSurface(renderer_, kept) : nullptr, part.w, part.h, frame_, part.x, part.y};
-    if (kept != surface) SDL_FreeSurface(kept);
-    SDL_FreeSurface(surface);
-    if (texture.texture == nullptr) throw std::runtime_error(std::string("Drawing failed: ") + SDL_GetError());
+    // The kept part's own pixels stay for premixing.
+    SDL_Surface* pixels = kept != surface && kept != nullptr ? SDL_ConvertSurface(kept, kept->format, 0) : surface;
+    if (kept != surface) {
+        SDL_FreeSurface(kept);
+        SDL_FreeSurface(surface);
+    }
+    if (texture.texture == nullptr || pixels == nullptr) {
+        if (pixels != surface) SDL_FreeSurface(pixels);
+        if (texture.texture != nullptr) SDL_DestroyTexture(texture.texture);
+        throw std::runtime_error(std::string("Drawing failed: ") + SDL_GetError());
+    }
+    premixer_->Keep(texture.texture, pixels);
     SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_BLEND);
     return texture;
 }
@@ -134,14 +149,17 @@ void SdlRenderer::CopyWhole(const Texture& texture, float x, float y) {
 
 void SdlRenderer::BeginFrame(Color clear) {
     ++frame_;
+    premixer_->NextFrame();
     list_->SetClip(std::nullopt);
     pendingClear_ = clear;
-    if (made_.size() > kMadeLimit || madeBytes_ > kMadeBytes) {
+    const int64_t bytes = madeBytes_ + premixer_->Bytes();
+    if (made_.size() > kMadeLimit || bytes > kMadeBytes) {
         // Over the memory budget, everything not drawn in the last frame goes.
-        const int64_t keep = madeBytes_ > kMadeBytes ? 1 : kKeepFrames;
+        const int64_t keep = bytes > kMadeBytes ? 1 : kKeepFrames;
         std::erase_if(made_, [this, keep](auto& entry) {
             if (frame_ - entry.second.lastFrame <= keep) return false;
             madeBytes_ -= int64_t{entry.second.w} * entry.second.h * 4;
+            premixer_->Forget(entry.second.texture);
             SDL_DestroyTexture(entry.second.texture);
             return true;
         });

@@ -15,6 +15,7 @@ struct SDL_Texture;
 namespace ll {
 
 class SdlDrawList;
+class SdlPremixer;
 
 // Draws through an SDL renderer (a window's or an offscreen surface's). Everything is
 // opaque fills and copies of textures at their own size: round corners and shadow edges
@@ -75,6 +76,7 @@ private:
     int64_t madeBytes_ = 0;
     int64_t frame_ = 0;
     std::optional<Color> pendingClear_;
+    std::unique_ptr<SdlPremixer> premixer_;
     std::unique_ptr<SdlDrawList> list_;
 };
 

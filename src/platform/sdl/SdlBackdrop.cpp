@@ -1,0 +1,68 @@
+#include "platform/sdl/SdlBackdrop.h"
+
+#include <algorithm>
+
+namespace ll {
+namespace {
+
+Uint32 Packed(SDL_Color c) { return 0xFF000000U | (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | c.b; }
+
+}  // namespace
+
+void SdlBackdrop::Reset(int width, int height) {
+    columns_ = (std::max(width, 0) + kCell - 1) / kCell;
+    rows_ = (std::max(height, 0) + kCell - 1) / kCell;
+    cells_.assign(static_cast<size_t>(columns_) * rows_, 0);
+}
+
+void SdlBackdrop::Clear(SDL_Color color) { std::fill(cells_.begin(), cells_.end(), Packed(color)); }
+
+std::optional<SdlBackdrop::Span> SdlBackdrop::Touched(const SDL_Rect& rect) const {
+    if (rect.w <= 0 || rect.h <= 0) return std::nullopt;
+    const Span span{std::max(rect.x, 0) / kCell, std::max(rect.y, 0) / kCell,
+                    std::min((rect.x + rect.w - 1) / kCell, columns_ - 1), std::min((rect.y + rect.h - 1) / kCell, rows_ - 1)};
+    if (rect.x + rect.w <= 0 || rect.y + rect.h <= 0 || span.x0 > span.x1 || span.y0 > span.y1) return std::nullopt;
+    return span;
+}
+
+void SdlBackdrop::Solid(const SDL_Rect& rect, SDL_Color color) {
+    const auto span = Touched(rect);
+    if (!span) return;
+    const Uint32 packed = Packed(color);
+    for (int cy = span->y0; cy <= span->y1; ++cy) {
+        const bool rowInside = cy * kCell >= rect.y && (cy + 1) * kCell <= rect.y + rect.h;
+        Uint32* row = cells_.data() + static_cast<size_t>(cy) * columns_;
+        for (int cx = span->x0; cx <= span->x1; ++cx) {
+            const bool inside = rowInside && cx * kCell >= rect.x && (cx + 1) * kCell <= rect.x + rect.w;
+            // A cell only partly painted keeps one colour only if it already had this one.
+            if (inside) row[cx] = packed;
+            else if (row[cx] != packed) row[cx] = 0;
+        }
+    }
+}
+
+void SdlBackdrop::Mixed(const SDL_Rect& rect) {
+    const auto span = Touched(rect);
+    if (!span) return;
+    for (int cy = span->y0; cy <= span->y1; ++cy) {
+        Uint32* row = cells_.data() + static_cast<size_t>(cy) * columns_;
+        std::fill(row + span->x0, row + span->x1 + 1, 0U);
+    }
+}
+
+std::optional<SDL_Color> SdlBackdrop::Under(const SDL_Rect& rect) const {
+    const auto span = Touched(rect);
+    // Off the canvas nothing is drawn, and part off it is not worth the trouble.
+    if (!span || rect.x < 0 || rect.y < 0 || rect.x + rect.w > columns_ * kCell || rect.y + rect.h > rows_ * kCell) return std::nullopt;
+    const Uint32 first = cells_[static_cast<size_t>(span->y0) * columns_ + span->x0];
+    if (first == 0) return std::nullopt;
+    for (int cy = span->y0; cy <= span->y1; ++cy) {
+        const Uint32* row = cells_.data() + static_cast<size_t>(cy) * columns_;
+        for (int cx = span->x0; cx <= span->x1; ++cx) {
+            if (row[cx] != first) return std::nullopt;
+        }
+    }
+    return SDL_Color{static_cast<Uint8>(first >> 16), static_cast<Uint8>(first >> 8), static_cast<Uint8>(first), 255};
+}
+
+}  // namespace ll

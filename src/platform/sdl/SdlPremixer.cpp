@@ -1,0 +1,112 @@
+#include "platform/sdl/SdlPremixer.h"
+
+#include <functional>
+
+namespace ll {
+namespace {
+
+// Parts asked for once and never again, and parts of screens left, are let go past this many.
+constexpr size_t kMixLimit = 2000;
+constexpr int64_t kKeepFrames = 600;
+
+}  // namespace
+
+SdlPremixer::~SdlPremixer() {
+    for (auto& [key, mix] : mixes_) {
+        if (mix.part.texture != nullptr) SDL_DestroyTexture(mix.part.texture);
+    }
+    for (auto& [texture, pixels] : pixels_) SDL_FreeSurface(pixels.surface);
+}
+
+size_t SdlPremixer::KeyHash::operator()(const Key& k) const {
+    size_t h = std::hash<const void*>()(k.texture);
+    for (const Uint32 v : {static_cast<Uint32>(k.x), static_cast<Uint32>(k.y), static_cast<Uint32>(k.w), static_cast<Uint32>(k.h),
+                           k.under, Uint32{k.alpha}}) {
+        h = (h * 1000003U) ^ v;
+    }
+    return h;
+}
+
+namespace {
+
+bool AllTheSame(const SDL_Surface* surface) {
+    const Uint32 first = *static_cast<const Uint32*>(surface->pixels);
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            if (row[x] != first) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+void SdlPremixer::Keep(SDL_Texture* texture, SDL_Surface* pixels) {
+    Forget(texture);
+    pixels_[texture] = {pixels, AllTheSame(pixels)};
+    bytes_ += int64_t{pixels->h} * pixels->pitch;
+}
+
+void SdlPremixer::Drop(const Key& key, const Mix& mix) {
+    if (mix.part.texture == nullptr) return;
+    bytes_ -= int64_t{key.w} * key.h * 4;
+    SDL_DestroyTexture(mix.part.texture);
+}
+
+void SdlPremixer::Forget(SDL_Texture* texture) {
+    std::erase_if(mixes_, [&](const auto& entry) {
+        if (entry.first.texture != texture) return false;
+        Drop(entry.first, entry.second);
+        return true;
+    });
+    if (const auto found = pixels_.find(texture); found != pixels_.end()) {
+        bytes_ -= int64_t{found->second.surface->h} * found->second.surface->pitch;
+        SDL_FreeSurface(found->second.surface);
+        pixels_.erase(found);
+    }
+}
+
+SdlPremixer::Part SdlPremixer::Premixed(SDL_Texture* texture, const SDL_Rect& from, SDL_Color under, Uint8 alpha) {
+    const auto pixels = pixels_.find(texture);
+    if (pixels == pixels_.end()) return {};
+    const Key key{texture, from.x, from.y, from.w, from.h, (Uint32{under.r} << 16) | (Uint32{under.g} << 8) | under.b, alpha};
+    auto [found, added] = mixes_.try_emplace(key, Mix{{}, frame_});
+    Mix& mix = found->second;
+    if (mix.part.texture == nullptr && !added && mix.lastFrame == frame_ - 1) {
+        // Blended by the same blitter as the copy it stands for: the pixels come out the same.
+        SDL_Surface* mixed = SDL_CreateRGBSurfaceWithFormat(0, from.w, from.h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (mixed == nullptr) return {};
+        SDL_FillRect(mixed, nullptr, SDL_MapRGBA(mixed->format, under.r, under.g, under.b, 255));
+        SDL_Surface* source = pixels->second.surface;
+        SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_BLEND);
+        SDL_SetSurfaceAlphaMod(source, alpha);
+        SDL_Rect part = from;
+        SDL_BlitSurface(source, &part, mixed, nullptr);
+        if (pixels->second.plain) {
+            SDL_Color plain{};
+            SDL_GetRGBA(*static_cast<const Uint32*>(mixed->pixels), mixed->format, &plain.r, &plain.g, &plain.b, &plain.a);
+            mix.part.plain = plain;
+        }
+        mix.part.texture = SDL_CreateTextureFromSurface(renderer_, mixed);
+        SDL_FreeSurface(mixed);
+        if (mix.part.texture == nullptr) return {};
+        SDL_SetTextureBlendMode(mix.part.texture, SDL_BLENDMODE_NONE);
+        bytes_ += int64_t{from.w} * from.h * 4;
+    }
+    mix.lastFrame = frame_;
+    return mix.part;
+}
+
+void SdlPremixer::NextFrame() {
+    ++frame_;
+    if (mixes_.size() <= kMixLimit) return;
+    std::erase_if(mixes_, [this](const auto& entry) {
+        const int64_t unused = frame_ - entry.second.lastFrame;
+        if (entry.second.part.texture != nullptr ? unused <= kKeepFrames : unused <= 1) return false;
+        Drop(entry.first, entry.second);
+        return true;
+    });
+}
+
+}  // namespace ll
