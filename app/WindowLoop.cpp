@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <thread>
 
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
@@ -61,7 +60,9 @@ int RunWindow() {
     if (auto audio = SdlAudio::Open()) AudioDevice::Install(std::move(audio));
     Engine& engine = Engine::Get();
     using Clock = std::chrono::steady_clock;
+    const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds));
     Clock::time_point last = Clock::now();
+    Clock::time_point next = last;
     bool hidden = false;
     bool open = true;
     while (open && !engine.QuitRequested()) {
@@ -73,13 +74,19 @@ int RunWindow() {
         const float elapsed = std::chrono::duration<float>(frameStart - last).count();
         last = frameStart;
         if (hidden) {
-            // A paused game runs no frames; wake now and then for the window's events.
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            // A paused game runs no frames; it wakes for the window's events.
+            window.WaitForEvents(0.05);
             continue;
         }
         engine.Step(std::clamp(elapsed, 0.0F, kLongestStep));
+        // A frame with nothing new on screen is not drawn (see SdlWindow).
         DrawScene(window.Target(), Theme::Colors::Background);
-        if (!window.VSync()) std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(kFrameSeconds));
+        // Paced here, whatever vsync the driver claims: a present that does not wait for the
+        // display would otherwise spin. Input wakes the loop at once, for the next frame.
+        next = std::max(next + frame, Clock::now() - frame);
+        for (Clock::time_point now = Clock::now(); now < next; now = Clock::now()) {
+            if (window.WaitForEvents(std::chrono::duration<double>(next - now).count())) break;
+        }
     }
     // Layouts measured with the window's fonts, and sounds played on its mixer; both go away with it.
     TextMeasurer::Install(nullptr);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace ll {
 namespace {
@@ -238,8 +239,27 @@ void SdlDrawList::Flush(SDL_Renderer* renderer, bool unscaled) {
             if (!Draw(renderer, command, shown_[p], unscaled) && unscaled) Note(command, shown_[p]);
         }
     }
+    flushed_.swap(commands_);
+    flushedVertices_.swap(vertices_);
+    Discard();
+}
+
+void SdlDrawList::Discard() {
     commands_.clear();
     vertices_.clear();
+}
+
+bool SdlDrawList::RepeatsLastFlush() const {
+    const auto same = [](const Command& a, const Command& b) {
+        return a.kind == b.kind && SDL_RectEquals(&a.rect, &b.rect) == SDL_TRUE && SDL_FRectEquals(&a.at, &b.at) == SDL_TRUE &&
+               SDL_RectEquals(&a.from, &b.from) == SDL_TRUE && a.texture == b.texture && a.color.r == b.color.r &&
+               a.color.g == b.color.g && a.color.b == b.color.b && a.color.a == b.color.a && a.blend == b.blend &&
+               a.vertices == b.vertices && a.vertexCount == b.vertexCount && a.clip.has_value() == b.clip.has_value() &&
+               (!a.clip || SDL_RectEquals(&*a.clip, &*b.clip) == SDL_TRUE);
+    };
+    return std::equal(commands_.begin(), commands_.end(), flushed_.begin(), flushed_.end(), same) &&
+           vertices_.size() == flushedVertices_.size() &&
+           (vertices_.empty() || std::memcmp(vertices_.data(), flushedVertices_.data(), vertices_.size() * sizeof(SDL_Vertex)) == 0);
 }
 
 }  // namespace ll

@@ -41,6 +41,10 @@ public:
     // Draws everything kept and forgets it. Only when the renderer's pixels are the
     // canvas's (unscaled) is what is hidden skipped and are opaque fills copied.
     void Flush(SDL_Renderer* renderer, bool unscaled);
+    // Whether what is kept is exactly what the last flush drew.
+    bool RepeatsLastFlush() const;
+    // Forgets what is kept without drawing it.
+    void Discard();
 
 private:
     enum class Kind { Fill, FillAt, Copy, Triangles, Clear };
@@ -75,6 +79,8 @@ private:
     Premixed premixed_;
     std::vector<Command> commands_;
     std::vector<SDL_Vertex> vertices_;
+    std::vector<Command> flushed_;
+    std::vector<SDL_Vertex> flushedVertices_;
     std::optional<SDL_Rect> clip_;
     // Kept from frame to frame so that a frame allocates nothing once warmed up.
     std::vector<SDL_Rect> shown_;

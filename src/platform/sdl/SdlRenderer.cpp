@@ -130,6 +130,7 @@ const SdlRenderer::Texture& SdlRenderer::Made(const std::string& key, PaintFn pa
     auto found = made_.find(key);
     if (found == made_.end()) {
         found = made_.emplace(key, FromSurface(paint(), trim)).first;
+        changed_ = true;
         madeBytes_ += int64_t{found->second.w} * found->second.h * 4;
     }
     found->second.lastFrame = frame_;
@@ -161,6 +162,7 @@ void SdlRenderer::BeginFrame(Color clear) {
             madeBytes_ -= int64_t{entry.second.w} * entry.second.h * 4;
             premixer_->Forget(entry.second.texture);
             SDL_DestroyTexture(entry.second.texture);
+            changed_ = true;
             return true;
         });
     }
@@ -187,6 +189,12 @@ void SdlRenderer::ClearIfNeeded(const Rect* opaqueFill) {
 
 void SdlRenderer::EndFrame() {
     ClearIfNeeded(nullptr);
+    frameShown_ = !skipRepeated_ || changed_ || !list_->RepeatsLastFlush();
+    if (!frameShown_) {
+        list_->Discard();
+        return;
+    }
+    changed_ = false;
     // Hidden drawings are found in canvas pixels: a scaled window draws everything.
     int w = 0;
     int h = 0;

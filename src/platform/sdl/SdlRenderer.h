@@ -40,6 +40,13 @@ public:
     void DrawText(const std::string& text, Vec2 topLeft, float fontSize, bool bold, Color color) override;
     Vec2 MeasureText(const std::string& text, float fontSize, bool bold) override;
 
+    // A frame that would draw exactly what the last shown one drew is not drawn again
+    // (for a window, whose picture stays up); Invalidate makes the next one show.
+    void SkipRepeatedFrames(bool skip) { skipRepeated_ = skip; }
+    void Invalidate() { changed_ = true; }
+    // Whether the last frame was drawn and shown.
+    bool FrameShown() const { return frameShown_; }
+
 protected:
     void ApplyClip(const std::optional<Rect>& clip) override;
 
@@ -76,6 +83,11 @@ private:
     int64_t madeBytes_ = 0;
     int64_t frame_ = 0;
     std::optional<Color> pendingClear_;
+    bool skipRepeated_ = false;
+    // A texture was made or let go since the last shown frame: the same draw list may
+    // then mean other pixels.
+    bool changed_ = true;
+    bool frameShown_ = false;
     std::unique_ptr<SdlPremixer> premixer_;
     std::unique_ptr<SdlDrawList> list_;
 };

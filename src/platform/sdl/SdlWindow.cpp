@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <optional>
 #include <stdexcept>
 
@@ -38,12 +39,10 @@ SdlWindow::SdlWindow(const std::string& title, Vec2 canvas, int width, int heigh
         SDL_DestroyWindow(window_);
         throw std::runtime_error(std::string("No window can be opened: ") + SDL_GetError());
     }
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(sdl_, &info);
-    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     // Letterboxed fit: pointer events arrive in canvas units too.
     SDL_RenderSetLogicalSize(sdl_, static_cast<int>(canvas.x), static_cast<int>(canvas.y));
     renderer_ = std::make_unique<SdlRenderer>(sdl_, fonts);
+    renderer_->SkipRepeatedFrames(true);
     SDL_StartTextInput();
 }
 
@@ -55,9 +54,15 @@ SdlWindow::~SdlWindow() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-std::vector<WindowEvent> SdlWindow::PollEvents() {
+bool SdlWindow::WaitForEvents(double seconds) {
+    const int ms = static_cast<int>(std::ceil(seconds * 1000.0));
+    return ms > 0 && SDL_WaitEventTimeout(nullptr, ms) == 1;
+}
+
+const std::vector<WindowEvent>& SdlWindow::PollEvents() {
     using Type = WindowEvent::Type;
-    std::vector<WindowEvent> events;
+    std::vector<WindowEvent>& events = events_;
+    events.clear();
     SDL_Event e;
     while (SDL_PollEvent(&e) != 0) {
         switch (e.type) {
@@ -102,6 +107,14 @@ std::vector<WindowEvent> SdlWindow::PollEvents() {
                     case SDL_WINDOWEVENT_RESTORED: events.push_back({Type::Shown, {}}); break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED: events.push_back({Type::FocusGained, {}}); break;
                     case SDL_WINDOWEVENT_FOCUS_LOST: events.push_back({Type::FocusLost, {}}); break;
+                    default: break;
+                }
+                switch (e.window.event) {
+                    // What the window showed may be gone: the next frame draws in full.
+                    case SDL_WINDOWEVENT_SHOWN:
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_SIZE_CHANGED: renderer_->Invalidate(); break;
                     default: break;
                 }
                 break;

@@ -23,8 +23,9 @@ struct WindowEvent {
     Key key = Key::Enter;
 };
 
-// A resizable desktop window showing the portrait canvas scaled to fit and letterboxed,
-// drawn with vsync. Escape counts as the back key; the mouse is the finger.
+// A resizable desktop window showing the portrait canvas scaled to fit and letterboxed.
+// A frame that would show what the window already shows is not drawn again. Escape
+// counts as the back key; the mouse is the finger.
 class SdlWindow {
 public:
     // Raises std::runtime_error with the reason when no window can be opened.
@@ -34,15 +35,17 @@ public:
     SdlWindow& operator=(const SdlWindow&) = delete;
 
     Renderer& Target() { return *renderer_; }
-    std::vector<WindowEvent> PollEvents();
-    // Whether presenting waits for the display (otherwise the caller paces the frames).
-    bool VSync() const { return vsync_; }
+    // What happened since the last call (kept until the next).
+    const std::vector<WindowEvent>& PollEvents();
+    // Sleeps until something happens in the window or the seconds have passed (to the
+    // next millisecond); true when something happened.
+    bool WaitForEvents(double seconds);
 
 private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdl_ = nullptr;
     std::unique_ptr<SdlRenderer> renderer_;
-    bool vsync_ = false;
+    std::vector<WindowEvent> events_;
 };
 
 }  // namespace ll
