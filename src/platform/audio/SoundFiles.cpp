@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <ios>
 #include <iterator>
 #include <stdexcept>
 #include <vector>
@@ -26,12 +27,25 @@ uint64_t LittleEndian(const unsigned char* p, int bytes) {
     throw std::runtime_error("Unreadable sound file: " + file.string());
 }
 
-float WavLength(const std::vector<unsigned char>& bytes, const std::filesystem::path& file) {
+// Bytes at an offset of the open file; fewer at its end.
+std::vector<unsigned char> ReadAt(std::ifstream& in, uint64_t offset, size_t count) {
+    std::vector<unsigned char> bytes(count);
+    in.clear();
+    in.seekg(static_cast<std::streamoff>(offset));
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(count));
+    bytes.resize(in ? count : static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    return bytes;
+}
+
+// Walks the chunk headers, seeking past their bodies.
+float WavLength(std::ifstream& in, uint64_t fileSize, const std::filesystem::path& file) {
     uint64_t byteRate = 0;
-    for (size_t at = 12; at + 8 <= bytes.size();) {
-        const uint64_t size = LittleEndian(&bytes[at + 4], 4);
-        if (std::memcmp(&bytes[at], "fmt ", 4) == 0 && at + 20 <= bytes.size()) byteRate = LittleEndian(&bytes[at + 16], 4);
-        if (std::memcmp(&bytes[at], "data", 4) == 0) {
+    for (uint64_t at = 12; at + 8 <= fileSize;) {
+        const std::vector<unsigned char> header = ReadAt(in, at, 20);
+        if (header.size() < 8) break;
+        const uint64_t size = LittleEndian(&header[4], 4);
+        if (std::memcmp(header.data(), "fmt ", 4) == 0 && header.size() >= 20) byteRate = LittleEndian(&header[16], 4);
+        if (std::memcmp(header.data(), "data", 4) == 0) {
             if (byteRate == 0) Unreadable(file);
             return static_cast<float>(static_cast<double>(size) / static_cast<double>(byteRate));
         }
@@ -40,18 +54,26 @@ float WavLength(const std::vector<unsigned char>& bytes, const std::filesystem::
     Unreadable(file);
 }
 
-float OggLength(const std::vector<unsigned char>& bytes, const std::filesystem::path& file) {
+// The sample rate from the first page, the length from the last: only the file's two
+// ends are read (a page is at most 65,307 bytes).
+float OggLength(std::ifstream& in, uint64_t fileSize, const std::filesystem::path& file) {
+    static constexpr size_t kFirstPage = 4096;
+    static constexpr uint64_t kLastPage = 65307;
+    const std::vector<unsigned char> head = ReadAt(in, 0, kFirstPage);
     // The first packet (Vorbis identification) holds the sample rate.
     static constexpr unsigned char kVorbis[] = {0x01, 'v', 'o', 'r', 'b', 'i', 's'};
-    const auto id = std::search(bytes.begin(), bytes.end(), std::begin(kVorbis), std::end(kVorbis));
-    if (id == bytes.end() || std::distance(id, bytes.end()) < 16) Unreadable(file);
+    const auto id = std::search(head.begin(), head.end(), std::begin(kVorbis), std::end(kVorbis));
+    if (id == head.end() || std::distance(id, head.end()) < 16) Unreadable(file);
     const uint64_t rate = LittleEndian(&*(id + 12), 4);
+    const uint64_t tailStart = fileSize > kLastPage ? fileSize - kLastPage : 0;
+    const std::vector<unsigned char> tail = ReadAt(in, tailStart, static_cast<size_t>(fileSize - tailStart));
     // The last page's granule position is the total of samples per channel.
-    for (size_t at = bytes.size() >= 27 ? bytes.size() - 27 : 0; at > 0; --at) {
-        if (std::memcmp(&bytes[at], "OggS", 4) == 0) {
+    for (size_t at = tail.size() >= 27 ? tail.size() - 27 : 0; at + tailStart > 0; --at) {
+        if (std::memcmp(&tail[at], "OggS", 4) == 0) {
             if (rate == 0) Unreadable(file);
-            return static_cast<float>(static_cast<double>(LittleEndian(&bytes[at + 6], 8)) / static_cast<double>(rate));
+            return static_cast<float>(static_cast<double>(LittleEndian(&tail[at + 6], 8)) / static_cast<double>(rate));
         }
+        if (at == 0) break;
     }
     Unreadable(file);
 }
@@ -72,13 +94,14 @@ std::filesystem::path Require(const std::string& clip) {
 }
 
 float LengthOf(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) Unreadable(file);
-    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (bytes.size() >= 12 && std::memcmp(bytes.data(), "RIFF", 4) == 0 && std::memcmp(&bytes[8], "WAVE", 4) == 0) {
-        return WavLength(bytes, file);
+    const auto size = static_cast<uint64_t>(std::max<std::streamoff>(in.tellg(), 0));
+    const std::vector<unsigned char> magic = ReadAt(in, 0, 12);
+    if (magic.size() >= 12 && std::memcmp(magic.data(), "RIFF", 4) == 0 && std::memcmp(&magic[8], "WAVE", 4) == 0) {
+        return WavLength(in, size, file);
     }
-    if (bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0) return OggLength(bytes, file);
+    if (magic.size() >= 4 && std::memcmp(magic.data(), "OggS", 4) == 0) return OggLength(in, size, file);
     Unreadable(file);
 }
 
