@@ -1,8 +1,8 @@
 #include "platform/http/HttpClient.h"
 
-#include <curl/curl.h>
-
 #include <mutex>
+
+#include "platform/http/Curl.h"
 
 namespace ll {
 namespace {
@@ -44,8 +44,6 @@ const HttpResponse& HttpCall::Response() const {
 }
 
 HttpClient::HttpClient() {
-    static std::once_flag globalInit;
-    std::call_once(globalInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     worker_ = std::thread([this] { Work(); });
 }
 
@@ -75,7 +73,9 @@ std::shared_ptr<HttpCall> HttpClient::Send(HttpRequest request) {
 }
 
 void HttpClient::Work() {
-    CURL* handle = curl_easy_init();
+    // Set up with the first request, so that a client never used loads nothing.
+    const Curl* curl = nullptr;
+    CURL* handle = nullptr;
     while (true) {
         std::shared_ptr<HttpCall> call;
         {
@@ -86,14 +86,15 @@ void HttpClient::Work() {
             queue_.pop_front();
         }
         try {
+            if (curl == nullptr && (curl = Curl::Get()) != nullptr) handle = curl->Init();
             if (handle == nullptr) throw HttpTransferError("The HTTP client could not be set up");
-            Transfer(*call, handle);
+            Transfer(*call, *curl, handle);
         } catch (...) {
             call->error_ = std::current_exception();
         }
         call->done_.store(true, std::memory_order_release);
     }
-    if (handle != nullptr) curl_easy_cleanup(handle);
+    if (handle != nullptr) curl->Cleanup(handle);
     // A caller still waiting on a request that never left must hear that it never will.
     std::deque<std::shared_ptr<HttpCall>> unsent;
     {
@@ -107,52 +108,52 @@ void HttpClient::Work() {
     }
 }
 
-void HttpClient::Transfer(HttpCall& call, void* rawHandle) {
+void HttpClient::Transfer(HttpCall& call, const Curl& curl, void* rawHandle) {
     CURL* handle = static_cast<CURL*>(rawHandle);
     const HttpRequest& request = call.request_;
-    curl_easy_reset(handle);
+    curl.Reset(handle);
 
     curl_slist* headers = nullptr;
     {
         std::lock_guard lock(mutex_);
-        for (const std::string& header : defaultHeaders_) headers = curl_slist_append(headers, header.c_str());
+        for (const std::string& header : defaultHeaders_) headers = curl.AppendHeader(headers, header.c_str());
     }
     if (!request.contentType.empty()) {
-        headers = curl_slist_append(headers, ("Content-Type: " + request.contentType).c_str());
+        headers = curl.AppendHeader(headers, ("Content-Type: " + request.contentType).c_str());
     }
 
-    curl_easy_setopt(handle, CURLOPT_URL, request.url.c_str());
+    curl.SetOption(handle, CURLOPT_URL, request.url.c_str());
     // Read once: a redirect must not be allowed a scheme the request itself was refused.
     const char* protocols = allowPlainHttp_ ? "https,http" : "https";
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, protocols);
-    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, protocols);
-    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
-    curl_easy_setopt(handle, CURLOPT_TIMEOUT, kTransferTimeoutSeconds);
-    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers);
-    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, AppendBody);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &call.response_.body);
-    curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, AppendHeader);
-    curl_easy_setopt(handle, CURLOPT_HEADERDATA, &call.response_.headers);
-    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, AbortWhenStopping);
-    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &stopping_);
+    curl.SetOption(handle, CURLOPT_PROTOCOLS_STR, protocols);
+    curl.SetOption(handle, CURLOPT_REDIR_PROTOCOLS_STR, protocols);
+    curl.SetOption(handle, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl.SetOption(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl.SetOption(handle, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
+    curl.SetOption(handle, CURLOPT_TIMEOUT, kTransferTimeoutSeconds);
+    curl.SetOption(handle, CURLOPT_NOSIGNAL, 1L);
+    curl.SetOption(handle, CURLOPT_HTTPHEADER, headers);
+    curl.SetOption(handle, CURLOPT_WRITEFUNCTION, AppendBody);
+    curl.SetOption(handle, CURLOPT_WRITEDATA, &call.response_.body);
+    curl.SetOption(handle, CURLOPT_HEADERFUNCTION, AppendHeader);
+    curl.SetOption(handle, CURLOPT_HEADERDATA, &call.response_.headers);
+    curl.SetOption(handle, CURLOPT_NOPROGRESS, 0L);
+    curl.SetOption(handle, CURLOPT_XFERINFOFUNCTION, AbortWhenStopping);
+    curl.SetOption(handle, CURLOPT_XFERINFODATA, &stopping_);
     if (request.method == "POST") {
-        curl_easy_setopt(handle, CURLOPT_POST, 1L);
-        curl_easy_setopt(handle, CURLOPT_POSTFIELDS, request.body.c_str());
-        curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+        curl.SetOption(handle, CURLOPT_POST, 1L);
+        curl.SetOption(handle, CURLOPT_POSTFIELDS, request.body.c_str());
+        curl.SetOption(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
     } else if (request.method != "GET") {
-        curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+        curl.SetOption(handle, CURLOPT_CUSTOMREQUEST, request.method.c_str());
     }
 
-    const CURLcode result = curl_easy_perform(handle);
-    curl_slist_free_all(headers);
+    const CURLcode result = curl.Perform(handle);
+    curl.FreeHeaders(headers);
     if (result != CURLE_OK) {
-        throw HttpTransferError(request.method + " " + request.url + " failed: " + curl_easy_strerror(result));
+        throw HttpTransferError(request.method + " " + request.url + " failed: " + curl.ErrorText(result));
     }
-    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &call.response_.status);
+    curl.GetInfo(handle, CURLINFO_RESPONSE_CODE, &call.response_.status);
 }
 
 }  // namespace ll

@@ -56,6 +56,8 @@ private:
 // An HTTPS client: one connection handle reused by one worker thread, so the
 // frame never waits on the network. Certificates are always verified. Plain
 // http is refused unless allowed, which only tests do for their local server.
+struct Curl;
+
 class HttpClient {
 public:
     HttpClient();
@@ -71,7 +73,7 @@ public:
 
 private:
     void Work();
-    void Transfer(HttpCall& call, void* handle);
+    void Transfer(HttpCall& call, const Curl& curl, void* handle);
 
     std::mutex mutex_;
     std::condition_variable wake_;

@@ -10,7 +10,9 @@ struct Mix_Chunk;
 
 namespace ll {
 
-// Plays clips through SDL_mixer: each clip is decoded once and kept; every voice is a
+struct SdlMixer;
+
+// Plays clips through SDL_mixer (loaded on first use): each clip is decoded once and kept; every voice is a
 // mixer channel, so effects overlap and the music loops on its own channel.
 class SdlAudio : public AudioDevice {
 public:
@@ -27,11 +29,12 @@ public:
     void Stop(int voice) override;
 
 private:
-    SdlAudio() = default;
+    explicit SdlAudio(const SdlMixer& mix) : mix_(mix) {}
     Mix_Chunk* Chunk(const std::string& clip);
     // The mixer channel still playing this voice, or -1.
     int ChannelOf(int voice) const;
 
+    const SdlMixer& mix_;
     std::unordered_map<std::string, Mix_Chunk*> chunks_;
     std::vector<int> channelVoices_;  // which voice each channel plays now
     int nextVoice_ = 1;
