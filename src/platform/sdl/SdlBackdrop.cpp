@@ -13,9 +13,13 @@ void SdlBackdrop::Reset(int width, int height) {
     columns_ = (std::max(width, 0) + kCell - 1) / kCell;
     rows_ = (std::max(height, 0) + kCell - 1) / kCell;
     cells_.assign(static_cast<size_t>(columns_) * rows_, 0);
+    heldBack_.clear();
 }
 
-void SdlBackdrop::Clear(SDL_Color color) { std::fill(cells_.begin(), cells_.end(), Packed(color)); }
+void SdlBackdrop::Clear(SDL_Color color) {
+    heldBack_.clear();
+    std::fill(cells_.begin(), cells_.end(), Packed(color));
+}
 
 std::optional<SdlBackdrop::Span> SdlBackdrop::Touched(const SDL_Rect& rect) const {
     if (rect.w <= 0 || rect.h <= 0) return std::nullopt;
@@ -26,6 +30,7 @@ std::optional<SdlBackdrop::Span> SdlBackdrop::Touched(const SDL_Rect& rect) cons
 }
 
 void SdlBackdrop::Solid(const SDL_Rect& rect, SDL_Color color) {
+    Settle();
     const auto span = Touched(rect);
     if (!span) return;
     const Uint32 packed = Packed(color);
@@ -42,15 +47,31 @@ void SdlBackdrop::Solid(const SDL_Rect& rect, SDL_Color color) {
 }
 
 void SdlBackdrop::Mixed(const SDL_Rect& rect) {
-    const auto span = Touched(rect);
-    if (!span) return;
-    for (int cy = span->y0; cy <= span->y1; ++cy) {
-        Uint32* row = cells_.data() + static_cast<size_t>(cy) * columns_;
-        std::fill(row + span->x0, row + span->x1 + 1, 0U);
-    }
+    if (rect.w <= 0 || rect.h <= 0) return;
+    if (heldBack_.size() >= kHeldBack) Settle();
+    heldBack_.push_back(rect);
 }
 
-std::optional<SDL_Color> SdlBackdrop::Under(const SDL_Rect& rect) const {
+void SdlBackdrop::Settle() {
+    for (const SDL_Rect& rect : heldBack_) {
+        const auto span = Touched(rect);
+        if (!span) continue;
+        for (int cy = span->y0; cy <= span->y1; ++cy) {
+            Uint32* row = cells_.data() + static_cast<size_t>(cy) * columns_;
+            std::fill(row + span->x0, row + span->x1 + 1, 0U);
+        }
+    }
+    heldBack_.clear();
+}
+
+std::optional<SDL_Color> SdlBackdrop::Under(const SDL_Rect& rect) {
+    // A held-back drawing none of whose pixels lies in the rectangle changes nothing here.
+    for (const SDL_Rect& held : heldBack_) {
+        if (SDL_HasIntersection(&held, &rect) == SDL_TRUE) {
+            Settle();
+            break;
+        }
+    }
     const auto span = Touched(rect);
     // Off the canvas nothing is drawn, and part off it is not worth the trouble.
     if (!span || rect.x < 0 || rect.y < 0 || rect.x + rect.w > columns_ * kCell || rect.y + rect.h > rows_ * kCell) return std::nullopt;

@@ -211,9 +211,12 @@ void SdlRenderer::FillRect(const Rect& rect, Color color) {
     if (c.a == 0 || rect.w <= 0.0F || rect.h <= 0.0F) return;
     ClearIfNeeded(c.a == 255 ? &rect : nullptr);
     const Snapped s(rect);
-    if (c.a < 255 && s.W() * s.H() > kTileSize * kTileSize / 4) {
-        // Large see-through areas (dimmed backgrounds, frosted panels) are copied from a
-        // tile of the colour: the software renderer blends copies twice as fast as fills.
+    const Rect whole{static_cast<float>(s.x0), static_cast<float>(s.y0), static_cast<float>(s.W()), static_cast<float>(s.H())};
+    const bool onPixels = whole.x == rect.x && whole.y == rect.y && whole.w == rect.w && whole.h == rect.h;
+    if (c.a < 255 && (onPixels || s.W() * s.H() > kTileSize * kTileSize / 4)) {
+        // See-through areas (dimmed backgrounds, frosted panels, tinted bands) are copied
+        // from a tile of the colour: the software renderer blends copies several times as
+        // fast as fills, and one landing on a plain colour is premixed.
         const Texture& tile = Made("tile " + ColorKey(c), [&] { return Paint(kTileSize, kTileSize, c, [](float, float) { return 1.0F; }); });
         for (int y = s.y0; y < s.y1; y += kTileSize) {
             for (int x = s.x0; x < s.x1; x += kTileSize) {
@@ -225,8 +228,7 @@ void SdlRenderer::FillRect(const Rect& rect, Color color) {
     }
     // Opaque fills need no blending: their pixels are written straight.
     const SDL_BlendMode blend = c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-    const Rect whole{static_cast<float>(s.x0), static_cast<float>(s.y0), static_cast<float>(s.W()), static_cast<float>(s.H())};
-    if (whole.x == rect.x && whole.y == rect.y && whole.w == rect.w && whole.h == rect.h) {
+    if (onPixels) {
         list_->Fill({s.x0, s.y0, s.W(), s.H()}, c, blend);
     } else {
         list_->FillAt({rect.x, rect.y, rect.w, rect.h}, c, blend);
@@ -251,11 +253,6 @@ void SdlRenderer::FillRoundedRect(const Rect& rect, float radius, Color color) {
     // square of side inner next to its centre: that part of each corner is filled
     // with the bands instead of blended (the pixels come out the same).
     const int inner = c.a == 255 ? static_cast<int>((static_cast<float>(r) - 0.5F) / std::numbers::sqrt2_v<float> + 0.5F) : 0;
-    fill(s.x0 + r, s.y0, s.W() - 2 * r, s.H());
-    fill(s.x0, s.y0 + r, r - inner, s.H() - 2 * r);
-    fill(s.x0 + r - inner, s.y0 + r - inner, inner, s.H() - 2 * (r - inner));
-    fill(s.x1 - r + inner, s.y0 + r, r - inner, s.H() - 2 * r);
-    fill(s.x1 - r, s.y0 + r - inner, inner, s.H() - 2 * (r - inner));
     const float fr = static_cast<float>(r);
     const Texture& disc = Made("disc " + std::to_string(r) + " " + ColorKey(c), [&] {
         return Paint(2 * r, 2 * r, c, [fr](float x, float y) {
@@ -275,6 +272,13 @@ void SdlRenderer::FillRoundedRect(const Rect& rect, float radius, Color color) {
     corner(r, 0, s.x1 - r, s.y0, true, false);
     corner(0, r, s.x0, s.y1 - r, false, true);
     corner(r, r, s.x1 - r, s.y1 - r, true, true);
+    // The corners go first: they are told what plain colour they land on before the
+    // bands beside them are drawn (the pieces do not overlap, so the order shows nowhere).
+    fill(s.x0 + r, s.y0, s.W() - 2 * r, s.H());
+    fill(s.x0, s.y0 + r, r - inner, s.H() - 2 * r);
+    fill(s.x0 + r - inner, s.y0 + r - inner, inner, s.H() - 2 * (r - inner));
+    fill(s.x1 - r + inner, s.y0 + r, r - inner, s.H() - 2 * r);
+    fill(s.x1 - r, s.y0 + r - inner, inner, s.H() - 2 * (r - inner));
 }
 
 void SdlRenderer::DrawShadow(const Rect& rect, float radius, float blur, Color color, bool underOpaque) {
