@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlDrawList.h"
 
+#include "platform/sdl/SurfacePixels.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -124,32 +126,21 @@ void SdlDrawList::Visible(Command& command, const SDL_Rect& rect, bool splits) {
     command.shownCount = shown_.size() - command.shownFirst;
 }
 
-bool SdlDrawList::Draw(SDL_Renderer* renderer, const Command& command, const SDL_Rect& part, bool unscaled) {
-    bool noted = false;
+void SdlDrawList::Draw(SDL_Renderer* renderer, const Command& command, const SDL_Rect& part) {
     switch (command.kind) {
         case Kind::Fill:
-        case Kind::FillAt: {
+        case Kind::FillAt:
             SDL_SetRenderDrawBlendMode(renderer, command.blend);
             SDL_SetRenderDrawColor(renderer, command.color.r, command.color.g, command.color.b, command.color.a);
-            if (command.kind == Kind::FillAt) {
-                SDL_RenderFillRectF(renderer, &command.at);
-            } else if (command.Hides() && unscaled) {
-                // SDL's software fill writes past the cache, so the blending that follows
-                // over the same pixels waits on memory; copies of a solid tile do not.
-                SDL_Texture* tile = solidTile_(command.color);
-                for (int y = part.y; y < part.y + part.h; y += kSolidTile) {
-                    for (int x = part.x; x < part.x + part.w; x += kSolidTile) {
-                        const SDL_Rect from{0, 0, std::min(kSolidTile, part.x + part.w - x), std::min(kSolidTile, part.y + part.h - y)};
-                        const SDL_Rect to{x, y, from.w, from.h};
-                        SDL_RenderCopy(renderer, tile, &from, &to);
-                    }
-                }
-            } else {
-                SDL_RenderFillRect(renderer, &part);
-            }
+            if (command.kind == Kind::FillAt) SDL_RenderFillRectF(renderer, &command.at);
+            else SDL_RenderFillRect(renderer, &part);
+            break;
+        case Kind::Copy: {
+            const SDL_Rect from{command.from.x + part.x - command.rect.x, command.from.y + part.y - command.rect.y, part.w, part.h};
+            SDL_SetTextureAlphaMod(command.texture, command.color.a);
+            SDL_RenderCopy(renderer, command.texture, &from, &part);
             break;
         }
-        case Kind::Copy: noted = DrawCopy(renderer, command, part, unscaled); break;
         case Kind::Triangles:
             SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
             SDL_RenderGeometry(renderer, nullptr, vertices_.data() + command.vertices, static_cast<int>(command.vertexCount), nullptr, 0);
@@ -159,28 +150,45 @@ bool SdlDrawList::Draw(SDL_Renderer* renderer, const Command& command, const SDL
             SDL_RenderClear(renderer);
             break;
     }
-    return noted;
 }
 
-bool SdlDrawList::DrawCopy(SDL_Renderer* renderer, const Command& command, const SDL_Rect& part, bool unscaled) {
-    const SDL_Rect offset{part.x - command.rect.x, part.y - command.rect.y, part.w, part.h};
-    if (unscaled && premixed_) {
-        // Only where the whole part shows: a clipped part lands partly elsewhere.
-        const SDL_Rect drawn = command.clip ? Overlap(part, *command.clip) : part;
-        if (SDL_RectEquals(&drawn, &part) == SDL_TRUE) {
-            if (const auto under = backdrop_.Under(part)) {
-                if (const SdlPremixer::Part mixed = premixed_(command.texture, command.from, *under, command.color.a); mixed.texture) {
-                    SDL_RenderCopy(renderer, mixed.texture, &offset, &part);
-                    if (!mixed.plain) return false;
-                    backdrop_.Solid(part, *mixed.plain);
-                    return true;
-                }
+bool SdlDrawList::DrawOnCanvas(SDL_Renderer* renderer, const Command& command, const SDL_Rect& part, SDL_Surface* canvas) {
+    const SDL_Rect drawn = command.clip ? Overlap(part, *command.clip) : part;
+    const SDL_Surface* pixels = command.kind == Kind::Copy ? premixer_.PixelsOf(command.texture) : nullptr;
+    switch (command.kind) {
+        case Kind::Clear: SurfacePixels::Fill(canvas, {0, 0, canvas->w, canvas->h}, command.color); return false;
+        case Kind::Fill: SurfacePixels::Fill(canvas, drawn, command.color); return false;
+        case Kind::Copy:
+            if (pixels != nullptr) return CopyOnCanvas(command, part, drawn, *pixels, canvas);
+            break;
+        case Kind::FillAt:
+        case Kind::Triangles: break;
+    }
+    // What SDL draws lands at once, before the next drawing written straight.
+    Draw(renderer, command, part);
+    SDL_RenderFlush(renderer);
+    return false;
+}
+
+bool SdlDrawList::CopyOnCanvas(const Command& command, const SDL_Rect& part, const SDL_Rect& drawn, const SDL_Surface& pixels,
+                               SDL_Surface* canvas) {
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(command.texture, &blend);
+    const int dx = drawn.x - command.rect.x;
+    const int dy = drawn.y - command.rect.y;
+    // Premixed only where the whole part shows: a clipped part lands partly elsewhere.
+    if (blend == SDL_BLENDMODE_BLEND && SDL_RectEquals(&drawn, &part) == SDL_TRUE) {
+        if (const auto under = backdrop_.Under(part)) {
+            const SdlPremixer::Part mixed = premixer_.Premixed(command.texture, command.from, *under, command.color.a);
+            if (mixed.pixels != nullptr) {
+                SurfacePixels::Copy(mixed.pixels, dx, dy, canvas, drawn, 255, false);
+                if (!mixed.plain) return false;
+                backdrop_.Solid(part, *mixed.plain);
+                return true;
             }
         }
     }
-    const SDL_Rect from{command.from.x + offset.x, command.from.y + offset.y, part.w, part.h};
-    SDL_SetTextureAlphaMod(command.texture, command.color.a);
-    SDL_RenderCopy(renderer, command.texture, &from, &part);
+    SurfacePixels::Copy(&pixels, command.from.x + dx, command.from.y + dy, canvas, drawn, command.color.a, blend == SDL_BLENDMODE_BLEND);
     return false;
 }
 
@@ -197,14 +205,14 @@ void SdlDrawList::Note(const Command& command, const SDL_Rect& part) {
     }
 }
 
-void SdlDrawList::Flush(SDL_Renderer* renderer, bool unscaled) {
+void SdlDrawList::Flush(SDL_Renderer* renderer, SDL_Surface* canvas) {
     // From the last drawing back, each is cut to what the opaque fills after it leave showing.
     shown_.clear();
     hiders_.clear();
     for (size_t i = commands_.size(); i-- > 0;) {
         Command& command = commands_[i];
         command.shownFirst = command.shownCount = 0;
-        if (!unscaled || command.kind == Kind::Clear) {
+        if (canvas == nullptr || command.kind == Kind::Clear) {
             command.shownFirst = shown_.size();
             shown_.push_back(command.rect);
             command.shownCount = 1;
@@ -221,12 +229,7 @@ void SdlDrawList::Flush(SDL_Renderer* renderer, bool unscaled) {
                            drawn);
         }
     }
-    if (unscaled) {
-        int w = 0;
-        int h = 0;
-        SDL_GetRendererOutputSize(renderer, &w, &h);
-        backdrop_.Reset(w, h);
-    }
+    if (canvas != nullptr) backdrop_.Reset(canvas->w, canvas->h);
     std::optional<SDL_Rect> clip;
     SDL_RenderSetClipRect(renderer, nullptr);
     for (const Command& command : commands_) {
@@ -236,7 +239,11 @@ void SdlDrawList::Flush(SDL_Renderer* renderer, bool unscaled) {
             SDL_RenderSetClipRect(renderer, clip ? &*clip : nullptr);
         }
         for (size_t p = command.shownFirst; p < command.shownFirst + command.shownCount; ++p) {
-            if (!Draw(renderer, command, shown_[p], unscaled) && unscaled) Note(command, shown_[p]);
+            if (canvas == nullptr) {
+                Draw(renderer, command, shown_[p]);
+            } else if (!DrawOnCanvas(renderer, command, shown_[p], canvas)) {
+                Note(command, shown_[p]);
+            }
         }
     }
     flushed_.swap(commands_);

@@ -1,7 +1,6 @@
 #pragma once
 #include <SDL.h>
 
-#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -11,21 +10,15 @@
 
 namespace ll {
 
-// A frame's drawing kept until its end and then sent to the SDL renderer, less what
-// later opaque fills hide: screens paint full-width panels over their background and
-// shapes over their shadows, and on the software renderer every hidden pixel costs.
-// Coordinates are the renderer's pixels.
+// A frame's drawing kept until its end and then sent to the SDL renderer. Drawn onto a
+// canvas in memory, it is written straight into the canvas's pixels, less what later
+// opaque fills hide (screens paint full-width panels over their background and shapes
+// over their shadows, and every hidden pixel costs), and see-through copies that land
+// on one plain colour are copied premixed. Coordinates are the renderer's pixels.
 class SdlDrawList {
 public:
-    // Opaque fills are copied from a square of kSolidTile pixels in their colour, which
-    // solidTile gives (copied without blending).
-    static constexpr int kSolidTile = 256;
-    // A copy of part of a see-through texture landing on one plain colour may be drawn
-    // from premixed: the part already blended onto that colour at that alpha, copied
-    // without blending (no texture: draw it blended).
-    using Premixed = std::function<SdlPremixer::Part(SDL_Texture* texture, const SDL_Rect& from, SDL_Color under, Uint8 alpha)>;
-    SdlDrawList(std::function<SDL_Texture*(SDL_Color)> solidTile, Premixed premixed)
-        : solidTile_(std::move(solidTile)), premixed_(std::move(premixed)) {}
+    // The premixer keeps the pixels of the textures copied; it must outlive the list.
+    explicit SdlDrawList(SdlPremixer& premixer) : premixer_(premixer) {}
 
     // A plain fill at whole pixels; opaque ones (alpha 255, no blending) hide what lies under them.
     void Fill(const SDL_Rect& rect, SDL_Color color, SDL_BlendMode blend);
@@ -38,9 +31,9 @@ public:
     void SetClip(const std::optional<SDL_Rect>& clip);
     bool Clipped() const;
 
-    // Draws everything kept and forgets it. Only when the renderer's pixels are the
-    // canvas's (unscaled) is what is hidden skipped and are opaque fills copied.
-    void Flush(SDL_Renderer* renderer, bool unscaled);
+    // Draws everything kept and forgets it: into canvas, the renderer's own target at
+    // its own size, when there is one, otherwise through the renderer.
+    void Flush(SDL_Renderer* renderer, SDL_Surface* canvas);
     // Whether what is kept is exactly what the last flush drew.
     bool RepeatsLastFlush() const;
     // Forgets what is kept without drawing it.
@@ -67,16 +60,17 @@ private:
     // Appends to shown_ the parts of a command's rect that no hider covers (nothing when
     // all is hidden) and notes where they lie.
     void Visible(Command& command, const SDL_Rect& rect, bool splits);
-    // True when it noted itself on the backdrop.
-    bool Draw(SDL_Renderer* renderer, const Command& command, const SDL_Rect& part, bool unscaled);
-    // A part of a copy, drawn premixed when it lands on one plain colour; then noted as
-    // plain when it leaves one colour, and the rest noted by Note.
-    bool DrawCopy(SDL_Renderer* renderer, const Command& command, const SDL_Rect& part, bool unscaled);
+    void Draw(SDL_Renderer* renderer, const Command& command, const SDL_Rect& part);
+    // A part written straight into the canvas; true when it noted itself on the backdrop.
+    bool DrawOnCanvas(SDL_Renderer* renderer, const Command& command, const SDL_Rect& part, SDL_Surface* canvas);
+    // A part of a copy (drawn: what its clip leaves of it), premixed when it lands on one
+    // plain colour; true when it noted itself (a part that leaves one plain colour).
+    bool CopyOnCanvas(const Command& command, const SDL_Rect& part, const SDL_Rect& drawn, const SDL_Surface& pixels,
+                      SDL_Surface* canvas);
     // What a drawn part leaves on the canvas, for the copies after it.
     void Note(const Command& command, const SDL_Rect& part);
 
-    std::function<SDL_Texture*(SDL_Color)> solidTile_;
-    Premixed premixed_;
+    SdlPremixer& premixer_;
     std::vector<Command> commands_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<Command> flushed_;

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "platform/sdl/SurfacePixels.h"
+
 namespace ll {
 namespace {
 
@@ -12,9 +14,7 @@ constexpr int64_t kKeepFrames = 600;
 }  // namespace
 
 SdlPremixer::~SdlPremixer() {
-    for (auto& [key, mix] : mixes_) {
-        if (mix.part.texture != nullptr) SDL_DestroyTexture(mix.part.texture);
-    }
+    for (auto& [key, mix] : mixes_) Drop(key, mix);
     for (auto& [texture, pixels] : pixels_) SDL_FreeSurface(pixels.surface);
 }
 
@@ -50,8 +50,14 @@ void SdlPremixer::Keep(SDL_Texture* texture, SDL_Surface* pixels) {
 
 void SdlPremixer::Drop(const Key& key, const Mix& mix) {
     if (mix.part.texture == nullptr) return;
-    bytes_ -= int64_t{key.w} * key.h * 4;
+    bytes_ -= int64_t{key.w} * key.h * 8;
     SDL_DestroyTexture(mix.part.texture);
+    SDL_FreeSurface(const_cast<SDL_Surface*>(mix.part.pixels));
+}
+
+const SDL_Surface* SdlPremixer::PixelsOf(SDL_Texture* texture) const {
+    const auto found = pixels_.find(texture);
+    return found != pixels_.end() ? found->second.surface : nullptr;
 }
 
 void SdlPremixer::Forget(SDL_Texture* texture) {
@@ -74,25 +80,23 @@ SdlPremixer::Part SdlPremixer::Premixed(SDL_Texture* texture, const SDL_Rect& fr
     auto [found, added] = mixes_.try_emplace(key, Mix{{}, frame_});
     Mix& mix = found->second;
     if (mix.part.texture == nullptr && !added && mix.lastFrame == frame_ - 1) {
-        // Blended by the same blitter as the copy it stands for: the pixels come out the same.
+        // Blended as the copy it stands for would be: the pixels come out the same.
         SDL_Surface* mixed = SDL_CreateRGBSurfaceWithFormat(0, from.w, from.h, 32, SDL_PIXELFORMAT_ARGB8888);
         if (mixed == nullptr) return {};
-        SDL_FillRect(mixed, nullptr, SDL_MapRGBA(mixed->format, under.r, under.g, under.b, 255));
-        SDL_Surface* source = pixels->second.surface;
-        SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_BLEND);
-        SDL_SetSurfaceAlphaMod(source, alpha);
-        SDL_Rect part = from;
-        SDL_BlitSurface(source, &part, mixed, nullptr);
+        SurfacePixels::Fill(mixed, {0, 0, from.w, from.h}, {under.r, under.g, under.b, 255});
+        SurfacePixels::Copy(pixels->second.surface, from.x, from.y, mixed, {0, 0, from.w, from.h}, alpha, true);
         if (pixels->second.plain) {
-            SDL_Color plain{};
-            SDL_GetRGBA(*static_cast<const Uint32*>(mixed->pixels), mixed->format, &plain.r, &plain.g, &plain.b, &plain.a);
-            mix.part.plain = plain;
+            const Uint32 first = *static_cast<const Uint32*>(mixed->pixels);
+            mix.part.plain = SDL_Color{static_cast<Uint8>(first >> 16), static_cast<Uint8>(first >> 8), static_cast<Uint8>(first), 255};
         }
         mix.part.texture = SDL_CreateTextureFromSurface(renderer_, mixed);
-        SDL_FreeSurface(mixed);
-        if (mix.part.texture == nullptr) return {};
+        if (mix.part.texture == nullptr) {
+            SDL_FreeSurface(mixed);
+            return {};
+        }
+        mix.part.pixels = mixed;
         SDL_SetTextureBlendMode(mix.part.texture, SDL_BLENDMODE_NONE);
-        bytes_ += int64_t{from.w} * from.h * 4;
+        bytes_ += int64_t{from.w} * from.h * 8;
     }
     mix.lastFrame = frame_;
     return mix.part;

@@ -23,6 +23,7 @@ public:
     void Forget(SDL_Texture* texture);
     struct Part {
         SDL_Texture* texture = nullptr;
+        const SDL_Surface* pixels = nullptr;  // the texture's pixels
         // Set when every pixel of the part comes out in this one colour (a see-through
         // tile of one colour), so that what lies under later copies stays known.
         std::optional<SDL_Color> plain;
@@ -31,6 +32,8 @@ public:
     // frames running (an alpha that changes every frame, as in a fade, is not worth it);
     // no texture until then, or for a texture not kept.
     Part Premixed(SDL_Texture* texture, const SDL_Rect& from, SDL_Color under, Uint8 alpha);
+    // A kept texture's pixels, or nullptr.
+    const SDL_Surface* PixelsOf(SDL_Texture* texture) const;
     // Counts frames; parts unused for a while go.
     void NextFrame();
     int64_t Bytes() const { return bytes_; }

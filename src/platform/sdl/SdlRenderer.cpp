@@ -80,19 +80,9 @@ SDL_Rect VisiblePart(const SDL_Surface* surface) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlFonts& fonts)
-    : renderer_(renderer), fonts_(fonts), premixer_(std::make_unique<SdlPremixer>(renderer)),
-      list_(std::make_unique<SdlDrawList>(
-          [this](SDL_Color c) {
-              const Texture& tile = Made("solid " + ColorKey(c), [&] {
-                  return Paint(SdlDrawList::kSolidTile, SdlDrawList::kSolidTile, c, [](float, float) { return 1.0F; });
-              });
-              SDL_SetTextureBlendMode(tile.texture, SDL_BLENDMODE_NONE);
-              return tile.texture;
-          },
-          [this](SDL_Texture* texture, const SDL_Rect& from, SDL_Color under, Uint8 alpha) {
-              return premixer_->Premixed(texture, from, under, alpha);
-          })) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlFonts& fonts, SDL_Surface* canvas)
+    : renderer_(renderer), fonts_(fonts), canvas_(canvas), premixer_(std::make_unique<SdlPremixer>(renderer)),
+      list_(std::make_unique<SdlDrawList>(*premixer_)) {}
 
 SdlRenderer::~SdlRenderer() {
     for (auto& [name, picture] : pictures_) SDL_FreeSurface(picture);
@@ -195,14 +185,14 @@ void SdlRenderer::EndFrame() {
         return;
     }
     changed_ = false;
-    // Hidden drawings are found in canvas pixels: a scaled window draws everything.
+    // Drawn straight into the canvas only when its pixels are the canvas's.
     int w = 0;
     int h = 0;
     SDL_RenderGetLogicalSize(renderer_, &w, &h);
     float sx = 1.0F;
     float sy = 1.0F;
     SDL_RenderGetScale(renderer_, &sx, &sy);
-    list_->Flush(renderer_, w == 0 && sx == 1.0F && sy == 1.0F);
+    list_->Flush(renderer_, canvas_ != nullptr && w == 0 && sx == 1.0F && sy == 1.0F ? canvas_ : nullptr);
     SDL_RenderPresent(renderer_);
 }
 

@@ -23,8 +23,9 @@ class SdlPremixer;
 // renderer takes its fast paths and a frame stays cheap without a graphics card.
 class SdlRenderer : public Renderer {
 public:
-    // Neither is owned; both must outlive this renderer.
-    SdlRenderer(SDL_Renderer* renderer, SdlFonts& fonts);
+    // None is owned; all must outlive this renderer. canvas: the renderer's target when
+    // it is a 32-bit ARGB surface in memory, which frames are then drawn straight into.
+    SdlRenderer(SDL_Renderer* renderer, SdlFonts& fonts, SDL_Surface* canvas = nullptr);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -77,6 +78,7 @@ private:
 
     SDL_Renderer* renderer_;
     SdlFonts& fonts_;
+    SDL_Surface* canvas_;
     std::unordered_map<std::string, SDL_Surface*> pictures_;
     // Texts, corners, shadow edges and pictures at their drawn sizes; dropped once unused for a while.
     std::unordered_map<std::string, Texture> made_;

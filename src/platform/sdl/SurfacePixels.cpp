@@ -1,0 +1,147 @@
+#include "platform/sdl/SurfacePixels.h"
+
+#include <algorithm>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace ll::SurfacePixels {
+namespace {
+
+Uint32* Row(SDL_Surface* surface, int y) { return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch); }
+const Uint32* Row(const SDL_Surface* surface, int y) {
+    return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+}
+
+// round(x / 255) for x up to 65,152.
+constexpr Uint32 Div255(Uint32 x) { return (x + 128 + ((x + 128) >> 8)) >> 8; }
+
+// One pixel of straight colour s at alpha a (0 … 255) over d; the canvas stays as opaque as it was.
+Uint32 BlendPixel(Uint32 s, Uint32 d, Uint32 a) {
+    Uint32 out = 0;
+    for (int shift = 0; shift < 24; shift += 8) {
+        const Uint32 sc = (s >> shift) & 0xFF;
+        const Uint32 dc = (d >> shift) & 0xFF;
+        out |= Div255(sc * a + dc * (255 - a)) << shift;
+    }
+    const Uint32 da = d >> 24;
+    return out | (Div255(255 * a + da * (255 - a)) << 24);
+}
+
+#if defined(__SSE2__)
+// The same for four pixels; alphas holds each pixel's alpha in both 16-bit halves of its lane.
+__m128i Div255x8(__m128i x) {
+    const __m128i r = _mm_add_epi16(x, _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(r, _mm_srli_epi16(r, 8)), 8);
+}
+
+__m128i BlendHalf(__m128i s, __m128i d, __m128i a) {
+    const __m128i inverse = _mm_sub_epi16(_mm_set1_epi16(255), a);
+    return Div255x8(_mm_add_epi16(_mm_mullo_epi16(s, a), _mm_mullo_epi16(d, inverse)));
+}
+
+// Alphas of four pixels spread to every 16-bit channel of two registers of two pixels.
+void SpreadAlphas(__m128i alphas32, __m128i& low, __m128i& high) {
+    // alphas32: one alpha (0 … 255) in the low byte of each 32-bit lane.
+    const __m128i a16 = _mm_or_si128(alphas32, _mm_slli_epi32(alphas32, 16));  // a in both halves
+    low = _mm_unpacklo_epi32(a16, a16);
+    high = _mm_unpackhi_epi32(a16, a16);
+}
+
+// s and d: four pixels each; alphas32: the alpha to blend each with. The destination's
+// alpha channel blends with 255, so an opaque canvas stays opaque.
+__m128i Blend4(__m128i s, __m128i d, __m128i alphas32) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i sOpaque = _mm_or_si128(s, _mm_set1_epi32(static_cast<int>(0xFF000000U)));
+    __m128i aLow;
+    __m128i aHigh;
+    SpreadAlphas(alphas32, aLow, aHigh);
+    const __m128i low = BlendHalf(_mm_unpacklo_epi8(sOpaque, zero), _mm_unpacklo_epi8(d, zero), aLow);
+    const __m128i high = BlendHalf(_mm_unpackhi_epi8(sOpaque, zero), _mm_unpackhi_epi8(d, zero), aHigh);
+    return _mm_packus_epi16(low, high);
+}
+#endif
+
+// Blends count pixels of src (their alpha times alpha) over dst.
+void BlendRow(const Uint32* src, Uint32* dst, int count, Uint32 alpha) {
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i alphaMask = _mm_set1_epi32(0xFF);
+    const __m128i modulation = _mm_set1_epi16(static_cast<short>(alpha));
+    for (; x + 4 <= count; x += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
+        __m128i a = _mm_and_si128(_mm_srli_epi32(s, 24), alphaMask);
+        const int clear = _mm_movemask_epi8(_mm_cmpeq_epi32(a, _mm_setzero_si128()));
+        if (clear == 0xFFFF) continue;  // nothing shows: the canvas is left alone
+        if (alpha == 255) {
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, alphaMask)) == 0xFFFF) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), s);
+                continue;
+            }
+        } else {
+            a = Div255x8(_mm_mullo_epi16(a, modulation));
+        }
+        __m128i* out = reinterpret_cast<__m128i*>(dst + x);
+        _mm_storeu_si128(out, Blend4(s, _mm_loadu_si128(out), a));
+    }
+#endif
+    for (; x < count; ++x) {
+        const Uint32 a = alpha == 255 ? src[x] >> 24 : Div255((src[x] >> 24) * alpha);
+        if (a == 0) continue;
+        dst[x] = a == 255 ? src[x] | 0xFF000000U : BlendPixel(src[x], dst[x], a);
+    }
+}
+
+// Blends count pixels of one colour at one alpha over dst.
+void BlendFillRow(Uint32 colour, Uint32 alpha, Uint32* dst, int count) {
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i s = _mm_set1_epi32(static_cast<int>(colour));
+    const __m128i a = _mm_set1_epi32(static_cast<int>(alpha));
+    for (; x + 4 <= count; x += 4) {
+        __m128i* out = reinterpret_cast<__m128i*>(dst + x);
+        _mm_storeu_si128(out, Blend4(s, _mm_loadu_si128(out), a));
+    }
+#endif
+    for (; x < count; ++x) dst[x] = BlendPixel(colour, dst[x], alpha);
+}
+
+// The part of to inside the surface, and how far its top left moved.
+bool Cut(const SDL_Surface* target, const SDL_Rect& to, SDL_Rect& cut) {
+    const SDL_Rect bounds{0, 0, target->w, target->h};
+    return SDL_IntersectRect(&to, &bounds, &cut) == SDL_TRUE;
+}
+
+}  // namespace
+
+void Fill(SDL_Surface* target, const SDL_Rect& rect, SDL_Color color) {
+    SDL_Rect cut;
+    if (color.a == 0 || !Cut(target, rect, cut)) return;
+    const Uint32 pixel = (Uint32{color.a} << 24) | (Uint32{color.r} << 16) | (Uint32{color.g} << 8) | color.b;
+    for (int y = cut.y; y < cut.y + cut.h; ++y) {
+        Uint32* row = Row(target, y) + cut.x;
+        if (color.a == 255) std::fill_n(row, cut.w, pixel);
+        else BlendFillRow(pixel, color.a, row, cut.w);
+    }
+}
+
+void Copy(const SDL_Surface* source, int sx, int sy, SDL_Surface* target, const SDL_Rect& to, Uint8 alpha, bool blend) {
+    SDL_Rect cut;
+    if ((blend && alpha == 0) || !Cut(target, to, cut)) return;
+    sx += cut.x - to.x;
+    sy += cut.y - to.y;
+    // Never past the source either.
+    cut.w = std::min(cut.w, source->w - sx);
+    cut.h = std::min(cut.h, source->h - sy);
+    if (sx < 0 || sy < 0 || cut.w <= 0 || cut.h <= 0) return;
+    for (int y = 0; y < cut.h; ++y) {
+        const Uint32* from = Row(source, sy + y) + sx;
+        Uint32* row = Row(target, cut.y + y) + cut.x;
+        if (blend) BlendRow(from, row, cut.w, alpha);
+        else std::memcpy(row, from, static_cast<size_t>(cut.w) * sizeof(Uint32));
+    }
+}
+
+}  // namespace ll::SurfacePixels

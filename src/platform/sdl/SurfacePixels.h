@@ -1,0 +1,18 @@
+#pragma once
+#include <SDL.h>
+
+namespace ll::SurfacePixels {
+
+// Drawing straight into 32-bit ARGB surfaces (the offscreen canvas and the pictures kept
+// for it), four pixels at a time: SDL's software blitters blend one pixel per step and
+// cost a call per copy, which made the blending most of a frame. Rectangles are cut to
+// the destination; a blend puts straight colour over an opaque canvas.
+
+// The rectangle filled with the colour: written as it is when opaque, blended otherwise.
+void Fill(SDL_Surface* target, const SDL_Rect& rect, SDL_Color color);
+
+// The part of source with its top left at (sx, sy), the size of to, put at to: copied
+// when blend is false, otherwise blended by its own alpha times alpha.
+void Copy(const SDL_Surface* source, int sx, int sy, SDL_Surface* target, const SDL_Rect& to, Uint8 alpha, bool blend);
+
+}  // namespace ll::SurfacePixels
