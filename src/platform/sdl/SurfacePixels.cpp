@@ -94,6 +94,23 @@ void BlendRow(const Uint32* src, Uint32* dst, int count, Uint32 alpha) {
     }
 }
 
+// Writes count pixels of one opaque colour (the compiler leaves a plain loop one pixel a step).
+void FillRow(Uint32* dst, int count, Uint32 pixel) {
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i v = _mm_set1_epi32(static_cast<int>(pixel));
+    for (; x + 16 <= count; x += 16) {
+        auto* out = reinterpret_cast<__m128i*>(dst + x);
+        _mm_storeu_si128(out, v);
+        _mm_storeu_si128(out + 1, v);
+        _mm_storeu_si128(out + 2, v);
+        _mm_storeu_si128(out + 3, v);
+    }
+    for (; x + 4 <= count; x += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), v);
+#endif
+    for (; x < count; ++x) dst[x] = pixel;
+}
+
 // Blends count pixels of one colour at one alpha over dst.
 void BlendFillRow(Uint32 colour, Uint32 alpha, Uint32* dst, int count) {
     int x = 0;
@@ -122,7 +139,7 @@ void Fill(SDL_Surface* target, const SDL_Rect& rect, SDL_Color color) {
     const Uint32 pixel = (Uint32{color.a} << 24) | (Uint32{color.r} << 16) | (Uint32{color.g} << 8) | color.b;
     for (int y = cut.y; y < cut.y + cut.h; ++y) {
         Uint32* row = Row(target, y) + cut.x;
-        if (color.a == 255) std::fill_n(row, cut.w, pixel);
+        if (color.a == 255) FillRow(row, cut.w, pixel);
         else BlendFillRow(pixel, color.a, row, cut.w);
     }
 }
