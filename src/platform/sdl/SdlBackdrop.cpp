@@ -34,15 +34,23 @@ void SdlBackdrop::Solid(const SDL_Rect& rect, SDL_Color color) {
     const auto span = Touched(rect);
     if (!span) return;
     const Uint32 packed = Packed(color);
+    // Cells wholly inside take the colour; one only partly painted keeps a colour only
+    // if it already had this one.
+    const auto partly = [packed](Uint32& cell) {
+        if (cell != packed) cell = 0;
+    };
+    const int fullX0 = std::max(span->x0, (rect.x + kCell - 1) / kCell);
+    const int fullX1 = std::min(span->x1 + 1, (rect.x + rect.w) / kCell);  // past the last whole one
     for (int cy = span->y0; cy <= span->y1; ++cy) {
-        const bool rowInside = cy * kCell >= rect.y && (cy + 1) * kCell <= rect.y + rect.h;
         Uint32* row = cells_.data() + static_cast<size_t>(cy) * columns_;
-        for (int cx = span->x0; cx <= span->x1; ++cx) {
-            const bool inside = rowInside && cx * kCell >= rect.x && (cx + 1) * kCell <= rect.x + rect.w;
-            // A cell only partly painted keeps one colour only if it already had this one.
-            if (inside) row[cx] = packed;
-            else if (row[cx] != packed) row[cx] = 0;
+        const bool rowInside = cy * kCell >= rect.y && (cy + 1) * kCell <= rect.y + rect.h;
+        if (!rowInside || fullX0 >= fullX1) {
+            for (int cx = span->x0; cx <= span->x1; ++cx) partly(row[cx]);
+            continue;
         }
+        for (int cx = span->x0; cx < fullX0; ++cx) partly(row[cx]);
+        std::fill(row + fullX0, row + fullX1, packed);
+        for (int cx = fullX1; cx <= span->x1; ++cx) partly(row[cx]);
     }
 }
 

@@ -52,7 +52,7 @@ void SpreadAlphas(__m128i alphas32, __m128i& low, __m128i& high) {
 
 // s and d: four pixels each; alphas32: the alpha to blend each with. The destination's
 // alpha channel blends with 255, so an opaque canvas stays opaque.
-__m128i Blend4(__m128i s, __m128i d, __m128i alphas32) {
+[[gnu::always_inline]] inline __m128i Blend4(__m128i s, __m128i d, __m128i alphas32) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i sOpaque = _mm_or_si128(s, _mm_set1_epi32(static_cast<int>(0xFF000000U)));
     __m128i aLow;
