@@ -2,7 +2,10 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <filesystem>
+#include <new>
 #include <string>
 
 #include "GameSceneBench.h"
@@ -25,10 +28,37 @@
 #include "saves/SaveManager.h"
 #include "shell/Theme.h"
 
+// Every allocation of the program is counted, so that a frame can be seen to make none.
+namespace {
+std::atomic<long> allocations{0};
+}  // namespace
+
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
 namespace ll {
 namespace {
 
 namespace C = Theme::Colors;
+
+// Allocations per iteration while the state ran, as a counter beside the time.
+class AllocationCount {
+public:
+    explicit AllocationCount(benchmark::State& state) : state_(state), start_(allocations.load()) {}
+    ~AllocationCount() {
+        state_.counters["allocs_per_frame"] =
+            benchmark::Counter(static_cast<double>(allocations.load() - start_), benchmark::Counter::kAvgIterations);
+    }
+
+private:
+    benchmark::State& state_;
+    long start_;
+};
 
 Object& Node(Object& parent, const std::string& name, Vec2 anchor, Vec2 offset, Vec2 size) {
     Object& node = parent.AddChild(name);
@@ -144,7 +174,10 @@ void BM_DrawBusyScreen(benchmark::State& state) {
     MeasureTextWith(offscreen.target.Target());
     BuildBusyScreen();
     DrawScene(offscreen.target.Target(), C::Background);  // pictures and texts made once, as in play
-    for (auto _ : state) DrawScene(offscreen.target.Target(), C::Background);
+    {
+        const AllocationCount count(state);
+        for (auto _ : state) DrawScene(offscreen.target.Target(), C::Background);
+    }
     offscreen.target.SavePng(std::filesystem::temp_directory_path() / "ll-busy-screen.png");
     TextMeasurer::Install(nullptr);
     Engine::Reset();
@@ -158,7 +191,10 @@ void BM_DrawGameFrame(benchmark::State& state) {
     StartGameSceneForBench();
     for (int i = 1; i < 60; ++i) Engine::Get().Step(1.0F / 60.0F);  // past the scene's reveal
     DrawScene(offscreen.target.Target(), C::Background);
-    for (auto _ : state) DrawScene(offscreen.target.Target(), C::Background);
+    {
+        const AllocationCount count(state);
+        for (auto _ : state) DrawScene(offscreen.target.Target(), C::Background);
+    }
     offscreen.target.SavePng(std::filesystem::temp_directory_path() / "ll-game-frame.png");
     TextMeasurer::Install(nullptr);
     Engine::Reset();

@@ -183,11 +183,19 @@ Object* TopmostUnder(Object& node, Vec2 point) {
 }  // namespace
 
 std::vector<Canvas*> Engine::CanvasesInDrawOrder() {
-    std::vector<Canvas*> canvases = FindAll<Canvas>();
-    std::erase_if(canvases, [](const Canvas* canvas) { return !canvas->IsLive(); });
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+    std::vector<Canvas*> canvases;
+    CanvasesInDrawOrder(canvases);
     return canvases;
+}
+
+void Engine::CanvasesInDrawOrder(std::vector<Canvas*>& canvases) {
+    canvases.clear();
+    CollectComponents(canvases);
+    std::erase_if(canvases, [](const Canvas* canvas) { return !canvas->IsLive(); });
+    // An insertion sort: stable without the buffer std::stable_sort takes, and there are few.
+    for (size_t i = 1; i < canvases.size(); ++i) {
+        for (size_t j = i; j > 0 && canvases[j]->sortOrder < canvases[j - 1]->sortOrder; --j) std::swap(canvases[j], canvases[j - 1]);
+    }
 }
 
 Object* Engine::Pick(Vec2 point) {

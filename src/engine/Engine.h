@@ -47,6 +47,8 @@ public:
     Object* Pick(Vec2 point);
     // Live canvases, lowest sort order first; equal orders keep tree order.
     std::vector<Canvas*> CanvasesInDrawOrder();
+    // The same into a list the caller keeps, so that drawing a frame allocates nothing.
+    void CanvasesInDrawOrder(std::vector<Canvas*>& canvases);
     bool TapAt(Vec2 point);
     Vec2 screenSize{1080.0F, 1920.0F};
 

@@ -123,7 +123,7 @@ void DrawImage(Renderer& r, const Image& image, const Placed& p) {
 
 void DrawLabel(Renderer& r, const Label& label, const Placed& p) {
     if (label.Text().empty() || p.scale.x == 0.0F || p.scale.y == 0.0F) return;
-    const TextBlock block = label.LayOut({p.rect.w / p.scale.x, p.rect.h / p.scale.y});
+    const TextBlock& block = label.LayOut({p.rect.w / p.scale.x, p.rect.h / p.scale.y});
     const float s = p.scale.y;
     float y = p.rect.y + (p.rect.h - block.size.y * s) * AlignY(label.align);
     for (const TextLine& line : block.lines) {
@@ -247,7 +247,10 @@ private:
 
 void DrawScene(Renderer& renderer, Color background) {
     renderer.BeginFrame(background);
-    for (Canvas* canvas : Engine::Get().CanvasesInDrawOrder()) {
+    // Kept from frame to frame: drawing allocates nothing once warmed up.
+    static std::vector<Canvas*> canvases;
+    Engine::Get().CanvasesInDrawOrder(canvases);
+    for (Canvas* canvas : canvases) {
         Object& root = canvas->GetObject();
         const Object* parent = root.Parent();
         DrawObject(renderer, root, parent != nullptr ? parent->WorldAlpha() : 1.0F, 1.0F);

@@ -39,6 +39,6 @@ float Label::PreferredHeight(float width) const {
     return std::max(block.size.y, block.lineHeight);
 }
 
-TextBlock Label::LayOut(Vec2 box) const { return Cached(drawn_, box, wrap, bestFit); }
+const TextBlock& Label::LayOut(Vec2 box) const { return Cached(drawn_, box, wrap, bestFit); }
 
 }  // namespace ll

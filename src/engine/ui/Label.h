@@ -37,8 +37,9 @@ public:
     // Width of the text unwrapped (its widest line), and the height it takes wrapped to a width.
     float PreferredWidth() const;
     float PreferredHeight(float width) const;
-    // The text laid out in a box of the given size, best fit applied: what is drawn.
-    TextBlock LayOut(Vec2 box) const;
+    // The text laid out in a box of the given size, best fit applied: what is drawn. Kept
+    // until the label's next layout of another box.
+    const TextBlock& LayOut(Vec2 box) const;
 
     bool BlocksTaps() const override { return raycastTarget; }
 

@@ -14,8 +14,9 @@ constexpr std::string_view kArt = "art:";
 
 Parsed Parse(const std::string& picture) {
     if (picture.empty()) return {Kind::Box, ""};
-    if (picture.starts_with(kEmoji) && picture.size() > kEmoji.size()) return {Kind::Emoji, picture.substr(kEmoji.size())};
-    if (picture.starts_with(kArt) && picture.size() > kArt.size()) return {Kind::Art, picture.substr(kArt.size())};
+    const std::string_view name = picture;
+    if (name.starts_with(kEmoji) && name.size() > kEmoji.size()) return {Kind::Emoji, name.substr(kEmoji.size())};
+    if (name.starts_with(kArt) && name.size() > kArt.size()) return {Kind::Art, name.substr(kArt.size())};
     throw std::invalid_argument("Unknown picture name \"" + picture + "\" (expected emoji:… or art:…)");
 }
 
@@ -31,7 +32,7 @@ void Validate(const std::string& picture) {
         throw std::runtime_error(error.what());
     }
     if (parsed.kind != Kind::Art) return;
-    const std::filesystem::path file = ArtFile(parsed.value);
+    const std::filesystem::path file = ArtFile(std::string(parsed.value));
     if (!std::filesystem::is_regular_file(file)) throw std::runtime_error("Missing picture file: " + file.string());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace ll {
 
@@ -13,9 +14,10 @@ namespace Pictures {
 enum class Kind { Box, Emoji, Art };
 struct Parsed {
     Kind kind;
-    std::string value;  // the emoji text or the art path
+    std::string_view value;  // the emoji text or the art path, inside the name parsed
 };
-// Raises std::invalid_argument naming the picture for an unknown form.
+// Raises std::invalid_argument naming the picture for an unknown form. The result points
+// into the name: it lives as long as the name does (so that drawing allocates nothing).
 Parsed Parse(const std::string& picture);
 
 // The one place the game's PNG art is looked up; assets/art of the source tree unless

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <stdexcept>
 
@@ -100,9 +101,12 @@ _TTF_Font* SdlFonts::Font(float fontSize, bool bold) {
 }
 
 Vec2 SdlFonts::Measure(const std::string& text, float fontSize, bool bold) {
-    std::string key = text;
+    // The key is written into a kept string: layouts measure every frame.
+    std::string& key = measureKey_;
+    key = text;
     key += '\x1f';
-    key += std::to_string(PixelSize(fontSize));
+    char digits[12];
+    key.append(digits, static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, PixelSize(fontSize)).ptr - digits));
     key += bold ? 'b' : 'r';
     if (const auto found = measured_.find(key); found != measured_.end()) return found->second;
     TTF_Font* font = Font(fontSize, bold);
@@ -117,7 +121,7 @@ Vec2 SdlFonts::Measure(const std::string& text, float fontSize, bool bold) {
         }
     }
     if (measured_.size() > kMeasureCacheLimit) measured_.clear();
-    measured_.emplace(std::move(key), size);
+    measured_.emplace(key, size);
     return size;
 }
 

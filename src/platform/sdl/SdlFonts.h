@@ -60,6 +60,7 @@ private:
     std::map<std::pair<int, bool>, _TTF_Font*> fonts_;
     _TTF_Font* emoji_ = nullptr;
     std::unordered_map<std::string, Vec2> measured_;
+    std::string measureKey_;
 };
 
 }  // namespace ll

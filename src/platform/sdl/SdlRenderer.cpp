@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <charconv>
+#include <string_view>
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
@@ -25,9 +27,20 @@ constexpr int kTileSize = 256;
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0F, 1.0F) * 255.0F)); }
 SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
 
-std::string ColorKey(SDL_Color c) {
-    return std::to_string((static_cast<uint32_t>(c.r) << 24) | (static_cast<uint32_t>(c.g) << 16) |
-                          (static_cast<uint32_t>(c.b) << 8) | c.a);
+// The parts of a kept texture's key, written after one another into a reused string:
+// drawing a frame builds every key again and must allocate nothing for it.
+void Append(std::string& key, std::string_view part) {
+    key += part;
+    key += ' ';
+}
+void Append(std::string& key, int64_t number) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    Append(key, std::string_view(digits, static_cast<size_t>(end - digits)));
+}
+void Append(std::string& key, int number) { Append(key, int64_t{number}); }
+void Append(std::string& key, SDL_Color c) {
+    Append(key, int64_t{(int64_t{c.r} << 24) | (int64_t{c.g} << 16) | (int64_t{c.b} << 8) | c.a});
 }
 
 float Smooth(float edge0, float edge1, float x) {
@@ -113,6 +126,13 @@ SdlRenderer::Texture SdlRenderer::FromSurface(SDL_Surface* surface, bool trim) c
     premixer_->Keep(texture.texture, pixels);
     SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_BLEND);
     return texture;
+}
+
+template <class... Parts>
+const std::string& SdlRenderer::Key(const Parts&... parts) {
+    key_.clear();
+    (Append(key_, parts), ...);
+    return key_;
 }
 
 template <class PaintFn>
@@ -207,7 +227,7 @@ void SdlRenderer::FillRect(const Rect& rect, Color color) {
         // See-through areas (dimmed backgrounds, frosted panels, tinted bands) are copied
         // from a tile of the colour: the software renderer blends copies several times as
         // fast as fills, and one landing on a plain colour is premixed.
-        const Texture& tile = Made("tile " + ColorKey(c), [&] { return Paint(kTileSize, kTileSize, c, [](float, float) { return 1.0F; }); });
+        const Texture& tile = Made(Key("tile", c), [&] { return Paint(kTileSize, kTileSize, c, [](float, float) { return 1.0F; }); });
         for (int y = s.y0; y < s.y1; y += kTileSize) {
             for (int x = s.x0; x < s.x1; x += kTileSize) {
                 Copy(tile, 0, 0, std::min(kTileSize, s.x1 - x), std::min(kTileSize, s.y1 - y), static_cast<float>(x),
@@ -244,7 +264,7 @@ void SdlRenderer::FillRoundedRect(const Rect& rect, float radius, Color color) {
     // with the bands instead of blended (the pixels come out the same).
     const int inner = c.a == 255 ? static_cast<int>((static_cast<float>(r) - 0.5F) / std::numbers::sqrt2_v<float> + 0.5F) : 0;
     const float fr = static_cast<float>(r);
-    const Texture& disc = Made("disc " + std::to_string(r) + " " + ColorKey(c), [&] {
+    const Texture& disc = Made(Key("disc", r, c), [&] {
         return Paint(2 * r, 2 * r, c, [fr](float x, float y) {
             return std::clamp(fr - std::hypot(x - fr, y - fr) + 0.5F, 0.0F, 1.0F);
         });
@@ -288,9 +308,7 @@ void SdlRenderer::DrawShadow(const Rect& rect, float radius, float blur, Color c
     const float fc = static_cast<float>(corner);
     const float start = std::max(0.0F, 1.0F - 2.0F * blur / fc);
     const auto profile = [fc, start](float inward) { return 1.0F - Smooth(start, 1.0F, (fc - inward) / fc); };
-    const std::string key = std::to_string(corner) + " " + std::to_string(b) + " " + ColorKey(c);
-
-    const Texture& disc = Made("shadow disc " + key, [&] {
+    const Texture& disc = Made(Key("shadow disc", corner, b, c), [&] {
         return Paint(2 * corner, 2 * corner, c, [&](float x, float y) { return profile(fc - std::hypot(x - fc, y - fc)); });
     });
     Copy(disc, 0, 0, corner, corner, static_cast<float>(s.x0), static_cast<float>(s.y0));
@@ -306,16 +324,16 @@ void SdlRenderer::DrawShadow(const Rect& rect, float radius, float blur, Color c
     };
     const int across = length(s.W() - 2 * corner);
     const int down = length(s.H() - 2 * corner);
-    const Texture& top = Made("shadow top " + key + " " + std::to_string(edge) + " " + std::to_string(across), [&] {
+    const Texture& top = Made(Key("shadow top", corner, b, c, edge, across), [&] {
         return Paint(across, edge, c, [&](float, float y) { return profile(y); });
     });
-    const Texture& bottom = Made("shadow bottom " + key + " " + std::to_string(thick) + " " + std::to_string(across), [&] {
+    const Texture& bottom = Made(Key("shadow bottom", corner, b, c, thick, across), [&] {
         return Paint(across, thick, c, [&](float, float y) { return profile(static_cast<float>(thick) - y); });
     });
-    const Texture& left = Made("shadow left " + key + " " + std::to_string(edge) + " " + std::to_string(down), [&] {
+    const Texture& left = Made(Key("shadow left", corner, b, c, edge, down), [&] {
         return Paint(edge, down, c, [&](float x, float) { return profile(x); });
     });
-    const Texture& right = Made("shadow right " + key + " " + std::to_string(edge) + " " + std::to_string(down), [&] {
+    const Texture& right = Made(Key("shadow right", corner, b, c, edge, down), [&] {
         return Paint(edge, down, c, [&](float x, float) { return profile(static_cast<float>(edge) - x); });
     });
     for (int x = s.x0 + corner; x < s.x1 - corner; x += across) {
@@ -354,11 +372,11 @@ SDL_Surface* SdlRenderer::Picture(const std::string& picture) {
     const Pictures::Parsed parsed = Pictures::Parse(picture);
     SDL_Surface* loaded = nullptr;
     if (parsed.kind == Pictures::Kind::Emoji) {
-        loaded = fonts_.RenderEmoji(parsed.value);
-        if (loaded == nullptr) throw std::runtime_error("Emoji cannot be drawn: " + parsed.value);
+        loaded = fonts_.RenderEmoji(std::string(parsed.value));
+        if (loaded == nullptr) throw std::runtime_error("Emoji cannot be drawn: " + std::string(parsed.value));
     } else {
         Pictures::Validate(picture);
-        const std::string file = Pictures::ArtFile(parsed.value).string();
+        const std::string file = Pictures::ArtFile(std::string(parsed.value)).string();
         loaded = IMG_Load(file.c_str());
         if (loaded == nullptr) throw std::runtime_error("Unreadable picture file: " + file);
     }
@@ -385,10 +403,7 @@ void SdlRenderer::DrawPicture(const std::string& picture, const Rect& target, co
                   std::max(1, static_cast<int>(std::lround(source.w * static_cast<float>(original->w)))),
                   std::max(1, static_cast<int>(std::lround(source.h * static_cast<float>(original->h))))};
     // Scaled once, smoothly, to the drawn size and tint; from then on a plain copy.
-    const std::string key = "picture " + picture + " " + std::to_string(from.x) + "," + std::to_string(from.y) + "," +
-                            std::to_string(from.w) + "," + std::to_string(from.h) + " " + std::to_string(to.W()) + "x" +
-                            std::to_string(to.H()) + " " + ColorKey(c);
-    const Texture& sized = Made(key, [&] {
+    const Texture& sized = Made(Key("picture", picture, from.x, from.y, from.w, from.h, to.W(), to.H(), c), [&] {
         SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, to.W(), to.H(), 32, SDL_PIXELFORMAT_ARGB8888);
         if (scaled == nullptr || SDL_SoftStretchLinear(original, &from, scaled, nullptr) != 0) {
             throw std::runtime_error(std::string("Drawing failed: ") + SDL_GetError());
@@ -411,7 +426,12 @@ void SdlRenderer::DrawPicture(const std::string& picture, const Rect& target, co
 
 void SdlRenderer::DrawText(const std::string& text, Vec2 topLeft, float fontSize, bool bold, Color color) {
     if (text.empty() || ToSdl(color).a == 0) return;
-    const std::vector<SdlFonts::Segment> segments = SdlFonts::Segments(text);
+    auto found = segments_.find(text);
+    if (found == segments_.end()) {
+        if (segments_.size() > kMadeLimit) segments_.clear();
+        found = segments_.emplace(text, SdlFonts::Segments(text)).first;
+    }
+    const std::vector<SdlFonts::Segment>& segments = found->second;
     if (segments.size() == 1 && !segments.front().emoji) {
         DrawPlainText(text, topLeft, fontSize, bold, color);
         return;
@@ -421,7 +441,9 @@ void SdlRenderer::DrawText(const std::string& text, Vec2 topLeft, float fontSize
     for (const SdlFonts::Segment& segment : segments) {
         if (segment.emoji) {
             const Vec2 size = fonts_.EmojiSize(segment.text, fontSize);
-            DrawPicture("emoji:" + segment.text, {x, topLeft.y + (lineHeight - size.y) * 0.5F, size.x, size.y}, {0, 0, 1, 1},
+            emojiPicture_.assign("emoji:");
+            emojiPicture_ += segment.text;
+            DrawPicture(emojiPicture_, {x, topLeft.y + (lineHeight - size.y) * 0.5F, size.x, size.y}, {0, 0, 1, 1},
                         Color::White().WithAlpha(color.a));
             x += size.x;
         } else {
@@ -435,9 +457,7 @@ void SdlRenderer::DrawPlainText(const std::string& text, Vec2 topLeft, float fon
     ClearIfNeeded(nullptr);
     const SDL_Color c = ToSdl(color);
     // Made in its colour: tinting while copying would leave the software renderer's fast path.
-    const std::string key = "text " + std::to_string(std::lround(fontSize)) + (bold ? "b " : "r ") +
-                            ColorKey({c.r, c.g, c.b, 255}) + " " + text;
-    const Texture& texture = Made(key, [&] { return fonts_.RenderText(text, fontSize, bold, {c.r, c.g, c.b}); }, true);
+    const Texture& texture = Made(Key("text", static_cast<int64_t>(std::lround(fontSize)), bold ? "b" : "r", SDL_Color{c.r, c.g, c.b, 255}, text), [&] { return fonts_.RenderText(text, fontSize, bold, {c.r, c.g, c.b}); }, true);
     SDL_SetTextureAlphaMod(texture.texture, c.a);
     CopyWhole(texture, std::round(topLeft.x), std::round(topLeft.y));
 }

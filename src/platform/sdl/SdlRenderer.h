@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/render/Renderer.h"
 #include "platform/sdl/SdlFonts.h"
@@ -66,6 +67,9 @@ private:
     SDL_Surface* Picture(const std::string& picture);
     // trim: cut off fully see-through borders (for textures only ever drawn whole, with CopyWhole).
     Texture FromSurface(SDL_Surface* surface, bool trim) const;
+    // The key of a kept texture from its parts (texts, numbers, colours), in key_.
+    template <class... Parts>
+    const std::string& Key(const Parts&... parts);
     // A painted texture kept under a key, made by paint on first use.
     template <class Paint>
     const Texture& Made(const std::string& key, Paint paint, bool trim = false);
@@ -83,6 +87,11 @@ private:
     // Texts, corners, shadow edges and pictures at their drawn sizes; dropped once unused for a while.
     std::unordered_map<std::string, Texture> made_;
     int64_t madeBytes_ = 0;
+    std::string key_;
+    // Texts split into text and emoji as drawn (texts repeat frame after frame), and the
+    // picture name of the emoji being drawn.
+    std::unordered_map<std::string, std::vector<SdlFonts::Segment>> segments_;
+    std::string emojiPicture_;
     int64_t frame_ = 0;
     std::optional<Color> pendingClear_;
     bool skipRepeated_ = false;
