@@ -1,7 +1,8 @@
 #include "platform/sdl/SdlOffscreen.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
+
+#include "platform/sdl/SdlImage.h"
 
 #include <stdexcept>
 
@@ -25,8 +26,10 @@ SdlOffscreen::~SdlOffscreen() {
 }
 
 void SdlOffscreen::SavePng(const std::filesystem::path& file) const {
-    if (IMG_SavePNG(surface_, file.c_str()) != 0) {
-        throw std::runtime_error("Cannot write picture " + file.string() + ": " + IMG_GetError());
+    const SdlImage* image = SdlImage::Get();
+    if (image == nullptr) throw std::runtime_error("Cannot write picture " + file.string() + ": the picture library is missing");
+    if (image->SavePng(surface_, file.c_str()) != 0) {
+        throw std::runtime_error("Cannot write picture " + file.string() + ": " + SDL_GetError());
     }
 }
 

@@ -1,7 +1,6 @@
 #include "platform/sdl/SdlRenderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <charconv>
@@ -12,6 +11,7 @@
 
 #include "platform/render/PictureNames.h"
 #include "platform/sdl/SdlDrawList.h"
+#include "platform/sdl/SdlImage.h"
 #include "platform/sdl/SdlPremixer.h"
 
 namespace ll {
@@ -377,7 +377,8 @@ SDL_Surface* SdlRenderer::Picture(const std::string& picture) {
     } else {
         Pictures::Validate(picture);
         const std::string file = Pictures::ArtFile(std::string(parsed.value)).string();
-        loaded = IMG_Load(file.c_str());
+        const SdlImage* image = SdlImage::Get();
+        loaded = image != nullptr ? image->Load(file.c_str()) : nullptr;
         if (loaded == nullptr) throw std::runtime_error("Unreadable picture file: " + file);
     }
     SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
