@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
@@ -49,11 +50,13 @@ std::vector<std::filesystem::path> LocalizationController::DictionaryFiles() {
 LocalizationDictionary LocalizationController::ReadDictionary(const std::vector<std::filesystem::path>& files) {
     LocalizationDictionary dictionary;
     for (const auto& file : files) {
-        std::ifstream in(file);
+        std::ifstream in(file, std::ios::binary);
         if (!in) throw std::runtime_error("Localization file " + file.string() + " cannot be read");
+        // Read whole, then parsed: the parser reads a stream a character at a call.
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         nlohmann::json document;
         try {
-            document = nlohmann::json::parse(in);
+            document = nlohmann::json::parse(text);
         } catch (const nlohmann::json::parse_error& error) {
             throw std::runtime_error("Localization file " + file.string() + " is not valid JSON: " + error.what());
         }

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <iterator>
 
 #include "platform/DataFolder.h"
 
@@ -16,10 +17,12 @@ DataRecord::DataRecord(const nlohmann::json& json, std::string file, std::string
 }
 
 nlohmann::json DataRecord::ParseFile(const std::filesystem::path& path) {
-    std::ifstream in(path);
+    std::ifstream in(path, std::ios::binary);
     if (!in) throw DataError(path.string() + ": the file is missing or cannot be read");
+    // Read whole, then parsed: the parser reads a stream a character at a call, and start-up reads every data file.
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     try {
-        return nlohmann::json::parse(in);
+        return nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& error) {
         throw DataError(path.string() + ": not valid JSON (" + error.what() + ")");
     }
