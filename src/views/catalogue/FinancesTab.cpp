@@ -1,5 +1,8 @@
 #include "views/catalogue/FinancesTab.h"
 
+#include <tuple>
+#include <utility>
+
 #include "catalogue/ItemsController.h"
 #include "core/DebuffManager.h"
 #include "core/EventManager.h"
@@ -39,19 +42,31 @@ const char* FinancesTab::RowName(Row row) {
     return names[static_cast<size_t>(row)];
 }
 
-void FinancesTab::SetRow(Row row, bool shown, const std::string& picture, const std::string& label,
-                         const std::string& value, Color valueColor) {
-    RowView& view = rows[static_cast<size_t>(row)];
+namespace {
+
+// Writes a row only where it changed: the label (a dictionary lookup) when the record changes, the
+// value when the amount does. A month usually changes nothing.
+template <class MakeLabel>
+void SetRow(FinancesTab::RowView& view, const void* record, const std::string& picture, MakeLabel makeLabel, char sign,
+            int64_t amount, Color valueColor) {
     if (view.row == nullptr) return;
+    const bool shown = record != nullptr;
     if (view.row->ActiveSelf() != shown) view.row->SetActive(shown);
     if (!shown) return;
-    if (view.icon != nullptr) view.icon->picture = picture;
-    if (view.label != nullptr) view.label->SetText(label);
-    if (view.value != nullptr) {
-        view.value->SetText(value);
-        view.value->color = valueColor;
+    if (view.record != record) {
+        view.record = record;
+        view.amount.reset();
+        if (view.icon != nullptr) view.icon->picture = picture;
+        if (view.label != nullptr) view.label->SetText(makeLabel());
     }
+    if (view.amount != amount && view.value != nullptr) view.value->SetText(SignedMoneyText(sign, amount));
+    view.amount = amount;
+    if (view.value != nullptr) view.value->color = valueColor;
 }
+
+}  // namespace
+
+FinancesTab::RowView& FinancesTab::ViewOf(Row row) { return rows[static_cast<size_t>(row)]; }
 
 int64_t FinancesTab::Fill() {
     int64_t balance = 0;
@@ -70,34 +85,37 @@ int64_t FinancesTab::Fill() {
                                           {Row::Dog, ItemType::Dog, "FinancesCare"}};
     for (const Possession& p : possessions) {
         const Item* item = ItemsController::GetCurrentItemByType(p.type);
+        if (item == nullptr) {
+            SetRow(ViewOf(p.row), nullptr, {}, [] { return std::string(); }, '-', 0, normal);
+            continue;
+        }
         // The record's own upkeep, as the month will charge it.
-        const int cost = item != nullptr ? item->costMonth : 0;
-        SetRow(p.row, item != nullptr, item != nullptr ? item->picture : "", item != nullptr ? Quoted(p.prefixKey, item->NameKey()) : "",
-               SignedMoneyText('-', cost), normal);
-        balance -= cost;
+        SetRow(ViewOf(p.row), item, item->picture, [&] { return Quoted(p.prefixKey, item->NameKey()); }, '-', item->costMonth,
+               normal);
+        balance -= item->costMonth;
     }
-    const auto course = [&](Row row, const Study* study) {
+    for (const auto& [row, study] : {std::pair{Row::Course1, ItemsController::CurrentStudy1()},
+                                     std::pair{Row::Course2, ItemsController::CurrentStudy2()}}) {
         const bool unfinished = study != nullptr && study->exp < study->startMonth;
-        SetRow(row, unfinished, unfinished ? study->sprite : "", unfinished ? LocalizationController::GetText(study->NameKey()) : "",
-               SignedMoneyText('-', unfinished ? study->costMonth : 0), normal);
+        const Study* shown = unfinished ? study : nullptr;
+        SetRow(ViewOf(row), shown, unfinished ? study->sprite : std::string(),
+               [&] { return LocalizationController::GetText(study->NameKey()); }, '-', unfinished ? study->costMonth : 0, normal);
         if (unfinished) balance -= study->costMonth;
-    };
-    course(Row::Course1, ItemsController::CurrentStudy1());
-    course(Row::Course2, ItemsController::CurrentStudy2());
-    const auto job = [&](Row row, const Work* work, bool isAdditional) {
+    }
+    for (const auto& [row, work, isAdditional] : {std::tuple{Row::Salary, ItemsController::CurrentWork(), false},
+                                                  std::tuple{Row::SideSalary, ItemsController::CurrentWorkAdditional(), true}}) {
         const int factor = ItemsController::SalaryFactor(isAdditional);
         const int64_t salary = work != nullptr ? static_cast<int64_t>(work->salary) * factor : 0;
-        SetRow(row, work != nullptr, work != nullptr ? work->sprite : "", work != nullptr ? Quoted("FinancesWork", work->NameKey()) : "",
-               SignedMoneyText('+', salary), factor == 2 ? BaffedColor() : normal);
+        SetRow(ViewOf(row), work, work != nullptr ? work->sprite : std::string(),
+               [&] { return Quoted("FinancesWork", work->NameKey()); }, '+', salary, factor == 2 ? BaffedColor() : normal);
         balance += salary;
-    };
-    job(Row::Salary, ItemsController::CurrentWork(), false);
-    job(Row::SideSalary, ItemsController::CurrentWorkAdditional(), true);
+    }
 
     if (resultText != nullptr) {
-        resultText->SetText(SignedMoneyText('+', balance));
+        if (shownBalance_ != balance) resultText->SetText(SignedMoneyText('+', balance));
         resultText->color = balance > 0 ? colorPositive : balance < 0 ? colorNegative : normal;
     }
+    shownBalance_ = balance;
     return balance;
 }
 
@@ -114,6 +132,9 @@ Sequence FinancesTab::Showing() {
     // Placed off screen and filled first, so the card's first drawn frame already has its rows laid out.
     if (content != nullptr) content->rect.position.x = OffScreenX;
     if (panel != nullptr) panel->SetActive(true);
+    // Every text afresh: the language may have changed while the tab was closed.
+    for (RowView& view : rows) view.record = nullptr;
+    shownBalance_.reset();
     Fill();
     co_await NextFrame();
     if (content == nullptr) co_return;

@@ -1,5 +1,7 @@
 #pragma once
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/Component.h"
@@ -27,6 +29,9 @@ public:
         Image* icon = nullptr;
         Label* label = nullptr;
         Label* value = nullptr;
+        // What the row shows now.
+        const void* record = nullptr;
+        std::optional<int64_t> amount;
     };
 
     static FinancesTab* Instance() { return instance_; }
@@ -55,11 +60,11 @@ protected:
 
 private:
     Sequence Showing();
-    void SetRow(Row row, bool shown, const std::string& picture, const std::string& label, const std::string& value,
-                Color valueColor);
+    RowView& ViewOf(Row row);
 
     static inline FinancesTab* instance_ = nullptr;
     int showing_ = 0;
+    std::optional<int64_t> shownBalance_;
 };
 
 }  // namespace ll
