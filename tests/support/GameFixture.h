@@ -5,10 +5,10 @@
 
 #include "app/GameRegistration.h"
 #include "engine/Engine.h"
+#include "foundation/SaveManager.h"
 #include "platform/DeviceClock.h"
 #include "platform/MemoryPreferences.h"
 #include "platform/RandomSource.h"
-#include "saves/SaveManager.h"
 
 namespace ll::testing {
 

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "catalogue/DebuffManager.h"
 #include "catalogue/ItemsController.h"
-#include "core/DebuffManager.h"
 #include "core/Player.h"
 #include "engine/data/DesignerData.h"
 #include "engine/ui/Label.h"
-#include "phone/MessageController.h"
-#include "shell/LocalizationController.h"
+#include "foundation/LocalizationController.h"
 #include "texts/GameSceneFixture.h"
+#include "views/phone/MessageController.h"
 
 namespace ll {
 namespace {

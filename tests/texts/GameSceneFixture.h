@@ -6,12 +6,12 @@
 #include "engine/Input.h"
 #include "engine/Object.h"
 #include "engine/ui/TextMeasure.h"
+#include "foundation/SaveManager.h"
 #include "platform/DeviceClock.h"
 #include "platform/MemoryPreferences.h"
 #include "platform/PreferencesStore.h"
 #include "platform/RandomSource.h"
 #include "rewards/TutorController.h"
-#include "saves/SaveManager.h"
 
 namespace ll {
 

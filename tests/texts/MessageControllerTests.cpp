@@ -9,10 +9,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
-#include "phone/MainVisualFeature.h"
-#include "phone/MessageController.h"
-#include "shell/LocalizationController.h"
+#include "foundation/LocalizationController.h"
 #include "texts/GameSceneFixture.h"
+#include "views/phone/MainVisualFeature.h"
+#include "views/phone/MessageController.h"
 
 namespace ll {
 namespace {
