@@ -28,10 +28,6 @@ protected:
         view.healthIcon = &bar.AddChild("HealthIcon");
         TimeController::SetWarning(false);
     }
-    void TearDown() override {
-        TutorController::SetActive(false);
-        GameSceneTest::TearDown();
-    }
     static bool Warned() { return TimeController::Instance().isStoped(); }
 };
 

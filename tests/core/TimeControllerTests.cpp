@@ -29,10 +29,6 @@ protected:
         clock->view.ageBar = &bar.AddChild("AgeBar").AddComponent<Slider>();
         Player::SetDateCurrent(DateTime::Make(2026, 3, 10));
     }
-    void TearDown() override {
-        RunSwitches::IsCheat = false;
-        GameSceneTest::TearDown();
-    }
     // Records the hub's events and the display refreshes of one frame.
     std::vector<std::string> Record(float seconds) {
         std::vector<std::string> order;

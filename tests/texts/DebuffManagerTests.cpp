@@ -6,16 +6,17 @@
 #include "engine/data/DesignerData.h"
 #include "engine/ui/Label.h"
 #include "foundation/LocalizationController.h"
-#include "texts/GameSceneFixture.h"
+#include "rewards/TutorController.h"
+#include "support/GameFixture.h"
 #include "views/phone/MessageController.h"
 
 namespace ll {
 namespace {
 
-class DebuffManagerTest : public GameSceneFixture {
+class DebuffManagerTest : public testing::GameSceneTest {
 protected:
     void SetUp() override {
-        GameSceneFixture::SetUp();
+        testing::GameSceneTest::SetUp();
         Object& labels = Engine::Get().ActiveScene()->Root().AddChild("RateLabels");
         Debuffs().HealthText = &labels.AddChild("Health").AddComponent<Label>();
         Debuffs().MoodText = &labels.AddChild("Mood").AddComponent<Label>();

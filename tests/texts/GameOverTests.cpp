@@ -8,7 +8,7 @@
 #include "monetisation/PurchaseManager.h"
 #include "saves/GameOver.h"
 #include "shell/LocalizatedText.h"
-#include "texts/GameSceneFixture.h"
+#include "support/GameFixture.h"
 #include "views/saves/GameOverView.h"
 #include "views/saves/HealthMoodSwitcher.h"
 #include "views/saves/Menu.h"
@@ -16,7 +16,7 @@
 namespace ll {
 namespace {
 
-class GameOverTest : public GameSceneFixture {
+class GameOverTest : public testing::GameSceneTest {
 protected:
     static GameOver& Screen() { return GameOver::Instance(); }
     static GameOverView::Panels& View() { return Engine::Get().FindAll<GameOverView>(true).front()->panels; }
