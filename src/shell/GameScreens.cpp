@@ -11,9 +11,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
-#include "saves/HealthMoodSwitcher.h"
-#include "shell/ArtController.h"
+#include "foundation/ArtController.h"
 #include "shell/GameOverScreens.h"
+#include "shell/Settings.h"
 #include "shell/ShellWidgets.h"
 #include "shell/SubTab.h"
 #include "shell/TabsController.h"
@@ -24,6 +24,7 @@
 #include "views/core/UpdateManager.h"
 #include "views/monetisation/AdScreens.h"
 #include "views/monetisation/WorkAdButton.h"
+#include "views/saves/HealthMoodSwitcher.h"
 
 namespace ll {
 namespace {
@@ -93,7 +94,7 @@ void BuildStatusBar(Object& canvas, Object& mainPage, Player& player, TimeContro
     ageBar.fillColor = Colors::Accent;
     date.ageBar = &ageBar;
 
-    Object& settings = Widgets::IconButton(bar, "SettingsButton", "emoji:⚙️", Colors::SurfaceAlt, [&player] { player.ClickSettings(); })
+    Object& settings = Widgets::IconButton(bar, "SettingsButton", "emoji:⚙️", Colors::SurfaceAlt, [] { Settings::Instance().ShowSetting(false); })
                            .GetObject();
     Pinned(settings, {1, 0}, {-Space::M, Space::M}, {Size::ButtonHeight, Size::ButtonHeight});
 

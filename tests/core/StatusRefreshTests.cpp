@@ -3,8 +3,8 @@
 #include "engine/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "shell/ArtController.h"
-#include "shell/CharacterAppearanceProvider.h"
+#include "foundation/ArtController.h"
+#include "foundation/CharacterAppearanceProvider.h"
 #include "shell/Theme.h"
 #include "views/core/ManualCharacterController.h"
 #include "views/core/UpdateManager.h"
@@ -86,7 +86,7 @@ TEST_F(StatusRefreshTest, TheBoostEndingTurnsTheIncomeBack) {
 }
 
 TEST_F(StatusRefreshTest, ThePicturesAroundTheCharacterFollowWhatItOwns) {
-    EXPECT_EQ(Stage("Home").picture, ArtController::Instance()->Home0) << "without a home the bare plot shows";
+    EXPECT_EQ(Stage("Home").picture, ArtController::Instance().Home0) << "without a home the bare plot shows";
     EXPECT_FALSE(Stage("Car").GetObject().ActiveSelf());
     Rent("Home07", 100);
     Rent("Car02", 50);
