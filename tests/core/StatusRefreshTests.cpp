@@ -94,7 +94,7 @@ TEST_F(StatusRefreshTest, ThePicturesAroundTheCharacterFollowWhatItOwns) {
     EXPECT_EQ(Stage("Home").picture, ItemOf("Home07").picture);
     EXPECT_EQ(Stage("Car").picture, ItemOf("Car02").picture);
     EXPECT_TRUE(Stage("Car").GetObject().ActiveSelf());
-    EXPECT_EQ(Stage("Table/Food").picture, ItemOf("Food03").picture);
+    EXPECT_EQ(Stage("Food").picture, ItemOf("Food03").picture);
 }
 
 TEST_F(StatusRefreshTest, TheFigureWearsTheCurrentCloth) {
