@@ -1,6 +1,7 @@
 #include "app/GameRegistration.h"
 
 #include "catalogue/CatalogueRegistration.h"
+#include "chance/ChanceRegistration.h"
 #include "core/CoreRegistration.h"
 #include "phone/PhoneRegistration.h"
 #include "publisher/PublisherConsole.h"
@@ -19,6 +20,7 @@ void RegisterGame() {
     RegisterCatalogue();
     RegisterSaves();
     RegisterPhone();
+    RegisterChance();
     RegisterLocalization();
     RegisterShell();
     RegisterPublisherConsole();
