@@ -4,12 +4,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "shell/LocalizationController.h"
 #include "shell/ShellWidgets.h"
 #include "shell/Theme.h"
 
 namespace ll::ChanceWidgets {
 
 using namespace Theme;
+
+std::string Text(const std::string& key) { return LocalizationController::Loaded() ? LocalizationController::GetText(key) : ""; }
 
 Object& GameScreen(Object& parent, const std::string& name, const std::string& titleKey, Color backdrop,
                    std::function<void()> onClose) {

@@ -10,9 +10,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "shell/LocalizationController.h"
 #include "shell/ShellWidgets.h"
 #include "shell/Theme.h"
+#include "views/chance/ChanceWidgets.h"
 #include "views/chance/RouletteTable.h"
 #include "views/chance/RouletteWheelView.h"
 #include "views/chance/SlotMachine.h"
@@ -46,7 +46,7 @@ GameCard Card(Object& page, const std::string& name, float top, const std::strin
     about.GetObject().rect.Pin({0, 0}, {480, 146}, {480, 160});
     about.GetObject().rect.pivot = {0, 0};
 
-    const std::string ageText = Format(LocalizationController::GetText("chance_from_age"), minAge);
+    const std::string ageText = Format(ChanceWidgets::Text("chance_from_age"), minAge);
     Image& agePill = Widgets::Box(object, "Age", Colors::BackgroundDeep, Radius::Pill);
     agePill.GetObject().rect.Pin({0, 0}, {480, 316}, {300, 60});
     agePill.GetObject().rect.pivot = {0, 0};

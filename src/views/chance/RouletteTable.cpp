@@ -13,8 +13,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "shell/BackController.h"
-#include "shell/LocalizatedText.h"
-#include "shell/LocalizationController.h"
 #include "shell/ShellWidgets.h"
 #include "shell/Theme.h"
 #include "views/chance/ChanceWidgets.h"
@@ -197,7 +195,7 @@ void RouletteTable::Refresh() {
     if (field == nullptr) return;
     field->SetActive(table.isActive());
     if (!table.isActive()) return;
-    status->SetText(LocalizationController::GetText(table.statusKey));
+    status->SetText(ChanceWidgets::Text(table.statusKey));
     lastPayout->SetText(table.lastPayout ? F::GetString(*table.lastPayout) : "");
     total->SetText(F::GetString(Roulette::RouletteSumValue()));
     bonus->SetText(Roulette::RouletteBonusValue() > 0 ? std::to_string(Roulette::RouletteBonusValue()) : "");
