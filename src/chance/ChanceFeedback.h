@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "monetisation/AdSource.h"
-#include "shell/LuckyType.h"
+#include "foundation/AdSource.h"
+#include "foundation/LuckyType.h"
 
 namespace ll {
 

@@ -5,7 +5,7 @@
 #include "chance/ChanceData.h"
 #include "chance/Roulette.h"
 #include "chance/SlotController.h"
-#include "core/CoreRegistration.h"
+#include "foundation/GameSceneOrder.h"
 #include "engine/Console.h"
 #include "engine/Scene.h"
 #include "engine/data/DesignerData.h"

@@ -6,14 +6,14 @@
 #include "chance/ChancePayout.h"
 #include "chance/RouletteWheel.h"
 #include "chance/SlotController.h"
-#include "core/EventManager.h"
-#include "core/F.h"
+#include "foundation/EventManager.h"
+#include "foundation/F.h"
 #include "core/Player.h"
 #include "catalogue/ItemsController.h"
 #include "engine/Time.h"
 #include "engine/ui/Tween.h"
 #include "platform/RandomSource.h"
-#include "saves/SaveManager.h"
+#include "foundation/SaveManager.h"
 
 namespace ll {
 namespace {

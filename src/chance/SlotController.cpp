@@ -6,13 +6,13 @@
 #include "catalogue/ItemsController.h"
 #include "chance/ChanceFeedback.h"
 #include "chance/ChancePayout.h"
-#include "core/EventManager.h"
-#include "core/F.h"
+#include "foundation/EventManager.h"
+#include "foundation/F.h"
 #include "core/Player.h"
 #include "engine/Time.h"
 #include "engine/ui/Tween.h"
 #include "platform/RandomSource.h"
-#include "saves/SaveManager.h"
+#include "foundation/SaveManager.h"
 
 namespace ll {
 namespace {

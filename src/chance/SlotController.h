@@ -9,8 +9,8 @@
 #include "chance/SlotResult.h"
 #include "engine/Event.h"
 #include "engine/Singleton.h"
-#include "shell/LuckyType.h"
-#include "shell/SoundClip.h"
+#include "foundation/LuckyType.h"
+#include "foundation/SoundClip.h"
 
 namespace ll {
 

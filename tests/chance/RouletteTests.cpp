@@ -2,10 +2,10 @@
 
 #include "ChanceFixture.h"
 #include "chance/RouletteWheel.h"
-#include "phone/MessageController.h"
+#include "views/phone/MessageController.h"
 #include "platform/RandomSource.h"
-#include "saves/SaveManager.h"
-#include "shell/Settings.h"
+#include "foundation/SaveManager.h"
+#include "foundation/RunSwitches.h"
 
 namespace ll::testing {
 namespace {
@@ -137,9 +137,9 @@ TEST_F(RouletteTest, BelowTheAgeTheTableShowsTheAgeMessageUnlessTheCheatIsOn) {
     Table().Show();
     EXPECT_FALSE(Table().isActive());
     EXPECT_TRUE(MessageController::IsActive());
-    Settings::IsCheat = true;
+    RunSwitches::IsCheat = true;
     Table().Show();
-    Settings::IsCheat = false;
+    RunSwitches::IsCheat = false;
     EXPECT_TRUE(Table().isActive());
 }
 

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "ChanceFixture.h"
-#include "saves/SaveManager.h"
+#include "foundation/SaveManager.h"
 
 namespace ll::testing {
 namespace {

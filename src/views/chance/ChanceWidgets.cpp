@@ -4,7 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "shell/LocalizationController.h"
+#include "foundation/LocalizationController.h"
 #include "shell/ShellWidgets.h"
 #include "shell/Theme.h"
 

@@ -7,7 +7,7 @@
 #include "chance/ChanceFeedback.h"
 #include "chance/Roulette.h"
 #include "chance/RouletteWheel.h"
-#include "core/F.h"
+#include "foundation/F.h"
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

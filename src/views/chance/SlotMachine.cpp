@@ -3,7 +3,7 @@
 #include <string>
 
 #include "chance/SlotController.h"
-#include "core/F.h"
+#include "foundation/F.h"
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
