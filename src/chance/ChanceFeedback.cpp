@@ -3,6 +3,8 @@
 #include "engine/Log.h"
 #include "engine/StringFormat.h"
 #include "engine/audio/AudioSource.h"
+#include "core/Player.h"
+#include "foundation/F.h"
 #include "foundation/LocalizationController.h"
 #include "foundation/Notices.h"
 #include "foundation/RunSwitches.h"
@@ -21,7 +23,9 @@ float ClipSeconds(const SoundClip& clip) { return clip.name.empty() ? 0.0F : Aud
 void Notice(const std::string& key, int age) { Notices::Show(Format(LocalizationController::GetText(key), age), false); }
 void RouletteViewed() { AnalyticsAdapter::LogContentView(ContentId::Roulette); }
 void SlotViewed() { AnalyticsAdapter::LogContentView(ContentId::Slots); }
-bool CheatOn() { return RunSwitches::IsCheat; }
+bool OldEnough(int minAge) {
+    return RunSwitches::IsCheat || F::GetYears(Player::DateBirth(), Player::DateCurrent()) >= minAge;
+}
 // The ad gate is still to come; until then no ad can be shown and no bonus spins come of a tap.
 void BonusAd(AdSource source) { Log::Warning(std::string("No rewarded ad can be shown for ") + std::string(ToString(source))); }
 

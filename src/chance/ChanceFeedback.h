@@ -25,8 +25,8 @@ float ClipSeconds(const SoundClip& clip);
 // The pop-up message with the text of a dictionary key, its placeholder filled with an age.
 void Notice(const std::string& key, int age);
 void RouletteViewed();
-// The testing switch that opens both games at any age.
-bool CheatOn();
+// Whether a game that opens at minAge is open to the character: by age, or always with the testing switch.
+bool OldEnough(int minAge);
 // Asks the ad gate for the rewarded ad that earns bonus spins.
 void BonusAd(AdSource source);
 void SlotViewed();

@@ -7,7 +7,6 @@
 #include "chance/RouletteWheel.h"
 #include "chance/SlotController.h"
 #include "foundation/EventManager.h"
-#include "foundation/F.h"
 #include "core/Player.h"
 #include "catalogue/ItemsController.h"
 #include "engine/Time.h"
@@ -67,7 +66,7 @@ void Roulette::SetRouletteBonusValue(int value) {
 }
 
 bool Roulette::IsOpen() const {
-    return ChanceFeedback::CheatOn() || F::GetYears(Player::DateBirth(), Player::DateCurrent()) >= data_.minAge;
+    return ChanceFeedback::OldEnough(data_.minAge);
 }
 
 void Roulette::OnEnabled() {

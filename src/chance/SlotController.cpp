@@ -7,7 +7,6 @@
 #include "chance/ChanceFeedback.h"
 #include "chance/ChancePayout.h"
 #include "foundation/EventManager.h"
-#include "foundation/F.h"
 #include "core/Player.h"
 #include "engine/Time.h"
 #include "engine/ui/Tween.h"
@@ -121,7 +120,7 @@ void SlotController::SetSlotBonusValue(int value) {
 }
 
 bool SlotController::IsOpen() const {
-    return ChanceFeedback::CheatOn() || F::GetYears(Player::DateBirth(), Player::DateCurrent()) >= data_.minAge;
+    return ChanceFeedback::OldEnough(data_.minAge);
 }
 
 void SlotController::OnEnabled() {
