@@ -4,6 +4,8 @@
 #include <set>
 
 #include "ChanceFixture.h"
+#include "foundation/EventManager.h"
+#include "shell/BackController.h"
 #include "foundation/SaveManager.h"
 
 namespace ll::testing {
@@ -136,6 +138,31 @@ TEST_F(SlotTest, CoinsFallOntoTheFloorAndAreGoneFiveSecondsLater) {
     for (size_t i = 0; i < Machine().coins.Count(); ++i) EXPECT_LT(Machine().coins.Pose(i).position.y, 1920.0F);
     Frames(300);
     EXPECT_EQ(Machine().coins.Count(), 0U);
+}
+
+}  // namespace
+}  // namespace ll::testing
+
+namespace ll::testing {
+namespace {
+
+TEST_F(SlotTest, AnAdWatchedForOneGameGivesThatGameItsBonusSpins) {
+    EventManager::AdCompleted.Raise(AdSource::Slot);
+    EXPECT_EQ(SlotController::SlotBonusValue(), 10);
+    EXPECT_EQ(Roulette::RouletteBonusValue(), 0);
+    EventManager::AdCompleted.Raise(AdSource::Roulette);
+    EXPECT_EQ(Roulette::RouletteBonusValue(), 10);
+    EXPECT_EQ(SlotController::SlotBonusValue(), 10);
+}
+
+TEST_F(SlotTest, TheBackButtonClosesTheHelpFirstThenTheMachine) {
+    Machine().Show();
+    Machine().PressAskDown();
+    BackController::Closing(BackController::Step::SlotHelp).Raise();
+    EXPECT_FALSE(Machine().isActive2());
+    EXPECT_TRUE(Machine().isActive());
+    BackController::OpenSubTab();
+    EXPECT_FALSE(Machine().isActive());
 }
 
 }  // namespace

@@ -146,7 +146,7 @@ SlotMachine::PressedButton TwinButton(Object& parent, const std::string& name, c
 }
 
 void BuildHelp(Object& screen, SlotMachine& view) {
-    Object& help = Widgets::Modal(screen, "HelpPanel", {940, 1180});
+    Object& help = Widgets::Modal(screen, "HelpPanel", {940, 1260});
     Object& card = *help.Child("Card");
     Widgets::KeyText(card, "Title", "chance_slot_help_title", Type::Heading, Colors::Text, Align::Center, true)
         .GetObject()
@@ -160,7 +160,7 @@ void BuildHelp(Object& screen, SlotMachine& view) {
     };
     constexpr std::array<Row, 6> rows{{{4, true}, {4, false}, {3, true}, {3, false}, {2, true}, {2, false}}};
     for (size_t i = 0; i < rows.size(); ++i) {
-        Object& row = At(card.AddChild("Row" + std::to_string(i)), {0.5F, 0}, {0, 400.0F + static_cast<float>(i) * 110.0F}, {780, 96});
+        Object& row = At(card.AddChild("Row" + std::to_string(i)), {0.5F, 0}, {0, 360.0F + static_cast<float>(i) * 106.0F}, {780, 96});
         for (int s = 0; s < rows[i].matching; ++s) {
             At(Widgets::Picture(row, "Symbol" + std::to_string(s), rows[i].seven ? kSymbols[0] : kSymbols[3]).GetObject(), {0, 0.5F},
                {50.0F + static_cast<float>(s) * 100.0F, 0}, {84, 84});
@@ -171,7 +171,7 @@ void BuildHelp(Object& screen, SlotMachine& view) {
     }
     Button& close = Widgets::TextButton(card, "CloseHelp", "chance_ok", Colors::Primary, Colors::TextOnColor,
                                         [] { SlotController::Instance().CloseHelp(); });
-    At(close.GetObject(), {0.5F, 1}, {0, -110}, {480, Size::ButtonHeight});
+    At(close.GetObject(), {0.5F, 1}, {0, -Space::L}, {480, Size::ButtonHeight});
     view.help = &help;
 }
 
