@@ -1,5 +1,6 @@
 #include "views/chance/ChanceWidgets.h"
 
+#include "chance/ChanceFeedback.h"
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -24,7 +25,10 @@ Object& GameScreen(Object& parent, const std::string& name, const std::string& t
     Label& title = Widgets::KeyText(screen, "Title", titleKey, Type::Title, Colors::Accent, Align::Left, true);
     title.GetObject().rect.Pin({0, 0}, {Space::ScreenMargin, 30}, {760, 110});
     title.GetObject().rect.pivot = {0, 0};
-    Object& close = Widgets::IconButton(screen, "CloseButton", "emoji:✖️", Colors::SurfaceAlt, std::move(onClose)).GetObject();
+    Object& close = Widgets::IconButton(screen, "CloseButton", "emoji:✖️", Colors::SurfaceAlt, [onClose = std::move(onClose)] {
+                        ChanceFeedback::Back();
+                        onClose();
+                    }).GetObject();
     close.rect.Pin({1, 0}, {-Space::ScreenMargin, 30}, {112, 112});
     close.rect.pivot = {1, 0};
     screen.SetActive(false);

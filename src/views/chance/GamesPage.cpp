@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "chance/ChanceFeedback.h"
 #include "chance/Roulette.h"
 #include "chance/SlotController.h"
 #include "engine/Object.h"
@@ -72,14 +73,20 @@ void BuildGamesPage(Object& page) {
         .GetObject()
         .rect.Pin({0.5F, 0}, {0, 10}, {1000, 100});
     const GameCard roulette = Card(page, "RouletteCard", 120, "chance_roulette_title", "chance_roulette_about",
-                                   Roulette::Instance().Data().minAge, Color::Hex(0x0E6B43), [] { Roulette::Instance().Show(); },
+                                   Roulette::Instance().Data().minAge, Color::Hex(0x0E6B43), [] {
+                                       ChanceFeedback::Back();
+                                       Roulette::Instance().Show();
+                                   },
                                    [](Object& stage) {
                                        Object& wheel = stage.AddChild("Wheel");
                                        wheel.rect.Stretch(24, 64, 24, 64);
                                        wheel.AddComponent<RouletteWheelView>();
                                    });
     const GameCard slot = Card(page, "SlotCard", 700, "chance_slot_title", "chance_slot_about", SlotController::Instance().Data().minAge,
-                               Color::Hex(0x2A0E3F), [] { SlotController::Instance().Show(); }, [](Object& stage) {
+                               Color::Hex(0x2A0E3F), [] {
+                                   ChanceFeedback::Back();
+                                   SlotController::Instance().Show();
+                               }, [](Object& stage) {
                                    Widgets::Picture(stage, "Machine", "emoji:🎰").GetObject().rect.Stretch(40, 60, 40, 60);
                                });
 
