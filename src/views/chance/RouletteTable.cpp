@@ -147,8 +147,9 @@ void BuildCells(Object& screen, RouletteTable& view, Roulette& table) {
         look.highlight = &Widgets::Box(cell, "Highlight", Color::Hex(0xFFF3C4, 0.0F), Radius::Small);
         look.highlight->GetObject().rect.Stretch();
         Label* markerValue = nullptr;
-        Image& marker = ChipDisc(cell, "Marker", kChipColors[0], 72.0F, markerValue);
-        marker.GetObject().rect.Pin({1, 0}, {-4, 4}, {72, 72});
+        // On the cell's corner, as a chip is set on the line, so the cell's caption still reads.
+        Image& marker = ChipDisc(cell, "Marker", kChipColors[0], 66.0F, markerValue);
+        marker.GetObject().rect.Pin({1, 0}, {22, -22}, {66, 66});
         marker.GetObject().rect.pivot = {1, 0};
         marker.GetObject().SetActive(false);
         look.marker = &marker.GetObject();
@@ -204,7 +205,11 @@ void RouletteTable::Refresh() {
     startImage->color = table.startEnabled ? Colors::Primary : Colors::Disabled;
     for (size_t i = 0; i < chips.size() && i < table.Chips.size(); ++i) chips[i].value->SetText(F::GetString(table.Chips[i].bet));
     for (size_t i = 0; i < cells.size(); ++i) {
-        if (cells[i].marker != nullptr) cells[i].marker->SetActive(table.RouletteCells[i].marked);
+        if (cells[i].marker == nullptr) continue;
+        const bool marked = table.RouletteCells[i].marked;
+        cells[i].marker->SetActive(marked);
+        // Over its neighbours, which its chip overhangs.
+        if (marked) cells[i].marker->Parent()->SetAsLastSibling();
     }
     Visual();
 }
