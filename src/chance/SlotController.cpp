@@ -417,18 +417,15 @@ Sequence SlotController::Press(float& offset, bool& litTwin) {
 }
 
 void SlotController::SpawnCoins(int number, bool needMask) {
-    coinMask = needMask;
-    StartSequence(Shower(number));
+    StartSequence(Shower(number, needMask));
 }
 
-Sequence SlotController::Shower(int number) {
-    const bool insideMachine = coinMask;
+// A masked shower stays inside the machine: its coins land on the machine's tray and are cut to it.
+Sequence SlotController::Shower(int number, bool insideMachine) {
     for (int i = 0; i < number; ++i) {
         coins.Spawn(insideMachine);
         if (data_.coins.delay > 0.0F) co_await Seconds(data_.coins.delay);
     }
-    co_await Seconds(0.2F);
-    coinMask = false;
 }
 
 }  // namespace ll

@@ -74,7 +74,6 @@ public:
     // How far the start and help buttons are pressed in (0 up, -10 fully down).
     float startPress = 0.0F, helpPress = 0.0F;
     CoinShower coins;
-    bool coinMask = false;
 
     static int64_t SlotSumValue() { return Instance().sum_; }
     static void SetSlotSumValue(int64_t value);
@@ -118,7 +117,7 @@ private:
     Sequence SignsIdle();
     Sequence SignsForResult(int slotResultType);
     Sequence Press(float& offset, bool& litTwin);
-    Sequence Shower(int number);
+    Sequence Shower(int number, bool insideMachine);
 
     SlotData data_;
     int64_t sum_ = 0;
