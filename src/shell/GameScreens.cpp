@@ -24,6 +24,7 @@
 #include "views/core/UpdateManager.h"
 #include "views/monetisation/AdScreens.h"
 #include "views/monetisation/WorkAdButton.h"
+#include "views/chance/GamesPage.h"
 #include "views/saves/HealthMoodSwitcher.h"
 
 namespace ll {
@@ -303,6 +304,8 @@ void BuildGameScreens(Scene& scene) {
         Object& page = Page(pages, look);
         if (std::string(look.name) == "Life") {
             BuildMainPage(page, subTab, updates);
+        } else if (std::string(look.name) == "Games") {
+            BuildGamesPage(page);
         } else {
             TitledPage(page, look);
         }
