@@ -1,13 +1,16 @@
 #include "app/GameRegistration.h"
 
 #include "catalogue/CatalogueRegistration.h"
+#include "chance/ChanceRegistration.h"
 #include "core/CoreRegistration.h"
-#include "phone/PhoneRegistration.h"
+#include "monetisation/MonetisationRegistration.h"
 #include "publisher/PublisherConsole.h"
 #include "saves/SavesRegistration.h"
 #include "services/ServicesConsole.h"
 #include "shell/LocalizationRegistration.h"
 #include "shell/ShellRegistration.h"
+#include "views/phone/PhoneRegistration.h"
+#include "views/publisher/AdPlaceholderRegistration.h"
 
 namespace ll {
 
@@ -19,9 +22,12 @@ void RegisterGame() {
     RegisterCatalogue();
     RegisterSaves();
     RegisterPhone();
+    RegisterMonetisation();
+    RegisterChance();
     RegisterLocalization();
     RegisterShell();
     RegisterPublisherConsole();
+    RegisterAdPlaceholder();
     RegisterServicesConsole();
 }
 
