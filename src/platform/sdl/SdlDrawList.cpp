@@ -188,6 +188,12 @@ bool SdlDrawList::CopyOnCanvas(const Command& command, const SDL_Rect& part, con
             }
         }
     }
+    // A see-through tile of one colour (a dimmed background) blends as a fill: nothing to read from it.
+    if (const auto plain = premixer_.PlainColourOf(command.texture); plain && blend == SDL_BLENDMODE_BLEND) {
+        const Uint32 x = Uint32{plain->a} * command.color.a + 128;
+        SurfacePixels::Fill(canvas, drawn, {plain->r, plain->g, plain->b, static_cast<Uint8>((x + (x >> 8)) >> 8)});
+        return false;
+    }
     SurfacePixels::Copy(&pixels, command.from.x + dx, command.from.y + dy, canvas, drawn, command.color.a, blend == SDL_BLENDMODE_BLEND);
     return false;
 }

@@ -55,6 +55,13 @@ void SdlPremixer::Drop(const Key& key, const Mix& mix) {
     SDL_FreeSurface(const_cast<SDL_Surface*>(mix.part.pixels));
 }
 
+std::optional<SDL_Color> SdlPremixer::PlainColourOf(SDL_Texture* texture) const {
+    const auto found = pixels_.find(texture);
+    if (found == pixels_.end() || !found->second.plain) return std::nullopt;
+    const Uint32 pixel = *static_cast<const Uint32*>(found->second.surface->pixels);
+    return SDL_Color{static_cast<Uint8>(pixel >> 16), static_cast<Uint8>(pixel >> 8), static_cast<Uint8>(pixel), static_cast<Uint8>(pixel >> 24)};
+}
+
 const SDL_Surface* SdlPremixer::PixelsOf(SDL_Texture* texture) const {
     const auto found = pixels_.find(texture);
     return found != pixels_.end() ? found->second.surface : nullptr;

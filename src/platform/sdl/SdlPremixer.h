@@ -34,6 +34,8 @@ public:
     Part Premixed(SDL_Texture* texture, const SDL_Rect& from, SDL_Color under, Uint8 alpha);
     // A kept texture's pixels, or nullptr.
     const SDL_Surface* PixelsOf(SDL_Texture* texture) const;
+    // The one colour (with its alpha) of a kept texture whose pixels are all the same.
+    std::optional<SDL_Color> PlainColourOf(SDL_Texture* texture) const;
     // Counts frames; parts unused for a while go.
     void NextFrame();
     int64_t Bytes() const { return bytes_; }

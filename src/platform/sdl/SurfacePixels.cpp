@@ -115,11 +115,20 @@ void FillRow(Uint32* dst, int count, Uint32 pixel) {
 void BlendFillRow(Uint32 colour, Uint32 alpha, Uint32* dst, int count) {
     int x = 0;
 #if defined(__SSE2__)
-    const __m128i s = _mm_set1_epi32(static_cast<int>(colour));
-    const __m128i a = _mm_set1_epi32(static_cast<int>(alpha));
+    // The colour's share is the same for every pixel: s × a + 128 once, then per pixel
+    // only d × (255 - a) is added (the same sums Blend4 makes, so the same pixels).
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i s16 = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(colour | 0xFF000000U)), zero);
+    const __m128i share = _mm_add_epi16(_mm_mullo_epi16(s16, _mm_set1_epi16(static_cast<short>(alpha))), _mm_set1_epi16(128));
+    const __m128i inverse = _mm_set1_epi16(static_cast<short>(255 - alpha));
+    const auto half = [&](__m128i d16) {
+        const __m128i r = _mm_add_epi16(_mm_mullo_epi16(d16, inverse), share);
+        return _mm_srli_epi16(_mm_add_epi16(r, _mm_srli_epi16(r, 8)), 8);
+    };
     for (; x + 4 <= count; x += 4) {
         __m128i* out = reinterpret_cast<__m128i*>(dst + x);
-        _mm_storeu_si128(out, Blend4(s, _mm_loadu_si128(out), a));
+        const __m128i d = _mm_loadu_si128(out);
+        _mm_storeu_si128(out, _mm_packus_epi16(half(_mm_unpacklo_epi8(d, zero)), half(_mm_unpackhi_epi8(d, zero))));
     }
 #endif
     for (; x < count; ++x) dst[x] = BlendPixel(colour, dst[x], alpha);
