@@ -93,6 +93,11 @@ protected:
 TEST_F(SoundTest, ClipLengthsComeFromTheFileHeaders) {
     EXPECT_FLOAT_EQ(AudioSource::ClipLength("tap"), 0.5F);
     EXPECT_FLOAT_EQ(AudioSource::ClipLength("music1"), 90.0F);
+    // Only the two ends of a file are read: the last page lies past everything before it.
+    std::string longMusic = Ogg(44100, 44100 * 150);
+    longMusic.insert(longMusic.size() - 38, std::string(300000, 'z'));  // a long middle before the last page
+    Write("music2.ogg", longMusic);
+    EXPECT_FLOAT_EQ(AudioSource::ClipLength("music2"), 150.0F);
     Write("broken.wav", std::string("RIFF\x10\0\0\0WAVEjunk", 16));  // a header with no data chunk
     try {
         AudioSource::ClipLength("broken");
