@@ -7,7 +7,12 @@ namespace ll {
 
 const char* LaunchOptions::Usage() {
     return "usage: lifeladder [--headless --script FILE|-] [--data-dir DIR] [--seed N] "
-           "[--clock YYYY-MM-DDTHH:MM:SS] [--log] [--editor]";
+           "[--clock YYYY-MM-DDTHH:MM:SS] [--log] [--editor]\n"
+           "       lifeladder simulate [--help] [OPTIONS]   plays many lives headless (see its --help)\n"
+           "       lifeladder --help | --version\n"
+           "Without --headless the game opens its window. --headless runs the script's commands, one a line\n"
+           "('-' reads standard input). --data-dir keeps the lives in DIR; --seed fixes the random source;\n"
+           "--clock sets the device clock; --log echoes the game's log; --editor runs the kit as in the editor.";
 }
 
 LaunchOptions LaunchOptions::Parse(const std::vector<std::string>& args) {
@@ -18,7 +23,13 @@ LaunchOptions LaunchOptions::Parse(const std::vector<std::string>& args) {
             if (i + 1 >= args.size()) throw std::invalid_argument(arg + " needs a value");
             return args[++i];
         };
-        if (arg == "--headless") {
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+            return options;
+        } else if (arg == "--version") {
+            options.version = true;
+            return options;
+        } else if (arg == "--headless") {
             options.headless = true;
         } else if (arg == "--log") {
             options.log = true;

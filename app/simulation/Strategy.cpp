@@ -1,0 +1,111 @@
+#include "app/simulation/Strategy.h"
+
+#include <functional>
+
+#include "app/simulation/PlayerMoves.h"
+
+namespace ll {
+
+namespace {
+
+using namespace PlayerMoves;
+
+// Each life's player differs a little: how low it lets health and mood fall before a boost,
+// and how often it forgets to look at the game in a month.
+class Attentive : public Strategy {
+public:
+    void BeginLife(std::mt19937& rng) override {
+        threshold_ = std::uniform_real_distribution<float>(55.0F, 80.0F)(rng);
+        attention_ = std::uniform_real_distribution<float>(0.7F, 0.95F)(rng);
+    }
+    void Month(std::mt19937& rng) override {
+        if (std::uniform_real_distribution<float>(0.0F, 1.0F)(rng) > attention_) return;
+        UseBoostsBelow(threshold_);
+        Act();
+    }
+
+protected:
+    virtual void Act() = 0;
+
+private:
+    float threshold_ = 70.0F;
+    float attention_ = 1.0F;
+};
+
+class Idle final : public Strategy {
+public:
+    std::string_view Name() const override { return "idle"; }
+    void Month(std::mt19937&) override {}
+};
+
+// Keeps up what the next job asks for, one course at a time, and takes a job as soon as it can.
+class Cautious final : public Attentive {
+public:
+    std::string_view Name() const override { return "cautious"; }
+
+private:
+    void Act() override {
+        Climb();
+        TakeCourses(1);
+    }
+};
+
+// Spends on the best possession it can pay for, whatever it costs to keep.
+class Greedy final : public Attentive {
+public:
+    std::string_view Name() const override { return "greedy"; }
+
+private:
+    void Act() override {
+        BuyBestAffordable();
+        Climb();
+        TakeCourses(2);
+    }
+};
+
+// Fills both course slots before it looks at the next job.
+class Studious final : public Attentive {
+public:
+    std::string_view Name() const override { return "studious"; }
+
+private:
+    void Act() override {
+        TakeCourses(2);
+        Climb();
+    }
+};
+
+struct Entry {
+    const char* name;
+    std::function<std::unique_ptr<Strategy>()> make;
+};
+
+const std::vector<Entry>& Entries() {
+    static const std::vector<Entry> entries{
+        {"idle", [] { return std::make_unique<Idle>(); }},
+        {"cautious", [] { return std::make_unique<Cautious>(); }},
+        {"greedy", [] { return std::make_unique<Greedy>(); }},
+        {"studious", [] { return std::make_unique<Studious>(); }},
+    };
+    return entries;
+}
+
+}  // namespace
+
+const std::vector<std::string>& Strategy::Names() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> list;
+        for (const Entry& entry : Entries()) list.emplace_back(entry.name);
+        return list;
+    }();
+    return names;
+}
+
+std::unique_ptr<Strategy> Strategy::Make(std::string_view name) {
+    for (const Entry& entry : Entries()) {
+        if (name == entry.name) return entry.make();
+    }
+    return nullptr;
+}
+
+}  // namespace ll
