@@ -4,8 +4,8 @@
 
 #include "engine/Object.h"
 #include "engine/ui/ScrollView.h"
-#include "saves/HealthMoodSwitcher.h"
 #include "shell/BackController.h"
+#include "views/saves/HealthMoodSwitcher.h"
 
 namespace ll {
 namespace {
