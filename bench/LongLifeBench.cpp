@@ -16,7 +16,7 @@ namespace {
 constexpr int GameYears = 72;
 constexpr int MeasuredFrames = 600;  // ten seconds of play at 60 frames a second
 
-int Age() { return F::GetYears(Player::DateBirth(), Player::DateCurrent()); }
+int CurrentAge() { return F::GetYears(Player::DateBirth(), Player::DateCurrent()); }
 
 double HeapBytesInUse() { return static_cast<double>(mallinfo2().uordblks); }
 
@@ -45,12 +45,12 @@ void BM_LongLife(benchmark::State& state) {
         StartGameSceneForBench();
         Player::AddMaxYear(GameYears + 10);
         const Work* top = ItemsController::Instance().Records().FindWork("Work709");
-        const int firstAge = Age();
+        const int firstAge = CurrentAge();
         LiveAMonth(top);
         const double firstFrame = FrameMicroseconds();
         const double firstHeap = HeapBytesInUse();
         int lastMonth = Player::DateCurrent().Month();
-        while (Age() < firstAge + GameYears - 1) {
+        while (CurrentAge() < firstAge + GameYears - 1) {
             Engine::Get().Step(5.0F);
             if (Player::DateCurrent().Month() != lastMonth) {
                 lastMonth = Player::DateCurrent().Month();
@@ -65,7 +65,7 @@ void BM_LongLife(benchmark::State& state) {
         state.counters["heap KB, first year"] = firstHeap / 1024.0;
         state.counters["heap KB, last year"] = lastHeap / 1024.0;
         state.counters["heap ratio"] = lastHeap / firstHeap;
-        state.counters["age reached"] = Age();
+        state.counters["age reached"] = CurrentAge();
         Engine::Reset();
     }
 }

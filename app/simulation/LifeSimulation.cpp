@@ -24,7 +24,7 @@ namespace {
 // Ten game days a frame at the game's pace: months turn on different days, and no month is skipped.
 constexpr float FrameSeconds = 5.0F;
 
-int Age() { return F::GetYears(Player::DateBirth(), Player::DateCurrent()); }
+int CurrentAge() { return F::GetYears(Player::DateBirth(), Player::DateCurrent()); }
 
 bool Ended() { return SaveManager::LoadDeathType() != static_cast<int>(DeathType::NotDead); }
 
@@ -67,11 +67,11 @@ LifeOutcome LifeSimulation::Play(Strategy& strategy, uint64_t seed) {
 
     LifeOutcome life;
     Subscription bankruptcies = ItemsController::Bankrupt.Join([&life] { ++life.bankruptcies; });
-    life.startAge = Age();
+    life.startAge = CurrentAge();
     int lastMonth = -1;
     int lastAge = -1;
-    while (!Ended() && Age() <= Player::MaxAge() + StuckYears) {
-        const int age = Age();
+    while (!Ended() && CurrentAge() <= Player::MaxAge() + StuckYears) {
+        const int age = CurrentAge();
         if (age != lastAge) {
             lastAge = age;
             life.years.push_back({age, Player::Money(), Player::Health(), Player::Mood()});
@@ -90,7 +90,7 @@ LifeOutcome LifeSimulation::Play(Strategy& strategy, uint64_t seed) {
         Engine::Get().Step(FrameSeconds);
     }
     life.end = static_cast<DeathType>(SaveManager::LoadDeathType());
-    life.ageAtEnd = Age();
+    life.ageAtEnd = CurrentAge();
     bankruptcies.Reset();
     Prefs::Commit();
     Engine::Reset();

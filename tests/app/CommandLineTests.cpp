@@ -7,14 +7,14 @@
 namespace ll {
 namespace {
 
-struct Run {
+struct ProcessRun {
     int exitCode;
     std::string out;
 };
 
-Run Lifeladder(const std::string& args) {
+ProcessRun Lifeladder(const std::string& args) {
     const std::string command = std::string(LL_TEST_BINARY_DIR) + "/app/lifeladder " + args + " 2>/dev/null";
-    Run run{};
+    ProcessRun run{};
     FILE* pipe = ::popen(command.c_str(), "r");
     std::array<char, 4096> buffer{};
     size_t read = 0;
@@ -35,14 +35,14 @@ TEST(CommandLine, HelpAndVersionAnswerAndExitZero) {
         {"simulate --help", "usage: lifeladder simulate"},
     };
     for (const auto& each : cases) {
-        const Run run = Lifeladder(each.args);
+        const ProcessRun run = Lifeladder(each.args);
         EXPECT_EQ(run.exitCode, 0) << each.args;
         EXPECT_EQ(run.out.rfind(each.begins, 0), 0U) << each.args << ": " << run.out;
     }
 }
 
 TEST(CommandLine, AVersionNamesItsBuildNumber) {
-    const Run run = Lifeladder("--version");
+    const ProcessRun run = Lifeladder("--version");
     EXPECT_EQ(run.out.find("build unknown"), std::string::npos) << run.out;
 }
 
@@ -52,7 +52,7 @@ TEST(CommandLine, AnUnknownOptionIsAUsageError) {
 }
 
 TEST(CommandLine, SimulatePrintsOneRowPerStrategy) {
-    const Run run = Lifeladder("simulate --lives 1 --strategy idle,cautious --seed 3");
+    const ProcessRun run = Lifeladder("simulate --lives 1 --strategy idle,cautious --seed 3");
     EXPECT_NE(run.out.find("\nidle "), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\ncautious "), std::string::npos) << run.out;
 }
