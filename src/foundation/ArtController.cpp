@@ -19,13 +19,6 @@ std::vector<Sprite> Pictures(const DataRecord& possessions, const char* field) {
 
 }  // namespace
 
-void ArtController::OnEnable() {
-    if (instance_ == nullptr) instance_ = this;
-}
-
-void ArtController::OnDestroy() {
-    if (instance_ == this) instance_ = nullptr;
-}
 
 void ArtController::LoadPictures() {
     const DataRecord& manifest = ArtManifest::Get();

@@ -1,17 +1,17 @@
 #pragma once
 #include <vector>
 
-#include "engine/Component.h"
+#include "engine/Singleton.h"
 #include "foundation/CatalogueTypes.h"
 #include "foundation/CharacterSpritesDatabases.h"
 
 namespace ll {
 
 // The pictures of possessions, and the character's head chosen from its age, health and mood.
-// A scene object; the first one enabled is the Instance.
-class ArtController : public Component {
+// A scene object; each scene brings its own, and the first one enabled serves.
+class ArtController : public Singleton<ArtController> {
 public:
-    static ArtController* Instance() { return instance_; }
+    static constexpr const char* TypeName = "ArtController";
 
     Sprite Home0;  // the home shown while none is owned
     std::vector<Sprite> Cars, PremiumCars, Homes, PremiumHomes, Foods, Cats, PremiumCats, Dogs, PremiumDogs;
@@ -37,11 +37,8 @@ public:
     Sprite GetItemSprite(ItemType itemType, int index, bool isPremium);
 
 protected:
-    void OnEnable() override;
-    void OnDestroy() override;
 
 private:
-    static inline ArtController* instance_ = nullptr;
 };
 
 }  // namespace ll

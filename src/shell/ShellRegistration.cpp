@@ -27,12 +27,12 @@ void RegisterShellConsole() {
     Console::Value("Settings.IsShown", [] { return Console::Print(Settings::Instance().IsShown()); });
     Console::Value("SceneChangeManager.IsLoadingNow", [] { return Console::Print(SceneChangeManager::IsLoadingNow()); });
     Console::Value("TabsController.currentTab", [] {
-        if (TabsController::Instance() == nullptr) throw ConsoleError("no tab bar in this scene");
-        return Console::Print(TabsController::Instance()->currentTab);
+        if (TabsController::TryInstance() == nullptr) throw ConsoleError("no tab bar in this scene");
+        return Console::Print(TabsController::TryInstance()->currentTab);
     });
     Console::Value("SubTab.current", [] {
-        if (SubTab::Instance() == nullptr) throw ConsoleError("no sub-tabs in this scene");
-        return Console::Print(SubTab::Instance()->current);
+        if (SubTab::TryInstance() == nullptr) throw ConsoleError("no sub-tabs in this scene");
+        return Console::Print(SubTab::TryInstance()->current);
     });
     Console::Action("SceneChangeManager.OpenGame", &SceneChangeManager::OpenGame);
     Console::Action("SceneChangeManager.OpenMenuMain", &SceneChangeManager::OpenMenuMain);

@@ -17,11 +17,6 @@ float WidthOr(const Object* panel, float fallback) {
 
 }  // namespace
 
-void SubTab::OnEnable() { instance_ = this; }
-
-void SubTab::OnDestroy() {
-    if (instance_ == this) instance_ = nullptr;
-}
 
 bool SubTab::isActive() const {
     return std::any_of(panels.begin(), panels.end(),

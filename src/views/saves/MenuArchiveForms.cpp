@@ -109,7 +109,7 @@ void LoseArchiveForm::Fill(SaveForm& form) {
     SetText(deathText, SaveForm::DateText(form.current));
     CharacterAppearanceProvider& provider = CharacterAppearanceProvider::Instance();
     provider.Init(form.Race, form.Sex);
-    ArtController* art = ArtController::Instance();
+    ArtController* art = ArtController::TryInstance();
     if (art == nullptr) return;
     const auto possession = [art](ItemType type, int index) {
         return index < 0 ? art->Transparent : art->GetSprite(type, index);

@@ -79,7 +79,7 @@ void SaveForm::Initiate(int slot) {
 }
 
 void SaveForm::Draw() {
-    ArtController* art = ArtController::Instance();
+    ArtController* art = ArtController::TryInstance();
     if (art == nullptr) return;
     CharacterAppearanceProvider& provider = CharacterAppearanceProvider::Instance();
     ShowSprite(character.head, ArtController::GetHead(age, health, mood, false));
