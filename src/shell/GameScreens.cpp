@@ -20,6 +20,7 @@
 #include "shell/SubTab.h"
 #include "shell/TabsController.h"
 #include "shell/Theme.h"
+#include "views/chance/GamesPage.h"
 #include "views/saves/HealthMoodSwitcher.h"
 
 namespace ll {
@@ -295,6 +296,8 @@ void BuildGameScreens(Scene& scene) {
         Object& page = Page(pages, look);
         if (std::string(look.name) == "Life") {
             BuildMainPage(page, subTab, character);
+        } else if (std::string(look.name) == "Games") {
+            BuildGamesPage(page);
         } else {
             TitledPage(page, look);
         }
