@@ -5,6 +5,7 @@
 #include <random>
 
 #include "app/GameRegistration.h"
+#include "app/simulation/PlayerMoves.h"
 #include "app/simulation/Strategy.h"
 #include "catalogue/ItemsController.h"
 #include "core/Player.h"
@@ -25,8 +26,6 @@ namespace {
 constexpr float FrameSeconds = 5.0F;
 
 int CurrentAge() { return F::GetYears(Player::DateBirth(), Player::DateCurrent()); }
-
-bool Ended() { return SaveManager::LoadDeathType() != static_cast<int>(DeathType::NotDead); }
 
 int SectionNumber(WorkSection section) { return section == WorkSection::s0 ? 0 : static_cast<int>(section) + 1; }
 
@@ -70,7 +69,7 @@ LifeOutcome LifeSimulation::Play(Strategy& strategy, uint64_t seed) {
     life.startAge = CurrentAge();
     int lastMonth = -1;
     int lastAge = -1;
-    while (!Ended() && CurrentAge() <= Player::MaxAge() + StuckYears) {
+    while (!PlayerMoves::LifeEnded() && CurrentAge() <= Player::MaxAge() + StuckYears) {
         const int age = CurrentAge();
         if (age != lastAge) {
             lastAge = age;
@@ -84,7 +83,7 @@ LifeOutcome LifeSimulation::Play(Strategy& strategy, uint64_t seed) {
             strategy.Month(rng);
             Prefs::Commit();
             life.bestSection = std::max(life.bestSection, SectionNumber(ItemsController::CurrentWorkSection()));
-            if (Ended()) break;  // a victory is recorded the moment the top job is taken
+            if (PlayerMoves::LifeEnded()) break;  // a victory is recorded the moment the top job is taken
         }
         TimeController::SetWarning(false);  // the player closes the low-vital warning
         Engine::Get().Step(FrameSeconds);

@@ -1,11 +1,19 @@
 #include "app/simulation/PlayerMoves.h"
 
 #include "catalogue/ItemsController.h"
+#include "chance/Roulette.h"
+#include "chance/SlotController.h"
 #include "core/Player.h"
+#include "engine/Engine.h"
+#include "foundation/DeathType.h"
+#include "foundation/SaveManager.h"
 
 namespace ll::PlayerMoves {
 
 namespace {
+
+// The frames of a spin: short enough for the ball's and the reels' own motion.
+constexpr float SpinFrameSeconds = 1.0F / 20.0F;
 
 constexpr ItemType BasicKinds[] = {ItemType::Cloth, ItemType::Car, ItemType::Home, ItemType::Food, ItemType::Family};
 
@@ -18,6 +26,8 @@ int CoursesTaken() {
 }
 
 }  // namespace
+
+bool LifeEnded() { return SaveManager::LoadDeathType() != static_cast<int>(DeathType::NotDead); }
 
 int64_t MonthlyCosts() {
     int64_t upkeep = 0;
@@ -100,6 +110,38 @@ void BuyBestAffordable() {
             break;
         }
     }
+}
+
+void SpinRoulette(bool red) {
+    if (LifeEnded()) return;
+    Roulette& table = Roulette::Instance();
+    if (!table.IsOpen() || table.isRouletting) return;
+    table.Show();
+    int chip = -1;
+    for (size_t i = 0; i < table.Chips.size(); ++i) {
+        if (Player::Money() - table.Chips[i].bet >= Reserve()) chip = static_cast<int>(i);
+    }
+    for (size_t i = 0; chip >= 0 && i < table.RouletteCells.size(); ++i) {
+        if (table.RouletteCells[i].data->key != (red ? "Red" : "Black")) continue;
+        table.ChangeChip(chip);
+        table.ChangeChoise(static_cast<int>(i));
+        table.StartRotate();
+        while (table.isRouletting) Engine::Get().Step(SpinFrameSeconds);
+        break;
+    }
+    table.Close();
+}
+
+void PullSlot() {
+    if (LifeEnded()) return;
+    SlotController& machine = SlotController::Instance();
+    if (!machine.IsOpen() || machine.isSlotActive) return;
+    machine.Show();
+    if (Player::Money() - SlotController::StakeFor(ItemsController::SumSalary()) >= Reserve()) {
+        machine.PressStartDown();
+        while (machine.isSlotActive) Engine::Get().Step(SpinFrameSeconds);
+    }
+    machine.Close();
 }
 
 }  // namespace ll::PlayerMoves

@@ -12,6 +12,9 @@ struct Work;
 // Strategies combine them; the money they keep back is a few months of the running costs.
 namespace PlayerMoves {
 
+// The life has ended by death or victory: no move is made any more.
+bool LifeEnded();
+
 int64_t MonthlyCosts();
 // Money kept back: three months of the costs with a new monthly cost added.
 int64_t Reserve(int extraMonthly = 0);
@@ -29,6 +32,11 @@ void Equip(const Requirement& requirement);
 void Climb(const Work* last = nullptr);
 // Buys or rents the most powerful possession of each basic kind that the money pays for outright.
 void BuyBestAffordable();
+// One spin of the roulette on a colour with the largest chip that leaves the reserve, when the table is
+// open to the character; the frames run until the ball settles and the table pays.
+void SpinRoulette(bool red);
+// One pull of the slot machine when it is open to the character and its stake leaves the reserve.
+void PullSlot();
 
 }  // namespace PlayerMoves
 

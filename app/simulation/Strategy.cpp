@@ -39,11 +39,11 @@ public:
 };
 
 // Keeps up what the next job asks for, one course at a time, and takes a job as soon as it can.
-class Cautious final : public Attentive {
+class Cautious : public Attentive {
 public:
     std::string_view Name() const override { return "cautious"; }
 
-private:
+protected:
     void Act() override {
         Climb();
         TakeCourses(1);
@@ -75,6 +75,22 @@ private:
     }
 };
 
+// Plays like the cautious player and, once old enough, spins the roulette on a colour and pulls the
+// slot machine every month with what it can spare.
+class Gambler final : public Cautious {
+public:
+    std::string_view Name() const override { return "gambler"; }
+
+private:
+    void Act() override {
+        Cautious::Act();
+        SpinRoulette(red_ = !red_);
+        PullSlot();
+    }
+
+    bool red_ = false;
+};
+
 struct Entry {
     const char* name;
     std::function<std::unique_ptr<Strategy>()> make;
@@ -86,6 +102,7 @@ const std::vector<Entry>& Entries() {
         {"cautious", [] { return std::make_unique<Cautious>(); }},
         {"greedy", [] { return std::make_unique<Greedy>(); }},
         {"studious", [] { return std::make_unique<Studious>(); }},
+        {"gambler", [] { return std::make_unique<Gambler>(); }},
     };
     return entries;
 }
