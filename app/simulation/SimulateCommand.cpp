@@ -78,7 +78,7 @@ const char* SimulateOptions::Usage() {
     return "usage: lifeladder simulate [--lives N] [--strategy NAME[,NAME...]|all] [--seed S] [--data-dir DIR]\n"
            "                           [--report FILE.json] [--plot FILE.svg]\n"
            "Plays N lives (default 100) per strategy headless at full speed through the game's own operations\n"
-           "and prints one row per strategy. Strategies: idle, cautious, greedy, studious (default: all).\n"
+           "and prints one row per strategy. Strategies: idle, cautious, greedy, studious, gambler, ads (default: all).\n"
            "Life i of every strategy plays with seed S+i (default S 1), so the same command gives the same table.\n"
            "  --data-dir DIR      keep the lives in DIR's store, one save slot each (default: in memory)\n"
            "  --report FILE.json  write the figures per strategy as JSON\n"

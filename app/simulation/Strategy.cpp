@@ -3,6 +3,12 @@
 #include <functional>
 
 #include "app/simulation/PlayerMoves.h"
+#include "catalogue/ItemsController.h"
+#include "core/Player.h"
+#include "monetisation/AdsController.h"
+#include "platform/ads/LocalMediationService.h"
+#include "publisher/IronSourceMediation.h"
+#include "publisher/RewardedVideoListener.h"
 
 namespace ll {
 
@@ -91,6 +97,61 @@ private:
     bool red_ = false;
 };
 
+// Plays like the cautious player and sits through every rewarded ad the game offers it each month:
+// health and mood when they are a reward's worth below the top, the work-time boost when it is
+// ready, a month of each course and of the experience the next job asks for. Its ad network always
+// has an ad ready.
+class WatchesAds final : public Cautious {
+public:
+    std::string_view Name() const override { return "ads"; }
+    ~WatchesAds() override { RewardedVideos::Uninstall(&listener_); }
+
+    void BeginLife(std::mt19937& rng) override {
+        Cautious::BeginLife(rng);
+        listener_.Init(bridge_);
+        bridge_.Init();
+        service_.Poll(0.0F);  // the network is up
+        RewardedVideos::Install(&listener_);
+        LoadNext();
+    }
+
+private:
+    static constexpr float AdSeconds = 1.0F;
+
+    void Act() override {
+        Cautious::Act();
+        if (Player::Health() <= Player::MaxHealth() - AdsController::HealthReward) Watch([] { AdsController::ShowAd(AdSource::Health); });
+        if (Player::Mood() <= Player::MaxMood() - AdsController::MoodReward) Watch([] { AdsController::ShowAd(AdSource::Mood); });
+        if (AdsController::IsWorkAdReady()) Watch([] { AdsController::ShowWorkAd(); });
+        for (Study* study : {ItemsController::CurrentStudy1(), ItemsController::CurrentStudy2()}) {
+            if (study != nullptr) Watch([study] { AdsController::ShowAd(AdSource::Study, study); });
+        }
+        const Work* current = ItemsController::CurrentWork();
+        const Work* next = current != nullptr ? current->nextWork : nullptr;
+        if (next != nullptr && next->requirement.neededWork != nullptr && next->requirement.neededWorkExp > 0) {
+            Work* needed = next->requirement.neededWork;
+            Watch([needed] { AdsController::ShowWorkExperienceAd(needed); });
+        }
+    }
+
+    template <class Show>
+    void Watch(Show show) {
+        if (LifeEnded() || !AdsController::IsAdAvailable()) return;
+        show();
+        service_.Poll(AdSeconds * 2.0F);  // sits through the ad to its end
+        LoadNext();
+    }
+    void LoadNext() {
+        listener_.Load();
+        service_.Poll(0.0F);
+        AdsController::Instance().CheckCurrentAvailability(false);
+    }
+
+    LocalMediationService service_{LocalMediationConfig{AdSeconds, "Simulated"}};
+    IronSourceMediation bridge_{"simulated-app", service_};
+    RewardedVideoListener listener_;
+};
+
 struct Entry {
     const char* name;
     std::function<std::unique_ptr<Strategy>()> make;
@@ -103,6 +164,7 @@ const std::vector<Entry>& Entries() {
         {"greedy", [] { return std::make_unique<Greedy>(); }},
         {"studious", [] { return std::make_unique<Studious>(); }},
         {"gambler", [] { return std::make_unique<Gambler>(); }},
+        {"ads", [] { return std::make_unique<WatchesAds>(); }},
     };
     return entries;
 }

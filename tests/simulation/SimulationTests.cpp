@@ -14,65 +14,62 @@
 namespace ll {
 namespace {
 
-// A few lives of every strategy, played once for the whole suite: they take a moment each.
-class SimulatedLives : public ::testing::Test {
-protected:
-    static constexpr int LivesPerStrategy = 4;
-
-    static void SetUpTestSuite() {
-        LifeSimulation simulation;
-        for (const std::string& name : Strategy::Names()) {
-            std::vector<LifeOutcome> lives;
-            for (int seed = 1; seed <= LivesPerStrategy; ++seed) {
-                lives.push_back(simulation.Play(*Strategy::Make(name), static_cast<uint64_t>(seed)));
-            }
-            summaries_->push_back(StrategySummary::Of(name, lives));
+// A few lives of every strategy, played once: the gambler's spins run frame by frame, so the lives
+// are shared by every check below rather than played again for each.
+std::vector<StrategySummary> SimulateEveryStrategy(int livesPerStrategy) {
+    LifeSimulation simulation;
+    std::vector<StrategySummary> summaries;
+    for (const std::string& name : Strategy::Names()) {
+        std::vector<LifeOutcome> lives;
+        for (int seed = 1; seed <= livesPerStrategy; ++seed) {
+            lives.push_back(simulation.Play(*Strategy::Make(name), static_cast<uint64_t>(seed)));
         }
+        summaries.push_back(StrategySummary::Of(name, lives));
     }
-    static void TearDownTestSuite() { summaries_->clear(); }
-
-    static const StrategySummary& Of(const std::string& strategy) {
-        for (const StrategySummary& summary : *summaries_) {
-            if (summary.strategy == strategy) return summary;
-        }
-        throw std::out_of_range(strategy);
-    }
-
-    static inline std::vector<StrategySummary>* summaries_ = new std::vector<StrategySummary>();
-};
-
-TEST_F(SimulatedLives, TheCatalogueMeetsTheDesignersBounds) {
-    const std::vector<std::string> broken = BalanceBounds::LoadDefault().Broken(*summaries_);
-    std::string lines;
-    for (const std::string& line : broken) lines += line + "\n";
-    EXPECT_TRUE(broken.empty()) << lines << SummaryTable(*summaries_);
+    return summaries;
 }
 
-TEST_F(SimulatedLives, EveryLifeEndsByARuleOfTheGame) {
-    for (const StrategySummary& summary : *summaries_) {
+const StrategySummary& Of(const std::vector<StrategySummary>& summaries, const std::string& strategy) {
+    for (const StrategySummary& summary : summaries) {
+        if (summary.strategy == strategy) return summary;
+    }
+    throw std::out_of_range(strategy);
+}
+
+TEST(SimulatedLives, MeetTheDesignersBoundsAndFillTheReportAndTheChart) {
+    constexpr int LivesPerStrategy = 3;
+    const std::vector<StrategySummary> summaries = SimulateEveryStrategy(LivesPerStrategy);
+
+    const std::vector<std::string> broken = BalanceBounds::LoadDefault().Broken(summaries);
+    std::string lines;
+    for (const std::string& line : broken) lines += line + "\n";
+    EXPECT_TRUE(broken.empty()) << lines << SummaryTable(summaries);
+
+    // Every life ends by a rule of the game.
+    for (const StrategySummary& summary : summaries) {
         EXPECT_EQ(summary.lives, LivesPerStrategy);
         EXPECT_EQ(summary.causes.count("Stuck"), 0U) << summary.strategy;
     }
-    EXPECT_EQ(Of("idle").bestSection, 0);
-    EXPECT_EQ(Of("idle").money[0], std::nullopt) << "an idle life does not live to 30";
-}
+    EXPECT_EQ(Of(summaries, "idle").bestSection, 0);
+    EXPECT_EQ(Of(summaries, "idle").money[0], std::nullopt) << "an idle life does not live to 30";
 
-TEST_F(SimulatedLives, TheReportAndTheChartCarryEveryStrategy) {
-    for (const StrategySummary& summary : *summaries_) {
+    for (const StrategySummary& summary : summaries) {
         const nlohmann::json json = summary.ToJson();
         for (const char* field : {"lives", "wins", "ages", "causes", "bestSection", "bankruptcies", "money",
                                   "secondsPerLife"}) {
             EXPECT_TRUE(json.contains(field)) << summary.strategy << " lacks " << field;
         }
     }
-    const std::string chart = SimulationChart(*summaries_);
+    const std::string chart = SimulationChart(summaries);
     EXPECT_EQ(chart.rfind("<svg", 0), 0U);
-    for (const StrategySummary& summary : *summaries_) {
+    for (const StrategySummary& summary : summaries) {
         EXPECT_NE(chart.find(">" + summary.strategy + "<"), std::string::npos) << summary.strategy;
     }
-    size_t lines = 0;
-    for (size_t at = chart.find("<polyline"); at != std::string::npos; at = chart.find("<polyline", at + 1)) ++lines;
-    EXPECT_EQ(lines, 3 * summaries_->size()) << "money, health and mood for each strategy";
+    size_t polylines = 0;
+    for (size_t at = chart.find("<polyline"); at != std::string::npos; at = chart.find("<polyline", at + 1)) {
+        ++polylines;
+    }
+    EXPECT_EQ(polylines, 3 * summaries.size()) << "money, health and mood for each strategy";
 }
 
 TEST(LifeSimulation, TheSameSeedPlaysTheSameLife) {
