@@ -1,7 +1,8 @@
 #include "app/LaunchOptions.h"
 
-#include <charconv>
 #include <stdexcept>
+
+#include "app/OptionWords.h"
 
 namespace ll {
 
@@ -19,10 +20,7 @@ LaunchOptions LaunchOptions::Parse(const std::vector<std::string>& args) {
     LaunchOptions options;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        const auto value = [&]() -> const std::string& {
-            if (i + 1 >= args.size()) throw std::invalid_argument(arg + " needs a value");
-            return args[++i];
-        };
+        const auto value = [&]() -> const std::string& { return OptionValue(args, i); };
         if (arg == "--help" || arg == "-h") {
             options.help = true;
             return options;
@@ -40,13 +38,7 @@ LaunchOptions LaunchOptions::Parse(const std::vector<std::string>& args) {
         } else if (arg == "--script") {
             options.script = value();
         } else if (arg == "--seed") {
-            const std::string& text = value();
-            uint64_t seed = 0;
-            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
-            if (error != std::errc() || end != text.data() + text.size()) {
-                throw std::invalid_argument("--seed takes a whole number, not '" + text + "'");
-            }
-            options.seed = seed;
+            options.seed = WholeNumber<uint64_t>(arg, value());
         } else if (arg == "--clock") {
             const std::string& text = value();
             options.clock = DateTime::Parse(text);

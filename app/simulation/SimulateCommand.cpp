@@ -2,11 +2,11 @@
 
 #include <unistd.h>
 
-#include <charconv>
 #include <fstream>
 #include <iostream>
 #include <stdexcept>
 
+#include "app/OptionWords.h"
 #include "app/simulation/BalanceBounds.h"
 #include "app/simulation/LifeSimulation.h"
 #include "app/simulation/SimulationChart.h"
@@ -16,16 +16,6 @@
 namespace ll {
 
 namespace {
-
-template <class Number>
-Number ParseNumber(const std::string& option, const std::string& text) {
-    Number value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) {
-        throw std::invalid_argument(option + " takes a whole number, not '" + text + "'");
-    }
-    return value;
-}
 
 std::vector<std::string> StrategyList(const std::string& text) {
     std::vector<std::string> names;
@@ -90,19 +80,16 @@ SimulateOptions SimulateOptions::Parse(const std::vector<std::string>& args) {
     SimulateOptions options;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        const auto value = [&]() -> const std::string& {
-            if (i + 1 >= args.size()) throw std::invalid_argument(arg + " needs a value");
-            return args[++i];
-        };
+        const auto value = [&]() -> const std::string& { return OptionValue(args, i); };
         if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--lives") {
-            options.lives = ParseNumber<int>(arg, value());
+            options.lives = WholeNumber<int>(arg, value());
             if (options.lives <= 0) throw std::invalid_argument("--lives takes a number above 0");
         } else if (arg == "--strategy") {
             for (std::string& name : StrategyList(value())) options.strategies.push_back(std::move(name));
         } else if (arg == "--seed") {
-            options.seed = ParseNumber<uint64_t>(arg, value());
+            options.seed = WholeNumber<uint64_t>(arg, value());
         } else if (arg == "--data-dir") {
             options.dataDir = value();
         } else if (arg == "--report") {
