@@ -8,6 +8,7 @@
 #include "services/ServicesConsole.h"
 #include "shell/LocalizationRegistration.h"
 #include "shell/ShellRegistration.h"
+#include "views/phone/PhoneScreenConsole.h"
 
 namespace ll {
 
@@ -23,6 +24,7 @@ void RegisterGame() {
     RegisterShell();
     RegisterPublisherConsole();
     RegisterServicesConsole();
+    RegisterPhoneScreenConsole();
 }
 
 }  // namespace ll

@@ -3,6 +3,7 @@
 #include "core/CoreRegistration.h"
 #include "engine/Canvas.h"
 #include "engine/Console.h"
+#include "engine/StringFormat.h"
 #include "engine/Scene.h"
 #include "engine/data/DesignerData.h"
 #include "engine/ui/Button.h"
@@ -11,6 +12,9 @@
 #include "engine/ui/LayoutGroup.h"
 #include "phone/MainVisualFeature.h"
 #include "phone/MessageController.h"
+#include "phone/MobileController.h"
+#include "saves/SaveManager.h"
+#include "shell/LocalizationController.h"
 #include "shell/Theme.h"
 
 namespace ll {
@@ -70,6 +74,9 @@ void BuildGameScene(Scene& scene) {
     messages.parrot = AddBubble(holder, "ParrotBubble", Theme::Colors::SurfaceAlt, Theme::Type::Caption);
     messages.parrot.object->rect.Pin({0.0F, 1.0F}, {Theme::Space::ScreenMargin, -560.0F}, {messages.ParrotMaxMessageWidth, 120.0F});
     messages.parrot.object->rect.pivot = {0.0F, 1.0F};
+
+    Object& mobile = phone.AddChild("MobileController");
+    mobile.AddComponent<MobileController>().ApplyData(DataRecord::LoadFile("data/phone/contacts.json"));
 }
 
 std::optional<std::string> Nothing() { return std::nullopt; }
@@ -96,11 +103,74 @@ void RegisterMessageConsole() {
     Console::Action("MainVisualFeature.ClickMainView", [] { MainVisualFeature::ClickMainView(); });
 }
 
+MobileUser& ContactOf(const std::string& saveKey) {
+    MobileUser* user = MobileController::Instance().FindUser(saveKey);
+    if (user == nullptr) throw ConsoleError("no contact with the save key '" + saveKey + "'");
+    return *user;
+}
+
+int VariantOf(const std::string& text) {
+    if (text == "A") return MobileEventChoise::A;
+    if (text == "B") return MobileEventChoise::B;
+    throw ConsoleError("an answer is A or B, not '" + text + "'");
+}
+
+// One chat line as the driver reads it: who, key, money, health, mood, whether read, and the text.
+std::string Describe(const Message& message) {
+    return Format("{0}|{1}|{2}|{3}|{4}|{5}|{6}", message.who, message.textKey, message.money, message.health, message.mood,
+                  message.isRead ? 1 : 0, LocalizationController::GetText(message.textKey));
+}
+
+void RegisterMobileConsole() {
+    Console::Value("MobileController.IsAvailable", [] { return Console::Print(MobileController::IsAvailable()); });
+    Console::Value("MobileController.IsCracked", [] { return Console::Print(MobileController::Instance().IsCracked()); });
+    Console::Value("MobileController.isActive", [] { return Console::Print(MobileController::Instance().isActive); });
+    Console::Value("MobileController.HasUnread", [] { return Console::Print(MobileController::Instance().HasUnread()); });
+    Console::Value("MobileController.Unread", [] { return Console::Print(MobileController::Instance().UnreadTotal()); });
+    Console::Value("MobileController.NextEventDate", [] { return Console::Print(MobileController::Instance().NextEventDate()); });
+    Console::Value("MobileController.NextEventFastNumber",
+                   [] { return Console::Print(MobileController::Instance().NextEventFastNumber()); });
+    Console::Value("MobileController.Events", [] {
+        std::string flags;
+        for (int type = static_cast<int>(MobileEventType::Girl); type <= static_cast<int>(MobileEventType::Illegal); ++type) {
+            const std::string name(ToString(static_cast<MobileEventType>(type)));
+            if (!SaveManager::LoadEvent(name)) continue;
+            flags += (flags.empty() ? "" : " ") + name;
+        }
+        return flags;
+    });
+    Console::Action("MobileController.Show", [] { MobileController::Instance().Show(); });
+    Console::Action("MobileController.DailyCheck", [] { MobileController::Instance().DailyCheck(); });
+    Console::Command("MobileController.Chat", [](const std::vector<std::string>& args) -> std::optional<std::string> {
+        Console::ExpectArgs(args, 1, "MobileController.Chat SAVEKEY");
+        std::string lines;
+        for (const auto& message : ContactOf(args[0]).Story) lines += (lines.empty() ? "" : "\n") + Describe(*message);
+        return lines;
+    });
+    Console::Command("MobileController.UnreadOf", [](const std::vector<std::string>& args) -> std::optional<std::string> {
+        Console::ExpectArgs(args, 1, "MobileController.UnreadOf SAVEKEY");
+        return Console::Print(ContactOf(args[0]).UnreadCount());
+    });
+    Console::Command("MobileController.Pending", [](const std::vector<std::string>& args) -> std::optional<std::string> {
+        Console::ExpectArgs(args, 1, "MobileController.Pending SAVEKEY");
+        const MobileEvent* event = ContactOf(args[0]).currentMobileEvent;
+        return event != nullptr ? event->name : std::string();
+    });
+    Console::Command("MobileController.Answer", [](const std::vector<std::string>& args) {
+        Console::ExpectArgs(args, 2, "MobileController.Answer SAVEKEY A|B");
+        MobileUser& user = ContactOf(args[0]);
+        if (user.currentMobileEvent == nullptr || user.isWaitingAnswer) throw ConsoleError(args[0] + " asks nothing now");
+        MobileController::Instance().Answer(user, VariantOf(args[1]));
+        return Nothing();
+    });
+}
+
 }  // namespace
 
 void RegisterPhone() {
     SceneBuilders::Add("Game", GameSceneOrder::Phone, BuildGameScene);
     RegisterMessageConsole();
+    RegisterMobileConsole();
 }
 
 }  // namespace ll

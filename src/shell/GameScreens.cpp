@@ -20,6 +20,7 @@
 #include "shell/SubTab.h"
 #include "shell/TabsController.h"
 #include "shell/Theme.h"
+#include "views/phone/PhonePage.h"
 
 namespace ll {
 namespace {
@@ -294,6 +295,8 @@ void BuildGameScreens(Scene& scene) {
         Object& page = Page(pages, look);
         if (std::string(look.name) == "Life") {
             BuildMainPage(page, subTab, character);
+        } else if (std::string(look.name) == "Phone") {
+            BuildPhonePage(page);
         } else {
             TitledPage(page, look);
         }

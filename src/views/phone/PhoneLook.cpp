@@ -1,0 +1,34 @@
+#include "views/phone/PhoneLook.h"
+
+#include "core/F.h"
+#include "engine/StringFormat.h"
+#include "phone/Message.h"
+#include "platform/DateTime.h"
+#include "saves/MenuSaveForm.h"
+#include "shell/LocalizationController.h"
+
+namespace ll::PhoneLook {
+
+std::string DateText(const DateTime& date) { return SaveForm::DateText(date); }
+
+std::string LineText(const Message& message) {
+    std::string text = LocalizationController::GetText(message.textKey);
+    const size_t slot = text.find("{0}");
+    if (slot != std::string::npos) text.replace(slot, 3, F::GetString(message.money));
+    return text;
+}
+
+std::string Shortened(const std::string& text, size_t length) {
+    size_t characters = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        // A character starts at every byte that is not a UTF-8 continuation byte.
+        if ((static_cast<unsigned char>(text[i]) & 0xC0U) == 0x80U) continue;
+        if (characters == length) return text.substr(0, i) + "…";
+        ++characters;
+    }
+    return text;
+}
+
+std::string Signed(int64_t value) { return value > 0 ? "+" + F::GetString(value) : F::GetString(value); }
+
+}  // namespace ll::PhoneLook
