@@ -8,7 +8,7 @@
 #include "services/ServicesConsole.h"
 #include "shell/LocalizationRegistration.h"
 #include "shell/ShellRegistration.h"
-#include "views/phone/PhoneScreenConsole.h"
+#include "views/phone/PhoneViewsRegistration.h"
 
 namespace ll {
 
@@ -24,7 +24,7 @@ void RegisterGame() {
     RegisterShell();
     RegisterPublisherConsole();
     RegisterServicesConsole();
-    RegisterPhoneScreenConsole();
+    RegisterPhoneViews();
 }
 
 }  // namespace ll
