@@ -1,6 +1,7 @@
 #include "phone/MobileController.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "catalogue/ItemsController.h"
 #include "core/EventManager.h"
@@ -50,7 +51,13 @@ void MobileController::ApplyData(const DataRecord& data) {
     showTime2 = tuning.Float("showTime2");
     if (showTime0 <= 0.0F) tuning.Fail("showTime0", "must be above 0");
     girlKey = tuning.String("Girl");
-    MobileCast cast = MobileCast::Load(data, [](const std::string& key) { return LocalizationController::GetRecord(key).has_value(); });
+    // The cast is read while the scene is built, before the dictionary is installed: its keys are
+    // checked against the dictionary's files.
+    std::unordered_set<std::string> texts;
+    for (const auto& record : LocalizationController::ReadDictionary(LocalizationController::DictionaryFiles()).records) {
+        texts.insert(record.key);
+    }
+    MobileCast cast = MobileCast::Load(data, [&texts](const std::string& key) { return texts.contains(key); });
     if (cast.Find(girlKey) == nullptr) tuning.Fail("Girl", "names no contact: '" + girlKey + "'");
     UseCast(std::move(cast));
 }
