@@ -18,18 +18,13 @@ constexpr float kDateHeight = 30.0F;
 constexpr float kGap = 12.0F;
 constexpr float kServiceEmptyWidth = 370.0F;
 
-Object& Pinned(Object& object, Vec2 anchor, Vec2 offset, Vec2 size) {
-    object.rect.Pin(anchor, offset, size);
-    return object;
-}
-
 // A bubble of the contact or of the player.
 float Bubble(Object& row, float chatWidth, const Message& message, const std::string& avatar) {
     const bool mine = message.who == Message::FromPlayer;
     const float side = mine ? 1.0F : 0.0F;
     const float direction = mine ? -1.0F : 1.0F;
     Image& picture = Widgets::Picture(row, "Avatar", avatar.empty() ? "emoji:👤" : avatar);
-    Pinned(picture.GetObject(), {side, 1}, {0, 0}, {PhoneLook::AvatarSize, PhoneLook::AvatarSize});
+    PhoneLook::Pinned(picture.GetObject(), {side, 1}, {0, 0}, {PhoneLook::AvatarSize, PhoneLook::AvatarSize});
 
     const std::string text = PhoneLook::LineText(message);
     Label& label = Widgets::Text(row, "Text", text, Type::Small, Colors::Text, Align::Left);
@@ -43,12 +38,12 @@ float Bubble(Object& row, float chatWidth, const Message& message, const std::st
     Image& box = Widgets::Box(row, "Bubble", mine ? PhoneLook::PlayerBubble : PhoneLook::ContactBubble, Radius::Medium, true);
     box.shadowBlur = 10.0F;
     box.shadowOffset = {0, 4};
-    Pinned(box.GetObject(), {side, 1}, {direction * (PhoneLook::AvatarSize + kGap), 0}, {width, height});
+    PhoneLook::Pinned(box.GetObject(), {side, 1}, {direction * (PhoneLook::AvatarSize + kGap), 0}, {width, height});
     box.GetObject().SetSiblingIndex(0);
     label.GetObject().SetParent(box.GetObject());
     label.GetObject().rect.Stretch(padding, padding * 0.6F, padding, kDateHeight + padding * 0.4F);
     Label& date = Widgets::Text(box.GetObject(), "Date", PhoneLook::DateText(message.date), 22.0F, Colors::TextMuted, Align::Right);
-    Pinned(date.GetObject(), {1, 1}, {-padding, -padding * 0.3F}, {200, kDateHeight});
+    PhoneLook::Pinned(date.GetObject(), {1, 1}, {-padding, -padding * 0.3F}, {200, kDateHeight});
     return std::max(height, PhoneLook::AvatarSize);
 }
 
@@ -69,18 +64,18 @@ float ServiceLine(Object& row, float chatWidth, const Message& message) {
     const float width = text.empty() ? kServiceEmptyWidth : chatWidth * 0.86F;
 
     Image& box = Widgets::Box(row, "Service", PhoneLook::ServiceLine, Radius::Pill);
-    Pinned(box.GetObject(), {0.5F, 0}, {0, 0}, {width, height});
+    PhoneLook::Pinned(box.GetObject(), {0.5F, 0}, {0, 0}, {width, height});
     float y = 12.0F;
     if (!text.empty()) {
         Label& label = Widgets::Text(box.GetObject(), "Text", text, 26.0F, Colors::TextMuted, Align::Center, true);
-        Pinned(label.GetObject(), {0.5F, 0}, {0, y}, {width - 40.0F, lineHeight});
+        PhoneLook::Pinned(label.GetObject(), {0.5F, 0}, {0, y}, {width - 40.0F, lineHeight});
         label.bestFit = true;
         y += lineHeight;
     }
     if (!values.empty()) {
         const Color tone = message.money < 0 || (message.money == 0 && message.health + message.mood < 0) ? Colors::Danger : Colors::Money;
         Label& label = Widgets::Text(box.GetObject(), "Values", values, 28.0F, tone, Align::Center, true);
-        Pinned(label.GetObject(), {0.5F, 0}, {0, y}, {width - 40.0F, lineHeight});
+        PhoneLook::Pinned(label.GetObject(), {0.5F, 0}, {0, y}, {width - 40.0F, lineHeight});
         label.bestFit = true;
     }
     return height;

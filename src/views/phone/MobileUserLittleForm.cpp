@@ -16,11 +16,6 @@ namespace {
 using namespace Theme;
 constexpr size_t kPreviewLength = 26;
 
-Object& Pinned(Object& object, Vec2 anchor, Vec2 offset, Vec2 size) {
-    object.rect.Pin(anchor, offset, size);
-    return object;
-}
-
 }  // namespace
 
 MobileUserLittleForm& MobileUserLittleForm::Make(Object& content, float width, MobileUser& user,
@@ -33,23 +28,23 @@ MobileUserLittleForm& MobileUserLittleForm::Make(Object& content, float width, M
     form.highlight = &Widgets::Box(row, "Highlight", PhoneLook::Unread, Radius::Medium);
     form.highlight->GetObject().rect.Stretch(0, 4, 0, 4);
     form.avatar = &Widgets::Picture(row, "Avatar", DefaultAvatar);
-    Pinned(form.avatar->GetObject(), {0, 0.5F}, {Space::S, 0}, {110, 110});
+    PhoneLook::Pinned(form.avatar->GetObject(), {0, 0.5F}, {Space::S, 0}, {110, 110});
     const float textLeft = 110 + Space::S * 2;
     form.nameText = &Widgets::Text(row, "Name", "", Type::Caption, Colors::Text, Align::Left, true);
-    Pinned(form.nameText->GetObject(), {0, 0}, {textLeft, 20}, {width - textLeft - 150, 50});
+    PhoneLook::Pinned(form.nameText->GetObject(), {0, 0}, {textLeft, 20}, {width - textLeft - 150, 50});
     form.nameText->wrap = false;
     form.previewText = &Widgets::Text(row, "Preview", "", 28.0F, Colors::TextMuted, Align::Left);
-    Pinned(form.previewText->GetObject(), {0, 0}, {textLeft, 78}, {width - textLeft - 90, 44});
+    PhoneLook::Pinned(form.previewText->GetObject(), {0, 0}, {textLeft, 78}, {width - textLeft - 90, 44});
     form.previewText->wrap = false;
     form.dateText = &Widgets::Text(row, "Date", "", 22.0F, Colors::TextMuted, Align::Right);
-    Pinned(form.dateText->GetObject(), {1, 0}, {-Space::S, 26}, {150, 36});
+    PhoneLook::Pinned(form.dateText->GetObject(), {1, 0}, {-Space::S, 26}, {150, 36});
     Image& counter = Widgets::Box(row, "Counter", Colors::Secondary, Radius::Pill);
-    Pinned(counter.GetObject(), {1, 0}, {-Space::S, 76}, {54, 54});
+    PhoneLook::Pinned(counter.GetObject(), {1, 0}, {-Space::S, 76}, {54, 54});
     form.counter = &counter.GetObject();
     form.counterText = &Widgets::Text(counter.GetObject(), "Value", "", 26.0F, Colors::TextOnColor, Align::Center, true);
     form.counterText->GetObject().rect.Stretch();
     Image& divider = Widgets::Box(row, "Divider", Colors::Outline);
-    Pinned(divider.GetObject(), {0, 1}, {textLeft, 0}, {width - textLeft, 2});
+    PhoneLook::Pinned(divider.GetObject(), {0, 1}, {textLeft, 0}, {width - textLeft, 2});
     row.AddComponent<Button>([&user, open = std::move(open)] { open(user); });
     form.Refresh();
     return form;

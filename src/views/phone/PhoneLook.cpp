@@ -1,6 +1,7 @@
 #include "views/phone/PhoneLook.h"
 
 #include "core/F.h"
+#include "engine/Object.h"
 #include "engine/StringFormat.h"
 #include "phone/Message.h"
 #include "platform/DateTime.h"
@@ -8,6 +9,11 @@
 #include "shell/LocalizationController.h"
 
 namespace ll::PhoneLook {
+
+Object& Pinned(Object& object, Vec2 anchor, Vec2 offset, Vec2 size) {
+    object.rect.Pin(anchor, offset, size);
+    return object;
+}
 
 std::string DateText(const DateTime& date) { return SaveForm::DateText(date); }
 

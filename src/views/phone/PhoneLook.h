@@ -7,6 +7,7 @@
 namespace ll {
 
 class DateTime;
+class Object;
 struct Message;
 
 // The phone's own look inside the game's theme: a chat app with soft bubbles on a light screen.
@@ -26,6 +27,8 @@ inline constexpr float BubblePadding = 22.0F;
 // A text longer than this takes the bubble's fixed width instead of its own.
 inline constexpr size_t FitTextLength = 25;
 
+// Pins a fixed-size box to one anchor point of its parent and returns it for more settings.
+Object& Pinned(Object& object, Vec2 anchor, Vec2 offset, Vec2 size);
 // "dd.MM.yyyy".
 std::string DateText(const DateTime& date);
 // The text of a chat line: its key's text with "{0}" filled by the line's money.

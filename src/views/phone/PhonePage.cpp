@@ -28,11 +28,6 @@ constexpr float kScale = 1.7F;
 constexpr float kTop = -70.0F;
 constexpr float kHeaderHeight = 130.0F;
 
-Object& Pinned(Object& object, Vec2 anchor, Vec2 offset, Vec2 size) {
-    object.rect.Pin(anchor, offset, size);
-    return object;
-}
-
 std::string HandPicture() {
     try {
         return CharacterAppearanceProvider::Instance().GetMobileHandSprite();
@@ -50,26 +45,26 @@ void BuildHome(Object& screen, PhoneScreen::Parts& parts) {
     parts.homePicture->preserveAspect = false;
     Widgets::Box(home, "Shade", Color::Hex(0x1D2029, 0.35F)).GetObject().rect.Stretch();
 
-    Object& open = Pinned(home.AddChild("OpenButton"), {0.5F, 0.5F}, {0, 40}, {240, 280});
+    Object& open = PhoneLook::Pinned(home.AddChild("OpenButton"), {0.5F, 0.5F}, {0, 40}, {240, 280});
     Image& icon = Widgets::Box(open, "Icon", Colors::Secondary, Radius::Large, true);
-    Pinned(icon.GetObject(), {0.5F, 0}, {0, 0}, {200, 200});
-    Pinned(Widgets::Picture(icon.GetObject(), "Picture", "emoji:💬").GetObject(), {0.5F, 0.5F}, {0, 0}, {120, 120});
-    Pinned(Widgets::KeyText(open, "Label", "PhoneMessagesTitle", Type::Caption, Colors::TextOnColor, Align::Center, true).GetObject(),
+    PhoneLook::Pinned(icon.GetObject(), {0.5F, 0}, {0, 0}, {200, 200});
+    PhoneLook::Pinned(Widgets::Picture(icon.GetObject(), "Picture", "emoji:💬").GetObject(), {0.5F, 0.5F}, {0, 0}, {120, 120});
+    PhoneLook::Pinned(Widgets::KeyText(open, "Label", "PhoneMessagesTitle", Type::Caption, Colors::TextOnColor, Align::Center, true).GetObject(),
            {0.5F, 1}, {0, 0}, {240, 60});
     Image& badge = Widgets::Box(icon.GetObject(), "Badge", Colors::Danger, Radius::Pill);
-    Pinned(badge.GetObject(), {1, 0}, {16, -16}, {64, 64});
+    PhoneLook::Pinned(badge.GetObject(), {1, 0}, {16, -16}, {64, 64});
     parts.appBadge = &badge.GetObject();
     parts.appBadgeText = &Widgets::Text(badge.GetObject(), "Value", "", 30.0F, Colors::TextOnColor, Align::Center, true);
     parts.appBadgeText->GetObject().rect.Stretch();
     open.AddComponent<Button>([] { MobileController::Instance().Show(); });
     parts.openButton = &open;
 
-    Object& locked = Pinned(home.AddChild("OpenButtonDisabled"), {0.5F, 0.5F}, {0, 40}, {460, 420});
+    Object& locked = PhoneLook::Pinned(home.AddChild("OpenButtonDisabled"), {0.5F, 0.5F}, {0, 40}, {460, 420});
     Image& lockedIcon = Widgets::Box(locked, "Icon", Colors::Disabled, Radius::Large);
-    Pinned(lockedIcon.GetObject(), {0.5F, 0}, {0, 0}, {200, 200});
-    Pinned(Widgets::Picture(lockedIcon.GetObject(), "Picture", "emoji:🔒").GetObject(), {0.5F, 0.5F}, {0, 0}, {110, 110});
+    PhoneLook::Pinned(lockedIcon.GetObject(), {0.5F, 0}, {0, 0}, {200, 200});
+    PhoneLook::Pinned(Widgets::Picture(lockedIcon.GetObject(), "Picture", "emoji:🔒").GetObject(), {0.5F, 0.5F}, {0, 0}, {110, 110});
     Label& note = Widgets::KeyText(locked, "Label", "MobileNo", Type::Small, Colors::TextOnColor, Align::Center, true);
-    Pinned(note.GetObject(), {0.5F, 1}, {0, 0}, {460, 190});
+    PhoneLook::Pinned(note.GetObject(), {0.5F, 1}, {0, 0}, {460, 190});
     locked.AddComponent<Button>([] { MobileController::Instance().Show(); });
     parts.openButtonDisabled = &locked;
 }
@@ -87,11 +82,11 @@ Object& ScrollingPage(Object& pages, const std::string& name, ScrollView*& scrol
 void BuildAnswers(Object& chatPage, PhoneScreen& screen) {
     PhoneScreen::Parts& parts = screen.parts;
     Image& tray = Widgets::Box(chatPage, "Answers", PhoneLook::Header);
-    Pinned(tray.GetObject(), {0.5F, 1}, {0, 0}, {parts.width, PhoneScreen::AnswersHeight});
+    PhoneLook::Pinned(tray.GetObject(), {0.5F, 1}, {0, 0}, {parts.width, PhoneScreen::AnswersHeight});
     const auto button = [&](const char* name, int variant, Color fill, float y) {
         Button& answer = Widgets::TextButton(tray.GetObject(), name, "", fill, Colors::TextOnColor,
                                              [&screen, variant] { screen.ClickVariant(variant); });
-        Pinned(answer.GetObject(), {0.5F, 0}, {0, y}, {parts.width - 2 * Space::M, Size::ButtonHeight});
+        PhoneLook::Pinned(answer.GetObject(), {0.5F, 0}, {0, y}, {parts.width - 2 * Space::M, Size::ButtonHeight});
         Label* label = answer.GetObject().Child("Label")->GetComponent<Label>();
         label->fontSize = Type::Caption;
         label->bestFit = true;
@@ -115,7 +110,7 @@ void BuildContent(Object& screen, PhoneScreen& phone) {
     parts.pages = &pages;
     parts.listPage = &ScrollingPage(pages, "ListPage", parts.list, parts.listContent);
     Label& empty = Widgets::KeyText(*parts.listPage, "EmptyNote", "PhoneListEmpty", Type::Small, Colors::TextMuted);
-    Pinned(empty.GetObject(), {0.5F, 0}, {0, 160}, {parts.width - 80, 200});
+    PhoneLook::Pinned(empty.GetObject(), {0.5F, 0}, {0, 160}, {parts.width - 80, 200});
     parts.emptyNote = &empty.GetObject();
     parts.chatPage = &ScrollingPage(pages, "ChatPage", parts.chat, parts.chatContent);
     parts.chatPage->rect.position.x = parts.width;
@@ -126,12 +121,12 @@ void BuildContent(Object& screen, PhoneScreen& phone) {
 
     Image& header = Widgets::Box(content, "Header", PhoneLook::Header, 0, true);
     header.shadowBlur = 12.0F;
-    Pinned(header.GetObject(), {0.5F, 0}, {0, 0}, {parts.width, kHeaderHeight});
+    PhoneLook::Pinned(header.GetObject(), {0.5F, 0}, {0, 0}, {parts.width, kHeaderHeight});
     Widgets::IconButton(header.GetObject(), "BackButton", "emoji:⬅️", Colors::SurfaceAlt, [&phone] { phone.ClickMenu(); })
         .GetObject()
         .rect.Pin({0, 0.5F}, {Space::S, 0}, {Size::TouchTarget, Size::TouchTarget});
     parts.title = &Widgets::Text(header.GetObject(), "Title", "", Type::Caption, Colors::Text, Align::Center, true);
-    Pinned(parts.title->GetObject(), {0.5F, 0.5F}, {30, 0}, {parts.width - 260, 80});
+    PhoneLook::Pinned(parts.title->GetObject(), {0.5F, 0.5F}, {30, 0}, {parts.width - 260, 80});
     parts.title->bestFit = true;
 }
 
@@ -140,10 +135,10 @@ void BuildContent(Object& screen, PhoneScreen& phone) {
 void BuildPhonePage(Object& page) {
     Object& phone = page.AddChild("Phone");
     const Vec2 size{kHandPicture.x * kScale, kHandPicture.y * kScale};
-    Pinned(phone, {0.5F, 0}, {0, kTop}, size);
+    PhoneLook::Pinned(phone, {0.5F, 0}, {0, kTop}, size);
 
     Image& screenBack = Widgets::Box(phone, "Screen", PhoneLook::Blind);
-    Object& screen = Pinned(screenBack.GetObject(), {0, 0}, {kScreenHole.x * kScale, kScreenHole.y * kScale},
+    Object& screen = PhoneLook::Pinned(screenBack.GetObject(), {0, 0}, {kScreenHole.x * kScale, kScreenHole.y * kScale},
                             {kScreenHole.w * kScale, kScreenHole.h * kScale});
     // The sliding pages and the long chats stay inside the glass.
     screen.AddComponent<Mask>();
