@@ -2,13 +2,14 @@
 
 #include "catalogue/CatalogueRegistration.h"
 #include "core/CoreRegistration.h"
-#include "phone/PhoneRegistration.h"
 #include "publisher/PublisherConsole.h"
 #include "saves/SavesRegistration.h"
 #include "services/ServicesConsole.h"
 #include "shell/LocalizationRegistration.h"
 #include "shell/ShellRegistration.h"
 #include "views/phone/PhoneViewsRegistration.h"
+#include "views/phone/PhoneRegistration.h"
+#include "views/publisher/AdPlaceholderRegistration.h"
 
 namespace ll {
 
@@ -23,6 +24,7 @@ void RegisterGame() {
     RegisterLocalization();
     RegisterShell();
     RegisterPublisherConsole();
+    RegisterAdPlaceholder();
     RegisterServicesConsole();
     RegisterPhoneViews();
 }

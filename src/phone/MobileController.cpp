@@ -4,17 +4,17 @@
 #include <unordered_set>
 
 #include "catalogue/ItemsController.h"
-#include "core/EventManager.h"
+#include "foundation/EventManager.h"
 #include "core/Player.h"
 #include "engine/Log.h"
 #include "engine/data/DesignerData.h"
-#include "phone/MessageController.h"
+#include "foundation/Notices.h"
+#include "foundation/Sounds.h"
 #include "platform/RandomSource.h"
-#include "rewards/TutorController.h"
-#include "saves/SaveManager.h"
-#include "shell/CharacterAppearanceProvider.h"
-#include "shell/LocalizationController.h"
-#include "shell/Settings.h"
+#include "foundation/TutorialState.h"
+#include "foundation/SaveManager.h"
+#include "foundation/CharacterAppearanceProvider.h"
+#include "foundation/LocalizationController.h"
 
 namespace ll {
 namespace {
@@ -27,12 +27,12 @@ constexpr float kServiceDelay = 0.2F;
 constexpr float kReloadDelay = 0.5F;
 constexpr float kIcqVolume = 0.5F;
 
-bool TutorialRuns() { return TutorController::IsActive(); }
+bool TutorialRuns() { return TutorialState::IsActive(); }
 
-// A new event announces itself in the pop-up, unless the tutorial or another message has the screen.
+// A new event announces itself in the pop-up, unless the tutorial has the screen.
 void AnnounceEvent() {
-    if (TutorialRuns() || MessageController::IsActive()) return;
-    MessageController::ShowMessage(LocalizationController::GetText("MobileMessage"), false);
+    if (TutorialRuns()) return;
+    Notices::Show(LocalizationController::GetText("MobileMessage"), false);
 }
 
 }  // namespace
@@ -122,7 +122,7 @@ int MobileController::UnreadTotal() const {
 
 void MobileController::Show() {
     if (!IsAvailable()) {
-        MessageController::ShowMessage(LocalizationController::GetText("MobileNo"), false);
+        Notices::Show(LocalizationController::GetText("MobileNo"), false);
         return;
     }
     OpenRequested.Raise();
@@ -219,7 +219,7 @@ void MobileController::PickEvent(const DateTime& now) {
 
 void MobileController::NoticeNewEvent() const {
     NotificationChanged.Raise();
-    Settings::PlayClip(ICQ, kIcqVolume);
+    Sounds::PlayClip(ICQ, kIcqVolume);
 }
 
 // Events, answers and results ----------------------------------------------------------------

@@ -6,7 +6,7 @@
 #include "engine/Singleton.h"
 #include "phone/MobileCast.h"
 #include "platform/DateTime.h"
-#include "shell/SoundClip.h"
+#include "foundation/SoundClip.h"
 
 namespace ll {
 

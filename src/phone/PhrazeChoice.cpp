@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/Debaff.h"
+#include "catalogue/Debaff.h"
 
 namespace ll {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/CharacterTypes.h"
+#include "foundation/CharacterTypes.h"
 
 namespace ll {
 

@@ -4,7 +4,7 @@
 
 #include "catalogue/ItemsController.h"
 #include "phone/PhoneFixture.h"
-#include "saves/SaveManager.h"
+#include "foundation/SaveManager.h"
 
 namespace ll {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/Debaff.h"
+#include "catalogue/Debaff.h"
 #include "engine/data/DesignerData.h"
 #include "phone/MobileCast.h"
 #include "phone/MobileEventResult.h"

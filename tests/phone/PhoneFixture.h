@@ -8,15 +8,15 @@
 #include "engine/Log.h"
 #include "engine/data/DesignerData.h"
 #include "phone/MobileController.h"
-#include "texts/GameSceneFixture.h"
+#include "support/GameFixture.h"
 
 namespace ll {
 
 // The game scene with the phone switched on, and a small cast of the test's own when asked.
-class PhoneFixture : public GameSceneFixture {
+class PhoneFixture : public testing::GameSceneTest {
 protected:
     void SetUp() override {
-        GameSceneFixture::SetUp();
+        GameSceneTest::SetUp();
         sink_ = Log::AddSink([this](LogLevel, const std::string& line) { log.push_back(line); });
         Rules().minWork = 0;
         // The test moves the game date itself; the clock would add day changes of its own.
@@ -24,7 +24,7 @@ protected:
     }
     void TearDown() override {
         Log::RemoveSink(sink_);
-        GameSceneFixture::TearDown();
+        GameSceneTest::TearDown();
     }
 
     static MobileController& Rules() { return MobileController::Instance(); }

@@ -7,9 +7,9 @@
 #include "engine/ui/Label.h"
 #include "core/TimeController.h"
 #include "phone/PhoneFixture.h"
-#include "saves/SaveManager.h"
+#include "foundation/SaveManager.h"
 #include "shell/DeathText.h"
-#include "shell/LocalizationController.h"
+#include "foundation/LocalizationController.h"
 #include "views/phone/PhoneScreen.h"
 
 namespace ll {

@@ -6,7 +6,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutElement.h"
 #include "phone/MobileUser.h"
-#include "shell/LocalizationController.h"
+#include "foundation/LocalizationController.h"
 #include "shell/ShellWidgets.h"
 #include "views/phone/PhoneLook.h"
 

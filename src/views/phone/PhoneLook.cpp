@@ -1,12 +1,12 @@
 #include "views/phone/PhoneLook.h"
 
-#include "core/F.h"
+#include "foundation/F.h"
 #include "engine/Object.h"
 #include "engine/StringFormat.h"
 #include "phone/Message.h"
 #include "platform/DateTime.h"
-#include "saves/MenuSaveForm.h"
-#include "shell/LocalizationController.h"
+#include "views/saves/MenuSaveForm.h"
+#include "foundation/LocalizationController.h"
 
 namespace ll::PhoneLook {
 

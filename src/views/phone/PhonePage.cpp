@@ -8,7 +8,7 @@
 #include "engine/ui/ScrollView.h"
 #include "phone/MobileController.h"
 #include "phone/MobileEventChoise.h"
-#include "shell/CharacterAppearanceProvider.h"
+#include "foundation/CharacterAppearanceProvider.h"
 #include "shell/LocalizatedText.h"
 #include "shell/ShellWidgets.h"
 #include "views/phone/PhoneLook.h"

@@ -9,11 +9,11 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Tween.h"
-#include "phone/MessageController.h"
+#include "views/phone/MessageController.h"
 #include "phone/MobileController.h"
-#include "shell/ArtController.h"
+#include "foundation/ArtController.h"
 #include "shell/LocalizatedText.h"
-#include "shell/LocalizationController.h"
+#include "foundation/LocalizationController.h"
 #include "views/phone/MessageForm.h"
 #include "views/phone/MobileUserLittleForm.h"
 #include "views/phone/PhoneLook.h"
@@ -32,7 +32,7 @@ void ClearChildren(Object& parent, const Object* keep = nullptr) {
 }
 
 std::string HomePicture() {
-    ArtController* art = ArtController::Instance();
+    ArtController* art = ArtController::TryInstance();
     if (art == nullptr) return {};
     const Item* home = ItemsController::CurrentHome();
     return art->GetItemSprite(ItemType::Home, home != nullptr ? home->index : -1, home != nullptr && home->isPremium);

@@ -14,7 +14,7 @@ void PhoneTabMark::OnEnable() {
 }
 
 void PhoneTabMark::Refresh() {
-    TabsController* bar = TabsController::Instance();
+    TabsController* bar = TabsController::TryInstance();
     if (bar == nullptr || !MobileController::Exists()) return;
     const MobileController& rules = MobileController::Instance();
     for (const TabsController::Tab& tab : bar->tabs) {

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "core/DebuffManager.h"
+#include "catalogue/DebuffManager.h"
 #include "engine/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Tween.h"
-#include "phone/MessageController.h"
-#include "shell/LocalizationController.h"
+#include "views/phone/MessageController.h"
+#include "foundation/LocalizationController.h"
 #include "shell/SubTab.h"
 
 namespace ll {

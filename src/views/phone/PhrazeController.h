@@ -1,5 +1,5 @@
 #pragma once
-#include "core/CharacterTypes.h"
+#include "foundation/CharacterTypes.h"
 #include "engine/Component.h"
 #include "engine/Geometry.h"
 #include "phone/PhrazeChoice.h"
