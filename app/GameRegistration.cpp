@@ -7,7 +7,6 @@
 #include "services/ServicesConsole.h"
 #include "shell/LocalizationRegistration.h"
 #include "shell/ShellRegistration.h"
-#include "views/phone/PhoneViewsRegistration.h"
 #include "views/phone/PhoneRegistration.h"
 #include "views/publisher/AdPlaceholderRegistration.h"
 
@@ -26,7 +25,6 @@ void RegisterGame() {
     RegisterPublisherConsole();
     RegisterAdPlaceholder();
     RegisterServicesConsole();
-    RegisterPhoneViews();
 }
 
 }  // namespace ll

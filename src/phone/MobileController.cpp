@@ -29,9 +29,9 @@ constexpr float kIcqVolume = 0.5F;
 
 bool TutorialRuns() { return TutorialState::IsActive(); }
 
-// A new event announces itself in the pop-up, unless the tutorial has the screen.
+// A new event announces itself in the pop-up, unless the tutorial or another message has the screen.
 void AnnounceEvent() {
-    if (TutorialRuns()) return;
+    if (TutorialRuns() || Notices::IsShowing()) return;
     Notices::Show(LocalizationController::GetText("MobileMessage"), false);
 }
 

@@ -83,6 +83,10 @@ TEST_F(PhoneSceneTests, DarlingWritesOnlyToASeriousJobWithASeriousPartner) {
     ItemsController::SetItem(partner, false);
     Rules().RefreshFamilyRule();
     EXPECT_TRUE(darlingOn());
+    // The partner's and the mother's pictures are the character's own.
+    EXPECT_EQ(User("Darling").Ava.rfind("art:phone/", 0), 0U) << User("Darling").Ava;
+    EXPECT_NE(User("Darling").Ava.find("darling"), std::string::npos);
+    EXPECT_NE(User("Mother").Ava.find("mother"), std::string::npos);
     items.Works[12]->exp = -1;
     Rules().RefreshFamilyRule();
     EXPECT_FALSE(darlingOn());  // the last reached job is the twelfth: not yet

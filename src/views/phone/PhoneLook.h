@@ -20,6 +20,7 @@ inline constexpr Color PlayerBubble = Color::Hex(0xDCF8C6);
 inline constexpr Color ServiceLine = Color::Hex(0xFFF1DE);
 inline constexpr Color Unread = Color::Hex(0xFFF4E8);
 inline constexpr Color Blind = Color::Hex(0x000000);
+inline constexpr Color Wallpaper = Color::Hex(0x4FA3C7);
 
 inline constexpr float AvatarSize = 84.0F;
 inline constexpr float EntryHeight = 150.0F;

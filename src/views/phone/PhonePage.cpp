@@ -40,12 +40,16 @@ void BuildHome(Object& screen, PhoneScreen::Parts& parts) {
     Object& home = screen.AddChild("Home");
     home.rect.Stretch();
     parts.home = &home;
+    // The wallpaper: a calm sky with the character's home in the middle of it.
+    Widgets::Box(home, "Sky", PhoneLook::Wallpaper).GetObject().rect.Stretch();
+    Image& glow = Widgets::Box(home, "Glow", Colors::Accent.WithAlpha(0.35F), Radius::Pill);
+    PhoneLook::Pinned(glow.GetObject(), {0.5F, 0}, {0, 250}, {440, 440});
     parts.homePicture = &Widgets::Picture(home, "Wallpaper", "");
-    parts.homePicture->GetObject().rect.Stretch();
-    parts.homePicture->preserveAspect = false;
-    Widgets::Box(home, "Shade", Color::Hex(0x1D2029, 0.35F)).GetObject().rect.Stretch();
+    PhoneLook::Pinned(parts.homePicture->GetObject(), {0.5F, 0}, {0, 290}, {360, 360});
+    parts.clock = &Widgets::Text(home, "Clock", "", Type::Heading, Colors::TextOnColor, Align::Center, true);
+    PhoneLook::Pinned(parts.clock->GetObject(), {0.5F, 0}, {0, 90}, {parts.width, 90});
 
-    Object& open = PhoneLook::Pinned(home.AddChild("OpenButton"), {0.5F, 0.5F}, {0, 40}, {240, 280});
+    Object& open = PhoneLook::Pinned(home.AddChild("OpenButton"), {0.5F, 1}, {0, -200}, {240, 280});
     Image& icon = Widgets::Box(open, "Icon", Colors::Secondary, Radius::Large, true);
     PhoneLook::Pinned(icon.GetObject(), {0.5F, 0}, {0, 0}, {200, 200});
     PhoneLook::Pinned(Widgets::Picture(icon.GetObject(), "Picture", "emoji:💬").GetObject(), {0.5F, 0.5F}, {0, 0}, {120, 120});
@@ -59,7 +63,7 @@ void BuildHome(Object& screen, PhoneScreen::Parts& parts) {
     open.AddComponent<Button>([] { MobileController::Instance().Show(); });
     parts.openButton = &open;
 
-    Object& locked = PhoneLook::Pinned(home.AddChild("OpenButtonDisabled"), {0.5F, 0.5F}, {0, 40}, {460, 420});
+    Object& locked = PhoneLook::Pinned(home.AddChild("OpenButtonDisabled"), {0.5F, 1}, {0, -120}, {460, 420});
     Image& lockedIcon = Widgets::Box(locked, "Icon", Colors::Disabled, Radius::Large);
     PhoneLook::Pinned(lockedIcon.GetObject(), {0.5F, 0}, {0, 0}, {200, 200});
     PhoneLook::Pinned(Widgets::Picture(lockedIcon.GetObject(), "Picture", "emoji:🔒").GetObject(), {0.5F, 0.5F}, {0, 0}, {110, 110});
@@ -151,6 +155,7 @@ void BuildPhonePage(Object& page) {
     Image& crack = Widgets::Picture(screen, "Crack", "art:phone/crack");
     crack.GetObject().rect.Stretch();
     crack.preserveAspect = false;
+    crack.color.a = 0.8F;
     parts.crack = &crack.GetObject();
     Image& blind = Widgets::Box(screen, "Blind", PhoneLook::Blind);
     blind.GetObject().rect.Stretch();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "catalogue/ItemsController.h"
+#include "core/Player.h"
 #include "engine/Object.h"
 #include "engine/Time.h"
 #include "engine/ui/Image.h"
@@ -83,12 +84,13 @@ void PhoneScreen::Open() {
 }
 
 Sequence PhoneScreen::Opening() {
-    MessageController::CheckMessage(LocalizationController::GetText("MobileMessage"));
+    // Any open message would lie over the phone's header and its back button.
+    MessageController::CloseMessage();
     const MobileController& rules = Rules();
     parts.blind->color = PhoneLook::Blind.WithAlpha(0.0F);
     parts.content->SetActive(false);
     parts.home->SetActive(false);
-    parts.homePicture->picture = HomePicture();
+    ShowHomeScreen();
     parts.blind->GetObject().SetActive(true);
     parts.crack->SetActive(rules.IsCracked());
     while (parts.blind->color.a < 1.0F) {
@@ -115,8 +117,14 @@ void PhoneScreen::Hide() {
     parts.blind->GetObject().SetActive(false);
     parts.content->SetActive(false);
     parts.home->SetActive(true);
+    ShowHomeScreen();
     currentUser = nullptr;
     if (MobileController::Exists()) Rules().isActive = false;
+}
+
+void PhoneScreen::ShowHomeScreen() {
+    parts.homePicture->picture = HomePicture();
+    parts.clock->SetText(PhoneLook::DateText(Player::DateCurrent()));
 }
 
 void PhoneScreen::ClickMenu() {

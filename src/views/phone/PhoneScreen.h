@@ -28,6 +28,7 @@ public:
     struct Parts {
         Object* home = nullptr;
         Image* homePicture = nullptr;
+        Label* clock = nullptr;  // the game date on the home screen
         Object* openButton = nullptr;
         Object* openButtonDisabled = nullptr;
         Object* appBadge = nullptr;
@@ -77,6 +78,7 @@ private:
     Sequence Opening();
     Sequence ShowingList(bool needWait);
     Sequence ScrollToNewest();
+    void ShowHomeScreen();
     void RefreshAvailability();
     void RefreshMark();
     void RefreshAnswers(const MobileUser& user);
