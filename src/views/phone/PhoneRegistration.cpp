@@ -205,7 +205,7 @@ void BuildCharacterSpeech(Scene& scene) {
     phrases.choice.healthDropFasterKey = tuning.String("healthDropFasterKey");
     phrases.choice.moodDropFasterKey = tuning.String("moodDropFasterKey");
     phrases.content = &content;
-    phrases.bubble = SpeechBubble::Make(card, "Phraze", {1, 0}, {-160, 24}, {560, 130});
+    phrases.bubble = SpeechBubble::Make(card, "Phraze", {1, 0}, {-150, 28}, {430, 124});
     phrases.bubble.object->AddComponent<Button>([&phrases] { phrases.Click(); });
 }
 
