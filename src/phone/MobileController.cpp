@@ -1,6 +1,7 @@
 #include "phone/MobileController.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_set>
 
 #include "catalogue/ItemsController.h"
@@ -310,10 +311,14 @@ Sequence MobileController::Applying(MobileUser& user, const MobileEventResult& c
     Update(user);
     co_await Seconds(kServiceDelay);
     const int64_t amount = result->Amount(ItemsController::SumSalary());
-    Player::AddHealth(result->changeHealth);
-    Player::AddMood(result->changeMood);
-    Player::SetMoney(Player::Money() + amount);
-    AddMessage(user, Message::ServiceLine, result->serviceKey, amount, result->changeHealth, result->changeMood);
+    // The line tells what really changed: a full bar takes no more, an empty one no less.
+    const float health = Player::Health();
+    const float mood = Player::Mood();
+    if (result->changeHealth != 0) Player::AddHealth(result->changeHealth);
+    if (result->changeMood != 0) Player::AddMood(result->changeMood);
+    if (amount != 0) Player::SetMoney(Player::Money() + amount);
+    AddMessage(user, Message::ServiceLine, result->serviceKey, amount, static_cast<int>(std::lround(Player::Health() - health)),
+               static_cast<int>(std::lround(Player::Mood() - mood)));
     Update(user);
     if (result->mobileEventType != MobileEventType::None) SaveManager::SaveEvent(std::string(ToString(result->mobileEventType)), true);
 }

@@ -104,6 +104,19 @@ TEST_F(MobileControllerTests, AnAnswerWritesTheLinesAndMovesTheStatsAsTheService
     EXPECT_NE(SaveManager::LoadMobileUser("Asker", "").find("AskAResultService"), std::string::npos);
 }
 
+TEST_F(MobileControllerTests, TheServiceLineTellsWhatAFullBarReallyTook) {
+    UseCast(nlohmann::json::array({Contact("Asker", {Big("Ask", true)})}));
+    Player::SetHealth(Player::MaxHealth());
+    Player::SetMood(Player::MaxMood() - 1.0F);
+    CheckAt(kDay);
+    Rules().Answer(User("Asker"), MobileEventChoise::A);  // +1 health, +2 mood
+    Settle();
+    const Message& service = *User("Asker").Story.back();
+    EXPECT_EQ(service.health, 0);
+    EXPECT_EQ(service.mood, 1);
+    EXPECT_EQ(service.money, 30);
+}
+
 TEST_F(MobileControllerTests, AResultOfAKindMarksTheLifeForItsSummary) {
     nlohmann::json event = Big("Deal", true);
     event["mobileEventChoise"]["aResult"]["MobileEventType"] = "Illegal";

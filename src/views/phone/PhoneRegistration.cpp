@@ -143,6 +143,13 @@ void RegisterMobileConsole() {
         }
         return flags;
     });
+    Console::Value("MobileController.Asking", [] {
+        std::string asking;
+        for (const auto& user : MobileController::Instance().Cast().Users) {
+            if (user->currentMobileEvent != nullptr) asking += (asking.empty() ? "" : " ") + user->saveKey;
+        }
+        return asking;
+    });
     Console::Action("MobileController.Show", [] { MobileController::Instance().Show(); });
     Console::Action("MobileController.DailyCheck", [] { MobileController::Instance().DailyCheck(); });
     Console::Command("MobileController.Chat", [](const std::vector<std::string>& args) -> std::optional<std::string> {
