@@ -5,17 +5,17 @@
 #include <unordered_set>
 
 #include "catalogue/ItemsController.h"
-#include "foundation/EventManager.h"
 #include "core/Player.h"
 #include "engine/Log.h"
 #include "engine/data/DesignerData.h"
-#include "foundation/Notices.h"
-#include "foundation/Sounds.h"
-#include "platform/RandomSource.h"
-#include "foundation/TutorialState.h"
-#include "foundation/SaveManager.h"
 #include "foundation/CharacterAppearanceProvider.h"
+#include "foundation/EventManager.h"
 #include "foundation/LocalizationController.h"
+#include "foundation/Notices.h"
+#include "foundation/SaveManager.h"
+#include "foundation/Sounds.h"
+#include "foundation/TutorialState.h"
+#include "platform/RandomSource.h"
 
 namespace ll {
 namespace {

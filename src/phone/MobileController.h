@@ -4,9 +4,9 @@
 
 #include "engine/Event.h"
 #include "engine/Singleton.h"
+#include "foundation/SoundClip.h"
 #include "phone/MobileCast.h"
 #include "platform/DateTime.h"
-#include "foundation/SoundClip.h"
 
 namespace ll {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "catalogue/ItemsController.h"
-#include "phone/PhoneFixture.h"
 #include "foundation/SaveManager.h"
+#include "phone/PhoneFixture.h"
 
 namespace ll {
 namespace {

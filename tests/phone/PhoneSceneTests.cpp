@@ -3,13 +3,15 @@
 #include <algorithm>
 
 #include "catalogue/ItemsController.h"
+#include "core/TimeController.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "core/TimeController.h"
-#include "phone/PhoneFixture.h"
-#include "foundation/SaveManager.h"
-#include "shell/DeathText.h"
 #include "foundation/LocalizationController.h"
+#include "foundation/SaveManager.h"
+#include "phone/PhoneFixture.h"
+#include "shell/DeathText.h"
+#include "shell/Theme.h"
+#include "views/phone/MessageForm.h"
 #include "views/phone/PhoneScreen.h"
 
 namespace ll {
@@ -111,6 +113,34 @@ TEST_F(PhoneSceneTests, TheListShowsWritersNewestFirstWithPreviewsAndCounters) {
     EXPECT_EQ(preview.Text().rfind("You: " + LocalizationController::GetText("PhoneJohn_Shift_A_Line").substr(0, 5), 0), 0U);
     EXPECT_TRUE(list.Child("Mike")->Child("Counter")->ActiveSelf());
     EXPECT_EQ(list.Child("Mike")->Child("Counter")->Child("Value")->GetComponent<Label>()->Text(), "1");
+}
+
+TEST_F(PhoneSceneTests, AShortLineSizesItsBubbleAndALongerOneTakesTheFixedWidth) {
+    MobileUser& mike = User("Mike");
+    const DateTime day = Player::DateCurrent();
+    mike.AddMessage(std::make_shared<Message>(Message::FromPlayer, "PhoneMike_VegasPlan_A_Line", day));    // 25 characters
+    mike.AddMessage(std::make_shared<Message>(Message::FromPlayer, "PhoneDarling_TripWhere_A_Line", day));  // 26
+    mike.AddMessage(std::make_shared<Message>(Message::ServiceLine, "", day, -250, 0, 3));
+    Find("Canvas/TabBar/Phone/Button").GetComponent<Button>()->Click();
+    Frames(120);
+    PhoneScreen& screen = *PhoneScreen::Instance();
+    screen.ShowUser(mike);
+    Frames(30);
+    std::vector<Object*> rows;
+    for (const auto& child : screen.parts.chatContent->Children()) {
+        if (child->Name() == "Message") rows.push_back(child.get());
+    }
+    ASSERT_EQ(rows.size(), 3U);
+    const float fixed = MessageForm::BubbleWidth(screen.parts.width - 2 * Theme::Space::S);
+    EXPECT_TRUE(rows[0]->GetComponent<MessageForm>()->sizedToText);
+    EXPECT_LE(rows[0]->Child("Bubble")->rect.size.x, fixed);
+    EXPECT_FALSE(rows[1]->GetComponent<MessageForm>()->sizedToText);
+    EXPECT_FLOAT_EQ(rows[1]->Child("Bubble")->rect.size.x, fixed);
+    // An empty service line shows its money and mood on a short pill.
+    Object& service = *rows[2]->Child("Service");
+    EXPECT_EQ(service.Child("Text"), nullptr);
+    EXPECT_EQ(service.Child("Values")->GetComponent<Label>()->Text(), "💰 -250   😊 +3");
+    EXPECT_FLOAT_EQ(service.rect.size.x, 370.0F);
 }
 
 // As a new player meets it: a life whose job buys the phone gets a message within weeks, the

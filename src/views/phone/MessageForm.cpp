@@ -17,9 +17,11 @@ using namespace Theme;
 constexpr float kDateHeight = 30.0F;
 constexpr float kGap = 12.0F;
 constexpr float kServiceEmptyWidth = 370.0F;
+// Room for the date under a very short line.
+constexpr float kLeastWidth = 200.0F;
 
-// A bubble of the contact or of the player.
-float Bubble(Object& row, float chatWidth, const Message& message, const std::string& avatar) {
+// A bubble of the contact or of the player; tells whether it follows its text's width.
+float Bubble(Object& row, float chatWidth, const Message& message, const std::string& avatar, bool& sized) {
     const bool mine = message.who == Message::FromPlayer;
     const float side = mine ? 1.0F : 0.0F;
     const float direction = mine ? -1.0F : 1.0F;
@@ -30,8 +32,9 @@ float Bubble(Object& row, float chatWidth, const Message& message, const std::st
     Label& label = Widgets::Text(row, "Text", text, Type::Small, Colors::Text, Align::Left);
     const float padding = PhoneLook::BubblePadding;
     const float fixed = MessageForm::BubbleWidth(chatWidth);
-    const bool fits = text.size() <= PhoneLook::FitTextLength || label.PreferredWidth() + 2 * padding <= fixed;
-    const float width = fits ? std::max(160.0F, std::min(fixed, label.PreferredWidth() + 2 * padding)) : fixed;
+    // A short line gets a bubble of its own size; a longer one wraps in the fixed width.
+    sized = PhoneLook::CharacterCount(text) <= PhoneLook::FitTextLength;
+    const float width = sized ? std::max(kLeastWidth, std::min(fixed, label.PreferredWidth() + 2 * padding)) : fixed;
     const float textHeight = label.PreferredHeight(width - 2 * padding);
     const float height = padding + textHeight + kDateHeight + padding * 0.5F;
 
@@ -85,11 +88,14 @@ float ServiceLine(Object& row, float chatWidth, const Message& message) {
 
 MessageForm& MessageForm::Make(Object& content, float chatWidth, const Message& message, const std::string& avatar) {
     Object& row = content.AddChild("Message");
-    const float height = message.who == Message::ServiceLine ? ServiceLine(row, chatWidth, message) : Bubble(row, chatWidth, message, avatar);
+    bool sized = false;
+    const float height =
+        message.who == Message::ServiceLine ? ServiceLine(row, chatWidth, message) : Bubble(row, chatWidth, message, avatar, sized);
     row.rect.size = {chatWidth, height};
     row.AddComponent<LayoutElement>(chatWidth, height);
     MessageForm& form = row.AddComponent<MessageForm>();
     form.message = &message;
+    form.sizedToText = sized;
     return form;
 }
 

@@ -19,6 +19,8 @@ public:
     static MessageForm& Make(Object& content, float chatWidth, const Message& message, const std::string& avatar);
 
     const Message* message = nullptr;
+    // The bubble follows its text's width (a short line) rather than the fixed width.
+    bool sizedToText = false;
 };
 
 }  // namespace ll

@@ -5,8 +5,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutElement.h"
-#include "phone/MobileUser.h"
 #include "foundation/LocalizationController.h"
+#include "phone/MobileUser.h"
 #include "shell/ShellWidgets.h"
 #include "views/phone/PhoneLook.h"
 

@@ -1,12 +1,14 @@
 #include "views/phone/PhoneLook.h"
 
-#include "foundation/F.h"
+#include <algorithm>
+
 #include "engine/Object.h"
 #include "engine/StringFormat.h"
+#include "foundation/F.h"
+#include "foundation/LocalizationController.h"
 #include "phone/Message.h"
 #include "platform/DateTime.h"
 #include "views/saves/MenuSaveForm.h"
-#include "foundation/LocalizationController.h"
 
 namespace ll::PhoneLook {
 
@@ -24,11 +26,21 @@ std::string LineText(const Message& message) {
     return text;
 }
 
+namespace {
+
+// A character starts at every byte that is not a UTF-8 continuation byte.
+bool StartsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U; }
+
+}  // namespace
+
+size_t CharacterCount(const std::string& text) {
+    return static_cast<size_t>(std::count_if(text.begin(), text.end(), StartsCharacter));
+}
+
 std::string Shortened(const std::string& text, size_t length) {
     size_t characters = 0;
     for (size_t i = 0; i < text.size(); ++i) {
-        // A character starts at every byte that is not a UTF-8 continuation byte.
-        if ((static_cast<unsigned char>(text[i]) & 0xC0U) == 0x80U) continue;
+        if (!StartsCharacter(text[i])) continue;
         if (characters == length) return text.substr(0, i) + "…";
         ++characters;
     }

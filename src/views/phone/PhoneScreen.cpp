@@ -10,11 +10,11 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Tween.h"
-#include "views/phone/MessageController.h"
-#include "phone/MobileController.h"
 #include "foundation/ArtController.h"
-#include "shell/LocalizatedText.h"
 #include "foundation/LocalizationController.h"
+#include "phone/MobileController.h"
+#include "shell/LocalizatedText.h"
+#include "views/phone/MessageController.h"
 #include "views/phone/MessageForm.h"
 #include "views/phone/MobileUserLittleForm.h"
 #include "views/phone/PhoneLook.h"
@@ -145,6 +145,15 @@ void PhoneScreen::ShowList(bool needWait) {
     currentUser = nullptr;
     chatShown_ = false;
     parts.title->SetText(LocalizationController::GetText("PhoneMessagesTitle"));
+    RebuildList();
+    parts.list->StopGliding();
+    parts.list->SetOffset(0.0F);
+    StopSequence(slide_);
+    slide_ = StartSequence(ShowingList(needWait));
+}
+
+// The contacts that have written, newest last line first. The list keeps where it was scrolled to.
+void PhoneScreen::RebuildList() {
     ClearChildren(*parts.listContent);
     std::vector<MobileUser*> written;
     for (const auto& user : Rules().Cast().Users) {
@@ -156,10 +165,6 @@ void PhoneScreen::ShowList(bool needWait) {
         MobileUserLittleForm::Make(*parts.listContent, parts.width, *user, [this](MobileUser& chosen) { ShowUser(chosen); });
     }
     parts.emptyNote->SetActive(written.empty());
-    parts.list->StopGliding();
-    parts.list->SetOffset(0.0F);
-    StopSequence(slide_);
-    slide_ = StartSequence(ShowingList(needWait));
 }
 
 Sequence PhoneScreen::ShowingList(bool needWait) {
@@ -169,8 +174,10 @@ Sequence PhoneScreen::ShowingList(bool needWait) {
 
 void PhoneScreen::SlideTo(bool chat) {
     const float width = parts.width;
-    StartSequence(MoveTo(*parts.listPage, {chat ? -width : 0.0F, 0.0F}, Theme::Motion::Normal));
-    StartSequence(MoveTo(*parts.chatPage, {chat ? 0.0F : width, 0.0F}, Theme::Motion::Normal));
+    StopSequence(listMove_);
+    StopSequence(chatMove_);
+    listMove_ = StartSequence(MoveTo(*parts.listPage, {chat ? -width : 0.0F, 0.0F}, Theme::Motion::Normal));
+    chatMove_ = StartSequence(MoveTo(*parts.chatPage, {chat ? 0.0F : width, 0.0F}, Theme::Motion::Normal));
 }
 
 // A chat -----------------------------------------------------------------------------------
@@ -192,7 +199,7 @@ void PhoneScreen::ShowUser(MobileUser& user) {
 void PhoneScreen::UpdateUser(MobileUser& user) {
     if (!parts.content->ActiveSelf()) return;
     if (!chatShown_) {
-        ShowList(false);
+        RebuildList();
         return;
     }
     if (&user != currentUser) return;

@@ -85,6 +85,7 @@ private:
     void AddLine(const MobileUser& user, size_t index);
     void RebuildChat(const MobileUser& user);
     void SlideTo(bool chat);
+    void RebuildList();
     void SeeChat(MobileUser& user);
 
     static inline PhoneScreen* instance_ = nullptr;
@@ -93,6 +94,8 @@ private:
     const Message* lastDrawn_ = nullptr;
     int opening_ = 0;
     int slide_ = 0;
+    int listMove_ = 0;
+    int chatMove_ = 0;
     int scroll_ = 0;
     Subscriptions rules_;
 };

@@ -7,9 +7,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Tween.h"
-#include "views/phone/MessageController.h"
 #include "foundation/LocalizationController.h"
 #include "shell/SubTab.h"
+#include "views/phone/MessageController.h"
 
 namespace ll {
 namespace {

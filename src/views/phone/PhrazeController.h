@@ -1,7 +1,7 @@
 #pragma once
-#include "foundation/CharacterTypes.h"
 #include "engine/Component.h"
 #include "engine/Geometry.h"
+#include "foundation/CharacterTypes.h"
 #include "phone/PhrazeChoice.h"
 #include "views/phone/SpeechBubble.h"
 

@@ -4,9 +4,9 @@
 #include "core/TimeController.h"
 #include "engine/Object.h"
 #include "engine/ui/Label.h"
+#include "foundation/LocalizationController.h"
 #include "views/phone/MainVisualFeature.h"
 #include "views/phone/MessageController.h"
-#include "foundation/LocalizationController.h"
 
 namespace ll {
 
