@@ -7,6 +7,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollView.h"
 #include "foundation/CharacterAppearanceProvider.h"
+#include "foundation/Sounds.h"
 #include "phone/MobileController.h"
 #include "phone/MobileEventChoise.h"
 #include "shell/LocalizatedText.h"
@@ -60,7 +61,10 @@ void BuildHome(Object& screen, PhoneScreen::Parts& parts) {
     parts.appBadge = &badge.GetObject();
     parts.appBadgeText = &Widgets::Text(badge.GetObject(), "Value", "", 30.0F, Colors::TextOnColor, Align::Center, true);
     parts.appBadgeText->GetObject().rect.Stretch();
-    open.AddComponent<Button>([] { MobileController::Instance().Show(); });
+    open.AddComponent<Button>([] {
+        Sounds::SoundBack();
+        MobileController::Instance().Show();
+    });
     parts.openButton = &open;
 
     Object& locked = PhoneLook::Pinned(home.AddChild("OpenButtonDisabled"), {0.5F, 1}, {0, -120}, {460, 420});

@@ -12,6 +12,7 @@
 #include "engine/ui/Tween.h"
 #include "foundation/ArtController.h"
 #include "foundation/LocalizationController.h"
+#include "foundation/Sounds.h"
 #include "phone/MobileController.h"
 #include "shell/LocalizatedText.h"
 #include "views/phone/MessageController.h"
@@ -128,6 +129,7 @@ void PhoneScreen::ShowHomeScreen() {
 }
 
 void PhoneScreen::ClickMenu() {
+    Sounds::SoundBack();
     if (chatShown_) {
         ShowList(false);
     } else {
@@ -136,7 +138,9 @@ void PhoneScreen::ClickMenu() {
 }
 
 void PhoneScreen::ClickVariant(int variant) {
-    if (currentUser != nullptr) Rules().Answer(*currentUser, variant);
+    if (currentUser == nullptr) return;
+    Sounds::SoundBack();
+    Rules().Answer(*currentUser, variant);
 }
 
 // The list ---------------------------------------------------------------------------------
@@ -162,7 +166,10 @@ void PhoneScreen::RebuildList() {
     std::stable_sort(written.begin(), written.end(),
                      [](const MobileUser* a, const MobileUser* b) { return a->LastMessage()->date > b->LastMessage()->date; });
     for (MobileUser* user : written) {
-        MobileUserLittleForm::Make(*parts.listContent, parts.width, *user, [this](MobileUser& chosen) { ShowUser(chosen); });
+        MobileUserLittleForm::Make(*parts.listContent, parts.width, *user, [this](MobileUser& chosen) {
+            Sounds::SoundBack();
+            ShowUser(chosen);
+        });
     }
     parts.emptyNote->SetActive(written.empty());
 }
