@@ -20,6 +20,7 @@
 #include "shell/SubTab.h"
 #include "shell/TabsController.h"
 #include "shell/Theme.h"
+#include "views/chance/GamesPage.h"
 #include "views/phone/PhonePage.h"
 #include "views/saves/HealthMoodSwitcher.h"
 
@@ -298,6 +299,8 @@ void BuildGameScreens(Scene& scene) {
             BuildMainPage(page, subTab, character);
         } else if (std::string(look.name) == "Phone") {
             BuildPhonePage(page);
+        } else if (std::string(look.name) == "Games") {
+            BuildGamesPage(page);
         } else {
             TitledPage(page, look);
         }
