@@ -38,13 +38,16 @@ void BM_PhoneLife(benchmark::State& state) {
         state.PauseTiming();
         size_t lines = 0;
         size_t stored = 0;
+        size_t archived = 0;
         for (const auto& user : phone.Cast().Users) {
             lines += user->Story.size();
             stored += SaveManager::LoadMobileUser(user->saveKey, "").size();
+            archived += SaveManager::LoadMobileUser(user->saveKey + MobileUser::ArchiveSuffix, "").size();
         }
         state.counters["days checked"] = events;
         state.counters["lines kept"] = static_cast<double>(lines);
-        state.counters["stored KB"] = static_cast<double>(stored) / 1024.0;
+        state.counters["records KB"] = static_cast<double>(stored) / 1024.0;
+        state.counters["archives KB"] = static_cast<double>(archived) / 1024.0;
         Engine::Reset();
         state.ResumeTiming();
     }

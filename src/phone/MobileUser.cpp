@@ -11,7 +11,10 @@ namespace ll {
 
 void MobileUser::AddMessage(std::shared_ptr<Message> message) {
     Story.push_back(std::move(message));
-    if (Story.size() > StoryLimit) Story.erase(Story.begin(), Story.end() - static_cast<std::ptrdiff_t>(StoryLimit));
+    if (Story.size() <= StoryLimit || archiveUnreadable_) return;
+    const auto batch = Story.begin() + static_cast<std::ptrdiff_t>(ArchiveBatch);
+    toArchive_.insert(toArchive_.end(), Story.begin(), batch);
+    Story.erase(Story.begin(), batch);
 }
 
 const Message* MobileUser::PreviewMessage() const {
@@ -41,7 +44,36 @@ MobileEvent* MobileUser::FirstActiveEvent() const {
     return found != MobileEvents.end() ? *found : nullptr;
 }
 
-void MobileUser::Save() const { SaveManager::SaveMobileUser(saveKey, record::Text(MobileUserSave(*this).ToJson())); }
+void MobileUser::Save() {
+    // The archive first: a game closed in between finds the batch twice rather than nowhere.
+    ArchivePending();
+    SaveManager::SaveMobileUser(saveKey, record::Text(MobileUserSave(*this).ToJson()));
+}
+
+void MobileUser::ArchivePending() {
+    if (toArchive_.empty()) return;
+    const std::string key = saveKey + ArchiveSuffix;
+    const std::string stored = SaveManager::LoadMobileUser(key, "");
+    RecordJson archive = RecordJson::object();
+    archive["Story"] = RecordJson::array();
+    if (!stored.empty()) {
+        std::string error;
+        auto read = record::ParseObject(stored, error);
+        if (read && (!read->contains("Story") || !(*read)["Story"].is_array())) error = "it holds no list \"Story\"";
+        if (!error.empty()) {
+            Log::Warning(Format("Stored archive \"{0}\" cannot be added to, it is kept as it is and the chat keeps its older lines: {1}",
+                                SaveManager::KEY_MobileUser + key, error));
+            Story.insert(Story.begin(), toArchive_.begin(), toArchive_.end());
+            toArchive_.clear();
+            archiveUnreadable_ = true;
+            return;
+        }
+        archive = std::move(*read);
+    }
+    for (const auto& message : toArchive_) archive["Story"].push_back(message->ToJson());
+    SaveManager::SaveMobileUser(key, record::Text(archive));
+    toArchive_.clear();
+}
 
 void MobileUser::LoadFromSave() {
     const std::string text = SaveManager::LoadMobileUser(saveKey, "");

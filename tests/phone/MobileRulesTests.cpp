@@ -55,14 +55,6 @@ TEST(MobileUserTests, ThePreviewSkipsAnEmptyServiceLineAndUnreadCountsOnlyRealLi
     EXPECT_EQ(user.UnreadCount(), 0);
 }
 
-TEST(MobileUserTests, ALongLifeKeepsTheNewestLinesOnly) {
-    MobileUser user;
-    for (size_t i = 0; i < MobileUser::StoryLimit + 50; ++i) user.AddMessage(Line(Message::FromContact, std::to_string(i), 1));
-    ASSERT_EQ(user.Story.size(), MobileUser::StoryLimit);
-    EXPECT_EQ(user.Story.front()->textKey, "50");
-    EXPECT_EQ(user.Story.back()->textKey, std::to_string(MobileUser::StoryLimit + 49));
-}
-
 // Each case breaks one thing in a valid cast; the load names the file, the contact and the field.
 struct BrokenCast {
     const char* what;

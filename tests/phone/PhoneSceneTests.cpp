@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "catalogue/ItemsController.h"
+#include "foundation/SaveDataJson.h"
 #include "core/TimeController.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -67,6 +68,39 @@ TEST_F(PhoneSceneTests, ADamagedStoredContactIsLoggedAndTheRestOfThePhoneWorks) 
     EXPECT_EQ(SaveManager::LoadMobileUser("Nobody", ""), R"({"Story": []})");  // kept as it was
     CheckAt(Player::DateCurrent().AddDays(1));
     EXPECT_EQ(Rules().NextEventFastNumber(), 1);
+}
+
+TEST_F(PhoneSceneTests, ALongChatMovesItsOlderLinesToTheArchiveAndLosesNone) {
+    MobileUser& mike = User("Mike");
+    const size_t total = MobileUser::StoryLimit + MobileUser::ArchiveBatch + 30;
+    for (size_t i = 0; i < total; ++i) {
+        mike.AddMessage(std::make_shared<Message>(Message::FromContact, std::to_string(i), Player::DateCurrent()));
+        mike.Save();
+    }
+    EXPECT_LE(mike.Story.size(), MobileUser::StoryLimit);
+    std::string error;
+    const auto archive = record::ParseObject(SaveManager::LoadMobileUser("Mike archive", ""), error);
+    ASSERT_TRUE(archive) << error;
+    const auto& archived = (*archive)["Story"];
+    ASSERT_EQ(archived.size() + mike.Story.size(), total);
+    EXPECT_EQ(archived.front()["textKey"], "0");
+    EXPECT_EQ(archived.back()["textKey"], std::to_string(archived.size() - 1));
+    EXPECT_EQ(mike.Story.front()->textKey, std::to_string(archived.size()));
+
+    Reload();
+    EXPECT_EQ(User("Mike").Story.size(), total - archived.size());
+}
+
+TEST_F(PhoneSceneTests, ADamagedArchiveIsKeptAndItsChatKeepsTheOlderLines) {
+    SaveManager::SaveMobileUser("Mike archive", "[broken");
+    MobileUser& mike = User("Mike");
+    for (size_t i = 0; i <= MobileUser::StoryLimit + 5; ++i) {
+        mike.AddMessage(std::make_shared<Message>(Message::FromContact, std::to_string(i), Player::DateCurrent()));
+        mike.Save();
+    }
+    EXPECT_EQ(mike.Story.size(), MobileUser::StoryLimit + 6);
+    EXPECT_EQ(SaveManager::LoadMobileUser("Mike archive", ""), "[broken");
+    EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& line) { return line.find("Mike archive") != std::string::npos; }), 1);
 }
 
 TEST_F(PhoneSceneTests, DarlingWritesOnlyToASeriousJobWithASeriousPartner) {
