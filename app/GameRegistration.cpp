@@ -3,6 +3,7 @@
 #include "catalogue/CatalogueRegistration.h"
 #include "chance/ChanceRegistration.h"
 #include "core/CoreRegistration.h"
+#include "monetisation/MonetisationRegistration.h"
 #include "publisher/PublisherConsole.h"
 #include "saves/SavesRegistration.h"
 #include "services/ServicesConsole.h"
@@ -21,6 +22,7 @@ void RegisterGame() {
     RegisterCatalogue();
     RegisterSaves();
     RegisterPhone();
+    RegisterMonetisation();
     RegisterChance();
     RegisterLocalization();
     RegisterShell();
