@@ -153,6 +153,8 @@ void BuildPhonePage(Object& page) {
     PhoneScreen& phoneScreen = page.AddComponent<PhoneScreen>();
     PhoneScreen::Parts& parts = phoneScreen.parts;
     parts.width = kScreenHole.w * kScale;
+    parts.phone = &phone;
+    parts.neededHeight = kTop + (kScreenHole.y + kScreenHole.h) * kScale + Space::S;
     BuildHome(screen, parts);
     BuildContent(screen, phoneScreen);
 

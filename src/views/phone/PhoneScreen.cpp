@@ -49,11 +49,22 @@ void PhoneScreen::OnEnable() {
     Listen(MobileController::NotificationChanged, [this] { RefreshMark(); });
     Listen(MobileController::OpenRequested, [this] { Open(); });
     Listen(MobileController::HideRequested, [this] { Hide(); });
+    FitToPage();
     Hide();
     RefreshAvailability();
     RefreshMark();
     // Taking the Phone tab is the player's wish to read: the phone opens by itself when there is one.
     if (MobileController::IsAvailable()) Open();
+}
+
+// A shorter page (a taller status bar, a wider window) shrinks the whole phone so that its screen
+// stays above the tab bar.
+void PhoneScreen::FitToPage() {
+    const Object& page = GetObject();
+    const float scale = page.WorldScale().y;
+    const float height = scale > 0.0F ? page.WorldRect().h / scale : 0.0F;
+    if (height <= 0.0F || parts.neededHeight <= 0.0F) return;
+    parts.phone->rect.SetScale(std::min(1.0F, height / parts.neededHeight));
 }
 
 void PhoneScreen::OnDisable() {

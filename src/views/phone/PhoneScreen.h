@@ -50,6 +50,9 @@ public:
         Object* crack = nullptr;
         Image* blind = nullptr;
         float width = 0.0F;
+        // The phone in its hand, and the page height its screen needs at full size.
+        Object* phone = nullptr;
+        float neededHeight = 0.0F;
     };
     Parts parts;
 
@@ -79,6 +82,7 @@ private:
     Sequence ShowingList(bool needWait);
     Sequence ScrollToNewest();
     void ShowHomeScreen();
+    void FitToPage();
     void RefreshAvailability();
     void RefreshMark();
     void RefreshAnswers(const MobileUser& user);
