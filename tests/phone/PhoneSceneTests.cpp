@@ -149,6 +149,15 @@ TEST_F(PhoneSceneTests, TheListShowsWritersNewestFirstWithPreviewsAndCounters) {
     EXPECT_EQ(list.Child("Mike")->Child("Counter")->Child("Value")->GetComponent<Label>()->Text(), "1");
 }
 
+TEST_F(PhoneSceneTests, ThePhonesScreenAndItsAnswerButtonsStayOnThePage) {
+    Find("Canvas/TabBar/Phone/Button").GetComponent<Button>()->Click();
+    Frames(60);
+    const Rect page = Find("Canvas/Pages/PhonePage").WorldRect();
+    const Rect screen = Find("Canvas/Pages/PhonePage/Phone/Screen").WorldRect();
+    EXPECT_GE(screen.y, page.y);
+    EXPECT_LE(screen.y + screen.h, page.y + page.h + 0.5F);
+}
+
 TEST_F(PhoneSceneTests, AShortLineSizesItsBubbleAndALongerOneTakesTheFixedWidth) {
     MobileUser& mike = User("Mike");
     const DateTime day = Player::DateCurrent();
