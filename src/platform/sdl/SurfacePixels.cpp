@@ -6,6 +6,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 namespace ll::SurfacePixels {
 namespace {
@@ -64,9 +67,64 @@ void SpreadAlphas(__m128i alphas32, __m128i& low, __m128i& high) {
 }
 #endif
 
+#if defined(__x86_64__) && defined(__GNUC__)
+// The same blends eight pixels a step where the processor has AVX2 (most desktops since
+// 2013); the sums are those of the four-pixel path, so the pixels come out the same.
+#define LL_BLEND_AVX2 1
+[[gnu::target("avx2")]] inline __m256i Div255x16(__m256i x) {
+    const __m256i r = _mm256_add_epi16(x, _mm256_set1_epi16(128));
+    return _mm256_srli_epi16(_mm256_add_epi16(r, _mm256_srli_epi16(r, 8)), 8);
+}
+
+[[gnu::target("avx2")]] inline __m256i BlendHalf16(__m256i s16, __m256i d16, __m256i a) {
+    const __m256i inverse = _mm256_sub_epi16(_mm256_set1_epi16(255), a);
+    return Div255x16(_mm256_add_epi16(_mm256_mullo_epi16(s16, a), _mm256_mullo_epi16(d16, inverse)));
+}
+
+[[gnu::target("avx2")]] inline __m256i Blend8(__m256i s, __m256i d, __m256i alphas32) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i sOpaque = _mm256_or_si256(s, _mm256_set1_epi32(static_cast<int>(0xFF000000U)));
+    const __m256i a16 = _mm256_or_si256(alphas32, _mm256_slli_epi32(alphas32, 16));
+    const __m256i low = BlendHalf16(_mm256_unpacklo_epi8(sOpaque, zero), _mm256_unpacklo_epi8(d, zero), _mm256_unpacklo_epi32(a16, a16));
+    const __m256i high = BlendHalf16(_mm256_unpackhi_epi8(sOpaque, zero), _mm256_unpackhi_epi8(d, zero), _mm256_unpackhi_epi32(a16, a16));
+    return _mm256_packus_epi16(low, high);
+}
+
+// Blends whole groups of eight; returns how many pixels it did.
+[[gnu::target("avx2")]] int BlendRowAvx2(const Uint32* src, Uint32* dst, int count, Uint32 alpha) {
+    const __m256i alphaMask = _mm256_set1_epi32(0xFF);
+    const __m256i modulation = _mm256_set1_epi16(static_cast<short>(alpha));
+    int x = 0;
+    for (; x + 8 <= count; x += 8) {
+        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + x));
+        __m256i a = _mm256_and_si256(_mm256_srli_epi32(s, 24), alphaMask);
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(a, _mm256_setzero_si256())) == -1) continue;
+        if (alpha == 255) {
+            if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(a, alphaMask)) == -1) {
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + x), s);
+                continue;
+            }
+        } else {
+            a = Div255x16(_mm256_mullo_epi16(a, modulation));
+        }
+        auto* out = reinterpret_cast<__m256i*>(dst + x);
+        _mm256_storeu_si256(out, Blend8(s, _mm256_loadu_si256(out), a));
+    }
+    return x;
+}
+
+bool HasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2") != 0;
+    return has;
+}
+#endif
+
 // Blends count pixels of src (their alpha times alpha) over dst.
 void BlendRow(const Uint32* src, Uint32* dst, int count, Uint32 alpha) {
     int x = 0;
+#if defined(LL_BLEND_AVX2)
+    if (HasAvx2()) x = BlendRowAvx2(src, dst, count, alpha);
+#endif
 #if defined(__SSE2__)
     const __m128i alphaMask = _mm_set1_epi32(0xFF);
     const __m128i modulation = _mm_set1_epi16(static_cast<short>(alpha));
