@@ -113,6 +113,24 @@ void SpreadAlphas(__m128i alphas32, __m128i& low, __m128i& high) {
     return x;
 }
 
+// The colour's share worked out once, as in BlendFillRow; returns how many pixels it did.
+[[gnu::target("avx2")]] int BlendFillRowAvx2(Uint32 colour, Uint32 alpha, Uint32* dst, int count) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i s16 = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(colour | 0xFF000000U)), zero);
+    const __m256i share = _mm256_add_epi16(_mm256_mullo_epi16(s16, _mm256_set1_epi16(static_cast<short>(alpha))), _mm256_set1_epi16(128));
+    const __m256i inverse = _mm256_set1_epi16(static_cast<short>(255 - alpha));
+    int x = 0;
+    for (; x + 8 <= count; x += 8) {
+        auto* out = reinterpret_cast<__m256i*>(dst + x);
+        const __m256i d = _mm256_loadu_si256(out);
+        const __m256i low = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), inverse), share);
+        const __m256i high = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), inverse), share);
+        _mm256_storeu_si256(out, _mm256_packus_epi16(_mm256_srli_epi16(_mm256_add_epi16(low, _mm256_srli_epi16(low, 8)), 8),
+                                                     _mm256_srli_epi16(_mm256_add_epi16(high, _mm256_srli_epi16(high, 8)), 8)));
+    }
+    return x;
+}
+
 bool HasAvx2() {
     static const bool has = __builtin_cpu_supports("avx2") != 0;
     return has;
@@ -172,6 +190,9 @@ void FillRow(Uint32* dst, int count, Uint32 pixel) {
 // Blends count pixels of one colour at one alpha over dst.
 void BlendFillRow(Uint32 colour, Uint32 alpha, Uint32* dst, int count) {
     int x = 0;
+#if defined(LL_BLEND_AVX2)
+    if (HasAvx2()) x = BlendFillRowAvx2(colour, alpha, dst, count);
+#endif
 #if defined(__SSE2__)
     // The colour's share is the same for every pixel: s × a + 128 once, then per pixel
     // only d × (255 - a) is added (the same sums Blend4 makes, so the same pixels).
