@@ -20,6 +20,9 @@
 #include "shell/SubTab.h"
 #include "shell/TabsController.h"
 #include "shell/Theme.h"
+#include "views/catalogue/CatalogueListsView.h"
+#include "views/catalogue/ItemFormBigScreen.h"
+#include "views/catalogue/WorkPage.h"
 
 namespace ll {
 namespace {
@@ -236,8 +239,6 @@ void BuildSubTabs(Object& pages, SubTab& subTab) {
         viewport.rect.Stretch(Space::M, 180, Space::M, Space::M);
         Widgets::ScrollColumn(viewport, 0);
         ScrollView& list = *viewport.GetComponent<ScrollView>();
-        Pinned(Widgets::KeyText(viewport, "EmptyNote", "shell_list_empty", Type::Body, Colors::TextMuted).GetObject(), {0.5F, 0},
-               {0, 120}, {800, 80});
         panel.SetActive(false);
         subTab.panels.push_back({&panel, &content, &list});
     }
@@ -294,13 +295,15 @@ void BuildGameScreens(Scene& scene) {
         Object& page = Page(pages, look);
         if (std::string(look.name) == "Life") {
             BuildMainPage(page, subTab, character);
-        } else {
+        } else if (std::string(look.name) != "Work") {
             TitledPage(page, look);
         }
     }
     BuildSubTabs(pages, subTab);
+    BuildWorkPage(*pages.Find("WorkPage"), BuildCatalogueLists(screens, subTab));
     BuildStatusBar(canvas, *pages.Find("LifePage"), player, clock, character);
     BuildTabBar(canvas, pages, tabs);
+    BuildItemFormBig(canvas);
     BuildGameOverScreens(scene.Root());
 }
 
