@@ -2,6 +2,7 @@
 
 #include "catalogue/CatalogueRegistration.h"
 #include "core/CoreRegistration.h"
+#include "monetisation/MonetisationRegistration.h"
 #include "phone/PhoneRegistration.h"
 #include "publisher/PublisherConsole.h"
 #include "saves/SavesRegistration.h"
@@ -19,6 +20,7 @@ void RegisterGame() {
     RegisterCatalogue();
     RegisterSaves();
     RegisterPhone();
+    RegisterMonetisation();
     RegisterLocalization();
     RegisterShell();
     RegisterPublisherConsole();

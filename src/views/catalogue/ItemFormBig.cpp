@@ -14,11 +14,10 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Tween.h"
-#include "saves/SaveManager.h"
 #include "shell/BackController.h"
 #include "shell/LocalizatedText.h"
 #include "shell/Settings.h"
-#include "views/catalogue/CardAds.h"
+#include "monetisation/AdsController.h"
 #include "views/catalogue/ItemFormLittle.h"
 #include "views/catalogue/RequirementForm.h"
 #include "views/catalogue/StudyFormLittle.h"
@@ -53,6 +52,10 @@ void ItemFormBig::OnEnable() {
                            &EventManager::StudyChanged}) {
         Listen(*event, check);
     }
+    // The month an ad earned for the job asked for is the catalogue's to add; the panel looks again after it.
+    Listen(EventManager::AdCompleted, [this](AdSource source) {
+        if (source == AdSource::WorkExperience) CheckButton();
+    });
     Listen(Input::BackPressed, [this] { ClickClose(); });
 }
 
@@ -297,11 +300,8 @@ void ItemFormBig::ClickGet() {
     CheckButton();
 }
 
-void ItemFormBig::AddNeededWorkExperience(int months) {
-    if (WorkBuffer == nullptr || WorkBuffer->requirement.neededWork == nullptr) return;
-    Work& needed = *WorkBuffer->requirement.neededWork;
-    needed.exp += months;
-    SaveManager::SaveExperience(needed.CommonKey(), needed.exp);
+void ItemFormBig::ClickAd() {
+    if (Work* needed = ExperienceOnOffer()) AdsController::ShowWorkExperienceAd(needed);
 }
 
 void ItemFormBig::ClickClose() {

@@ -70,7 +70,8 @@ public:
     void ClickClose();
     void CheckButton();
     void ClickGet();
-    void AddNeededWorkExperience(int months);
+    // The ad that earns a month of the experience the shown job asks for.
+    void ClickAd();
     bool isActive() const;
 
     FormState ButtonState() const { return state_; }

@@ -7,7 +7,6 @@
 #include "engine/ui/LayoutGroup.h"
 #include "shell/ShellWidgets.h"
 #include "shell/Theme.h"
-#include "views/catalogue/CardAds.h"
 #include "views/catalogue/ItemFormBig.h"
 #include "views/catalogue/RequirementForm.h"
 
@@ -116,7 +115,7 @@ ItemFormBig& BuildItemFormBig(Object& canvas) {
     form.getLabel = get.GetObject().Find("Label")->GetComponent<Label>();
 
     Button& ad = Widgets::TextButton(content, "AdButton", "panel_work_ad", Colors::Accent, Colors::Text,
-                                     [] { CardAds::ShowWorkExperience(); });
+                                     [&form] { form.ClickAd(); });
     Pinned(ad.GetObject(), {0.5F, 1}, {0, -Space::L}, {640, Size::ButtonHeight});
     Pinned(Widgets::Picture(ad.GetObject(), "Icon", "emoji:📺").GetObject(), {0, 0.5F}, {Space::L, 0}, {64, 64});
     form.adButton = &ad.GetObject();

@@ -9,12 +9,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "monetisation/AdSource.h"
-#include "saves/SaveManager.h"
+#include "monetisation/AdsController.h"
 #include "shell/LocalizatedText.h"
 #include "shell/ShellWidgets.h"
 #include "shell/Theme.h"
-#include "views/catalogue/CardAds.h"
 #include "views/catalogue/ItemFormBig.h"
 
 namespace ll {
@@ -30,7 +28,13 @@ AdSource AdSourceOf(ItemType type) {
     }
 }
 
-int AdsWatched(ItemType type) { return SaveManager::LoadAdsCount(std::string(ToString(AdSourceOf(type)))); }
+int AdsWatched(ItemType type) {
+    switch (type) {
+        case ItemType::Cat: return AdsController::CatAds();
+        case ItemType::Dog: return AdsController::DogAds();
+        default: return AdsController::ParrotAds();
+    }
+}
 
 }  // namespace
 
@@ -137,7 +141,7 @@ void ItemFormLittle::CheckButton() {
 
 void ItemFormLittle::ClickButton() {
     if (CurrentFormState == FormState::Future && IsAdGated() && !item->IsAvailableToBuy()) {
-        CardAds::Show(AdSourceOf(item->itemType));
+        AdsController::ShowAd(AdSourceOf(item->itemType));
         return;
     }
     ClickCard();

@@ -11,12 +11,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "monetisation/AdSource.h"
+#include "monetisation/AdsController.h"
 #include "shell/LocalizatedText.h"
 #include "shell/LocalizationController.h"
 #include "shell/ShellWidgets.h"
 #include "shell/Theme.h"
-#include "views/catalogue/CardAds.h"
 #include "views/catalogue/ItemFormBig.h"
 
 namespace ll {
@@ -130,12 +129,12 @@ void StudyFormLittle::SetState(FormState state) {
 
 void StudyFormLittle::CheckAd() {
     const bool unfinished = CurrentFormState != FormState::Past && !study->isPremium;
-    adButton->SetActive(unfinished && (forceAdButton || CardAds::IsAvailable()));
+    adButton->SetActive(unfinished && (forceAdButton || AdsController::IsAdAvailable()));
 }
 
 void StudyFormLittle::ClickAd() {
-    if (CardAds::IsAvailable()) {
-        CardAds::Show(AdSource::Study, this);
+    if (AdsController::IsAdAvailable()) {
+        AdsController::ShowAd(AdSource::Study, study);
     } else {
         // The tutorial's way: the course counts as done and the next settlement completes it.
         study->exp = study->startMonth;
