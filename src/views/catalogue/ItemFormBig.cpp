@@ -28,6 +28,8 @@ namespace {
 
 constexpr float OffScreen = 2400.0F;
 constexpr float SlideSeconds = 0.2F;
+constexpr const char* MonthlyCostIcon = "emoji:📆";
+constexpr const char* SalaryIcon = "emoji:💵";
 
 bool HasMoneyFiguresWhenPremium(ItemType type) {
     return type == ItemType::Family || type == ItemType::Cat || type == ItemType::Dog;
@@ -75,6 +77,7 @@ void ItemFormBig::Show(ItemFormLittle& card) {
     WorkBuffer = nullptr;
     StudyBuffer = nullptr;
     picture->picture = item.picture;
+    monthlyIcon->picture = MonthlyCostIcon;
     // An offer counts as owned: its money figures are not what it is got for.
     const bool money = !item.isPremium || HasMoneyFiguresWhenPremium(item.itemType);
     if (money) ShowMoney(item.Cost(), item.costMonth, F::GetString(item.Cost()) != "0" && !item.isPremium, item.isPremium);
@@ -91,6 +94,7 @@ void ItemFormBig::Show(WorkFormLittle& card) {
     WorkBuffer = &work;
     StudyBuffer = nullptr;
     picture->picture = work.sprite;
+    monthlyIcon->picture = SalaryIcon;
     figures->SetActive(true);
     priceObject->SetActive(false);
     plus->SetActive(false);
@@ -106,6 +110,7 @@ void ItemFormBig::Show(StudyFormLittle& card) {
     WorkBuffer = nullptr;
     StudyBuffer = &study;
     picture->picture = study.sprite;
+    monthlyIcon->picture = MonthlyCostIcon;
     figures->SetActive(!study.isPremium);
     priceObject->SetActive(false);
     plus->SetActive(false);
@@ -240,6 +245,7 @@ bool ItemFormBig::CheckItemState() {
 bool ItemFormBig::CheckStudyState() {
     Study* study = StudyBuffer;
     monthlyText->color = ColorNormal;
+    splash->color = study->exp >= 0 ? ColorItemReached : ColorItemNotReached;
     if (study->isPremium) {
         state_ = study->exp == -1 ? FormState::Future : FormState::Past;
         return true;
@@ -261,6 +267,7 @@ bool ItemFormBig::CheckStudyState() {
 bool ItemFormBig::CheckWorkState() {
     Work* work = WorkBuffer;
     monthlyText->color = ColorNormal;
+    splash->color = work->exp >= 0 ? ColorItemReached : ColorItemNotReached;
     if (ItemsController::CheckWork(work, false)) {
         state_ = FormState::Active;
         enabled_ = false;

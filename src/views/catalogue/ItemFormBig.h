@@ -49,6 +49,8 @@ public:
     Label* priceText = nullptr;
     Object* plus = nullptr;
     Label* monthlyText = nullptr;
+    // A cost each month, or a salary.
+    Image* monthlyIcon = nullptr;
     Object* ownedMark = nullptr;
     Image* getButton = nullptr;
     Button* getAction = nullptr;

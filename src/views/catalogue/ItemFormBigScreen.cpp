@@ -89,6 +89,7 @@ ItemFormBig& BuildItemFormBig(Object& canvas) {
     form.plus = &plus;
     Object* monthly = nullptr;
     form.monthlyText = &Figure(figures, "Monthly", "emoji:📆", monthly);
+    form.monthlyIcon = monthly->Find("Icon")->GetComponent<Image>();
     form.figures = &figures;
     Image& owned = Widgets::Box(content, "Owned", Colors::Secondary.WithAlpha(0.16F), Radius::Pill);
     Pinned(owned.GetObject(), {0.5F, 0}, {0, 780}, {420, 80});

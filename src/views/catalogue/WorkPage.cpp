@@ -14,6 +14,7 @@
 #include "shell/Theme.h"
 #include "views/catalogue/CatalogueCards.h"
 #include "views/catalogue/WorkFormLittle.h"
+#include "views/catalogue/WorkListFocus.h"
 #include "views/catalogue/WorkSectionController.h"
 
 namespace ll {
@@ -100,6 +101,7 @@ void BuildWorkPage(Object& page, CatalogueCards& cards) {
     column.controlChildWidth = column.childForceExpandWidth = true;
     column.padding = Padding::Symmetric(Space::S, Space::M);
     ScrollView& scroll = *viewport.GetComponent<ScrollView>();
+    page.AddComponent<WorkListFocus>().list = &scroll;
 
     // The strip: a chip per section that brings its heading to the top of the list.
     Object& strip = Pinned(panel.AddChild("Sections"), {0.5F, 0}, {0, 136}, {ChipSize * SectionCount + Space::S * (SectionCount - 1), ChipSize});

@@ -1,0 +1,21 @@
+#include "views/catalogue/WorkListFocus.h"
+
+#include "catalogue/ItemsController.h"
+#include "catalogue/Work.h"
+#include "engine/Object.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ScrollView.h"
+
+namespace ll {
+
+void WorkListFocus::OnEnable() {
+    if (list == nullptr || list->content == nullptr) return;
+    const Work* work = ItemsController::CurrentWork();
+    Object* card = work != nullptr ? list->content->Child(work->CommonKey()) : nullptr;
+    // Sections left behind hide themselves, so the places are those of the list as it is now.
+    Layout::RebuildNow(*list->content);
+    list->StopGliding();
+    list->SetOffset(card != nullptr ? card->rect.position.y : 0.0F);
+}
+
+}  // namespace ll

@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/Component.h"
+
+namespace ll {
+
+class ScrollView;
+
+// Opens the work list at the job held, so that the next step of the career is in view.
+class WorkListFocus : public Component {
+public:
+    ScrollView* list = nullptr;
+
+protected:
+    void OnEnable() override;
+};
+
+}  // namespace ll
