@@ -244,6 +244,11 @@ void HeadlessDriver::Where(const std::vector<std::string>& args) {
             }
         }
     }
+    // Nor what something else covers there.
+    Object* hit = Engine::Get().Pick(centre);
+    bool reached = false;
+    for (const Object* up = hit; up != nullptr && !reached; up = up->Parent()) reached = up == &object;
+    if (!reached) throw ConsoleError(args[0] + " is covered by " + (hit != nullptr ? hit->Path() : std::string("nothing")));
     out_ << std::lround(centre.x) << ' ' << std::lround(centre.y) << '\n';
 }
 
