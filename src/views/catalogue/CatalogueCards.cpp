@@ -5,6 +5,7 @@
 #include "catalogue/Work.h"
 #include "core/EventManager.h"
 #include "engine/Object.h"
+#include "engine/ui/LayoutGroup.h"
 #include "shell/LocalizationController.h"
 #include "views/catalogue/ItemFormLittle.h"
 #include "views/catalogue/QuickFormLittle.h"
@@ -139,7 +140,7 @@ void CatalogueCards::RefreshSections() {
 
 float CatalogueCards::CurrentCardOffset(ItemType type) const {
     for (const ItemFormLittle* card : items.at(static_cast<size_t>(type))) {
-        if (card->CurrentFormState == FormState::Active) return card->GetObject().rect.position.y;
+        if (card->CurrentFormState == FormState::Active) return Layout::PlacedTop(card->GetObject());
     }
     return 0.0F;
 }

@@ -15,7 +15,7 @@ void WorkListFocus::OnEnable() {
     // Sections left behind hide themselves, so the places are those of the list as it is now.
     Layout::RebuildNow(*list->content);
     list->StopGliding();
-    list->SetOffset(card != nullptr ? card->rect.position.y : 0.0F);
+    list->SetOffset(card != nullptr ? Layout::PlacedTop(*card) : 0.0F);
 }
 
 }  // namespace ll
