@@ -486,10 +486,13 @@ bool ItemsController::UseQuick(Quick& quick) {
 
 // The month -----------------------------------------------------------------------------
 
-void ItemsController::SettleJob(Work* work, bool isAdditional) {
-    // The work-time boost doubles the main salary only while there is no side job.
+int ItemsController::SalaryFactor(bool isAdditional) {
     const bool doubled = Player::IsWorkTime() && (isAdditional || CurrentWorkAdditional() == nullptr);
-    Player::SetMoney(Player::Money() + static_cast<int64_t>(work->salary) * (doubled ? 2 : 1));
+    return doubled ? 2 : 1;
+}
+
+void ItemsController::SettleJob(Work* work, bool isAdditional) {
+    Player::SetMoney(Player::Money() + static_cast<int64_t>(work->salary) * SalaryFactor(isAdditional));
     work->exp += Settings::IsCheat ? 11 : 1;
     SaveManager::SaveExperience(work->CommonKey(), work->exp);
     if (!CheckRequirement(work->requirement, true, false)) {

@@ -88,6 +88,9 @@ public:
         return CurrentWorkAdditional() != nullptr ? CurrentWorkAdditional()->salary : 0;
     }
     static int SumSalary() { return CurrentWorkSalary() + CurrentWorkAdditionalSalary(); }
+    // 2 while the work-time boost doubles the job's salary, else 1: the side job is always doubled,
+    // the main job only while there is no side job.
+    static int SalaryFactor(bool isAdditional);
     // The reward money of ads, revivals and daily rewards: the best salaries times the job's factor, in hundreds.
     static int BonusMoney();
     int GetLastReachedWorkIndex(bool isAdditional) const;

@@ -119,6 +119,7 @@ void BuildGameOverScreens(Object& sceneRoot) {
     Button& ad = BottomButton(revival.card, "AdButton", "GameOverRevivalAd", Colors::Secondary, Colors::TextOnColor,
                               Space::XL + 2 * (Size::ButtonHeight + Space::M), [&gameOver] { gameOver.ClickAd(); });
     revival.card.AddComponent<AdAvailabilityButtons>().disableIfNoAds.push_back(&ad);
+    Widgets::Picture(ad.GetObject(), "Icon", "emoji:📺").GetObject().rect.Pin({0, 0.5F}, {Space::L, 0}, {Size::IconSmall, Size::IconSmall});
     Object& adReward = ad.GetObject().AddChild("Reward");
     adReward.rect.Pin({1, 0.5F}, {-Space::L, 0}, {180, 60});
     view.revivalMoneyByAd = &Widgets::Text(adReward, "Money", "", Type::Caption, Colors::TextOnColor, Align::Right, true);

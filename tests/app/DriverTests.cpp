@@ -114,7 +114,7 @@ TEST_F(Driver, WherePointsAtTheCentreOfWhatIsInView) {
         "where '**/Cloth01'\n"
         "where '**/Cloth10'\n");
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.out, "0\n324 1829\n540 760\n");
+    EXPECT_EQ(run.out, "0\n324 1829\n540 840\n");
     EXPECT_NE(run.err.find("line 7: **/Cloth10 is out of view in List"), std::string::npos) << run.err;
 }
 

@@ -5,6 +5,7 @@
 #include "monetisation/AdsController.h"
 #include "platform/DeviceClock.h"
 #include "shell/LocalizatedText.h"
+#include "views/core/ImagePulsating.h"
 
 namespace ll {
 
@@ -30,6 +31,10 @@ void WorkAdButton::SetLook(bool ready) {
     if (workHasAdGO != nullptr) workHasAdGO->SetActive(ready);
     if (workNotAdGO != nullptr) workNotAdGO->SetActive(!ready);
     if (caption != nullptr) caption->SetText(ready ? ReadyKey : CoolingKey);
+    if (ready && readyPulse != nullptr) {
+        readyPulse->SetEnabled(false);
+        readyPulse->SetEnabled(true);
+    }
 }
 
 Sequence WorkAdButton::CoolDown() {
