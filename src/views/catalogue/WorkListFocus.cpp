@@ -2,6 +2,7 @@
 
 #include "catalogue/ItemsController.h"
 #include "catalogue/Work.h"
+#include "core/EventManager.h"
 #include "engine/Object.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollView.h"
@@ -9,6 +10,11 @@
 namespace ll {
 
 void WorkListFocus::OnEnable() {
+    Listen(EventManager::WorkChanged, [this] { Focus(); });
+    Focus();
+}
+
+void WorkListFocus::Focus() {
     if (list == nullptr || list->content == nullptr) return;
     const Work* work = ItemsController::CurrentWork();
     Object* card = work != nullptr ? list->content->Child(work->CommonKey()) : nullptr;
