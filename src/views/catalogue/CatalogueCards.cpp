@@ -1,15 +1,17 @@
 #include "views/catalogue/CatalogueCards.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "catalogue/Item.h"
 #include "catalogue/ItemsController.h"
 #include "catalogue/Work.h"
 #include "core/EventManager.h"
-#include <utility>
-
 #include "engine/Engine.h"
 #include "engine/Object.h"
 #include "engine/ui/LayoutGroup.h"
 #include "shell/LocalizationController.h"
+#include "shell/Theme.h"
 #include "views/catalogue/ItemFormLittle.h"
 #include "views/catalogue/QuickFormLittle.h"
 #include "views/catalogue/StudyFormLittle.h"
@@ -156,7 +158,10 @@ void CatalogueCards::RefreshSections() {
 
 float CatalogueCards::CurrentCardOffset(ItemType type) const {
     for (const ItemFormLittle* card : items.at(static_cast<size_t>(type))) {
-        if (card->CurrentFormState == FormState::Active) return Layout::PlacedTop(card->GetObject());
+        if (card->CurrentFormState != FormState::Active) continue;
+        // A list never shown yet has not placed its cards.
+        Layout::RebuildNow(*card->GetObject().Parent());
+        return std::max(0.0F, Layout::PlacedTop(card->GetObject()) - Theme::Space::M);
     }
     return 0.0F;
 }

@@ -39,6 +39,7 @@ bool HasMoneyFiguresWhenPremium(ItemType type) {
 
 void ItemFormBig::Awake() {
     if (instance_ == nullptr) instance_ = this;
+    if (content != nullptr) restY_ = content->rect.position.y;
     // The driving course opens the way to every car.
     const auto& studies = ItemsController::Instance().Studies;
     if (!studies.empty()) requirementForCar.neededStudy = studies.front();
@@ -181,7 +182,8 @@ Sequence ItemFormBig::Opening(bool readable) {
     Settings::OpenPointSound();
     isShowing = false;
     Object& moved = *content;
-    co_await Tween(SlideSeconds, Ease::OutCubic, [&moved](float t) { moved.rect.position.y = OffScreen * (1.0F - t); });
+    co_await Tween(SlideSeconds, Ease::OutCubic,
+                   [&moved, rest = restY_](float t) { moved.rect.position.y = Lerp(OffScreen, rest, t); });
 }
 
 void ItemFormBig::CheckButton() {

@@ -104,6 +104,7 @@ private:
     bool readable_ = false;
     FormState state_ = FormState::Unknown;
     bool enabled_ = false;
+    float restY_ = 0.0F;  // where the content stands while the panel is open
 };
 
 }  // namespace ll

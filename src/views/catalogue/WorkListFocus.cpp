@@ -1,11 +1,14 @@
 #include "views/catalogue/WorkListFocus.h"
 
+#include <algorithm>
+
 #include "catalogue/ItemsController.h"
 #include "catalogue/Work.h"
 #include "core/EventManager.h"
 #include "engine/Object.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollView.h"
+#include "shell/Theme.h"
 
 namespace ll {
 
@@ -21,7 +24,7 @@ void WorkListFocus::Focus() {
     // Sections left behind hide themselves, so the places are those of the list as it is now.
     Layout::RebuildNow(*list->content);
     list->StopGliding();
-    list->SetOffset(card != nullptr ? Layout::PlacedTop(*card) : 0.0F);
+    list->SetOffset(card != nullptr ? std::max(0.0F, Layout::PlacedTop(*card) - Theme::Space::M) : 0.0F);
 }
 
 }  // namespace ll
