@@ -17,11 +17,11 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextMeasure.h"
 #include "engine/ui/Toggle.h"
+#include "foundation/SaveManager.h"
 #include "platform/DeviceClock.h"
 #include "platform/MemoryPreferences.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/sdl/SdlOffscreen.h"
-#include "saves/SaveManager.h"
 #include "shell/SubTab.h"
 #include "shell/Theme.h"
 
@@ -161,7 +161,7 @@ void BM_DrawGameFrame(benchmark::State& state) {
     MeasureTextWith(offscreen.target.Target());
     StartGameSceneForBench();
     for (int i = 1; i < 60; ++i) Engine::Get().Step(1.0F / 60.0F);  // past the scene's reveal
-    if (view != GameView::LifePage) SubTab::Instance()->Show(SubTab::Clothes);
+    if (view != GameView::LifePage) SubTab::Instance().Show(SubTab::Clothes);
     for (int i = 0; i < 30; ++i) Engine::Get().Step(1.0F / 60.0F);
     if (view == GameView::DetailPanel) Engine::Get().Tap(*Engine::Get().Find("**/Cloth03"));
     for (int i = 0; i < 30; ++i) Engine::Get().Step(1.0F / 60.0F);

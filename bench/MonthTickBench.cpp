@@ -2,7 +2,7 @@
 
 #include "GameSceneBench.h"
 #include "catalogue/ItemsController.h"
-#include "core/EventManager.h"
+#include "foundation/EventManager.h"
 #include "core/Player.h"
 #include "core/TimeController.h"
 #include "views/catalogue/CatalogueCards.h"

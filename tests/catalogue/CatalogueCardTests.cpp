@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "monetisation/AdsFixture.h"
-#include "shell/ArtController.h"
+#include "foundation/ArtController.h"
 #include "shell/SubTab.h"
 #include "shell/TabsController.h"
 #include "views/catalogue/ItemFormBig.h"
@@ -98,7 +98,7 @@ TEST_F(CatalogueCardTest, AJobHeldInAnEarlierSectionFadesAndTheBoostedJobShowsTh
     Player::AddWorkTime(10);
     Frames(1);
     EXPECT_EQ(current.card.price->Text(), "2x730");
-    EXPECT_EQ(current.card.picture->picture, ArtController::Instance()->Cup);
+    EXPECT_EQ(current.card.picture->picture, ArtController::Instance().Cup);
     EXPECT_EQ(current.slider->CurrentLook(), SliderCustom::Look::Coffee);
     EXPECT_EQ(CardOf<WorkFormLittle>("Work202").CurrentFormState, FormState::Future);
 }
@@ -117,7 +117,7 @@ TEST_F(CatalogueCardTest, ACourseWaitsForTheCourseItNeedsEvenWithTheMoney) {
 }
 
 TEST_F(CatalogueCardTest, AUsedBoostRisesItsIconAndCoolsDown) {
-    SubTab::Instance()->Show(SubTab::HealthBoosts);
+    SubTab::Instance().Show(SubTab::HealthBoosts);
     Frames(20);
     QuickFormLittle& card = CardOf<QuickFormLittle>("QuickHealth01");
     Player::SetHealth(50.0F);
@@ -131,15 +131,15 @@ TEST_F(CatalogueCardTest, AUsedBoostRisesItsIconAndCoolsDown) {
 }
 
 TEST_F(CatalogueCardTest, AChangeOfTabClosesTheSubTabAndTheDetailPanel) {
-    SubTab::Instance()->Show(SubTab::Clothes);
+    SubTab::Instance().Show(SubTab::Clothes);
     Frames(20);
     CardOf<ItemFormLittle>("Cloth02").ClickCard();
     Frames(2);
     ASSERT_TRUE(Panel().isActive());
-    TabsController::Instance()->ClickTab(1);
+    TabsController::Instance().ClickTab(1);
     Frames(40);
     EXPECT_FALSE(Panel().isActive());
-    EXPECT_FALSE(SubTab::Instance()->isActive());
+    EXPECT_FALSE(SubTab::Instance().isActive());
 }
 
 class PetCardTest : public testing::AdsTest {};

@@ -1,10 +1,10 @@
 #include "catalogue/CatalogueFixture.h"
-#include "core/DebuffManager.h"
-#include "core/EventManager.h"
+#include "catalogue/DebuffManager.h"
+#include "foundation/EventManager.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
 #include "engine/ui/Label.h"
-#include "shell/LocalizationController.h"
+#include "foundation/LocalizationController.h"
 #include "views/catalogue/FinancesTab.h"
 
 namespace ll {

@@ -9,7 +9,7 @@
 #include "engine/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "shell/LocalizationController.h"
+#include "foundation/LocalizationController.h"
 #include "monetisation/AdsFixture.h"
 #include "shell/SubTab.h"
 #include "shell/TabsController.h"
@@ -123,8 +123,8 @@ TEST_F(ItemFormBigTest, ThePanelClosesByItsButtonByBackByASubTabAndByAChangeOfTa
     const std::pair<const char*, std::function<void()>> ways[] = {
         {"its button", [] { Panel().ClickClose(); }},
         {"back", [] { Input::Back(); }},
-        {"a sub-tab", [] { SubTab::Instance()->Show(SubTab::Cars); }},
-        {"a tab", [] { TabsController::Instance()->ClickTab(0); }},
+        {"a sub-tab", [] { SubTab::Instance().Show(SubTab::Cars); }},
+        {"a tab", [] { TabsController::Instance().ClickTab(0); }},
     };
     for (const auto& [way, close] : ways) {
         Open<ItemFormLittle>("Cloth02");

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/F.h"
-#include "shell/LocalizationController.h"
+#include "foundation/F.h"
+#include "foundation/LocalizationController.h"
 
 namespace ll {
 namespace {
@@ -47,6 +47,13 @@ TEST(F, CompactMoneyText) {
         {99999999999, "100B"}, {123456789012, "123.5B"},
     };
     for (const auto& [amount, text] : cases) EXPECT_EQ(F::GetString(amount), text) << amount;
+}
+
+TEST(F, SignedMoneyTextSignsOnlyAmountsAboveZero) {
+    EXPECT_EQ(F::GetSignedString('+', 1600), "+1600");
+    EXPECT_EQ(F::GetSignedString('-', 12345), "-12.35K") << "an expense is written as a positive amount with its sign";
+    EXPECT_EQ(F::GetSignedString('+', 0), "0");
+    EXPECT_EQ(F::GetSignedString('+', -500), "-500") << "a negative balance carries its own minus";
 }
 
 TEST(AgeExtension, AgeGroups) {

@@ -4,16 +4,16 @@
 #include <utility>
 
 #include "catalogue/ItemsController.h"
-#include "core/DebuffManager.h"
-#include "core/EventManager.h"
+#include "catalogue/DebuffManager.h"
+#include "foundation/EventManager.h"
+#include "foundation/F.h"
 #include "engine/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Tween.h"
-#include "shell/LocalizationController.h"
+#include "foundation/LocalizationController.h"
 #include "shell/Theme.h"
-#include "views/core/MoneyText.h"
 
 namespace ll {
 namespace {
@@ -59,7 +59,7 @@ void SetRow(FinancesTab::RowView& view, const void* record, const std::string& p
         if (view.icon != nullptr) view.icon->picture = picture;
         if (view.label != nullptr) view.label->SetText(makeLabel());
     }
-    if (view.amount != amount && view.value != nullptr) view.value->SetText(SignedMoneyText(sign, amount));
+    if (view.amount != amount && view.value != nullptr) view.value->SetText(F::GetSignedString(sign, amount));
     view.amount = amount;
     if (view.value != nullptr) view.value->color = valueColor;
 }
@@ -112,7 +112,7 @@ int64_t FinancesTab::Fill() {
     }
 
     if (resultText != nullptr) {
-        if (shownBalance_ != balance) resultText->SetText(SignedMoneyText('+', balance));
+        if (shownBalance_ != balance) resultText->SetText(F::GetSignedString('+', balance));
         resultText->color = balance > 0 ? colorPositive : balance < 0 ? colorNegative : normal;
     }
     shownBalance_ = balance;

@@ -4,8 +4,8 @@
 #include "catalogue/ItemsController.h"
 #include "catalogue/Study.h"
 #include "catalogue/Work.h"
-#include "core/EventManager.h"
-#include "core/F.h"
+#include "foundation/EventManager.h"
+#include "foundation/F.h"
 #include "core/Player.h"
 #include "engine/Input.h"
 #include "engine/Object.h"
@@ -16,7 +16,7 @@
 #include "engine/ui/Tween.h"
 #include "shell/BackController.h"
 #include "shell/LocalizatedText.h"
-#include "shell/Settings.h"
+#include "foundation/Sounds.h"
 #include "monetisation/AdsController.h"
 #include "views/catalogue/ItemFormLittle.h"
 #include "views/catalogue/RequirementForm.h"
@@ -178,8 +178,8 @@ Sequence ItemFormBig::Opening(bool readable) {
     nameText->GetObject().GetComponent<LocalizatedText>()->SetText(keys.first);
     descriptionText->GetObject().GetComponent<LocalizatedText>()->SetText(keys.second);
     CheckButton();
-    if (WorkBuffer != nullptr && !enabled_) Settings::PlayLucky(LuckyType::No);
-    Settings::OpenPointSound();
+    if (WorkBuffer != nullptr && !enabled_) Sounds::PlayLucky(LuckyType::No);
+    Sounds::OpenPointSound();
     isShowing = false;
     Object& moved = *content;
     co_await Tween(SlideSeconds, Ease::OutCubic,
@@ -304,7 +304,7 @@ void ItemFormBig::ClickGet() {
         ItemsController::SetWork(WorkBuffer, true);
     } else if (StudyBuffer != nullptr) {
         ItemsController::SetStudy(StudyBuffer, true);
-        if (!StudyBuffer->isPremium) Settings::MoneySpendSound();
+        if (!StudyBuffer->isPremium) Sounds::MoneySpendSound();
     }
     CheckButton();
 }
@@ -329,7 +329,7 @@ Sequence ItemFormBig::Closing() {
     RequirementBuffer.Clear();
     content->rect.position.y = OffScreen;
     panel->SetActive(false);
-    Settings::OpenPointSound();
+    Sounds::OpenPointSound();
 }
 
 }  // namespace ll

@@ -4,7 +4,7 @@
 
 #include "catalogue/ItemsController.h"
 #include "catalogue/Work.h"
-#include "core/EventManager.h"
+#include "foundation/EventManager.h"
 #include "engine/Object.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollView.h"

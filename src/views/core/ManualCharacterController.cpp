@@ -1,7 +1,7 @@
 #include "views/core/ManualCharacterController.h"
 
 #include "engine/Log.h"
-#include "shell/CharacterAppearanceProvider.h"
+#include "foundation/CharacterAppearanceProvider.h"
 #include "shell/SpriteImage.h"
 
 namespace ll {

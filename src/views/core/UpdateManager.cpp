@@ -1,17 +1,17 @@
 #include "views/core/UpdateManager.h"
 
 #include "catalogue/ItemsController.h"
-#include "core/EventManager.h"
+#include "foundation/EventManager.h"
+#include "foundation/F.h"
 #include "core/Player.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "shell/ArtController.h"
-#include "shell/CharacterAppearanceProvider.h"
+#include "foundation/ArtController.h"
+#include "foundation/CharacterAppearanceProvider.h"
 #include "shell/SpriteImage.h"
 #include "views/core/ManualCharacterController.h"
-#include "views/core/MoneyText.h"
 
 namespace ll {
 namespace {
@@ -50,12 +50,12 @@ void UpdateManager::SetBalanceUI() {
     const int64_t expenses = MonthlyExpenses();
     const int64_t balance = income - expenses;
     if (incomeText != nullptr) {
-        incomeText->SetText(SignedMoneyText('+', income));
+        incomeText->SetText(F::GetSignedString('+', income));
         incomeText->color = Player::IsWorkTime() ? colorProfitWorkTime : colorNeutral;
     }
-    if (expensesText != nullptr) expensesText->SetText(SignedMoneyText('-', expenses));
+    if (expensesText != nullptr) expensesText->SetText(F::GetSignedString('-', expenses));
     if (balanceText != nullptr) {
-        balanceText->SetText(SignedMoneyText('+', balance));
+        balanceText->SetText(F::GetSignedString('+', balance));
         balanceText->color = balance > 0 ? colorBalancePositive : balance < 0 ? colorBalanceNegative : colorNeutral;
     }
 }
@@ -86,7 +86,7 @@ void UpdateManager::OnPossession(ItemType type, const std::vector<Image*>& image
 
 void UpdateManager::OnHome() {
     const Item* home = ItemsController::CurrentHome();
-    const ArtController* art = ArtController::Instance();
+    const ArtController* art = ArtController::TryInstance();
     SetItemImages(homes, home != nullptr ? home->picture : art != nullptr ? art->Home0 : std::string());
     SetBalanceUI();
 }

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/CatalogueTypes.h"
+#include "foundation/CatalogueTypes.h"
 #include "engine/Geometry.h"
 #include "engine/Singleton.h"
 

@@ -1,6 +1,6 @@
 #include "views/monetisation/WorkAdButton.h"
 
-#include "core/EventManager.h"
+#include "foundation/EventManager.h"
 #include "engine/Object.h"
 #include "monetisation/AdsController.h"
 #include "platform/DeviceClock.h"
