@@ -1,6 +1,7 @@
 #include "app/GameRegistration.h"
 
 #include "catalogue/CatalogueRegistration.h"
+#include "chance/ChanceRegistration.h"
 #include "core/CoreRegistration.h"
 #include "monetisation/MonetisationRegistration.h"
 #include "publisher/PublisherConsole.h"
@@ -22,6 +23,7 @@ void RegisterGame() {
     RegisterSaves();
     RegisterPhone();
     RegisterMonetisation();
+    RegisterChance();
     RegisterLocalization();
     RegisterShell();
     RegisterPublisherConsole();

@@ -23,6 +23,7 @@
 #include "views/catalogue/FinancesTab.h"
 #include "views/catalogue/ItemFormBigScreen.h"
 #include "views/catalogue/WorkPage.h"
+#include "views/chance/GamesPage.h"
 #include "views/core/LifeStage.h"
 #include "views/core/UpdateManager.h"
 #include "views/monetisation/AdScreens.h"
@@ -304,6 +305,8 @@ void BuildGameScreens(Scene& scene) {
         Object& page = Page(pages, look);
         if (std::string(look.name) == "Life") {
             BuildMainPage(page, subTab, updates);
+        } else if (std::string(look.name) == "Games") {
+            BuildGamesPage(page);
         } else if (std::string(look.name) != "Work") {
             TitledPage(page, look);
         }
