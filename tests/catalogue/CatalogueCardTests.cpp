@@ -9,6 +9,7 @@
 #include "engine/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "monetisation/AdsFixture.h"
 #include "foundation/ArtController.h"
 #include "shell/SubTab.h"
@@ -135,6 +136,26 @@ TEST_F(CatalogueCardTest, AChangeOfTabClosesTheSubTabAndTheDetailPanel) {
     Frames(40);
     EXPECT_FALSE(Panel().isActive());
     EXPECT_FALSE(SubTab::Instance().isActive());
+}
+
+TEST_F(CatalogueCardTest, ALongListScrollsByWheelAndByDrag) {
+    SubTab::Instance().Show(SubTab::Cars);
+    Frames(20);
+    ScrollView& list = *SubTab::Instance().panels.at(SubTab::Cars).list;
+    ASSERT_GT(list.MaxOffset(), CatalogueCard::Height * 5) << "every car has its card";
+    list.Wheel(-2.0F);
+    Frames(30);
+    const float wheeled = list.Offset();
+    EXPECT_GT(wheeled, 0.0F);
+    list.BeginDrag();
+    for (int i = 0; i < 6; ++i) {
+        list.Drag(-40.0F);
+        Frames(1);
+    }
+    list.EndDrag();
+    Frames(60);
+    EXPECT_GT(list.Offset(), wheeled + 200.0F) << "a flick glides on past the finger";
+    EXPECT_LE(list.Offset(), list.MaxOffset());
 }
 
 class PetCardTest : public testing::AdsTest {};
