@@ -28,6 +28,7 @@
 #include "views/core/UpdateManager.h"
 #include "views/monetisation/AdScreens.h"
 #include "views/monetisation/WorkAdButton.h"
+#include "views/phone/PhonePage.h"
 #include "views/saves/HealthMoodSwitcher.h"
 
 namespace ll {
@@ -305,6 +306,8 @@ void BuildGameScreens(Scene& scene) {
         Object& page = Page(pages, look);
         if (std::string(look.name) == "Life") {
             BuildMainPage(page, subTab, updates);
+        } else if (std::string(look.name) == "Phone") {
+            BuildPhonePage(page);
         } else if (std::string(look.name) == "Games") {
             BuildGamesPage(page);
         } else if (std::string(look.name) != "Work") {
