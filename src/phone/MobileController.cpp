@@ -243,10 +243,7 @@ Sequence MobileController::Showing(MobileEvent& event, int stage, bool fromReloa
             event.answer2 = -1;
             if (!fromReload) {
                 const MobileEventChoise& question = *event.mobileEventChoise;
-                const auto amount = question.partOfSalary != 0.0F
-                                        ? static_cast<int64_t>(static_cast<double>(ItemsController::SumSalary()) *
-                                                               static_cast<double>(question.partOfSalary))
-                                        : 0;
+                const int64_t amount = SalaryShare(ItemsController::SumSalary(), question.partOfSalary);
                 AddMessage(user, Message::FromContact, question.messageKey, amount);
                 event.dateStart = Player::DateCurrent();
             }

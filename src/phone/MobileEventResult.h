@@ -7,6 +7,10 @@
 
 namespace ll {
 
+// The money a share of the salaries comes to. A share never moves less than 100 either way, so
+// that a poor life still feels the outcome; a question names the same figure its result moves.
+int64_t SalaryShare(int64_t sumSalary, float partOfSalary);
+
 // An outcome of a phone event: the contact's reply, the service line and what it does to
 // the character.
 struct MobileEventResult {
@@ -23,8 +27,7 @@ struct MobileEventResult {
     std::unique_ptr<MobileEventResult> otherResult;
     int chanceOtherResult = 0;
 
-    // The money moved at this sum of salaries. A share never moves less than 100 either way,
-    // so that a poor life still feels the outcome.
+    // The money moved at this sum of salaries.
     int64_t Amount(int64_t sumSalary) const;
 };
 

@@ -36,9 +36,9 @@ namespace {
 
 using namespace Theme;
 
-constexpr float StatusTop = 30.0F;
-constexpr float StatusHeight = 450.0F;
-constexpr float PagesTop = StatusTop + StatusHeight + Space::M;
+constexpr float StatusTop = Size::StatusBarTop;
+constexpr float StatusHeight = Size::StatusBarHeight;
+constexpr float PagesTop = Size::StatusBarBottom + Space::M;
 constexpr float TabBarHeight = 200.0F;
 constexpr float PagesBottom = TabBarHeight + Space::S;
 

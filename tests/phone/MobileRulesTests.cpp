@@ -30,6 +30,8 @@ TEST(MobileEventResultTests, AShareOfTheSalariesNeverMovesLessThanAHundred) {
         result.partOfSalary = c.part;
         result.changeMoney = c.fixed;
         EXPECT_EQ(result.Amount(c.salaries), c.expected) << c.part << " " << c.fixed;
+        // A question that names a share names the figure its result will move.
+        if (c.share) EXPECT_EQ(SalaryShare(c.salaries, c.part), c.expected) << c.part;
     }
 }
 
