@@ -52,7 +52,7 @@ bool Deliver(const WindowEvent& event, bool& hidden) {
 
 }  // namespace
 
-int RunWindow() {
+int RunWindow(float speed) {
     SdlFonts fonts;
     SdlWindow window("Life Ladder", {Canvas::ReferenceWidth, Canvas::ReferenceHeight}, kWindowWidth, kWindowHeight, fonts);
     MeasureTextWith(window.Target());
@@ -78,7 +78,7 @@ int RunWindow() {
             window.WaitForEvents(0.05);
             continue;
         }
-        engine.Step(std::clamp(elapsed, 0.0F, kLongestStep));
+        engine.Step(std::clamp(elapsed, 0.0F, kLongestStep) * speed);
         // A frame with nothing new on screen is not drawn (see SdlWindow).
         DrawScene(window.Target(), Theme::Colors::Background);
         // Paced here, whatever vsync the driver claims: a present that does not wait for the
