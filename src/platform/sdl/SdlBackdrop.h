@@ -28,7 +28,7 @@ public:
 
 private:
     // A cell's colour as 0xAARRGGBB; 0 is "anything" (every known colour is opaque).
-    static constexpr int kCell = 4;
+    static constexpr int kCell = 8;
     struct Span {
         int x0, y0, x1, y1;  // cells touched
     };
