@@ -97,7 +97,7 @@ void StudyFormLittle::CheckButton() {
     const int left = study->startMonth - std::max(study->exp, 0);
     if (left != monthsShown_) {
         monthsShown_ = left;
-        monthsText->SetText(std::to_string(left) + " " + LocalizationController::GetText("month"));
+        monthsText->SetText(F::GetMonthText(left));
     }
     if (ItemsController::CheckStudy(study, false)) {
         bar->fillAmount = std::max(MinBar, static_cast<float>(study->exp) / static_cast<float>(std::max(1, study->startMonth)));
