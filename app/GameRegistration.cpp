@@ -4,6 +4,7 @@
 #include "core/CoreRegistration.h"
 #include "phone/PhoneRegistration.h"
 #include "publisher/PublisherConsole.h"
+#include "rewards/RewardsRegistration.h"
 #include "saves/SavesRegistration.h"
 #include "services/ServicesConsole.h"
 #include "shell/LocalizationRegistration.h"
@@ -19,6 +20,7 @@ void RegisterGame() {
     RegisterCatalogue();
     RegisterSaves();
     RegisterPhone();
+    RegisterRewards();
     RegisterLocalization();
     RegisterShell();
     RegisterPublisherConsole();
