@@ -50,8 +50,6 @@ int64_t DailyController::MoneyOf(int dayIndex) const {
     return static_cast<int64_t>(day.moneyK * static_cast<float>(ItemsController::BonusMoney()));
 }
 
-void DailyController::Awake() { design_ = DailyDesign::Load(); }
-
 void DailyController::OnEnabled() {
     if (SaveManager::CurrentSaveIndex() < 0) return;
     day_ = SaveManager::LoadDailyDayNumber(0);

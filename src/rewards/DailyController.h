@@ -16,6 +16,9 @@ class DailyController : public Singleton<DailyController> {
 public:
     static constexpr const char* TypeName = "DailyController";
 
+    // The designer values are read at once: the panel lays out its tiles while the scene is built.
+    DailyController() : design_(DailyDesign::Load()) {}
+
     // Day or its ready time changed: a start, a collection, a clamp.
     static inline Event<> Changed;
     // The once-a-second check ran; countdowns refresh on it.
@@ -48,7 +51,6 @@ public:
     void CheckStatus();
 
 protected:
-    void Awake() override;
     void OnEnabled() override;
 
 private:

@@ -20,6 +20,7 @@
 #include "shell/SubTab.h"
 #include "shell/TabsController.h"
 #include "shell/Theme.h"
+#include "views/rewards/RewardsScreens.h"
 
 namespace ll {
 namespace {
@@ -301,6 +302,7 @@ void BuildGameScreens(Scene& scene) {
     BuildSubTabs(pages, subTab);
     BuildStatusBar(canvas, *pages.Find("LifePage"), player, clock, character);
     BuildTabBar(canvas, pages, tabs);
+    BuildRewardsScreens(scene.Root(), *pages.Find("LifePage/Stage"));
     BuildGameOverScreens(scene.Root());
 }
 
