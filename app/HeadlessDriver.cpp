@@ -8,6 +8,7 @@
 #include "engine/Console.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/PathPattern.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "platform/DeviceClock.h"
@@ -29,7 +30,9 @@ float ParseClockMove(const std::string& text) {
 
 Object& FindByPath(const std::string& path) {
     Object* object = Engine::Get().Find(path);
-    if (object == nullptr) throw ConsoleError("no object at " + path);
+    if (object == nullptr) {
+        throw ConsoleError(PathPattern::HasWildcard(path) ? "no object matches " + path : "no object at " + path);
+    }
     return *object;
 }
 

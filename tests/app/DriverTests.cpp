@@ -74,21 +74,23 @@ TEST_F(Driver, PlaysALifeAndKeepsItInTheStore) {
 TEST_F(Driver, ANewLifeStartsFromTheMenuWithATypedName) {
     const Outcome run = Execute(
         "frames 30\n"
-        "tap Canvas/Main/NewGameButton\n"
+        "tap '**/NewGameButton'\n"
         "frames 30\n"
-        "tap Canvas/Creation/ChooseStep/NextButton\n"
+        "tap '**/FaceAsianFemale'\n"
+        "tap '**/ChooseStep/**/NextButton'\n"
         "frames 30\n"
         "type Canvas/Creation/NameStep/NameCard/NameField 'Анна Smith'\n"
         "expect-text Canvas/Creation/NameStep/NameCard/NameField 'Анна Smith'\n"
         "tap Canvas/Creation/NameStep/StartButton\n"
         "frames 240\n"
         "get Player.PlayerName\n"
+        "get Player.Race\n"
         "expect-text Canvas/StatusBar/Name 'Анна Smith'\n"
         "expect-pref 'Save index 0 PlayerName' 'Анна Smith'\n"
         "type Canvas/StatusBar/Name oops\n");
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.out, "Анна Smith\n");
-    EXPECT_NE(run.err.find("line 13: Canvas/StatusBar/Name is no input field"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "Анна Smith\nAsian\n");
+    EXPECT_NE(run.err.find("line 15: Canvas/StatusBar/Name is no input field"), std::string::npos) << run.err;
 }
 
 TEST_F(Driver, AFailingLineIsNamedAndEndsTheRun) {
@@ -102,6 +104,8 @@ TEST_F(Driver, AFailingLineIsNamedAndEndsTheRun) {
         {"call Nobody.Knows\n", "line 1: unknown operation Nobody.Knows"},
         {"scene Game\nexpect Player.Money 5\n", "line 2: Player.Money is 1000, expected 5"},
         {"tap Nowhere/Button\n", "line 1: no object at Nowhere/Button"},
+        {"frames 1\ntap '**/Nowhere/**/Button'\n", "line 2: no object matches **/Nowhere/**/Button"},
+        {"frames 1\ntext '**/ContinueButton/**/Nothing'\n", "line 2: no object matches **/ContinueButton/**/Nothing"},
         {"expect-pref Saves 3\n", "line 1: pref Saves is absent, expected 3"},
         {"frames 'unclosed\n", "line 1: unclosed single quote"},
         {"clock +1e12\n", "line 1: 1e12 seconds is more than the calendar holds"},
