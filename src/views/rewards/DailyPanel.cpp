@@ -20,7 +20,7 @@ namespace ll {
 using namespace Theme;
 
 namespace {
-constexpr Vec2 CardSize{980, 1420};
+constexpr Vec2 CardSize{980, 1240};
 constexpr Vec2 TileSize{210, 300};
 constexpr float TileGap = 24.0F;
 constexpr float ListTop = 310.0F;
