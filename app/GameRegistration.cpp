@@ -2,6 +2,7 @@
 
 #include "catalogue/CatalogueRegistration.h"
 #include "core/CoreRegistration.h"
+#include "monetisation/MonetisationRegistration.h"
 #include "phone/PhoneRegistration.h"
 #include "publisher/PublisherConsole.h"
 #include "rewards/RewardsRegistration.h"
@@ -21,6 +22,7 @@ void RegisterGame() {
     RegisterSaves();
     RegisterPhone();
     RegisterRewards();
+    RegisterMonetisation();
     RegisterLocalization();
     RegisterShell();
     RegisterPublisherConsole();

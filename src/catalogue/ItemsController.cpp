@@ -10,6 +10,7 @@
 #include "core/Player.h"
 #include "engine/Log.h"
 #include "engine/ui/Image.h"
+#include "monetisation/AdsController.h"
 #include "monetisation/OfferCatalogue.h"
 #include "monetisation/ProductData.h"
 #include "monetisation/PurchaseManager.h"
@@ -95,6 +96,10 @@ void ItemsController::OnEnabled() {
     LoadFromSave();
     Listen(EventManager::MonthChanged, [] { MonthTick(); });
     Listen(EventManager::CustomPurchaseCompleted, [this](const ProductData& product) { OnProductGranted(product); });
+    Listen(EventManager::AdCompleted, [](AdSource source) {
+        if (source == AdSource::Study) StudyMonthByAd(AdsController::Buffered().study);
+        if (source == AdSource::WorkExperience) WorkMonthByAd(AdsController::Buffered().work);
+    });
 }
 
 void ItemsController::Start() {
@@ -433,6 +438,23 @@ void ItemsController::CompleteStudy(Study* study) {
     } else if (study == CurrentStudy2()) {
         self->AssignStudySlot(self->study2Index_, SaveManager::KEYStudy2, nullptr);
     }
+}
+
+void ItemsController::StudyMonthByAd(Study* study) {
+    if (!Exists() || study == nullptr || study->IsComplited()) return;
+    study->exp = Settings::IsCheat ? study->startMonth : std::max(study->exp, 0) + 1;
+    SaveManager::SaveExperience(study->CommonKey(), study->exp);
+    if (study->IsComplited()) {
+        CompleteStudy(study);
+    } else {
+        StudyChanged.Raise();
+    }
+}
+
+void ItemsController::WorkMonthByAd(Work* work) {
+    if (!Exists() || work == nullptr) return;
+    work->exp = std::max(work->exp, 0) + 1;
+    SaveManager::SaveExperience(work->CommonKey(), work->exp);
 }
 
 // Quick boosts --------------------------------------------------------------------------

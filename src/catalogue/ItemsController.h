@@ -99,6 +99,10 @@ public:
     static Study* CurrentStudy2() { return Exists() ? At(TryInstance()->Studies, TryInstance()->study2Index_) : nullptr; }
     static void SetStudy(Study* study, bool needAction);
     static void CompleteStudy(Study* study);
+    // A rewarded ad watched on a course's card counts as a month of it.
+    static void StudyMonthByAd(Study* study);
+    // A rewarded ad watched on the detail panel counts as a month in the job another job asks for.
+    static void WorkMonthByAd(Work* work);
 
     // Quick boosts --------------------------------------------------------------------
     // The current main job is good enough for the boost.

@@ -9,6 +9,7 @@
 #include "engine/Object.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "monetisation/AdsController.h"
 #include "monetisation/OfferCatalogue.h"
 #include "monetisation/ProductData.h"
 #include "monetisation/PurchaseManager.h"
@@ -32,9 +33,6 @@ bool Shown(const Object* object) { return object != nullptr && object->ActiveSel
 int DeathSubtype() { return Random::Range(1, 4); }
 
 }  // namespace
-
-int GameOver::ResuscitationAds() { return SaveManager::LoadAdsCount(ResuscitationAdsKey); }
-void GameOver::SetResuscitationAds(int count) { SaveManager::SaveAdsCount(ResuscitationAdsKey, count); }
 
 bool GameOver::DeathFieldShown() const { return Shown(view.deathField); }
 
@@ -62,7 +60,7 @@ Sequence GameOver::DeathSequence() {
         Show(view.agePanel, true);  // old age offers no revival
         co_return;
     }
-    if (ResuscitationAds() == 0) {
+    if (AdsController::ResuscitationAds() == 0) {
         if (view.messageText != nullptr) view.messageText->SetText(type == DeathType::Mood ? "Mood0" : "Health0");
         Show(view.messagePanel, true);
         co_await Until([this] { return isReady_; });
@@ -83,8 +81,10 @@ Sequence GameOver::DeathSequence() {
 
 void GameOver::ClickReady() { isReady_ = true; }
 
+void GameOver::ClickAd() { AdsController::ShowAd(AdSource::Resuscitation); }
+
 void GameOver::UpdateAdsCount() {
-    const int ads = ResuscitationAds();
+    const int ads = AdsController::ResuscitationAds();
     if (view.adsSlider != nullptr) {
         view.adsSlider->SetValue(static_cast<float>(ads));
         if (view.adsLabel != nullptr) {
@@ -92,9 +92,9 @@ void GameOver::UpdateAdsCount() {
                                    std::to_string(static_cast<int>(view.adsSlider->maxValue)));
         }
     }
-    if (ads >= ResuscitationAdsMax) {
+    if (ads >= AdsController::ResuscitationAdsMax) {
         Revival(true);
-        SetResuscitationAds(0);
+        AdsController::SetResuscitationAds(0);
     }
 }
 
@@ -176,10 +176,14 @@ void GameOver::OnEnabled() {
     Show(view.deathField, false);
     if (view.adsSlider != nullptr) {
         view.adsSlider->minValue = 0.0F;
-        view.adsSlider->maxValue = static_cast<float>(ResuscitationAdsMax);
+        view.adsSlider->maxValue = static_cast<float>(AdsController::ResuscitationAdsMax);
     }
     if (revivalProductData == nullptr) revivalProductData = OfferCatalogue::Shared()->RevivalData;
     Listen(EventManager::CustomPurchaseCompleted, [this](const ProductData& product) { OnPurchase(product); });
+    // The gate has counted the ad; the progress moves, and the last one revives.
+    Listen(EventManager::AdCompleted, [this](AdSource source) {
+        if (source == AdSource::Resuscitation) UpdateAdsCount();
+    });
 }
 
 }  // namespace ll

@@ -20,6 +20,8 @@
 #include "shell/SubTab.h"
 #include "shell/TabsController.h"
 #include "shell/Theme.h"
+#include "views/monetisation/AdScreens.h"
+#include "views/monetisation/WorkAdButton.h"
 #include "views/rewards/RewardsScreens.h"
 
 namespace ll {
@@ -118,11 +120,13 @@ void BuildStatusBar(Object& canvas, Object& mainPage, Player& player, TimeContro
     view.workTimeIndicator = &work;
     Object& noWork = Pill(boosts, "NoWorkTime", Colors::Surface.WithAlpha(0.7F), {320, 0}, {300, 76});
     Pinned(Widgets::Picture(noWork, "Icon", "emoji:⚡").GetObject(), {0, 0.5F}, {16, 0}, {52, 52});
-    Widgets::KeyText(noWork, "Label", "shell_work_boost", Type::Caption, Colors::TextMuted, Align::Left)
-        .GetObject()
-        .rect.Pin({0, 0.5F}, {80, 0}, {150, 60});
+    Object& caption = Widgets::KeyText(noWork, "Label", WorkAdButton::ReadyKey, Type::Caption, Colors::TextMuted, Align::Left)
+                          .GetObject();
+    caption.rect.Pin({0, 0.5F}, {80, 0}, {150, 60});
     view.noWorkTimeIndicator = &noWork;
-    view.workTimeAdIcon = &Pinned(Widgets::Picture(noWork, "AdIcon", "emoji:📺").GetObject(), {1, 0.5F}, {-16, 0}, {48, 48});
+    Object& adIcon = Pinned(Widgets::Picture(noWork, "AdIcon", "emoji:📺").GetObject(), {1, 0.5F}, {-16, 0}, {48, 48});
+    Object& shopIcon = Pinned(Widgets::Picture(noWork, "ShopIcon", "emoji:🛍️").GetObject(), {1, 0.5F}, {-16, 0}, {48, 48});
+    MakeWorkAdButton(noWork, caption, adIcon, shopIcon);
 }
 
 struct TabLook {
@@ -229,6 +233,7 @@ void BuildSubTabs(Object& pages, SubTab& subTab) {
             switcher.healthObjects = {cardObject.Find(std::string("Icon") + look.name), cardObject.Find(std::string("Title") + look.name)};
             switcher.moodObjects = {cardObject.Find(std::string("Icon") + mood.name), cardObject.Find(std::string("Title") + mood.name)};
             subTab.healthMoodSwitcher = &switcher;
+            HealthMoodAdButton(cardObject, switcher).GetObject().rect.Pin({1, 0}, {-(Space::L + 112 + Space::M), Space::L - 8}, {230, 112});
         }
         Widgets::IconButton(cardObject, "CloseButton", "emoji:✖️", Colors::SurfaceAlt, [&subTab] { subTab.Hide(); })
             .GetObject()
@@ -304,6 +309,7 @@ void BuildGameScreens(Scene& scene) {
     BuildTabBar(canvas, pages, tabs);
     BuildRewardsScreens(scene.Root(), *pages.Find("LifePage/Stage"));
     BuildGameOverScreens(scene.Root());
+    BuildAdScreens(scene.Root());
 }
 
 }  // namespace ll

@@ -1,0 +1,33 @@
+#pragma once
+#include "engine/Component.h"
+
+namespace ll {
+
+class LocalizatedText;
+class Object;
+
+// The status bar's work boost button while no boost runs: it offers the work ad, and while
+// that ad cools down it points to the shop instead, until the cooldown has passed.
+class WorkAdButton : public Component {
+public:
+    Object* workHasAdGO = nullptr;
+    Object* workNotAdGO = nullptr;
+    LocalizatedText* caption = nullptr;
+
+    static constexpr const char* ReadyKey = "AdSalaryValue1";
+    static constexpr const char* CoolingKey = "Go shop";
+
+protected:
+    void OnEnable() override;
+    void OnTap() override;
+    bool IsInteractable() const override { return true; }
+
+private:
+    void ShowLook();
+    void SetLook(bool ready);
+    Sequence CoolDown();
+
+    int coolDown_ = 0;
+};
+
+}  // namespace ll
