@@ -3,6 +3,7 @@
 #include "catalogue/CatalogueRegistration.h"
 #include "core/CoreRegistration.h"
 #include "monetisation/MonetisationRegistration.h"
+#include "monetisation/ShopRegistration.h"
 #include "phone/PhoneRegistration.h"
 #include "publisher/PublisherConsole.h"
 #include "rewards/RewardsRegistration.h"
@@ -23,6 +24,7 @@ void RegisterGame() {
     RegisterPhone();
     RegisterRewards();
     RegisterMonetisation();
+    RegisterShop();
     RegisterLocalization();
     RegisterShell();
     RegisterPublisherConsole();

@@ -4,7 +4,7 @@
 
 #include "catalogue/ItemsController.h"
 #include "core/Player.h"
-#include "monetisation/AdSource.h"
+#include "monetisation/AdsController.h"
 #include "platform/DeviceClock.h"
 #include "saves/SaveManager.h"
 #include "services/PushNotificationsCreator.h"
@@ -12,11 +12,6 @@
 #include "shell/Settings.h"
 
 namespace ll {
-
-namespace {
-// A parrot counts as unlocked once this many of its ads have been watched.
-constexpr int ParrotAdsToUnlock = 4;
-}  // namespace
 
 void DailyController::SetDay(int day) {
     day_ = day;
@@ -100,7 +95,7 @@ bool DailyController::Get() {
     const int index = day_ - 1;
     const DailyDayData& day = design_.days.at(static_cast<size_t>(index));
     if (day.parrotDay && !IsParrot()) {
-        SaveManager::SaveAdsCount(std::string(ToString(AdSource::Parrot)), ParrotAdsToUnlock);
+        AdsController::SetParrotAds(AdsController::ParrotAdsMax);
         if (Item* parrot = ItemsController::Instance().Records().FindItem(design_.parrotItem)) {
             ItemsController::SetItem(parrot, true);
         }

@@ -4,6 +4,7 @@
 #include "engine/Console.h"
 #include "engine/Scene.h"
 #include "rewards/DailyController.h"
+#include "rewards/FreeMoneyController.h"
 #include "rewards/GoalController.h"
 
 namespace ll {
@@ -13,6 +14,7 @@ void BuildGameScene(Scene& scene) {
     Object& rewards = scene.Root().AddChild("Rewards");
     rewards.AddChild("DailyController").AddComponent<DailyController>();
     rewards.AddChild("GoalController").AddComponent<GoalController>();
+    rewards.AddChild("FreeMoneyController").AddComponent<FreeMoneyController>();
 }
 
 Goal& GoalOf(const std::string& nameKey) {
@@ -39,6 +41,13 @@ void RegisterDailyConsole() {
     });
 }
 
+void RegisterFreeMoneyConsole() {
+    Console::Action("FreeMoneyController.ClickGet", [] { FreeMoneyController::Instance().ClickGet(); });
+    Console::Action("FreeMoneyController.ClickAd", [] { FreeMoneyController::Instance().ClickAd(); });
+    Console::Value("FreeMoneyController.value", [] { return Console::Print(FreeMoneyController::Instance().value); });
+    Console::Value("FreeMoneyController.IsResting", [] { return Console::Print(FreeMoneyController::Instance().IsResting()); });
+}
+
 void RegisterGoalConsole() {
     Console::Command("GoalController.State", [](const std::vector<std::string>& args) -> std::optional<std::string> {
         Console::ExpectArgs(args, 1, "GoalController.State GOAL");
@@ -61,6 +70,7 @@ void RegisterRewards() {
     SceneBuilders::Add("Game", GameSceneOrder::Rewards, BuildGameScene);
     RegisterDailyConsole();
     RegisterGoalConsole();
+    RegisterFreeMoneyConsole();
 }
 
 }  // namespace ll

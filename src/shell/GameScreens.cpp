@@ -22,6 +22,7 @@
 #include "shell/Theme.h"
 #include "views/monetisation/AdScreens.h"
 #include "views/monetisation/WorkAdButton.h"
+#include "views/monetisation/ShopScreens.h"
 #include "views/rewards/RewardsScreens.h"
 
 namespace ll {
@@ -300,7 +301,7 @@ void BuildGameScreens(Scene& scene) {
         Object& page = Page(pages, look);
         if (std::string(look.name) == "Life") {
             BuildMainPage(page, subTab, character);
-        } else {
+        } else if (std::string(look.name) != "Shop") {
             TitledPage(page, look);
         }
     }
@@ -308,6 +309,7 @@ void BuildGameScreens(Scene& scene) {
     BuildStatusBar(canvas, *pages.Find("LifePage"), player, clock, character);
     BuildTabBar(canvas, pages, tabs);
     BuildRewardsScreens(scene.Root(), *pages.Find("LifePage/Stage"));
+    BuildShopScreens(scene.Root(), *pages.Find("ShopPage"), tabs, subTab);
     BuildGameOverScreens(scene.Root());
     BuildAdScreens(scene.Root());
 }

@@ -28,6 +28,7 @@ GoalForm& MakeGoalTile(Object& list) {
     Image& card = Widgets::Box(list, "Goal", Colors::SurfaceAlt, Radius::Medium, true);
     Object& tile = card.GetObject();
     tile.AddComponent<LayoutElement>(TileWidth, TileHeight);
+    tile.rect.size = {TileWidth, TileHeight};
     GoalForm& form = tile.AddComponent<GoalForm>();
     Image& iconBack = Widgets::Box(tile, "IconBack", Colors::BackgroundDeep, Radius::Pill);
     Pin(iconBack, {0, 0.5F}, {Space::M, 0}, {140, 140});

@@ -2,6 +2,7 @@
 
 #include "shell/ShellWidgets.h"
 #include "views/rewards/DailyPanel.h"
+#include "views/rewards/FreeMoneyView.h"
 #include "views/rewards/GoalsPanel.h"
 
 namespace ll {
@@ -15,6 +16,7 @@ void BuildRewardsScreens(Object& sceneRoot, Object& stage) {
     Object& overlay = Widgets::Screen(sceneRoot, "RewardsCanvas", RewardsSortOrder);
     BuildDailyPanel(overlay, stage);
     BuildGoalsPanel(overlay, stage);
+    BuildFreeMoneyView(stage);
 }
 
 }  // namespace ll
