@@ -5,7 +5,7 @@
 #include "platform/DeviceClock.h"
 #include "platform/PreferencesStore.h"
 #include "platform/links/LinkOpener.h"
-#include "services/DeviceHelper.h"
+#include "publisher/PublishingSettings.h"
 
 namespace ll {
 
@@ -75,7 +75,9 @@ void RateUsController::ClickStar(int stars) {
 
 void RateUsController::ClickRate() {
     Close();
-    GoURL(StorePage + DeviceHelper::PackageName());
+    // The kit's settings name the installed package; asking the device bridge fails on a desktop.
+    const std::optional<PublishingSettings> settings = PublishingSettings::Find();
+    GoURL(StorePage + (settings ? settings->applicationIdentifier : std::string()));
     Prefs::SetInt(KEY_Rated, 1);
 }
 
