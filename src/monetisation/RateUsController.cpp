@@ -77,7 +77,7 @@ void RateUsController::ClickRate() {
     Close();
     // The kit's settings name the installed package; asking the device bridge fails on a desktop.
     const std::optional<PublishingSettings> settings = PublishingSettings::Find();
-    GoURL(StorePage + (settings ? settings->applicationIdentifier : std::string()));
+    GoURL(StorePage + (settings ? settings->general.applicationIdentifier : std::string()));
     Prefs::SetInt(KEY_Rated, 1);
 }
 
