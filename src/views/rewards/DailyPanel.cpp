@@ -52,6 +52,12 @@ void DailyPanel::FadeCollected() {
 }
 
 void DailyPanel::Refresh() {
+    // Without a life (a scene opened from the console) there is no week to show.
+    if (DailyController::Day() < 1) {
+        button->SetActive(false);
+        perch->SetActive(false);
+        return;
+    }
     const bool finished = DailyController::IsFinished();
     parrotMarker->SetActive(DailyController::IsParrot());
     button->SetActive(!finished);
