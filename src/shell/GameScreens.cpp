@@ -20,6 +20,9 @@
 #include "shell/SubTab.h"
 #include "shell/TabsController.h"
 #include "shell/Theme.h"
+#include "views/catalogue/CatalogueListsView.h"
+#include "views/catalogue/ItemFormBigScreen.h"
+#include "views/catalogue/WorkPage.h"
 #include "views/monetisation/AdScreens.h"
 #include "views/monetisation/WorkAdButton.h"
 #include "views/monetisation/ShopScreens.h"
@@ -243,8 +246,6 @@ void BuildSubTabs(Object& pages, SubTab& subTab) {
         viewport.rect.Stretch(Space::M, 180, Space::M, Space::M);
         Widgets::ScrollColumn(viewport, 0);
         ScrollView& list = *viewport.GetComponent<ScrollView>();
-        Pinned(Widgets::KeyText(viewport, "EmptyNote", "shell_list_empty", Type::Body, Colors::TextMuted).GetObject(), {0.5F, 0},
-               {0, 120}, {800, 80});
         panel.SetActive(false);
         subTab.panels.push_back({&panel, &content, &list});
     }
@@ -301,13 +302,15 @@ void BuildGameScreens(Scene& scene) {
         Object& page = Page(pages, look);
         if (std::string(look.name) == "Life") {
             BuildMainPage(page, subTab, character);
-        } else if (std::string(look.name) != "Shop") {
+        } else if (std::string(look.name) != "Work" && std::string(look.name) != "Shop") {
             TitledPage(page, look);
         }
     }
     BuildSubTabs(pages, subTab);
+    BuildWorkPage(*pages.Find("WorkPage"), BuildCatalogueLists(screens, subTab));
     BuildStatusBar(canvas, *pages.Find("LifePage"), player, clock, character);
     BuildTabBar(canvas, pages, tabs);
+    BuildItemFormBig(canvas);
     BuildRewardsScreens(scene.Root(), *pages.Find("LifePage/Stage"));
     BuildShopScreens(scene.Root(), *pages.Find("ShopPage"), tabs, subTab);
     BuildGameOverScreens(scene.Root());

@@ -14,7 +14,8 @@ class ScrollView;
 // the right. Opening one first closes every other window.
 class SubTab : public Component {
 public:
-    static constexpr int Clothes = 0, Cars = 1, Homes = 2, Food = 3, Studies = 6, HealthBoosts = 7, MoodBoosts = 8;
+    static constexpr int Clothes = 0, Cars = 1, Homes = 2, Food = 3, Family = 4, Pets = 5, Studies = 6, HealthBoosts = 7,
+                         MoodBoosts = 8;
     struct Panel {
         Object* panel = nullptr;
         Object* content = nullptr;

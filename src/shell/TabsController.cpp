@@ -7,6 +7,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Tween.h"
+#include "shell/BackController.h"
+#include "shell/SubTab.h"
 
 namespace ll {
 
@@ -40,6 +42,9 @@ void TabsController::ClickTab(int index) {
     if (tab.notificationText != nullptr) tab.notificationText->SetText("0");
     if (tab.notification != nullptr) tab.notification->SetActive(false);
     if (index == currentTab) return;
+    // What the old page opened does not follow the player to the new one.
+    BackController::OpenSubTab();
+    if (SubTab* subTab = SubTab::Instance()) subTab->Hide();
     StartSequence(Changing(index));
 }
 

@@ -4,6 +4,7 @@
 #include "engine/ui/FadeGroup.h"
 #include "monetisation/AdsController.h"
 #include "shell/Settings.h"
+#include "shell/TabsController.h"
 #include "shell/Theme.h"
 
 namespace ll {
@@ -11,6 +12,9 @@ namespace ll {
 void AdGateView::OnEnable() {
     Listen(EventManager::AdFailed, [this](AdSource) { ShowNoAdsNotice(); });
     Listen(AdsController::AdShowing, [](bool showing) { Settings::SetMusicPause(showing); });
+    Listen(AdsController::ShopRequested, [] {
+        if (TabsController* tabs = TabsController::Instance()) tabs->ClickTab(TabsController::ShopTab);
+    });
 }
 
 void AdGateView::ShowNoAdsNotice() {
