@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "catalogue/ItemsController.h"
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -19,6 +20,7 @@
 #include "shell/SubTab.h"
 #include "shell/TabsController.h"
 #include "shell/Theme.h"
+#include "views/catalogue/ItemFormSimple.h"
 #include "views/monetisation/ShopItemForm.h"
 #include "views/monetisation/ShopTabButton.h"
 #include "views/monetisation/ShopTabsController.h"
@@ -40,20 +42,30 @@ struct Section {
     const char* icon;
     const char* key;
     std::vector<const ProductData*> offers;
+    bool possessions = false;  // followed by the premium possessions, in the catalogue's own cards
 };
+
+std::vector<Item*> PremiumPossessions() {
+    std::vector<Item*> premium;
+    const Catalogue& records = ItemsController::Instance().Records();
+    for (const ItemType type : {ItemType::Cloth, ItemType::Car, ItemType::Cat, ItemType::Dog}) {
+        for (Item* item : records.ItemsOf(type)) {
+            if (item->isPremium) premium.push_back(item);
+        }
+    }
+    return premium;
+}
 
 std::vector<Section> Sections(const OfferCatalogue& offers) {
     std::vector<const ProductData*> boosts = offers.SalaryDatas;
     boosts.insert(boosts.end(), offers.HealDatas.begin(), offers.HealDatas.end());
-    std::vector<const ProductData*> premium = offers.ClothDatas;
-    premium.insert(premium.end(), offers.CarDatas.begin(), offers.CarDatas.end());
-    premium.insert(premium.end(), offers.SpecialDatas.begin(), offers.SpecialDatas.end());
-    if (offers.StudyData != nullptr) premium.push_back(offers.StudyData);
-    return {{"Bundles", "emoji:🎁", "shop_section_bundles", offers.BundleDatas},
-            {"Money", "emoji:💰", "shop_section_money", offers.MoneyDatas},
-            {"Boosts", "emoji:⚡", "shop_section_boosts", boosts},
-            {"Premium", "emoji:💎", "shop_section_premium", premium},
-            {"Years", "emoji:⌛", "shop_section_years", offers.AgeDatas}};
+    std::vector<const ProductData*> course;
+    if (offers.StudyData != nullptr) course.push_back(offers.StudyData);
+    return {{"Bundles", "emoji:🎁", "shop_section_bundles", offers.BundleDatas, false},
+            {"Money", "emoji:💰", "shop_section_money", offers.MoneyDatas, false},
+            {"Boosts", "emoji:⚡", "shop_section_boosts", boosts, false},
+            {"Premium", "emoji:💎", "shop_section_premium", course, true},
+            {"Years", "emoji:⌛", "shop_section_years", offers.AgeDatas, false}};
 }
 
 void OfferTile(Object& row, const ProductData& product, float x) {
@@ -95,7 +107,23 @@ ShopTabButton& Tab(Object& row, const Section& section, float x, float width) {
 
 }  // namespace
 
+// The catalogue's records exist once the scene runs, so its cards join the page on the first visit.
+void ShopPage::FillPossessions() {
+    if (possessionsAt == nullptr || filled_) return;
+    filled_ = true;
+    Object& list = *possessionsAt->Parent();
+    int at = possessionsAt->SiblingIndex();
+    for (Item* possession : PremiumPossessions()) {
+        Object& card = ItemFormSimple::Build(list, *possession).GetObject();
+        card.SetSiblingIndex(++at);
+        // The page's column leaves widths alone: a card takes the page's width itself.
+        const float width = PageWidth - 2 * Space::M;
+        card.rect.size = {width, Layout::PreferredHeight(card, width)};
+    }
+}
+
 void ShopPage::OnEnable() {
+    FillPossessions();
     ShopController& shop = ShopController::Instance();
     Listen(ShopController::OnOpened, [this] {
         if (tabs->currentTab != ShopTab) tabs->ClickTab(ShopTab);
@@ -139,6 +167,7 @@ void BuildShopPage(Object& page, TabsController& tabs, SubTab& subTab) {
     Pin(Widgets::KeyText(cardObject, "Title", "shell_tab_shop", Type::Heading, Colors::Text, Align::Left, true), {0, 0},
         {160, Space::L + 8}, {600, 80});
 
+    ShopPage& shop = page.AddComponent<ShopPage>();
     const std::vector<Section> sections = Sections(*OfferCatalogue::Shared());
     Object& row = Pin(cardObject.AddChild("Tabs"), {0.5F, 0}, {0, 170}, {PageWidth - 2 * Space::M, 110});
     Object& viewport = cardObject.AddChild("List");
@@ -166,11 +195,14 @@ void BuildShopPage(Object& page, TabsController& tabs, SubTab& subTab) {
             OfferTile(offers, *section.offers[j], 0);
             if (j + 1 < section.offers.size()) OfferTile(offers, *section.offers[j + 1], (PageWidth - Space::M) * 0.5F);
         }
+        if (section.possessions) {
+            shop.possessionsAt = &list.AddChild("PremiumPossessions");
+            shop.possessionsAt->AddComponent<LayoutElement>(0.0F, 0.0F);
+        }
     }
 
     Object& item = Widgets::Modal(page, "ShopItem", {900, 1000});
     Object& itemCard = *item.Child("Card");
-    ShopPage& shop = page.AddComponent<ShopPage>();
     shop.tabs = &tabs;
     shop.subTab = &subTab;
     shop.content = &content;

@@ -22,6 +22,7 @@ public:
     Label* itemDescription = nullptr;
     Label* itemValue = nullptr;
     const ProductData* itemProduct = nullptr;
+    Object* possessionsAt = nullptr;  // the premium possessions' cards follow this mark
     float timeShowHide = 0.2F;
 
 protected:
@@ -29,7 +30,9 @@ protected:
     void OnDisable() override;
 
 private:
+    void FillPossessions();
     Sequence SlideIn();
+    bool filled_ = false;
 };
 
 // Builds the shop into the Shop tab's page: the tab row, the offer sections and the single-offer view.
