@@ -6,6 +6,7 @@
 #include "rewards/DailyController.h"
 #include "rewards/FreeMoneyController.h"
 #include "rewards/GoalController.h"
+#include "rewards/TutorController.h"
 
 namespace ll {
 namespace {
@@ -15,6 +16,7 @@ void BuildGameScene(Scene& scene) {
     rewards.AddChild("DailyController").AddComponent<DailyController>();
     rewards.AddChild("GoalController").AddComponent<GoalController>();
     rewards.AddChild("FreeMoneyController").AddComponent<FreeMoneyController>();
+    rewards.AddChild("TutorController").AddComponent<TutorController>();
 }
 
 Goal& GoalOf(const std::string& nameKey) {
@@ -48,6 +50,22 @@ void RegisterFreeMoneyConsole() {
     Console::Value("FreeMoneyController.IsResting", [] { return Console::Print(FreeMoneyController::Instance().IsResting()); });
 }
 
+void RegisterTutorConsole() {
+    Console::Value("TutorController.IsTutorialNow", [] { return Console::Print(TutorController::IsTutorialNow()); });
+    Console::Value("TutorController.CanDebuffFood", [] { return Console::Print(TutorController::CanDebuffFood()); });
+    Console::Value("TutorController.Current", [] {
+        const Tutor* step = TutorController::Instance().Current();
+        return std::string(step != nullptr ? step->name : "none");
+    });
+    Console::Action("TutorController.ClickNext", [] { TutorController::Instance().ClickNext(); });
+    Console::Command("TutorController.IsCompleted", [](const std::vector<std::string>& args) -> std::optional<std::string> {
+        Console::ExpectArgs(args, 1, "TutorController.IsCompleted STEP");
+        const Tutor* step = TutorController::Instance().Find(args[0]);
+        if (step == nullptr) throw ConsoleError("no tutorial step '" + args[0] + "'");
+        return Console::Print(step->IsCompleted);
+    });
+}
+
 void RegisterGoalConsole() {
     Console::Command("GoalController.State", [](const std::vector<std::string>& args) -> std::optional<std::string> {
         Console::ExpectArgs(args, 1, "GoalController.State GOAL");
@@ -71,6 +89,7 @@ void RegisterRewards() {
     RegisterDailyConsole();
     RegisterGoalConsole();
     RegisterFreeMoneyConsole();
+    RegisterTutorConsole();
 }
 
 }  // namespace ll

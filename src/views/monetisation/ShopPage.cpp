@@ -15,6 +15,7 @@
 #include "monetisation/OfferCatalogue.h"
 #include "monetisation/ProductData.h"
 #include "monetisation/ShopController.h"
+#include "shell/BackController.h"
 #include "shell/LocalizatedText.h"
 #include "shell/ShellWidgets.h"
 #include "shell/SubTab.h"
@@ -31,7 +32,7 @@ namespace ll {
 using namespace Theme;
 
 namespace {
-constexpr int ShopTab = 0;
+constexpr int ShopTabIndex = 0;
 constexpr int LifeTab = 2;
 constexpr float PageWidth = 1000.0F;
 constexpr float TileHeight = 440.0F;
@@ -123,16 +124,16 @@ void ShopPage::FillPossessions() {
 }
 
 void ShopPage::OnEnable() {
-    FillPossessions();
     ShopController& shop = ShopController::Instance();
     Listen(ShopController::OnOpened, [this] {
-        if (tabs->currentTab != ShopTab) tabs->ClickTab(ShopTab);
+        FillPossessions();
+        if (tabs->currentTab != ShopTabIndex) tabs->ClickTab(ShopTabIndex);
         subTab->Hide();
         StartSequence(SlideIn());
     });
     Listen(ShopController::OnHidden, [this] {
         itemView->SetActive(false);
-        if (tabs->currentTab == ShopTab) tabs->ClickTab(LifeTab);
+        if (tabs->currentTab == ShopTabIndex) tabs->ClickTab(LifeTab);
     });
     Listen(ShopController::ItemShown, [this](const ProductData& product) {
         itemProduct = &product;
@@ -144,20 +145,28 @@ void ShopPage::OnEnable() {
         StartSequence(Pop(*itemView->Child("Card"), 0.06F));
     });
     Listen(ShopController::ItemClosed, [this] { itemView->SetActive(false); });
+    Listen(BackController::Closing(BackController::Step::ShopItemView), [&shop] { shop.CloseItem(); });
+    Listen(BackController::Closing(BackController::Step::Shop), [&shop] { shop.Hide(); });
     Listen(ShopController::ContentChanged, [this] { Layout::RebuildNow(*content); });
-    shop.Show();
 }
 
-// Leaving the tab closes the shop, so that the next visit counts as a new one.
-void ShopPage::OnDisable() {
-    if (ShopController* shop = ShopController::TryInstance()) shop->Hide();
-}
+namespace {
+// On the Shop tab's page: the tab opening is the shop opening, and leaving the tab closes the shop, so
+// that the next visit counts as a new one.
+class ShopTab : public Component {
+protected:
+    void OnEnable() override { ShopController::Instance().Show(); }
+    void OnDisable() override {
+        if (ShopController* shop = ShopController::TryInstance()) shop->Hide();
+    }
+};
+}  // namespace
 
 Sequence ShopPage::SlideIn() {
     co_await Tween(timeShowHide, Ease::OutCubic, [this](float t) { content->rect.position.x = Lerp(SlideInFrom, 0.0F, t); });
 }
 
-void BuildShopPage(Object& page, TabsController& tabs, SubTab& subTab) {
+void BuildShopPage(Object& overlay, Object& page, TabsController& tabs, SubTab& subTab) {
     Object& content = page.AddChild("Shop");
     content.rect.Stretch();
     Image& card = Widgets::Card(content, "Card");
@@ -167,7 +176,8 @@ void BuildShopPage(Object& page, TabsController& tabs, SubTab& subTab) {
     Pin(Widgets::KeyText(cardObject, "Title", "shell_tab_shop", Type::Heading, Colors::Text, Align::Left, true), {0, 0},
         {160, Space::L + 8}, {600, 80});
 
-    ShopPage& shop = page.AddComponent<ShopPage>();
+    page.AddComponent<ShopTab>();
+    ShopPage& shop = overlay.AddComponent<ShopPage>();
     const std::vector<Section> sections = Sections(*OfferCatalogue::Shared());
     Object& row = Pin(cardObject.AddChild("Tabs"), {0.5F, 0}, {0, 170}, {PageWidth - 2 * Space::M, 110});
     Object& viewport = cardObject.AddChild("List");
@@ -201,7 +211,7 @@ void BuildShopPage(Object& page, TabsController& tabs, SubTab& subTab) {
         }
     }
 
-    Object& item = Widgets::Modal(page, "ShopItem", {900, 1000});
+    Object& item = Widgets::Modal(overlay, "ShopItem", {900, 1000});
     Object& itemCard = *item.Child("Card");
     shop.tabs = &tabs;
     shop.subTab = &subTab;

@@ -9,8 +9,8 @@ class SubTab;
 class TabsController;
 struct ProductData;
 
-// The Shop tab's page: opening the tab opens the shop, and a shop opened from elsewhere brings its tab
-// forward. It also carries the single-offer view.
+// The shop's screens: a shop opened from anywhere brings the Shop tab forward and slides its page in; the
+// single-offer view shows above everything.
 class ShopPage : public Component {
 public:
     TabsController* tabs = nullptr;
@@ -27,7 +27,6 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void FillPossessions();
@@ -35,7 +34,8 @@ private:
     bool filled_ = false;
 };
 
-// Builds the shop into the Shop tab's page: the tab row, the offer sections and the single-offer view.
-void BuildShopPage(Object& page, TabsController& tabs, SubTab& subTab);
+// Builds the shop into the Shop tab's page (the tab row and the offer sections) and its single-offer view
+// into the overlay, which also carries the page's controller, so that the shop opens from anywhere.
+void BuildShopPage(Object& overlay, Object& page, TabsController& tabs, SubTab& subTab);
 
 }  // namespace ll

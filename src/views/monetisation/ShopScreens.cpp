@@ -8,11 +8,12 @@ namespace ll {
 
 namespace {
 // Above the reward panels, below the message bubbles.
+constexpr int ShopSortOrder = 25;
 constexpr int RateUsSortOrder = 30;
 }  // namespace
 
 void BuildShopScreens(Object& sceneRoot, Object& shopPage, TabsController& tabs, SubTab& subTab) {
-    BuildShopPage(shopPage, tabs, subTab);
+    BuildShopPage(Widgets::Screen(sceneRoot, "ShopCanvas", ShopSortOrder), shopPage, tabs, subTab);
     BuildRateUsPrompt(Widgets::Screen(sceneRoot, "RateUsCanvas", RateUsSortOrder));
 }
 

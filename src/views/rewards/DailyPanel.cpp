@@ -9,6 +9,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Tween.h"
 #include "rewards/DailyController.h"
+#include "shell/BackController.h"
 #include "shell/LocalizationController.h"
 #include "shell/ShellWidgets.h"
 #include "shell/Theme.h"
@@ -30,6 +31,9 @@ constexpr float ListBottom = 180.0F;
 bool DailyPanel::isActive() const { return panel->ActiveSelf(); }
 
 void DailyPanel::OnEnable() {
+    Listen(BackController::Closing(BackController::Step::DailyRewards), [this] {
+        if (isActive()) Close();
+    });
     Listen(DailyController::StatusChecked, [this] { Refresh(); });
     Listen(DailyController::Changed, [this] { Refresh(); });
     Listen(DailyController::Collected, [this](int index) {

@@ -125,7 +125,7 @@ Sequence GoalsPanel::Slide(float from, float to, bool hideAtEnd) {
     if (hideAtEnd) panel->SetActive(false);
 }
 
-void BuildGoalsPanel(Object& overlay, Object& stage) {
+GoalsPanel& BuildGoalsPanel(Object& overlay, Object& stage) {
     GoalsPanel& goals = overlay.AddComponent<GoalsPanel>();
     Object& panel = overlay.AddChild("GoalsPanel");
     panel.rect.Stretch();
@@ -168,6 +168,7 @@ void BuildGoalsPanel(Object& overlay, Object& stage) {
     Widgets::Picture(twin.GetObject(), "Icon", "emoji:🔒").GetObject().rect.Stretch(32, 32, 32, 32);
     goals.disabledButton = &twin.GetObject();
     goals.disabledButton->SetActive(false);
+    return goals;
 }
 
 }  // namespace ll

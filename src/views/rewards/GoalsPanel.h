@@ -43,6 +43,6 @@ private:
 };
 
 // Builds the panel above the game's pages and the goals button on the main page's stage.
-void BuildGoalsPanel(Object& overlay, Object& stage);
+GoalsPanel& BuildGoalsPanel(Object& overlay, Object& stage);
 
 }  // namespace ll

@@ -4,6 +4,7 @@
 #include "views/rewards/DailyPanel.h"
 #include "views/rewards/FreeMoneyView.h"
 #include "views/rewards/GoalsPanel.h"
+#include "views/rewards/TutorLayer.h"
 
 namespace ll {
 
@@ -15,8 +16,9 @@ constexpr int RewardsSortOrder = 20;
 void BuildRewardsScreens(Object& sceneRoot, Object& stage) {
     Object& overlay = Widgets::Screen(sceneRoot, "RewardsCanvas", RewardsSortOrder);
     BuildDailyPanel(overlay, stage);
-    BuildGoalsPanel(overlay, stage);
+    GoalsPanel& goals = BuildGoalsPanel(overlay, stage);
     BuildFreeMoneyView(stage);
+    BuildTutorLayer(sceneRoot, goals);
 }
 
 }  // namespace ll
