@@ -1,15 +1,10 @@
 #include "platform/links/LinkOpener.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <thread>
-#include <vector>
 
-extern char** environ;
+#include "platform/process/DetachedProcess.h"
 
 namespace ll {
 
@@ -31,19 +26,6 @@ LinkOpener::Result LinkOpener::Open(const std::string& url) {
 void LinkOpener::UseLauncher(Launcher launcher) { launcher_ = std::move(launcher); }
 
 // The link is one argument of the opener, never a shell's command line.
-bool LinkOpener::LaunchDesktopOpener(const std::string& url) {
-    std::vector<std::string> args{"xdg-open", url};
-    std::vector<char*> argv;
-    for (auto& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    pid_t child = 0;
-    if (posix_spawnp(&child, "xdg-open", nullptr, nullptr, argv.data(), environ) != 0) return false;
-    // The opener may wait for a browser to start: it is reaped aside so the frame goes on.
-    std::thread([child] {
-        int status = 0;
-        waitpid(child, &status, 0);
-    }).detach();
-    return true;
-}
+bool LinkOpener::LaunchDesktopOpener(const std::string& url) { return StartDetached({"xdg-open", url}); }
 
 }  // namespace ll
