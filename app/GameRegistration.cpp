@@ -4,13 +4,14 @@
 #include "core/CoreRegistration.h"
 #include "monetisation/MonetisationRegistration.h"
 #include "monetisation/ShopRegistration.h"
-#include "phone/PhoneRegistration.h"
 #include "publisher/PublisherConsole.h"
 #include "rewards/RewardsRegistration.h"
 #include "saves/SavesRegistration.h"
 #include "services/ServicesConsole.h"
 #include "shell/LocalizationRegistration.h"
 #include "shell/ShellRegistration.h"
+#include "views/phone/PhoneRegistration.h"
+#include "views/publisher/AdPlaceholderRegistration.h"
 
 namespace ll {
 
@@ -28,6 +29,7 @@ void RegisterGame() {
     RegisterLocalization();
     RegisterShell();
     RegisterPublisherConsole();
+    RegisterAdPlaceholder();
     RegisterServicesConsole();
 }
 

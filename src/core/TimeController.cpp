@@ -1,16 +1,16 @@
 #include "core/TimeController.h"
 
-#include "core/F.h"
 #include "core/Player.h"
 #include "engine/Log.h"
 #include "engine/StringFormat.h"
 #include "engine/Time.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
-#include "phone/MessageController.h"
-#include "saves/GameOver.h"
-#include "shell/LocalizationController.h"
-#include "shell/Settings.h"
+#include "foundation/F.h"
+#include "foundation/LocalizationController.h"
+#include "foundation/Notices.h"
+#include "foundation/RunSwitches.h"
+#include "monetisation/AdsController.h"
 
 namespace ll {
 namespace {
@@ -18,7 +18,7 @@ constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                    "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 }
 
-float TimeController::SecondForDay() const { return Settings::IsCheat ? secondForDay_ / 2.0F : secondForDay_; }
+float TimeController::SecondForDay() const { return RunSwitches::IsCheat ? secondForDay_ / 2.0F : secondForDay_; }
 
 void TimeController::ClickPause() {
     if (settings_ || warning_) return;
@@ -69,6 +69,11 @@ void TimeController::RefreshDateTexts() {
     if (view.monthText != nullptr) view.monthText->SetText(kMonths[now.Month() - 1]);
 }
 
+void TimeController::OnEnabled() {
+    // The game stands still while a rewarded ad plays over it.
+    Listen(AdsController::AdShowing, [](bool showing) { SetPause(showing); });
+}
+
 void TimeController::Start() { VisualUpdate(); }
 
 void TimeController::Update() {
@@ -94,7 +99,7 @@ void TimeController::VisualUpdate() {
     if (view.ageText != nullptr) view.ageText->SetText(F::GetYearText(age));
     const int max = Player::MaxAge();
     const bool justTurned21 = age == 21 && view.ageBar != nullptr && view.ageBar->Value() == 20.0F;
-    if (justTurned21) MessageController::ShowMessage(LocalizationController::GetText("Slot 21"), false);
+    if (justTurned21) Notices::Show(LocalizationController::GetText("Slot 21"), false);
     if (max >= Player::InfiniteAge) {
         if (view.yearsLeftText != nullptr) {
             view.yearsLeftText->SetText(LocalizationController::GetText("infinite"));
@@ -114,7 +119,7 @@ void TimeController::VisualUpdate() {
             view.ageBar->SetValue(static_cast<float>(age));
         }
     }
-    if (max - age <= 0) GameOver::Instance().Die(DeathType::Age);
+    if (max - age <= 0) Player::LifeEnded.Raise(DeathType::Age);
 }
 
 }  // namespace ll

@@ -45,6 +45,7 @@ public:
     void VisualUpdate();
 
 protected:
+    void OnEnabled() override;
     void Start() override;
     void Update() override;
 

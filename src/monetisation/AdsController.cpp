@@ -2,14 +2,11 @@
 
 #include <string>
 
-#include "core/Player.h"
-#include "core/TimeController.h"
 #include "engine/Log.h"
+#include "foundation/RewardedVideos.h"
+#include "foundation/SaveManager.h"
+#include "foundation/Sounds.h"
 #include "platform/DeviceClock.h"
-#include "publisher/Advertisement.h"
-#include "publisher/KorvalinPublishing.h"
-#include "publisher/RewardedVideoListener.h"
-#include "saves/SaveManager.h"
 
 namespace ll {
 namespace {
@@ -79,26 +76,20 @@ void AdsController::ShowWorkExperienceAd(Work* neededWork) { Instance().Show({Ad
 
 // Availability -----------------------------------------------------------------------------
 
-RewardedVideoListener* AdsController::FindListener() {
-    if (listener != nullptr) return listener;
-    KorvalinPublishing* kit = KorvalinPublishing::Instance();
-    return kit != nullptr ? &KorvalinPublishing::Advertisement().RewardedVideo : nullptr;
-}
-
-void AdsController::JoinListener() {
-    RewardedVideoListener* found = FindListener();
+void AdsController::JoinSource() {
+    RewardedVideoSource* found = RewardedVideos::Installed();
     if (found == joined_) return;
-    listenerEvents_.Clear();
+    sourceEvents_.Clear();
     joined_ = found;
     if (found == nullptr) return;
-    listenerEvents_ += found->OnAdCompleted.Join([this](const std::string&) { HandleAdCompleted(); });
-    listenerEvents_ += found->OnAdClosed.Join([this](const std::string&) { HandleAdClosed(); });
-    listenerEvents_ += found->OnAdShowFailed.Join([this](const std::string&) { HandleAdShowFailed(); });
+    sourceEvents_ += found->AdCompleted().Join([this](const std::string&) { HandleAdCompleted(); });
+    sourceEvents_ += found->AdClosed().Join([this](const std::string&) { HandleAdClosed(); });
+    sourceEvents_ += found->AdShowFailed().Join([this](const std::string&) { HandleAdShowFailed(); });
 }
 
 void AdsController::CheckCurrentAvailability(bool ignoreStatusChange) {
-    // The kit may come up after the gate: the listener is looked for again at every check.
-    JoinListener();
+    // The kit may come up after the gate: its videos are looked for again at every check.
+    JoinSource();
     const bool previous = isAdAvailable_;
     isAdAvailable_ = joined_ != nullptr && joined_->IsAvailable();
     if (previous != isAdAvailable_ || ignoreStatusChange) AdAvailabilityChanged.Raise();
@@ -123,8 +114,8 @@ void AdsController::Show(const AdRequest& request) {
         return;
     }
     gamePaused_ = true;
+    Sounds::SetMusicPause(true);
     AdShowing.Raise(true);
-    TimeController::SetPause(true);
     joined_->Show(Name(request.source));
 }
 
@@ -132,8 +123,8 @@ void AdsController::ResumeGame() {
     // Only what the gate itself paused: a player's own pause stays.
     if (!gamePaused_) return;
     gamePaused_ = false;
+    Sounds::SetMusicPause(false);
     AdShowing.Raise(false);
-    TimeController::SetPause(false);
 }
 
 void AdsController::HandleAdCompleted() {
@@ -141,22 +132,12 @@ void AdsController::HandleAdCompleted() {
     const AdSource source = buffered_.source;
     SaveManager::SaveAdsLastTime(Name(source), Clock::Now());
     SaveManager::SaveAdsTotalCount(SaveManager::LoadAdsTotalCount() + 1);
-    ApplyReward(source);
+    CountAd(source);
     OnAdCompleted.Raise(source);
 }
 
-void AdsController::ApplyReward(AdSource source) {
-    switch (source) {
-        case AdSource::Health: Player::AddHealth(HealthReward); break;
-        case AdSource::Mood: Player::AddMood(MoodReward); break;
-        case AdSource::Work: Player::AddWorkTime(WorkTimeRewardMinutes); break;
-        case AdSource::Cat:
-        case AdSource::Dog:
-        case AdSource::Parrot:
-        case AdSource::Resuscitation: SetCount(source, Count(source) + 1); break;
-        // The course, the job, the revival screen, the games and the free money take theirs from OnAdCompleted.
-        default: break;
-    }
+void AdsController::CountAd(AdSource source) {
+    if (CounterField(source) != nullptr) SetCount(source, Count(source) + 1);
 }
 
 void AdsController::HandleAdClosed() {
@@ -179,7 +160,7 @@ void AdsController::Start() {
 }
 
 void AdsController::OnDestroy() {
-    listenerEvents_.Clear();
+    sourceEvents_.Clear();
     joined_ = nullptr;
     Singleton::OnDestroy();
 }

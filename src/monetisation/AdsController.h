@@ -1,12 +1,12 @@
 #pragma once
 #include "engine/Event.h"
 #include "engine/Singleton.h"
-#include "monetisation/AdSource.h"
+#include "foundation/AdSource.h"
 #include "platform/DateTime.h"
 
 namespace ll {
 
-class RewardedVideoListener;
+class RewardedVideoSource;
 struct Study;
 struct Work;
 
@@ -18,9 +18,9 @@ struct AdRequest {
 };
 
 // The one gate every rewarded ad passes through: it knows whether an ad can be shown,
-// holds the game while one plays, records what was watched, grants the rewards the
-// character takes directly and announces the rest, so their owners hand them out.
-// It also keeps this life's counters for rewards that take several ads.
+// holds the game and its music while one plays, records what was watched, counts the ads of
+// the rewards that take several, and announces every completed ad with its source, so the
+// owner of each reward hands it out (the character its health, mood and work time).
 class AdsController : public Singleton<AdsController> {
 public:
     static constexpr const char* TypeName = "AdsController";
@@ -34,15 +34,13 @@ public:
 
     static constexpr float DefaultWorkAdCooldownMinutes = 10.0F;
     float workAdCooldownMinutes = DefaultWorkAdCooldownMinutes;
-    // The kit's rewarded-video listener; found on the kit when not given.
-    RewardedVideoListener* listener = nullptr;
 
     static inline Event<> AdAvailabilityChanged;
     // After the reward of the source: its owner (a course, a job, the revival, the games,
     // the free money) hands out what the gate does not grant itself.
     static inline Event<AdSource> OnAdCompleted;
     static inline Event<AdSource> AdFailed;
-    // True while an ad plays over the game; the music follows it.
+    // True while an ad plays over the game; the clock stands still meanwhile.
     static inline Event<bool> AdShowing;
     // The work ad button was tapped while its ad cools down: the shop opens instead.
     static inline Event<> ShopRequested;
@@ -83,15 +81,14 @@ private:
     static int Count(AdSource source);
     static void SetCount(AdSource source, int count);
     void LoadCounters();
-    RewardedVideoListener* FindListener();
-    void JoinListener();
+    void JoinSource();
     Sequence PollAvailability();
     void Show(const AdRequest& request);
     void HandleAdCompleted();
     void HandleAdClosed();
     void HandleAdShowFailed();
     void ResumeGame();
-    void ApplyReward(AdSource source);
+    void CountAd(AdSource source);
 
     static inline bool isAdAvailable_ = false;
     static inline AdRequest buffered_;
@@ -101,8 +98,8 @@ private:
     int resuscitationAds_ = 0;
     bool loaded_ = false;
     bool gamePaused_ = false;
-    RewardedVideoListener* joined_ = nullptr;
-    Subscriptions listenerEvents_;
+    RewardedVideoSource* joined_ = nullptr;
+    Subscriptions sourceEvents_;
 };
 
 }  // namespace ll

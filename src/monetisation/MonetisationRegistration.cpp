@@ -1,7 +1,7 @@
 #include "monetisation/MonetisationRegistration.h"
 
-#include "core/CoreRegistration.h"
-#include "core/EventManager.h"
+#include "foundation/GameSceneOrder.h"
+#include "foundation/EventManager.h"
 #include "engine/Console.h"
 #include "engine/Scene.h"
 #include "engine/data/DesignerData.h"

@@ -4,8 +4,8 @@
 #include "engine/Console.h"
 #include "engine/Scene.h"
 #include "engine/data/DesignerData.h"
+#include "foundation/SaveManager.h"
 #include "saves/GameOver.h"
-#include "saves/SaveManager.h"
 #include "saves/SaveMigrationRegistration.h"
 #include "saves/WinChecker.h"
 

@@ -5,14 +5,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "foundation/CharacterArtProvider.h"
 #include "saves/GameOver.h"
-#include "saves/HealthMoodSwitcher.h"
-#include "shell/CharacterArtProvider.h"
 #include "shell/LocalizatedText.h"
 #include "shell/ShellWidgets.h"
 #include "shell/SpriteImage.h"
 #include "shell/Theme.h"
 #include "views/monetisation/AdAvailabilityButtons.h"
+#include "views/saves/GameOverView.h"
+#include "views/saves/HealthMoodSwitcher.h"
 
 namespace ll {
 namespace {
@@ -76,8 +77,8 @@ Button& BottomButton(Object& card, const std::string& name, const std::string& k
 
 void BuildGameOverScreens(Object& sceneRoot) {
     GameOver& gameOver = GameOver::Instance();
-    GameOver::View& view = gameOver.view;
     Object& canvas = Widgets::Screen(sceneRoot, "GameOverCanvas", GameOverSortOrder);
+    GameOverView::Panels& view = canvas.AddComponent<GameOverView>().panels;
 
     Window warning = MakeWindow(canvas, "Warning", 700, "emoji:⚠️", "", "Health25");
     view.warningPanel = &warning.modal;
@@ -119,6 +120,7 @@ void BuildGameOverScreens(Object& sceneRoot) {
     Button& ad = BottomButton(revival.card, "AdButton", "GameOverRevivalAd", Colors::Secondary, Colors::TextOnColor,
                               Space::XL + 2 * (Size::ButtonHeight + Space::M), [&gameOver] { gameOver.ClickAd(); });
     revival.card.AddComponent<AdAvailabilityButtons>().disableIfNoAds.push_back(&ad);
+    Widgets::Picture(ad.GetObject(), "Icon", "emoji:📺").GetObject().rect.Pin({0, 0.5F}, {Space::L, 0}, {Size::IconSmall, Size::IconSmall});
     Object& adReward = ad.GetObject().AddChild("Reward");
     adReward.rect.Pin({1, 0.5F}, {-Space::L, 0}, {180, 60});
     view.revivalMoneyByAd = &Widgets::Text(adReward, "Money", "", Type::Caption, Colors::TextOnColor, Align::Right, true);

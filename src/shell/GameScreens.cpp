@@ -11,22 +11,25 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
-#include "saves/HealthMoodSwitcher.h"
-#include "shell/ArtController.h"
-#include "shell/CharacterFigure.h"
-#include "shell/GameCharacterView.h"
+#include "foundation/ArtController.h"
 #include "shell/GameOverScreens.h"
+#include "shell/Settings.h"
 #include "shell/ShellWidgets.h"
 #include "shell/SubTab.h"
 #include "shell/TabsController.h"
 #include "shell/Theme.h"
 #include "views/catalogue/CatalogueListsView.h"
+#include "views/catalogue/FinancesScreen.h"
+#include "views/catalogue/FinancesTab.h"
 #include "views/catalogue/ItemFormBigScreen.h"
 #include "views/catalogue/WorkPage.h"
+#include "views/core/LifeStage.h"
+#include "views/core/UpdateManager.h"
 #include "views/monetisation/AdScreens.h"
-#include "views/monetisation/WorkAdButton.h"
 #include "views/monetisation/ShopScreens.h"
+#include "views/monetisation/WorkAdButton.h"
 #include "views/rewards/RewardsScreens.h"
+#include "views/saves/HealthMoodSwitcher.h"
 
 namespace ll {
 namespace {
@@ -34,7 +37,7 @@ namespace {
 using namespace Theme;
 
 constexpr float StatusTop = 30.0F;
-constexpr float StatusHeight = 370.0F;
+constexpr float StatusHeight = 450.0F;
 constexpr float PagesTop = StatusTop + StatusHeight + Space::M;
 constexpr float TabBarHeight = 200.0F;
 constexpr float PagesBottom = TabBarHeight + Space::S;
@@ -71,7 +74,7 @@ Object& Pill(Object& parent, const std::string& name, Color color, Vec2 at, Vec2
     return Pinned(pill.GetObject(), {0, 0}, at, size);
 }
 
-void BuildStatusBar(Object& canvas, Object& mainPage, Player& player, TimeController& clock, GameCharacterView& character) {
+void BuildStatusBar(Object& canvas, Object& mainPage, Player& player, TimeController& clock, UpdateManager& updates) {
     Object& bar = Widgets::Card(canvas, "StatusBar").GetObject();
     Pinned(bar, {0.5F, 0}, {0, StatusTop}, {1000, StatusHeight});
     Player::StatusView& view = player.view;
@@ -79,8 +82,9 @@ void BuildStatusBar(Object& canvas, Object& mainPage, Player& player, TimeContro
 
     Image& avatarBack = Widgets::Box(bar, "Avatar", Colors::BackgroundDeep, Radius::Pill);
     Pinned(avatarBack.GetObject(), {0, 0}, {Space::M, Space::M}, {170, 170});
-    character.avatar = &Widgets::Picture(avatarBack.GetObject(), "Head", "");
-    character.avatar->GetObject().rect.Stretch(10, 10, 10, 10);
+    Image& avatar = Widgets::Picture(avatarBack.GetObject(), "Head", "");
+    avatar.GetObject().rect.Stretch(10, 10, 10, 10);
+    updates.heads.push_back(&avatar);
 
     view.nameText = &Value(bar, "Name", Type::Heading, Colors::Text, Align::Left, {220, 24}, {520, 72}, true);
     Object& age = Pinned(bar.AddChild("Age"), {0, 0}, {220, 104}, {560, 56});
@@ -95,7 +99,7 @@ void BuildStatusBar(Object& canvas, Object& mainPage, Player& player, TimeContro
     ageBar.fillColor = Colors::Accent;
     date.ageBar = &ageBar;
 
-    Object& settings = Widgets::IconButton(bar, "SettingsButton", "emoji:⚙️", Colors::SurfaceAlt, [&player] { player.ClickSettings(); })
+    Object& settings = Widgets::IconButton(bar, "SettingsButton", "emoji:⚙️", Colors::SurfaceAlt, [] { Settings::Instance().ShowSetting(false); })
                            .GetObject();
     Pinned(settings, {1, 0}, {-Space::M, Space::M}, {Size::ButtonHeight, Size::ButtonHeight});
 
@@ -108,9 +112,11 @@ void BuildStatusBar(Object& canvas, Object& mainPage, Player& player, TimeContro
     Object& money = Pill(bar, "Money", Colors::Money.WithAlpha(0.14F), {510, 206}, {466, 72});
     Pinned(Widgets::Picture(money, "Icon", "emoji:💰").GetObject(), {0, 0.5F}, {20, 0}, {52, 52});
     view.moneyText = &Value(money, "Value", Type::Heading, Colors::Money, Align::Left, {88, 4}, {360, 64}, true);
+    money.AddComponent<Button>(&FinancesTab::Open);
 
     VitalBar(bar, "Health", "emoji:❤️", Colors::Health, Space::M, view.healthIcon, view.healthBar, view.healthText);
     VitalBar(bar, "Mood", "emoji:😊", Colors::Mood, 526, view.moodIcon, view.moodBar, view.moodText);
+    BuildMoneyFigures(bar, updates, {Space::M, 358}, {1000 - 2 * Space::M, 76});
 
     // The boosts, under the bar on the main page.
     Object& boosts = Pinned(mainPage.AddChild("Boosts"), {0.5F, 0}, {0, 0}, {1000, 80});
@@ -175,17 +181,10 @@ void TitledPage(Object& page, const TabLook& look) {
            {0, 380}, {800, 100});
 }
 
-void BuildMainPage(Object& page, SubTab& subTab, GameCharacterView& character) {
-    Image& stage = Widgets::Box(page, "Stage", Colors::BackgroundDeep, Radius::Large);
-    Pinned(stage.GetObject(), {0.5F, 0}, {0, 110}, {1000, 720});
-    Image& sun = Widgets::Box(stage.GetObject(), "Glow", Colors::Accent.WithAlpha(0.3F), Radius::Pill);
-    Pinned(sun.GetObject(), {0.5F, 0}, {0, 60}, {560, 560});
-    CharacterPreview figure = MakeCharacterFigure(stage.GetObject(), "Character", 660.0F);
-    Object& holder = *figure.body->GetObject().Parent();
-    holder.rect.Pin({0.5F, 1}, {0, -10}, holder.rect.size);
-    character.figure = figure;
+void BuildMainPage(Object& page, SubTab& subTab, UpdateManager& updates) {
+    BuildLifeStage(page, updates, {0, 100}, {1000, 650});
 
-    Object& categories = Pinned(page.AddChild("Categories"), {0.5F, 0}, {0, 860}, {1000, 420});
+    Object& categories = Pinned(page.AddChild("Categories"), {0.5F, 0}, {0, 775}, {1000, 420});
     for (size_t i = 0; i < Categories.size(); ++i) {
         const CategoryLook& look = Categories[i];
         const int row = i < 5 ? 0 : 1;
@@ -289,7 +288,11 @@ void BuildGameScreens(Scene& scene) {
 
     Object& screens = scene.Root().AddChild("Screens");
     screens.AddComponent<ArtController>().LoadPictures();
-    GameCharacterView& character = screens.AddComponent<GameCharacterView>();
+    UpdateManager& updates = screens.AddComponent<UpdateManager>();
+    updates.colorProfitWorkTime = Colors::Warning;
+    updates.colorBalancePositive = Colors::Success;
+    updates.colorBalanceNegative = Colors::Danger;
+    updates.colorNeutral = Colors::Text;
 
     Object& canvas = Widgets::Screen(scene.Root(), "Canvas", 0);
     Widgets::Box(canvas, "Background", Colors::Background).GetObject().rect.Stretch();
@@ -301,19 +304,20 @@ void BuildGameScreens(Scene& scene) {
     for (const TabLook& look : Tabs) {
         Object& page = Page(pages, look);
         if (std::string(look.name) == "Life") {
-            BuildMainPage(page, subTab, character);
+            BuildMainPage(page, subTab, updates);
         } else if (std::string(look.name) != "Work" && std::string(look.name) != "Shop") {
             TitledPage(page, look);
         }
     }
     BuildSubTabs(pages, subTab);
     BuildWorkPage(*pages.Find("WorkPage"), BuildCatalogueLists(screens, subTab));
-    BuildStatusBar(canvas, *pages.Find("LifePage"), player, clock, character);
+    BuildStatusBar(canvas, *pages.Find("LifePage"), player, clock, updates);
     BuildTabBar(canvas, pages, tabs);
     BuildItemFormBig(canvas);
     BuildRewardsScreens(scene.Root(), *pages.Find("LifePage/Stage"));
     BuildShopScreens(scene.Root(), *pages.Find("ShopPage"), tabs, subTab);
     BuildGameOverScreens(scene.Root());
+    BuildFinancesScreen(scene.Root());
     BuildAdScreens(scene.Root());
 }
 

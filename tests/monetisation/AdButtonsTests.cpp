@@ -4,11 +4,14 @@
 #include "engine/ui/Label.h"
 #include "monetisation/AdsFixture.h"
 #include "saves/GameOver.h"
+#include "views/saves/GameOverView.h"
 #include "shell/LocalizatedText.h"
 #include "shell/TabsController.h"
 
 namespace ll {
 namespace {
+
+Label* RevivalCount() { return Engine::Get().FindAll<GameOverView>(true).front()->panels.adsLabel; }
 
 class AdButtonsTest : public testing::AdsTest {
 protected:
@@ -34,7 +37,7 @@ TEST_F(AdButtonsTest, TheRevivalButtonAsksForTheRevivalAdAndGreysOutWithoutAds) 
     service_.FailNextLoads(1'000'000);  // the network has nothing after this one
     FinishAd();
     EXPECT_EQ(AdsController::ResuscitationAds(), 1);
-    EXPECT_EQ(GameOver::Instance().view.adsLabel->Text(), "1/4");
+    EXPECT_EQ(RevivalCount()->Text(), "1/4");
     Frames(2);
     EXPECT_FALSE(button.interactable);
     EXPECT_LT(button.GetObject().rect.alpha, 1.0F);
@@ -57,10 +60,10 @@ TEST_F(AdButtonsTest, TheWorkButtonPointsToTheShopWhileItsAdCoolsDown) {
 
     ASSERT_TRUE(Engine::Get().Tap(WorkPill()));
     Frames(30);
-    EXPECT_EQ(TabsController::Instance()->currentTab, 0) << "the shop tab opens instead of an ad";
+    EXPECT_EQ(TabsController::Instance().currentTab, 0) << "the shop tab opens instead of an ad";
     EXPECT_EQ(AdsController::TotalAds(), 1);
 
-    TabsController::Instance()->ClickTab(2);
+    TabsController::Instance().ClickTab(2);
     Frames(30);
     Frames(8, 60.0F);
     EXPECT_EQ(WorkCaptionKey(), "AdSalaryValue1");

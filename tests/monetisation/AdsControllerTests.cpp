@@ -6,9 +6,12 @@
 #include "engine/ui/Label.h"
 #include "monetisation/AdsFixture.h"
 #include "saves/GameOver.h"
+#include "views/saves/GameOverView.h"
 
 namespace ll {
 namespace {
+
+Label* RevivalCount() { return Engine::Get().FindAll<GameOverView>(true).front()->panels.adsLabel; }
 
 using testing::AdsTest;
 
@@ -89,7 +92,7 @@ TEST_F(NoFillTest, WithoutAnAdNothingIsPausedSavedOrGranted) {
 }
 
 TEST_F(AdsControllerTest, WithoutTheKitEveryRequestIsRefused) {
-    Gate().listener = nullptr;
+    RewardedVideos::Uninstall(&listener_);
     Gate().CheckCurrentAvailability(false);
     EXPECT_FALSE(AdsController::IsAdAvailable());
     AdsController::ShowAd(AdSource::Cat);
@@ -155,7 +158,7 @@ TEST_F(AdsControllerTest, TheFourthRevivalAdRevivesAndTheCountersSurviveTheDeath
     for (int watched = 1; watched <= 3; ++watched) {
         WatchAd(AdSource::Resuscitation);
         EXPECT_EQ(AdsController::ResuscitationAds(), watched);
-        EXPECT_EQ(gameOver.view.adsLabel->Text(), std::to_string(watched) + "/4");
+        EXPECT_EQ(RevivalCount()->Text(), std::to_string(watched) + "/4");
         EXPECT_TRUE(gameOver.IsDeathShown());
     }
     WatchAd(AdSource::Resuscitation);

@@ -21,12 +21,16 @@ protected:
         listener_.Init(bridge_);
         bridge_.Init();
         service_.Poll(0.0F);  // initialized
-        Gate().listener = &listener_;
+        RewardedVideos::Install(&listener_);
         if (!NetworkHasAds()) service_.FailNextLoads(1'000'000);
         LoadAd();
     }
 
     virtual bool NetworkHasAds() const { return true; }
+    void TearDown() override {
+        RewardedVideos::Uninstall(&listener_);
+        GameSceneTest::TearDown();
+    }
     static AdsController& Gate() { return AdsController::Instance(); }
     static bool ClockStopped() { return TimeController::Instance().isStoped(); }
 

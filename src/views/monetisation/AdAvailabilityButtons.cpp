@@ -1,6 +1,6 @@
 #include "views/monetisation/AdAvailabilityButtons.h"
 
-#include "core/EventManager.h"
+#include "foundation/EventManager.h"
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
 #include "monetisation/AdsController.h"

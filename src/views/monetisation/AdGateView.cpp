@@ -1,9 +1,8 @@
 #include "views/monetisation/AdGateView.h"
 
-#include "core/EventManager.h"
+#include "foundation/EventManager.h"
 #include "engine/ui/FadeGroup.h"
 #include "monetisation/AdsController.h"
-#include "shell/Settings.h"
 #include "shell/TabsController.h"
 #include "shell/Theme.h"
 
@@ -11,9 +10,8 @@ namespace ll {
 
 void AdGateView::OnEnable() {
     Listen(EventManager::AdFailed, [this](AdSource) { ShowNoAdsNotice(); });
-    Listen(AdsController::AdShowing, [](bool showing) { Settings::SetMusicPause(showing); });
     Listen(AdsController::ShopRequested, [] {
-        if (TabsController* tabs = TabsController::Instance()) tabs->ClickTab(TabsController::ShopTab);
+        if (TabsController* tabs = TabsController::TryInstance()) tabs->ClickTab(TabsController::ShopTab);
     });
 }
 

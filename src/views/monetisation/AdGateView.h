@@ -5,9 +5,8 @@ namespace ll {
 
 class FadeGroup;
 
-// What the player sees and hears of the ad gate around the ads themselves: the music
-// rests while an ad plays, a short notice says so when no ad can be shown, and the shop
-// opens when the gate sends the player there.
+// What the player sees of the ad gate around the ads themselves: a short notice when no ad
+// can be shown, and the shop when the gate sends the player there.
 class AdGateView : public Component {
 public:
     FadeGroup* noAdsNotice = nullptr;

@@ -5,10 +5,11 @@
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "saves/HealthMoodSwitcher.h"
+#include "views/saves/HealthMoodSwitcher.h"
 #include "shell/LocalizatedText.h"
 #include "shell/ShellWidgets.h"
 #include "shell/Theme.h"
+#include "views/core/ImagePulsating.h"
 #include "views/monetisation/AdAvailabilityButtons.h"
 #include "views/monetisation/AdGateView.h"
 #include "views/monetisation/WorkAdButton.h"
@@ -45,6 +46,10 @@ void MakeWorkAdButton(Object& pill, Object& caption, Object& hasAdLook, Object& 
     button.caption = caption.GetComponent<LocalizatedText>();
     button.workHasAdGO = &hasAdLook;
     button.workNotAdGO = &notAdLook;
+    ImagePulsating& pulse = hasAdLook.AddComponent<ImagePulsating>();
+    pulse.image = hasAdLook.GetComponent<Image>();
+    pulse.deathT = 2.4F;
+    button.readyPulse = &pulse;
 }
 
 Button& HealthMoodAdButton(Object& parent, HealthMoodSwitcher& switcher) {

@@ -1,10 +1,11 @@
 #include "views/monetisation/WorkAdButton.h"
 
-#include "core/EventManager.h"
+#include "foundation/EventManager.h"
 #include "engine/Object.h"
 #include "monetisation/AdsController.h"
 #include "platform/DeviceClock.h"
 #include "shell/LocalizatedText.h"
+#include "views/core/ImagePulsating.h"
 
 namespace ll {
 
@@ -30,6 +31,10 @@ void WorkAdButton::SetLook(bool ready) {
     if (workHasAdGO != nullptr) workHasAdGO->SetActive(ready);
     if (workNotAdGO != nullptr) workNotAdGO->SetActive(!ready);
     if (caption != nullptr) caption->SetText(ready ? ReadyKey : CoolingKey);
+    if (ready && readyPulse != nullptr) {
+        readyPulse->SetEnabled(false);
+        readyPulse->SetEnabled(true);
+    }
 }
 
 Sequence WorkAdButton::CoolDown() {

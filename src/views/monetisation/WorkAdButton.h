@@ -3,6 +3,7 @@
 
 namespace ll {
 
+class ImagePulsating;
 class LocalizatedText;
 class Object;
 
@@ -13,6 +14,8 @@ public:
     Object* workHasAdGO = nullptr;
     Object* workNotAdGO = nullptr;
     LocalizatedText* caption = nullptr;
+    // Blinks the ad picture for a moment whenever the ad becomes ready again.
+    ImagePulsating* readyPulse = nullptr;
 
     static constexpr const char* ReadyKey = "AdSalaryValue1";
     static constexpr const char* CoolingKey = "Go shop";
