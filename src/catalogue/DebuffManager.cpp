@@ -122,7 +122,7 @@ void DebuffManager::CheckAllDebaffs() {
         any = any || WorkDebaffs[static_cast<size_t>(work)].isActive;
     }
     // The tutorial teaches food at its own pace: until it has, food is left as it was.
-    if (TutorController::CanDebuffFood()) {
+    if (TutorialState::CanDebuffFood()) {
         Evaluate(FoodDebuff, quiet);
         any = any || FoodDebuff.isActive;
     }

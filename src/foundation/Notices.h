@@ -12,6 +12,8 @@ public:
     virtual void Show(const std::string& text, bool fromTutor) = 0;
     // Health or mood moved from previous to current; the board picks a remark when a line is crossed.
     virtual void ShowVital(Stat stat, float previous, float current) = 0;
+    // Takes the shown notice away.
+    virtual void Close() {}
 };
 
 // Rules tell the player something through here without knowing the bubble. With no board
@@ -25,6 +27,9 @@ public:
     }
     static void ShowVital(Stat stat, float previous, float current) {
         if (board_ != nullptr) board_->ShowVital(stat, previous, current);
+    }
+    static void Close() {
+        if (board_ != nullptr) board_->Close();
     }
 
 private:

@@ -1,11 +1,9 @@
 #include "monetisation/RateUsController.h"
 
-#include "core/TimeController.h"
 #include "engine/Log.h"
 #include "platform/DeviceClock.h"
 #include "platform/PreferencesStore.h"
 #include "platform/links/LinkOpener.h"
-#include "publisher/PublishingSettings.h"
 
 namespace ll {
 
@@ -34,8 +32,7 @@ void RateUsController::SetStar(int star) {
 bool RateUsController::MayOpen() const {
     if (Prefs::GetInt(KEY_Rated, 0) == 1 || tryCount_ > MaxTryCount) return false;
     if ((Clock::Now() - lastMessageDate_).TotalMinutes() < MinutesBetween) return false;
-    const TimeController* clock = TimeController::TryInstance();
-    return clock == nullptr || !clock->isStoped();
+    return !isClockStopped || !isClockStopped();
 }
 
 void RateUsController::Open() {
@@ -75,9 +72,7 @@ void RateUsController::ClickStar(int stars) {
 
 void RateUsController::ClickRate() {
     Close();
-    // The kit's settings name the installed package; asking the device bridge fails on a desktop.
-    const std::optional<PublishingSettings> settings = PublishingSettings::Find();
-    GoURL(StorePage + (settings ? settings->general.applicationIdentifier : std::string()));
+    GoURL(StorePage + packageIdentifier);
     Prefs::SetInt(KEY_Rated, 1);
 }
 

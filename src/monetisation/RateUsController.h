@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "engine/Event.h"
@@ -21,6 +22,11 @@ public:
     static constexpr const char* StorePage = "market://details?id=";
 
     enum class Look { Start, Bad, Good };
+
+    // Set by the scene: whether the game clock stands (a prompt never opens then), and the installed
+    // package's identifier for the store page.
+    std::function<bool()> isClockStopped;
+    std::string packageIdentifier;
 
     // The prompt opened, closed, or its stars or text changed.
     static inline Event<> Opened;

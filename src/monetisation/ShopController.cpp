@@ -1,15 +1,14 @@
 #include "monetisation/ShopController.h"
 
-#include "core/EventManager.h"
+#include "foundation/EventManager.h"
 #include "monetisation/PurchaseManager.h"
-#include "publisher/AnalyticsAdapter.h"
-#include "shell/Settings.h"
+#include "foundation/Sounds.h"
 
 namespace ll {
 
 void ShopController::OnEnabled() {
     Listen(EventManager::CustomPurchaseCompleted, [this](const ProductData&) {
-        Settings::PlayLucky(LuckyType::Big);
+        Sounds::PlayLucky(LuckyType::Big);
         CloseItem();
     });
     Listen(EventManager::FamilyChanged, [] { ContentChanged.Raise(); });
@@ -20,7 +19,7 @@ void ShopController::Show() {
     const bool reported = shown_;
     shown_ = true;
     pageShown_ = true;
-    if (!reported) AnalyticsAdapter::LogContentView(ContentId::Shop);
+    if (!reported) ContentViewed.Raise();
     OnOpened.Raise();
 }
 
@@ -38,7 +37,7 @@ void ShopController::ClickItem(const ProductData& product) { Take(product); }
 void ShopController::OpenItemFromStat(const ProductData& product) { Take(product); }
 
 void ShopController::ShowContent(const ProductData& product) {
-    if (!shown_) AnalyticsAdapter::LogContentView(ContentId::Shop);
+    if (!shown_) ContentViewed.Raise();
     shown_ = true;
     itemShown_ = true;
     ItemShown.Raise(product);

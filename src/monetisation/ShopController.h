@@ -15,6 +15,8 @@ public:
 
     // The shop was opened: other panels close, the page slides in.
     static inline Event<> OnOpened;
+    // The shop came on screen from hidden: one content view for the analytics.
+    static inline Event<> ContentViewed;
     // The shop goes away: the page slides out.
     static inline Event<> OnHidden;
     // The single-offer view opened with this offer, or closed.

@@ -1,6 +1,6 @@
 #include "monetisation/ShopRegistration.h"
 
-#include "core/CoreRegistration.h"
+#include "foundation/GameSceneOrder.h"
 #include "engine/Console.h"
 #include "engine/Scene.h"
 #include "monetisation/PurchaseManager.h"

@@ -4,12 +4,13 @@
 
 #include "catalogue/ItemsController.h"
 #include "core/Player.h"
+#include "foundation/RunSwitches.h"
+#include "foundation/Sounds.h"
 #include "monetisation/AdsController.h"
 #include "platform/DeviceClock.h"
-#include "saves/SaveManager.h"
+#include "foundation/SaveManager.h"
 #include "services/PushNotificationsCreator.h"
 #include "services/PushNotificationsManager.h"
-#include "shell/Settings.h"
 
 namespace ll {
 
@@ -72,7 +73,7 @@ void DailyController::CheckStatus() {
 }
 
 int DailyController::WaitSeconds(bool atStart) const {
-    if (Settings::IsCheat) return design_.secondIfCheat;
+    if (RunSwitches::IsCheat) return design_.secondIfCheat;
     return atStart ? design_.addSecondAtStart : design_.addSecond;
 }
 
@@ -106,7 +107,7 @@ bool DailyController::Get() {
     }
     const int64_t money = MoneyOf(index);
     if (money != 0) Player::SetMoney(Player::Money() + money);
-    Settings::GoodSound();
+    Sounds::GoodSound();
     SetDay(day_ + 1);
     if (!IsFinished()) {
         SetNextDateTime(Clock::Now().AddSeconds(WaitSeconds(false)));

@@ -1,11 +1,11 @@
 #include "rewards/FreeMoneyController.h"
 
 #include "catalogue/ItemsController.h"
-#include "core/EventManager.h"
+#include "foundation/EventManager.h"
 #include "core/Player.h"
+#include "foundation/Sounds.h"
 #include "monetisation/AdsController.h"
 #include "monetisation/ShopController.h"
-#include "shell/Settings.h"
 
 namespace ll {
 
@@ -45,7 +45,7 @@ void FreeMoneyController::ClickAd() { AdsController::ShowAd(AdSource::Daily); }
 void FreeMoneyController::ToShop() { ShopController::Instance().Show(); }
 
 void FreeMoneyController::AdComplete() {
-    Settings::SoundBack();
+    Sounds::SoundBack();
     Player::SetMoney(Player::Money() + value);
     if (n == 1) rest_ = StartSequence(Rest());
 }

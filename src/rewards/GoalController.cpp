@@ -5,11 +5,11 @@
 
 #include "catalogue/CatalogueLoader.h"
 #include "catalogue/ItemsController.h"
-#include "core/EventManager.h"
+#include "foundation/EventManager.h"
 #include "core/Player.h"
+#include "foundation/Sounds.h"
 #include "engine/data/DesignerData.h"
-#include "saves/SaveManager.h"
-#include "shell/Settings.h"
+#include "foundation/SaveManager.h"
 
 namespace ll {
 
@@ -160,7 +160,7 @@ void GoalController::Pay(Goal& goal) {
     goal.listed = false;
     Store(goal);
     GoalRewarded.Raise(goal);
-    Settings::GoodSound(CollectVolume);
+    Sounds::GoodSound(CollectVolume);
     Player::SetMoney(Player::Money() + reward);
     for (Goal* next : goal.NextGoals) {
         if (next->goalState == GoalState::Invisible) next->goalState = GoalState::Visible;

@@ -3,19 +3,19 @@
 #include <algorithm>
 #include <map>
 
-#include "core/DebuffManager.h"
-#include "core/F.h"
+#include "catalogue/DebuffManager.h"
+#include "foundation/F.h"
 #include "core/Player.h"
 #include "core/TimeController.h"
 #include "engine/Log.h"
+#include "foundation/Notices.h"
+#include "foundation/TutorialState.h"
 #include "engine/data/DesignerData.h"
-#include "phone/MessageController.h"
 #include "platform/PreferencesStore.h"
 #include "publisher/AnalyticsAdapter.h"
 #include "rewards/TutorScreen.h"
-#include "saves/SaveManager.h"
-#include "shell/BackController.h"
-#include "shell/LocalizationController.h"
+#include "foundation/SaveManager.h"
+#include "foundation/LocalizationController.h"
 
 namespace ll {
 
@@ -143,11 +143,14 @@ void TutorController::OnEnabled() {
     NeedShowTutor = SaveManager::LoadTutorEnabled();
     for (Tutor& step : tutors_) step.IsCompleted = SaveManager::LoadTutorCompleted(step.tutorSaveKey);
     Listen(TimeController::DayChanged, [this] { CheckSlot(); });
+    Publish();
 }
 
 void TutorController::OnDisabled() {
     if (live_ == this) live_ = nullptr;
     isActive_ = false;
+    TutorialState::SetActive(false);
+    TutorialState::SetCanDebuffFood(true);
 }
 
 void TutorController::Start() {
@@ -186,12 +189,13 @@ void TutorController::ShowTutor(Tutor* step) {
         if (step->needSkip) {
             Complete(*step);
             isActive_ = false;
-            MessageController::CloseMessage();
+            Publish();
+            Notices::Close();
             step = step->isSlot ? step->NextTutor : step->NextBigTutor;
             continue;
         }
         if (step == TutorBeforeFood.front()) {
-            BackController::TutorHardBack();
+            if (screen_ != nullptr) screen_->CloseShop();
             if (DebuffManager* debuffs = DebuffManager::TryInstance()) debuffs->CheckAllDebaffs();
         }
         if (!step->IsCompleted) {
@@ -207,15 +211,16 @@ void TutorController::ShowTutor(Tutor* step) {
 void TutorController::Stop() {
     isActive_ = false;
     current_ = nullptr;
-    MessageController::CloseMessage();
+    Notices::Close();
     if (screen_ != nullptr) screen_->ShowLayer(false);
-    Changed.Raise();
+    Publish();
 }
 
 Sequence TutorController::StepSequence(Tutor& step) {
     if (step.needWait) {
         isActive_ = false;
-        MessageController::CloseMessage();
+        Publish();
+        Notices::Close();
         if (screen_ != nullptr) screen_->ShowLayer(false);
         co_await Until([] { return screen_ == nullptr || !screen_->IsAnyPanelOpen(); });
     }
@@ -224,12 +229,12 @@ Sequence TutorController::StepSequence(Tutor& step) {
     nextRequested_ = false;
     previousRequested_ = false;
     isActive_ = true;
-    MessageController::CloseMessage();
+    Notices::Close();
     if (screen_ != nullptr) {
         screen_->ShowLayer(true);
         screen_->ShowLightDim(false);
     }
-    Changed.Raise();
+    Publish();
 
     const auto lightWait = [](std::function<bool()> busy) -> Sequence {
         if (screen_ != nullptr) screen_->ShowLightDim(true);
@@ -255,7 +260,7 @@ Sequence TutorController::StepSequence(Tutor& step) {
         if (IsSlotHintStep(step)) {
             if (screen_ != nullptr) screen_->ShowSlotHint(text);
         } else {
-            MessageController::ShowMessage(text, true);
+            Notices::Show(text, true);
         }
         co_await Until([this] { return nextRequested_ || previousRequested_; });
         nextRequested_ = false;
@@ -267,7 +272,7 @@ Sequence TutorController::StepSequence(Tutor& step) {
     }
     if (!step.phrazeKeys.empty()) {
         nextRequested_ = true;
-        MessageController::CloseMessage();
+        Notices::Close();
     } else {
         co_await Until([this] { return nextRequested_ || previousRequested_; });
     }
@@ -294,12 +299,19 @@ void TutorController::EndStep(Tutor& step) {
     } else {
         previousRequested_ = false;
     }
-    Changed.Raise();
+    Publish();
 }
 
 void TutorController::Complete(Tutor& step) {
     step.IsCompleted = true;
     SaveManager::SaveTutorCompleted(step.tutorSaveKey, true);
+}
+
+// The rules below ask the foundation's switches, not the tutorial.
+void TutorController::Publish() {
+    TutorialState::SetActive(IsTutorialNow());
+    TutorialState::SetCanDebuffFood(CanDebuffFood());
+    Changed.Raise();
 }
 
 void TutorController::ClickNext() {

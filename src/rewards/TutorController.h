@@ -69,6 +69,7 @@ private:
     void EndStep(Tutor& step);
     void Stop();
     void Complete(Tutor& step);
+    void Publish();
     void CheckSlot();
     bool GoalsUnlocked() const;
     bool OldEnoughForSlot() const;

@@ -26,6 +26,8 @@ public:
     virtual void ShowSlotHint(const std::string& text) = 0;
     virtual void HideSlotHint() = 0;
     virtual void ShowGoalsButton(bool enabled) = 0;
+    // The shop and its offer view, which cover the first step of food.
+    virtual void CloseShop() = 0;
     // The step's tap action.
     virtual void RunAction(const Tutor& step) = 0;
 };

@@ -38,7 +38,7 @@ void TabsController::ClickTab(int index) {
     if (index == currentTab) return;
     // What the old page opened does not follow the player to the new one.
     BackController::OpenSubTab();
-    if (SubTab* subTab = SubTab::Instance()) subTab->Hide();
+    if (SubTab* subTab = SubTab::TryInstance()) subTab->Hide();
     StartSequence(Changing(index));
 }
 

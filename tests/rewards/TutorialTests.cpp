@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "catalogue/CatalogueFixture.h"
+#include "core/TimeController.h"
 #include "rewards/TutorController.h"
+#include "views/phone/MessageController.h"
 
 namespace ll::testing {
 namespace {
@@ -10,13 +12,13 @@ class TutorialTest : public CatalogueTest {
 protected:
     void PrepareLife() override { SaveManager::SaveTutorEnabled(true); }
 
-    static TutorController& Tutor() { return TutorController::Instance(); }
-    static std::string CurrentName() { return Tutor().Current() != nullptr ? Tutor().Current()->name : "none"; }
+    static TutorController& Guide() { return TutorController::Instance(); }
+    static std::string CurrentName() { return Guide().Current() != nullptr ? Guide().Current()->name : "none"; }
     // Taps on through the current step: each of its texts, or once when it has none.
     void GoOn() {
-        const size_t taps = std::max<size_t>(1, Tutor().Current()->phrazeKeys.size());
+        const size_t taps = std::max<size_t>(1, Guide().Current()->phrazeKeys.size());
         for (size_t i = 0; i < taps; ++i) {
-            Tutor().ClickNext();
+            Guide().ClickNext();
             Frames(40);
         }
     }
@@ -34,18 +36,17 @@ TEST_F(TutorialTest, ANewLifeStartsAtTheFirstStepAndResumesAtTheFirstOpenOne) {
     // Left while the clothes panel is open: the panel is gone on return, so the step that opens it comes back.
     Reopen();
     EXPECT_EQ(CurrentName(), "TutorClothesOpen");
-    EXPECT_TRUE(Tutor().Find("TutorVitals")->IsCompleted);
-    EXPECT_FALSE(Tutor().Find("TutorClothesOpen")->IsCompleted);
+    EXPECT_TRUE(Guide().Find("TutorVitals")->IsCompleted);
+    EXPECT_FALSE(Guide().Find("TutorClothesOpen")->IsCompleted);
 }
 
 TEST_F(TutorialTest, OtherMessagesKeepQuietWhileAStepRuns) {
     Frames(30);
     ASSERT_TRUE(TutorController::IsTutorialNow());
-    MessageController::CloseMessage();
     MessageController::ShowMessage("Not now", false);
-    EXPECT_FALSE(MessageController::IsActive());
+    EXPECT_NE(MessageController::Text(), "Not now");
     MessageController::ShowMessage("From the guide", true);
-    EXPECT_TRUE(MessageController::IsActive());
+    EXPECT_EQ(MessageController::Text(), "From the guide");
 }
 
 TEST_F(TutorialTest, FoodMayWorsenOnlyOnceTheTutorialHasTaughtIt) {
@@ -63,25 +64,26 @@ TEST_F(TutorialTest, TheWholeFirstLifeIsGuidedToTheJobAndTheGoals) {
     EXPECT_EQ(ItemsController::CurrentWork()->CommonKey(), "Work101");
     ASSERT_NE(ItemsController::CurrentStudy1(), nullptr);
     EXPECT_EQ(ItemsController::CurrentStudy1()->CommonKey(), "Study01");
-    EXPECT_TRUE(Tutor().TutorLast->IsCompleted);
+    EXPECT_TRUE(Guide().TutorLast->IsCompleted);
     EXPECT_EQ(Prefs::GetInt(SaveManager::KEY_TutorComplete), 1);
     MessageController::ShowMessage("Back to normal", false);
-    EXPECT_TRUE(MessageController::IsActive());
+    EXPECT_EQ(MessageController::Text(), "Back to normal");
 }
 
 TEST_F(TutorialTest, TheSlotChainWaitsForTheAgeAndSkipsItsIntroductionAfterAWin) {
-    for (Tutor& step : Tutor().Tutors()) {
-        if (!step.isSlot) step.IsCompleted = true;
+    for (const Tutor& step : Guide().Tutors()) {
+        if (!step.isSlot) SaveManager::SaveTutorCompleted(step.tutorSaveKey, true);
     }
-    Frames(1);
+    Reopen();
+    EXPECT_EQ(CurrentName(), "none");
     TimeController::DayChanged.Raise();
     Frames(5);
     EXPECT_EQ(CurrentName(), "none");  // still too young
-    Player::SetDateCurrent(Player::DateBirth().AddYears(Tutor().slotMinAge).AddDays(1));
+    Player::SetDateCurrent(Player::DateBirth().AddYears(Guide().slotMinAge).AddDays(1));
     SaveManager::SaveSlotSum(500);
     TimeController::DayChanged.Raise();
     Frames(5);
-    EXPECT_EQ(CurrentName(), Tutor().TutorSlot1->NextBigTutor->name);
+    EXPECT_EQ(CurrentName(), Guide().TutorSlot1->NextBigTutor->name);
 }
 
 class TutorialOffTest : public CatalogueTest {

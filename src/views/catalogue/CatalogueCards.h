@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "catalogue/CatalogueTypes.h"
+#include "foundation/CatalogueTypes.h"
 #include "engine/Component.h"
 
 namespace ll {

@@ -4,7 +4,7 @@
 #include "engine/Object.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollView.h"
-#include "saves/HealthMoodSwitcher.h"
+#include "views/saves/HealthMoodSwitcher.h"
 #include "shell/SubTab.h"
 #include "shell/Theme.h"
 #include "views/catalogue/CatalogueCards.h"

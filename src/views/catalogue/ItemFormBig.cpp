@@ -4,9 +4,10 @@
 #include "catalogue/ItemsController.h"
 #include "catalogue/Study.h"
 #include "catalogue/Work.h"
-#include "core/EventManager.h"
-#include "core/F.h"
+#include "foundation/EventManager.h"
+#include "foundation/F.h"
 #include "core/Player.h"
+#include "foundation/Sounds.h"
 #include "engine/Input.h"
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
@@ -172,8 +173,8 @@ Sequence ItemFormBig::Opening(bool readable) {
     nameText->GetObject().GetComponent<LocalizatedText>()->SetText(keys.first);
     descriptionText->GetObject().GetComponent<LocalizatedText>()->SetText(keys.second);
     CheckButton();
-    if (WorkBuffer != nullptr && !enabled_) Settings::PlayLucky(LuckyType::No);
-    Settings::OpenPointSound();
+    if (WorkBuffer != nullptr && !enabled_) Sounds::PlayLucky(LuckyType::No);
+    Sounds::OpenPointSound();
     isShowing = false;
     Object& moved = *content;
     co_await Tween(SlideSeconds, Ease::OutCubic, [&moved](float t) { moved.rect.position.y = OffScreen * (1.0F - t); });
@@ -295,7 +296,7 @@ void ItemFormBig::ClickGet() {
         ItemsController::SetWork(WorkBuffer, true);
     } else if (StudyBuffer != nullptr) {
         ItemsController::SetStudy(StudyBuffer, true);
-        if (!StudyBuffer->isPremium) Settings::MoneySpendSound();
+        if (!StudyBuffer->isPremium) Sounds::MoneySpendSound();
     }
     CheckButton();
 }
@@ -320,7 +321,7 @@ Sequence ItemFormBig::Closing() {
     RequirementBuffer.Clear();
     content->rect.position.y = OffScreen;
     panel->SetActive(false);
-    Settings::OpenPointSound();
+    Sounds::OpenPointSound();
 }
 
 }  // namespace ll

@@ -4,7 +4,7 @@
 
 #include "catalogue/Item.h"
 #include "catalogue/ItemsController.h"
-#include "core/F.h"
+#include "foundation/F.h"
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

@@ -1,7 +1,7 @@
 #include "views/catalogue/ItemFormSimple.h"
 
 #include "catalogue/Item.h"
-#include "core/F.h"
+#include "foundation/F.h"
 #include "engine/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"

@@ -1,7 +1,7 @@
 #include "views/catalogue/ItemFormSimpleConsumable.h"
 
 #include "catalogue/Item.h"
-#include "core/F.h"
+#include "foundation/F.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/ui/Button.h"

@@ -5,7 +5,7 @@
 
 #include "catalogue/ItemsController.h"
 #include "catalogue/Quick.h"
-#include "core/F.h"
+#include "foundation/F.h"
 #include "core/Player.h"
 #include "engine/Object.h"
 #include "engine/StringFormat.h"

@@ -5,11 +5,11 @@
 #include "catalogue/Item.h"
 #include "catalogue/Study.h"
 #include "catalogue/Work.h"
-#include "core/F.h"
+#include "foundation/F.h"
 #include "engine/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "shell/LocalizationController.h"
+#include "foundation/LocalizationController.h"
 #include "shell/ShellWidgets.h"
 #include "shell/Theme.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "core/CharacterTypes.h"
+#include "foundation/CharacterTypes.h"
 #include "engine/Component.h"
 
 namespace ll {

@@ -5,7 +5,7 @@
 
 #include "catalogue/ItemsController.h"
 #include "catalogue/Study.h"
-#include "core/F.h"
+#include "foundation/F.h"
 #include "core/Player.h"
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
@@ -13,7 +13,7 @@
 #include "engine/ui/Label.h"
 #include "monetisation/AdsController.h"
 #include "shell/LocalizatedText.h"
-#include "shell/LocalizationController.h"
+#include "foundation/LocalizationController.h"
 #include "shell/ShellWidgets.h"
 #include "shell/Theme.h"
 #include "views/catalogue/ItemFormBig.h"

@@ -5,15 +5,15 @@
 
 #include "catalogue/ItemsController.h"
 #include "catalogue/Work.h"
-#include "core/F.h"
+#include "foundation/F.h"
 #include "core/Player.h"
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "shell/ArtController.h"
+#include "foundation/ArtController.h"
 #include "shell/LocalizatedText.h"
-#include "shell/LocalizationController.h"
+#include "foundation/LocalizationController.h"
 #include "shell/ShellWidgets.h"
 #include "shell/Theme.h"
 #include "views/catalogue/ItemFormBig.h"
@@ -125,7 +125,7 @@ void WorkFormLittle::CheckBuff() {
     if (static_cast<int>(doubled) == boostShown_) return;
     boostShown_ = doubled ? 1 : 0;
     card.price->SetText(doubled ? "2x" + F::GetString(work->salary) : F::GetString(work->salary));
-    const ArtController* art = ArtController::Instance();
+    const ArtController* art = ArtController::TryInstance();
     card.picture->picture = doubled && art != nullptr ? art->Cup : work->sprite;
 }
 

@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "core/TimeController.h"
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Tween.h"
 #include "monetisation/RateUsController.h"
+#include "publisher/PublishingSettings.h"
 #include "shell/LocalizatedText.h"
 #include "shell/ShellWidgets.h"
 #include "shell/Theme.h"
@@ -47,6 +49,15 @@ void RateUsPrompt::Refresh() {
 
 void BuildRateUsPrompt(Object& overlay) {
     RateUsPrompt& prompt = overlay.AddComponent<RateUsPrompt>();
+    RateUsController& rate = RateUsController::Instance();
+    rate.isClockStopped = [] {
+        const TimeController* clock = TimeController::TryInstance();
+        return clock != nullptr && clock->isStoped();
+    };
+    // The kit's settings name the installed package; asking the device bridge fails on a desktop.
+    if (const std::optional<PublishingSettings> settings = PublishingSettings::Find()) {
+        rate.packageIdentifier = settings->general.applicationIdentifier;
+    }
     Object& field = Widgets::Modal(overlay, "RateUsPanel", {920, 980});
     prompt.FieldGO = &field;
     Object& card = *field.Child("Card");

@@ -3,7 +3,7 @@
 #include "engine/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "monetisation/ProductData.h"
+#include "foundation/ProductData.h"
 #include "monetisation/ShopController.h"
 #include "shell/LocalizatedText.h"
 

@@ -13,8 +13,9 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Tween.h"
 #include "monetisation/OfferCatalogue.h"
-#include "monetisation/ProductData.h"
+#include "foundation/ProductData.h"
 #include "monetisation/ShopController.h"
+#include "publisher/AnalyticsAdapter.h"
 #include "shell/BackController.h"
 #include "shell/LocalizatedText.h"
 #include "shell/ShellWidgets.h"
@@ -33,7 +34,6 @@ using namespace Theme;
 
 namespace {
 constexpr int ShopTabIndex = 0;
-constexpr int LifeTab = 2;
 constexpr float PageWidth = 1000.0F;
 constexpr float TileHeight = 440.0F;
 constexpr float SlideInFrom = 900.0F;
@@ -127,14 +127,14 @@ void ShopPage::OnEnable() {
     ShopController& shop = ShopController::Instance();
     Listen(ShopController::OnOpened, [this] {
         FillPossessions();
+        // A tab change closes the windows of the page left, the shop among them: not this time.
+        bringingTabForward_ = true;
         if (tabs->currentTab != ShopTabIndex) tabs->ClickTab(ShopTabIndex);
+        bringingTabForward_ = false;
         subTab->Hide();
         StartSequence(SlideIn());
     });
-    Listen(ShopController::OnHidden, [this] {
-        itemView->SetActive(false);
-        if (tabs->currentTab == ShopTabIndex) tabs->ClickTab(LifeTab);
-    });
+    Listen(ShopController::OnHidden, [this] { itemView->SetActive(false); });
     Listen(ShopController::ItemShown, [this](const ProductData& product) {
         itemProduct = &product;
         itemIcon->picture = product.Sprite;
@@ -146,7 +146,10 @@ void ShopPage::OnEnable() {
     });
     Listen(ShopController::ItemClosed, [this] { itemView->SetActive(false); });
     Listen(BackController::Closing(BackController::Step::ShopItemView), [&shop] { shop.CloseItem(); });
-    Listen(BackController::Closing(BackController::Step::Shop), [&shop] { shop.Hide(); });
+    Listen(BackController::Closing(BackController::Step::Shop), [this, &shop] {
+        if (!bringingTabForward_) shop.Hide();
+    });
+    Listen(ShopController::ContentViewed, [] { AnalyticsAdapter::LogContentView(ContentId::Shop); });
     Listen(ShopController::ContentChanged, [this] { Layout::RebuildNow(*content); });
 }
 

@@ -32,6 +32,7 @@ private:
     void FillPossessions();
     Sequence SlideIn();
     bool filled_ = false;
+    bool bringingTabForward_ = false;
 };
 
 // Builds the shop into the Shop tab's page (the tab row and the offer sections) and its single-offer view

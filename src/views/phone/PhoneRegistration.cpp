@@ -103,6 +103,7 @@ class BubbleNotices final : public NoticeBoard {
 public:
     void Show(const std::string& text, bool fromTutor) override { MessageController::ShowMessage(text, fromTutor); }
     void ShowVital(Stat stat, float previous, float current) override { MessageController::ShowMessage(stat, previous, current); }
+    void Close() override { MessageController::CloseMessage(); }
 };
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "views/rewards/DailyItemForm.h"
 
-#include "core/F.h"
+#include "foundation/F.h"
 #include "engine/Object.h"
 #include "engine/ui/Label.h"
 #include "rewards/DailyDayData.h"

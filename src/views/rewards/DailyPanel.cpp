@@ -10,7 +10,7 @@
 #include "engine/ui/Tween.h"
 #include "rewards/DailyController.h"
 #include "shell/BackController.h"
-#include "shell/LocalizationController.h"
+#include "foundation/LocalizationController.h"
 #include "shell/ShellWidgets.h"
 #include "shell/Theme.h"
 #include "views/rewards/DailyItemForm.h"

@@ -1,6 +1,6 @@
 #include "views/rewards/FreeMoneyView.h"
 
-#include "core/F.h"
+#include "foundation/F.h"
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

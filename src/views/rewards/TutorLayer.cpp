@@ -36,15 +36,15 @@ void TutorLayer::OnEnable() { TutorController::UseScreen(this); }
 void TutorLayer::OnDisable() { TutorController::UseScreen(nullptr); }
 
 bool TutorLayer::IsAnyPanelOpen() const {
-    const SubTab* subTab = SubTab::Instance();
+    const SubTab* subTab = SubTab::TryInstance();
     const ItemFormBig* big = ItemFormBig::Instance();
     const ShopController* shop = ShopController::TryInstance();
     return (subTab != nullptr && subTab->isActive()) || (big != nullptr && big->isActive()) ||
            (shop != nullptr && shop->IsActive()) || goals->isActive();
 }
 
-bool TutorLayer::IsSubTabShowing() const { return SubTab::Instance() != nullptr && SubTab::Instance()->isShowing(); }
-bool TutorLayer::IsSubTabHiding() const { return SubTab::Instance() != nullptr && SubTab::Instance()->isHiding(); }
+bool TutorLayer::IsSubTabShowing() const { return SubTab::TryInstance() != nullptr && SubTab::TryInstance()->isShowing(); }
+bool TutorLayer::IsSubTabHiding() const { return SubTab::TryInstance() != nullptr && SubTab::TryInstance()->isHiding(); }
 bool TutorLayer::IsBigPanelShowing() const { return ItemFormBig::Instance() != nullptr && ItemFormBig::Instance()->isShowing; }
 
 void TutorLayer::ShowLayer(bool shown) { layer->SetActive(shown); }
@@ -130,6 +130,8 @@ void TutorLayer::ShowGoalsButton(bool enabled) {
     goals->disabledButton->SetActive(!enabled);
 }
 
+void TutorLayer::CloseShop() { BackController::TutorHardBack(); }
+
 void TutorLayer::RunAction(const Tutor& step) {
     if (step.action.empty()) return;
     Object* target = Engine::Get().Find(step.fullTurorRT.CopyThis);
@@ -140,7 +142,7 @@ void TutorLayer::RunAction(const Tutor& step) {
     // The panels the step bought from go away, so that the next control is in reach.
     if (step.action != "tapThenClose") return;
     BackController::Closing(BackController::Step::BigItemPanel).Raise();
-    if (SubTab::Instance() != nullptr && SubTab::Instance()->isActive()) SubTab::Instance()->Hide();
+    if (SubTab::TryInstance() != nullptr && SubTab::TryInstance()->isActive()) SubTab::TryInstance()->Hide();
 }
 
 void BuildTutorLayer(Object& sceneRoot, GoalsPanel& goals) {

@@ -43,6 +43,7 @@ public:
     void HideSlotHint() override;
     void ShowGoalsButton(bool enabled) override;
     void RunAction(const Tutor& step) override;
+    void CloseShop() override;
 
 protected:
     void OnEnable() override;
