@@ -28,15 +28,15 @@ void FreeMoneyView::Refresh() {
 
 void BuildFreeMoneyView(Object& stage) {
     Image& card = Widgets::Box(stage, "FreeMoney", Colors::Surface, Radius::Large, true);
-    Pin(card, {1, 0}, {-Space::M, Space::M}, {300, 330});
+    Pin(card, {1, 0}, {-Space::M, Space::M}, {280, 280});
     Object& offer = card.GetObject();
     Pin(Widgets::KeyText(offer, "Title", "rewards_freemoney_title", Type::Small, Colors::TextMuted, Align::Center, true),
-        {0.5F, 0}, {0, Space::S}, {280, 44});
-    Pin(Widgets::Picture(offer, "Icon", "emoji:💸"), {0.5F, 0}, {0, 64}, {96, 96});
+        {0.5F, 0}, {0, Space::S}, {260, 40});
+    Pin(Widgets::Picture(offer, "Icon", "emoji:💸"), {0, 0}, {Space::M, 64}, {72, 72});
     Label& reward = Widgets::Text(offer, "Value", "", Type::Heading, Colors::Money, Align::Center, true);
-    Pin(reward, {0.5F, 0}, {0, 160}, {280, 64});
+    Pin(reward, {0, 0}, {104, 68}, {160, 64});
 
-    Object& adGroup = Pin(offer.AddChild("Ad"), {0.5F, 1}, {0, -Space::S}, {280, 104});
+    Object& adGroup = Pin(offer.AddChild("Ad"), {0.5F, 1}, {0, -Space::S}, {256, 104});
     Button& watch = Widgets::TextButton(adGroup, "WatchButton", "rewards_freemoney_watch", Colors::Primary, Colors::TextOnColor,
                                         [] { FreeMoneyController::Instance().ClickGet(); });
     watch.GetObject().rect.Stretch();
@@ -45,7 +45,7 @@ void BuildFreeMoneyView(Object& stage) {
     watchLabel.GetObject().rect.Stretch(76, 0, Space::S, 0);
     Pin(Widgets::Picture(watch.GetObject(), "AdIcon", "emoji:📺"), {0, 0.5F}, {Space::M, 0}, {52, 52});
 
-    Object& noAdGroup = Pin(offer.AddChild("NoAd"), {0.5F, 1}, {0, -Space::S}, {280, 104});
+    Object& noAdGroup = Pin(offer.AddChild("NoAd"), {0.5F, 1}, {0, -Space::S}, {256, 104});
     Button& shop = Widgets::TextButton(noAdGroup, "ShopButton", "rewards_freemoney_shop", Colors::Secondary, Colors::TextOnColor,
                                        [] { FreeMoneyController::Instance().ToShop(); });
     shop.GetObject().rect.Stretch();
