@@ -1,6 +1,7 @@
 #include "app/GameRegistration.h"
 
 #include "catalogue/CatalogueRegistration.h"
+#include "chance/ChanceRegistration.h"
 #include "core/CoreRegistration.h"
 #include "monetisation/MonetisationRegistration.h"
 #include "monetisation/ShopRegistration.h"
@@ -26,6 +27,7 @@ void RegisterGame() {
     RegisterRewards();
     RegisterMonetisation();
     RegisterShop();
+    RegisterChance();
     RegisterLocalization();
     RegisterShell();
     RegisterPublisherConsole();

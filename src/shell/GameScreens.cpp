@@ -28,6 +28,7 @@
 #include "views/monetisation/AdScreens.h"
 #include "views/monetisation/ShopScreens.h"
 #include "views/monetisation/WorkAdButton.h"
+#include "views/chance/GamesPage.h"
 #include "views/rewards/RewardsScreens.h"
 #include "views/saves/HealthMoodSwitcher.h"
 
@@ -305,6 +306,8 @@ void BuildGameScreens(Scene& scene) {
         Object& page = Page(pages, look);
         if (std::string(look.name) == "Life") {
             BuildMainPage(page, subTab, updates);
+        } else if (std::string(look.name) == "Games") {
+            BuildGamesPage(page);
         } else if (std::string(look.name) != "Work" && std::string(look.name) != "Shop") {
             TitledPage(page, look);
         }
