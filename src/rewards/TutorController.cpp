@@ -113,7 +113,8 @@ void TutorController::Load() {
         if (!named.Has(field)) named.Fail(field, "is needed");
     }
     startTutor = file.Int("startTutor", 0);
-    slotMinAge = file.Int("slotMinAge", slotMinAge);
+    // The slot chain opens with the slot machine itself: its age is the machine's own designer value.
+    slotMinAge = DataRecord::LoadFile("data/chance.json").Object("SlotController").Int("minAge");
 }
 
 Tutor* TutorController::Find(const std::string& name) {

@@ -40,7 +40,7 @@ public:
     Tutor* Find(const std::string& name);
     Tutor* Current() const { return current_; }
     bool IsStepActive() const { return isActive_; }
-    int slotMinAge = 21;
+    int slotMinAge = 0;  // the slot machine's minimum age
 
     void ClickNext();
     void ClickButton() { ClickNext(); }
