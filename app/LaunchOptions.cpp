@@ -7,7 +7,7 @@ namespace ll {
 
 const char* LaunchOptions::Usage() {
     return "usage: lifeladder [--headless --script FILE|-] [--data-dir DIR] [--seed N] "
-           "[--clock YYYY-MM-DDTHH:MM:SS] [--log] [--editor]";
+           "[--clock YYYY-MM-DDTHH:MM:SS] [--log] [--editor] [--speed FACTOR]";
 }
 
 LaunchOptions LaunchOptions::Parse(const std::vector<std::string>& args) {
@@ -40,12 +40,22 @@ LaunchOptions LaunchOptions::Parse(const std::vector<std::string>& args) {
             const std::string& text = value();
             options.clock = DateTime::Parse(text);
             if (!options.clock) throw std::invalid_argument("--clock takes YYYY-MM-DDTHH:MM:SS, not '" + text + "'");
+        } else if (arg == "--speed") {
+            const std::string& text = value();
+            float speed = 0.0F;
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), speed);
+            if (error != std::errc() || end != text.data() + text.size() || !(speed > 0.0F) || speed > 100.0F) {
+                throw std::invalid_argument("--speed takes a factor above 0 and up to 100, not '" + text + "'");
+            }
+            options.speed = speed;
         } else {
             throw std::invalid_argument("unknown option '" + arg + "'");
         }
     }
     if (options.headless && !options.script) throw std::invalid_argument("--headless needs --script FILE (or -)");
     if (options.script && !options.headless) throw std::invalid_argument("--script goes with --headless");
+    // A script sets the length of its own frames.
+    if (options.headless && options.speed != 1.0F) throw std::invalid_argument("--speed goes with a window");
     return options;
 }
 

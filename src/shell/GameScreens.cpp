@@ -120,16 +120,17 @@ void BuildStatusBar(Object& canvas, Object& mainPage, Player& player, TimeContro
     BuildMoneyFigures(bar, updates, {Space::M, 358}, {1000 - 2 * Space::M, 76});
 
     // The boosts, under the bar on the main page.
-    Object& boosts = Pinned(mainPage.AddChild("Boosts"), {0.5F, 0}, {0, 0}, {1000, 80});
-    Object& potion = Pill(boosts, "LifePotion", Colors::Surface, {0, 0}, {300, 76});
+    // In the corners of the Life page's sky, clear of the message bubble above the page.
+    Object& boosts = Pinned(mainPage.AddChild("Boosts"), {0.5F, 0}, {0, 124}, {1000, 80});
+    Object& potion = Pill(boosts, "LifePotion", Colors::Surface, {24, 0}, {300, 76});
     Pinned(Widgets::Picture(potion, "Icon", "emoji:🧪").GetObject(), {0, 0.5F}, {16, 0}, {52, 52});
     view.lifePotionText = &Value(potion, "Value", Type::Caption, Colors::Text, Align::Left, {80, 8}, {200, 60}, true);
     view.lifePotionIndicator = &potion;
-    Object& work = Pill(boosts, "WorkTime", Colors::Surface, {320, 0}, {300, 76});
+    Object& work = Pill(boosts, "WorkTime", Colors::Surface, {676, 0}, {300, 76});
     Pinned(Widgets::Picture(work, "Icon", "emoji:⚡").GetObject(), {0, 0.5F}, {16, 0}, {52, 52});
     view.workTimeText = &Value(work, "Value", Type::Caption, Colors::Text, Align::Left, {80, 8}, {200, 60}, true);
     view.workTimeIndicator = &work;
-    Object& noWork = Pill(boosts, "NoWorkTime", Colors::Surface.WithAlpha(0.7F), {320, 0}, {300, 76});
+    Object& noWork = Pill(boosts, "NoWorkTime", Colors::Surface.WithAlpha(0.85F), {676, 0}, {300, 76});
     Pinned(Widgets::Picture(noWork, "Icon", "emoji:⚡").GetObject(), {0, 0.5F}, {16, 0}, {52, 52});
     Object& caption = Widgets::KeyText(noWork, "Label", WorkAdButton::ReadyKey, Type::Caption, Colors::TextMuted, Align::Left)
                           .GetObject();

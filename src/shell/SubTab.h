@@ -23,7 +23,6 @@ public:
         ScrollView* list = nullptr;
     };
 
-
     std::vector<Panel> panels;
     float timeShowHide = 0.2F;
     float dt = 0.015F;
@@ -32,6 +31,8 @@ public:
     std::function<float(int index)> currentItemOffset;
     // The part of the boosts panel that shows health or mood.
     HealthMoodSwitcher* healthMoodSwitcher = nullptr;
+    // A health or a mood boost's card in the boosts panel, shown with its own kind.
+    void AddBoostCard(Object& card, bool health);
 
     int current = -1;
     bool isShowing() const { return IsSequenceRunning(showing_); }

@@ -95,6 +95,31 @@ TEST_F(Driver, ANewLifeStartsFromTheMenuWithATypedName) {
     EXPECT_NE(run.err.find("line 15: Canvas/StatusBar/Name is no input field"), std::string::npos) << run.err;
 }
 
+// The saved journey of a new player, by taps alone: from the menu to the second step of a career.
+TEST_F(Driver, ANewPlayerReachesTheSecondCareerStepByTapsAlone) {
+    std::ifstream file(std::string(LL_SOURCE_DIR) + "/tests/e2e/new_player_journey.txt");
+    std::stringstream journey;
+    journey << file.rdbuf();
+    ASSERT_FALSE(journey.str().empty());
+    EXPECT_EQ(journey.str().find("call "), std::string::npos) << "the journey is played by taps";
+    const Outcome run = Execute(journey.str());
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+}
+
+TEST_F(Driver, WherePointsAtTheCentreOfWhatIsInView) {
+    const Outcome run = Execute(
+        "call SaveManager.StartNewGame\n"
+        "scene Game\n"
+        "where Canvas/TabBar/Work/Button\n"
+        "tap '**/Categories/Clothes/Button'\n"
+        "frames 20\n"
+        "where '**/Cloth01'\n"
+        "where '**/Cloth10'\n");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "0\n324 1829\n540 840\n");
+    EXPECT_NE(run.err.find("line 7: **/Cloth10 is out of view in List"), std::string::npos) << run.err;
+}
+
 TEST_F(Driver, AFailingLineIsNamedAndEndsTheRun) {
     struct Case {
         std::string script;

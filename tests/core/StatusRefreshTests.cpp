@@ -1,11 +1,15 @@
+#include <algorithm>
+
 #include "catalogue/CatalogueFixture.h"
 #include "engine/Engine.h"
+#include "engine/Scene.h"
 #include "engine/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "foundation/ArtController.h"
 #include "foundation/CharacterAppearanceProvider.h"
 #include "shell/Theme.h"
+#include "views/core/ImagePulsating.h"
 #include "views/core/ManualCharacterController.h"
 #include "views/core/UpdateManager.h"
 
@@ -94,7 +98,7 @@ TEST_F(StatusRefreshTest, ThePicturesAroundTheCharacterFollowWhatItOwns) {
     EXPECT_EQ(Stage("Home").picture, ItemOf("Home07").picture);
     EXPECT_EQ(Stage("Car").picture, ItemOf("Car02").picture);
     EXPECT_TRUE(Stage("Car").GetObject().ActiveSelf());
-    EXPECT_EQ(Stage("Table/Food").picture, ItemOf("Food03").picture);
+    EXPECT_EQ(Stage("Food").picture, ItemOf("Food03").picture);
 }
 
 TEST_F(StatusRefreshTest, TheFigureWearsTheCurrentCloth) {
@@ -131,6 +135,25 @@ TEST_F(StatusRefreshTest, APremiumPetHidesTheFirstThingBesideItAndRemovesTheSeco
     ItemsController::SetItem(&ItemOf("Cat1"), true);
     ItemsController::SetItem(premiumCat, true);  // the second is gone already
     EXPECT_EQ(Status().catObjects[1], nullptr);
+}
+
+TEST_F(StatusRefreshTest, APulseWithAnEndStopsAndLeavesItsPictureAsItFoundIt) {
+    Object& holder = Engine::Get().ActiveScene()->Root().AddChild("Pulse");
+    Image& image = holder.AddComponent<Image>();
+    ImagePulsating& pulse = holder.AddComponent<ImagePulsating>();
+    pulse.image = &image;
+    pulse.deathT = 1.0F;
+    pulse.SetEnabled(false);
+    pulse.SetEnabled(true);
+    float lowest = 1.0F;
+    for (int i = 0; i < 40; ++i) {
+        Frames(1);
+        lowest = std::min(lowest, image.color.a);
+    }
+    EXPECT_NEAR(lowest, 1.0F - pulse.deep, 0.05F) << "it sinks by its depth";
+    Frames(40);
+    EXPECT_FALSE(pulse.Enabled());
+    EXPECT_EQ(image.color.a, 1.0F);
 }
 
 }  // namespace

@@ -55,7 +55,8 @@ CatalogueCard CatalogueCard::Build(Object& list, const std::string& name, const 
     nameObject.rect.size = {textWidth, 60};
 
     card.description = &Widgets::Text(root, "Description", "", Type::Small, Colors::TextMuted, Align::TopLeft);
-    card.description->bestFit = false;
+    // A long description shrinks rather than run into the price line.
+    card.description->minFontSize = Type::Small * 0.75F;
     Object& descriptionObject = card.description->GetObject();
     descriptionObject.rect = nameObject.rect;
     descriptionObject.rect.position.y = Space::M + 68;

@@ -1,11 +1,17 @@
 #include "views/catalogue/CatalogueCards.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "catalogue/Item.h"
 #include "catalogue/ItemsController.h"
 #include "catalogue/Work.h"
 #include "foundation/EventManager.h"
+#include "engine/Engine.h"
 #include "engine/Object.h"
+#include "engine/ui/LayoutGroup.h"
 #include "foundation/LocalizationController.h"
+#include "shell/Theme.h"
 #include "views/catalogue/ItemFormLittle.h"
 #include "views/catalogue/QuickFormLittle.h"
 #include "views/catalogue/StudyFormLittle.h"
@@ -29,40 +35,53 @@ void CatalogueCards::OnEnable() {
                                                                  {&EventManager::DogChanged, ItemType::Dog},
                                                                  {&EventManager::ParrotChanged, ItemType::Parrot}}};
     for (const auto& [event, type] : changes) {
-        Listen(*event, [this, type = type] {
-            RefreshItems(type);
-            CheckWorks();
-        });
+        Listen(*event, [this, type = type] { Mark(ItemStatesOf(type) | WorkChecks); });
     }
     for (Event<>* event : {&EventManager::MoneyChanged, &EventManager::HealthChanged, &EventManager::MoodChanged}) {
-        Listen(*event, [this] {
-            CheckItemButtons();
-            CheckWorks();
-            CheckStudies();
-            CheckQuicks();
-        });
+        Listen(*event, [this] { Mark(ItemButtons | WorkChecks | StudyChecks | QuickChecks); });
     }
-    Listen(EventManager::MonthChanged, [this] { CheckWorks(); });
+    Listen(EventManager::MonthChanged, [this] { Mark(WorkChecks); });
     for (Event<>* event : {&EventManager::WorkChanged, &EventManager::WorkTimeStatusChanged}) {
-        Listen(*event, [this] {
-            RefreshWorks();
-            CheckQuicks();
-        });
+        Listen(*event, [this] { Mark(WorkStates | QuickChecks); });
     }
-    Listen(EventManager::StudyChanged, [this] {
-        CheckStudies();
-        // Every car waits for the driving course.
-        CheckItemButtons(ItemType::Car);
-    });
-    Listen(EventManager::TimeChanged, [this] { CheckQuicks(); });
-    Listen(EventManager::AdCompleted, [this](AdSource) {
-        for (const ItemType pet : {ItemType::Cat, ItemType::Dog, ItemType::Parrot}) CheckItemButtons(pet);
-    });
-    Listen(EventManager::AdAvailabilityChanged, [this] {
-        for (StudyFormLittle* card : studies) card->CheckAd();
-    });
+    // Every car waits for the driving course.
+    Listen(EventManager::StudyChanged, [this] { Mark(StudyChecks | CarButtons); });
+    Listen(EventManager::TimeChanged, [this] { Mark(QuickChecks); });
+    Listen(EventManager::AdCompleted, [this](AdSource) { Mark(PetButtons); });
+    Listen(EventManager::AdAvailabilityChanged, [this] { Mark(StudyAds); });
     Listen(EventManager::ItemsControllerInitiated, [this] { RefreshAll(); });
     Listen(LocalizationController::LanguageChanged, [this] { RefreshSections(); });
+}
+
+void CatalogueCards::OnDisable() {
+    flush_.Reset();
+    dirty_ = 0;
+}
+
+void CatalogueCards::Mark(unsigned parts) {
+    // A month pays, charges and moves a dozen figures one after another: the cards look once, at the frame's end.
+    if (dirty_ == 0) flush_ = Engine::Get().FrameEnded.Join([this] { Flush(); });
+    dirty_ |= parts;
+}
+
+void CatalogueCards::Flush() {
+    const unsigned parts = std::exchange(dirty_, 0U);
+    flush_.Reset();
+    for (const ItemType type : PossessionTypes) {
+        if ((parts & ItemStatesOf(type)) != 0) RefreshItems(type);
+    }
+    if ((parts & ItemButtons) != 0) CheckItemButtons();
+    if ((parts & CarButtons) != 0) CheckItemButtons(ItemType::Car);
+    if ((parts & PetButtons) != 0) {
+        for (const ItemType pet : {ItemType::Cat, ItemType::Dog, ItemType::Parrot}) CheckItemButtons(pet);
+    }
+    if ((parts & WorkStates) != 0) RefreshWorks();
+    if ((parts & WorkChecks) != 0) CheckWorks();
+    if ((parts & StudyChecks) != 0) CheckStudies();
+    if ((parts & StudyAds) != 0) {
+        for (StudyFormLittle* card : studies) card->CheckAd();
+    }
+    if ((parts & QuickChecks) != 0) CheckQuicks();
 }
 
 void CatalogueCards::Start() { RefreshAll(); }
@@ -139,7 +158,10 @@ void CatalogueCards::RefreshSections() {
 
 float CatalogueCards::CurrentCardOffset(ItemType type) const {
     for (const ItemFormLittle* card : items.at(static_cast<size_t>(type))) {
-        if (card->CurrentFormState == FormState::Active) return card->GetObject().rect.position.y;
+        if (card->CurrentFormState != FormState::Active) continue;
+        // A list never shown yet has not placed its cards.
+        Layout::RebuildNow(*card->GetObject().Parent());
+        return std::max(0.0F, Layout::PlacedTop(card->GetObject()) - Theme::Space::M);
     }
     return 0.0F;
 }

@@ -5,6 +5,7 @@
 
 #include "foundation/CatalogueTypes.h"
 #include "engine/Component.h"
+#include "engine/Event.h"
 
 namespace ll {
 
@@ -34,9 +35,25 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
 
 private:
+    // What changed since the cards last looked.
+    enum Part : unsigned {
+        ItemButtons = 1U << 8,  // the eight item categories' states take the bits below
+        CarButtons = 1U << 9,
+        PetButtons = 1U << 10,
+        WorkStates = 1U << 11,
+        WorkChecks = 1U << 12,
+        StudyChecks = 1U << 13,
+        StudyAds = 1U << 14,
+        QuickChecks = 1U << 15,
+    };
+    static unsigned ItemStatesOf(ItemType type) { return 1U << static_cast<unsigned>(type); }
+    void Mark(unsigned parts);
+    void Flush();
+
     void RefreshItems(ItemType type);
     void CheckItemButtons();
     void CheckItemButtons(ItemType type);
@@ -45,6 +62,9 @@ private:
     void CheckStudies();
     void CheckQuicks();
     void RefreshSections();
+
+    unsigned dirty_ = 0;
+    Subscription flush_;
 };
 
 }  // namespace ll

@@ -4,7 +4,6 @@
 #include "engine/Object.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollView.h"
-#include "views/saves/HealthMoodSwitcher.h"
 #include "shell/SubTab.h"
 #include "shell/Theme.h"
 #include "views/catalogue/CatalogueCards.h"
@@ -59,9 +58,7 @@ void FillLists(CatalogueCards& cards, SubTab& subTab) {
         for (Quick* quick : health ? catalogue.Healths : catalogue.Moods) {
             QuickFormLittle& card = QuickFormLittle::Build(boosts, *quick);
             cards.quicks.push_back(&card);
-            if (subTab.healthMoodSwitcher != nullptr) {
-                (health ? subTab.healthMoodSwitcher->healthObjects : subTab.healthMoodSwitcher->moodObjects).push_back(&card.GetObject());
-            }
+            subTab.AddBoostCard(card.GetObject(), health);
         }
     }
     constexpr std::array<ItemType, 5> ByPanel{ItemType::Cloth, ItemType::Car, ItemType::Home, ItemType::Food, ItemType::Family};

@@ -17,7 +17,7 @@
 #include "engine/ui/Tween.h"
 #include "shell/BackController.h"
 #include "shell/LocalizatedText.h"
-#include "shell/Settings.h"
+#include "foundation/Sounds.h"
 #include "monetisation/AdsController.h"
 #include "views/catalogue/ItemFormLittle.h"
 #include "views/catalogue/RequirementForm.h"
@@ -29,6 +29,8 @@ namespace {
 
 constexpr float OffScreen = 2400.0F;
 constexpr float SlideSeconds = 0.2F;
+constexpr const char* MonthlyCostIcon = "emoji:📆";
+constexpr const char* SalaryIcon = "emoji:💵";
 
 bool HasMoneyFiguresWhenPremium(ItemType type) {
     return type == ItemType::Family || type == ItemType::Cat || type == ItemType::Dog;
@@ -38,6 +40,7 @@ bool HasMoneyFiguresWhenPremium(ItemType type) {
 
 void ItemFormBig::Awake() {
     if (instance_ == nullptr) instance_ = this;
+    if (content != nullptr) restY_ = content->rect.position.y;
     // The driving course opens the way to every car.
     const auto& studies = ItemsController::Instance().Studies;
     if (!studies.empty()) requirementForCar.neededStudy = studies.front();
@@ -76,6 +79,7 @@ void ItemFormBig::Show(ItemFormLittle& card) {
     WorkBuffer = nullptr;
     StudyBuffer = nullptr;
     picture->picture = item.picture;
+    monthlyIcon->picture = MonthlyCostIcon;
     // An offer counts as owned: its money figures are not what it is got for.
     const bool money = !item.isPremium || HasMoneyFiguresWhenPremium(item.itemType);
     if (money) ShowMoney(item.Cost(), item.costMonth, F::GetString(item.Cost()) != "0" && !item.isPremium, item.isPremium);
@@ -92,6 +96,7 @@ void ItemFormBig::Show(WorkFormLittle& card) {
     WorkBuffer = &work;
     StudyBuffer = nullptr;
     picture->picture = work.sprite;
+    monthlyIcon->picture = SalaryIcon;
     figures->SetActive(true);
     priceObject->SetActive(false);
     plus->SetActive(false);
@@ -107,6 +112,7 @@ void ItemFormBig::Show(StudyFormLittle& card) {
     WorkBuffer = nullptr;
     StudyBuffer = &study;
     picture->picture = study.sprite;
+    monthlyIcon->picture = MonthlyCostIcon;
     figures->SetActive(!study.isPremium);
     priceObject->SetActive(false);
     plus->SetActive(false);
@@ -177,7 +183,8 @@ Sequence ItemFormBig::Opening(bool readable) {
     Sounds::OpenPointSound();
     isShowing = false;
     Object& moved = *content;
-    co_await Tween(SlideSeconds, Ease::OutCubic, [&moved](float t) { moved.rect.position.y = OffScreen * (1.0F - t); });
+    co_await Tween(SlideSeconds, Ease::OutCubic,
+                   [&moved, rest = restY_](float t) { moved.rect.position.y = Lerp(OffScreen, rest, t); });
 }
 
 void ItemFormBig::CheckButton() {
@@ -241,6 +248,7 @@ bool ItemFormBig::CheckItemState() {
 bool ItemFormBig::CheckStudyState() {
     Study* study = StudyBuffer;
     monthlyText->color = ColorNormal;
+    splash->color = study->exp >= 0 ? ColorItemReached : ColorItemNotReached;
     if (study->isPremium) {
         state_ = study->exp == -1 ? FormState::Future : FormState::Past;
         return true;
@@ -262,6 +270,7 @@ bool ItemFormBig::CheckStudyState() {
 bool ItemFormBig::CheckWorkState() {
     Work* work = WorkBuffer;
     monthlyText->color = ColorNormal;
+    splash->color = work->exp >= 0 ? ColorItemReached : ColorItemNotReached;
     if (ItemsController::CheckWork(work, false)) {
         state_ = FormState::Active;
         enabled_ = false;

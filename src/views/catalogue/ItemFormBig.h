@@ -49,6 +49,8 @@ public:
     Label* priceText = nullptr;
     Object* plus = nullptr;
     Label* monthlyText = nullptr;
+    // A cost each month, or a salary.
+    Image* monthlyIcon = nullptr;
     Object* ownedMark = nullptr;
     Image* getButton = nullptr;
     Button* getAction = nullptr;
@@ -102,6 +104,7 @@ private:
     bool readable_ = false;
     FormState state_ = FormState::Unknown;
     bool enabled_ = false;
+    float restY_ = 0.0F;  // where the content stands while the panel is open
 };
 
 }  // namespace ll

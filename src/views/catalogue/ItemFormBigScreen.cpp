@@ -55,7 +55,8 @@ ItemFormBig& BuildItemFormBig(Object& canvas) {
     Widgets::Dimmer(panel).GetObject().AddComponent<Button>([&form] { form.ClickClose(); });
     Image& card = Widgets::Card(panel, "Content");
     Object& content = card.GetObject();
-    content.rect.Pin({0.5F, 0.5F}, {0, 0}, CardSize);
+    // Low on the screen: the notices of the game speak at the top.
+    content.rect.Pin({0.5F, 1}, {0, -Space::L}, CardSize);
     form.panel = &panel;
     form.content = &content;
     form.background = &card;
@@ -89,6 +90,7 @@ ItemFormBig& BuildItemFormBig(Object& canvas) {
     form.plus = &plus;
     Object* monthly = nullptr;
     form.monthlyText = &Figure(figures, "Monthly", "emoji:📆", monthly);
+    form.monthlyIcon = monthly->Find("Icon")->GetComponent<Image>();
     form.figures = &figures;
     Image& owned = Widgets::Box(content, "Owned", Colors::Secondary.WithAlpha(0.16F), Radius::Pill);
     Pinned(owned.GetObject(), {0.5F, 0}, {0, 780}, {420, 80});
@@ -118,6 +120,7 @@ ItemFormBig& BuildItemFormBig(Object& canvas) {
                                      [&form] { form.ClickAd(); });
     Pinned(ad.GetObject(), {0.5F, 1}, {0, -Space::L}, {640, Size::ButtonHeight});
     Pinned(Widgets::Picture(ad.GetObject(), "Icon", "emoji:📺").GetObject(), {0, 0.5F}, {Space::L, 0}, {64, 64});
+    ad.GetObject().Find("Label")->rect.Stretch(Space::L + 64 + Space::S, 0, Space::L, 0);
     form.adButton = &ad.GetObject();
 
     Image& current = Widgets::Box(content, "Current", Colors::Secondary.WithAlpha(0.16F), Radius::Pill);

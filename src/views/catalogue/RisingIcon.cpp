@@ -8,6 +8,7 @@ namespace ll {
 
 void RisingIcon::Play(const Image& picture) {
     const Object& source = picture.GetObject();
+    if (!source.ActiveInHierarchy()) return;  // nobody would see it rise
     Object& copy = source.Parent()->AddChild(source.Name() + "Rising");
     copy.rect = source.rect;
     copy.AddComponent<Image>(picture.picture, picture.color);

@@ -14,6 +14,7 @@
 #include "shell/Theme.h"
 #include "views/catalogue/CatalogueCards.h"
 #include "views/catalogue/WorkFormLittle.h"
+#include "views/catalogue/WorkListFocus.h"
 #include "views/catalogue/WorkSectionController.h"
 
 namespace ll {
@@ -67,7 +68,7 @@ void FillSections(CatalogueCards& cards, Object& list, Object& strip, ScrollView
             .rect.Stretch();
         chip.GetObject().AddComponent<Button>([&scroll, &heading] {
             scroll.StopGliding();
-            scroll.SetOffset(heading.rect.position.y);
+            scroll.SetOffset(Layout::PlacedTop(heading));
         });
         section.chip = &chip;
         section.members.push_back(&chip.GetObject());
@@ -100,10 +101,11 @@ void BuildWorkPage(Object& page, CatalogueCards& cards) {
     column.controlChildWidth = column.childForceExpandWidth = true;
     column.padding = Padding::Symmetric(Space::S, Space::M);
     ScrollView& scroll = *viewport.GetComponent<ScrollView>();
+    page.AddComponent<WorkListFocus>().list = &scroll;
 
     // The strip: a chip per section that brings its heading to the top of the list.
     Object& strip = Pinned(panel.AddChild("Sections"), {0.5F, 0}, {0, 136}, {ChipSize * SectionCount + Space::S * (SectionCount - 1), ChipSize});
-    strip.AddComponent<LayoutGroup>(LayoutDirection::Horizontal, Space::S);
+    strip.AddComponent<LayoutGroup>(LayoutDirection::Horizontal, Space::S).childAlignment = Align::Center;
 
     cards.builders.push_back([&list, &strip, &scroll](CatalogueCards& built) { FillSections(built, list, strip, scroll); });
 }

@@ -22,11 +22,15 @@ void WorkSectionController::SetState(State state) {
 }
 
 void WorkSectionController::SetDescription(const std::string& text) {
-    if (description != nullptr) description->SetText(text);
+    if (description == nullptr) return;
+    description->SetText(text);
+    description->GetObject().SetActive(!text.empty());
 }
 
 void WorkSectionController::SetDescriptionAddition(const std::string& text) {
-    if (descriptionAddition != nullptr) descriptionAddition->SetText(text);
+    if (descriptionAddition == nullptr) return;
+    descriptionAddition->SetText(text);
+    descriptionAddition->GetObject().SetActive(!text.empty());
 }
 
 }  // namespace ll

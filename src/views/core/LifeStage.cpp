@@ -48,12 +48,14 @@ void BuildLifeStage(Object& page, UpdateManager& manager, Vec2 at, Vec2 size) {
     // Back to front: the home, the family, the character, then what stands before them.
     manager.homes.push_back(&Prop(stageObject, "Home", {0, 1}, {36, -70}, {420, 420}));
 
-    // A bar table behind the car, standing on the ground, with the meal on top.
-    Image& leg = Widgets::Box(stageObject, "TableLeg", Colors::Outline, Radius::Small);
-    leg.GetObject().rect.Pin({1, 1}, {-136, -60}, {18, 250});
-    Image& table = Widgets::Box(stageObject, "Table", Colors::Surface, Radius::Pill, true);
-    table.GetObject().rect.Pin({1, 1}, {-60, -300}, {170, 40});
-    manager.foods.push_back(&Prop(table.GetObject(), "Food", {0.5F, 1}, {0, -30}, {120, 120}));
+    // The meal on a bar table behind the car; the table comes and goes with the meal.
+    Image& food = Prop(stageObject, "Food", {1, 1}, {-85, -330}, {120, 120});
+    Image& table = Widgets::Box(food.GetObject(), "Table", Colors::Surface, Radius::Pill, true);
+    table.GetObject().rect.Pin({0.5F, 1}, {0, 34}, {170, 40});
+    Image& leg = Widgets::Box(food.GetObject(), "TableLeg", Colors::Outline, Radius::Small);
+    leg.GetObject().rect.Pin({0.5F, 1}, {0, 280}, {18, 250});
+    leg.GetObject().SetAsFirstSibling();
+    manager.foods.push_back(&food);
 
     manager.families.push_back(&Prop(stageObject, "Family", {0.5F, 1}, {-250, -60}, {230, 230}));
 
