@@ -109,6 +109,7 @@ TEST_F(Driver, ANewPlayerReachesTheSecondCareerStepByTapsAlone) {
 TEST_F(Driver, WherePointsAtTheCentreOfWhatIsInView) {
     const Outcome run = Execute(
         "call SaveManager.StartNewGame\n"
+        "pref set-int 'Save index 0 Tutor enabled' 0  # no guide over the lists\n"
         "scene Game\n"
         "where Canvas/TabBar/Work/Button\n"
         "tap '**/Categories/Clothes/Button'\n"
@@ -117,7 +118,7 @@ TEST_F(Driver, WherePointsAtTheCentreOfWhatIsInView) {
         "where '**/Cloth10'\n");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out, "0\n324 1829\n540 840\n");
-    EXPECT_NE(run.err.find("line 7: **/Cloth10 is out of view in List"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("line 8: **/Cloth10 is out of view in List"), std::string::npos) << run.err;
 }
 
 TEST_F(Driver, AFailingLineIsNamedAndEndsTheRun) {
