@@ -6,6 +6,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Tween.h"
+#include "monetisation/ShopController.h"
 #include "rewards/GoalController.h"
 #include "shell/ShellWidgets.h"
 #include "shell/Theme.h"
@@ -69,6 +70,7 @@ void GoalsPanel::OnEnable() {
     Listen(GoalController::GoalShown, [this](Goal& goal) { AddTile(goal); });
     Listen(GoalController::GoalCompleted, [this](Goal& goal) { MoveToTop(goal); });
     Listen(GoalController::GoalRewarded, [this](Goal& goal) { RemoveTile(goal); });
+    Listen(ShopController::OnOpened, [this] { Close(); });
     Listen(GoalController::BadgeChanged, [this](bool shown) {
         if (shown && !badge->ActiveSelf()) StartSequence(Pop(*badge, 0.3F));
         badge->SetActive(shown);
