@@ -1,8 +1,8 @@
 #include "monetisation/ShopController.h"
 
 #include "foundation/EventManager.h"
-#include "monetisation/PurchaseManager.h"
 #include "foundation/Sounds.h"
+#include "monetisation/PurchaseManager.h"
 
 namespace ll {
 

@@ -1,8 +1,8 @@
 #include "monetisation/ShopRegistration.h"
 
-#include "foundation/GameSceneOrder.h"
 #include "engine/Console.h"
 #include "engine/Scene.h"
+#include "foundation/GameSceneOrder.h"
 #include "monetisation/PurchaseManager.h"
 #include "monetisation/RateUsController.h"
 #include "monetisation/ShopController.h"

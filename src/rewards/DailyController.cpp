@@ -5,10 +5,10 @@
 #include "catalogue/ItemsController.h"
 #include "core/Player.h"
 #include "foundation/RunSwitches.h"
+#include "foundation/SaveManager.h"
 #include "foundation/Sounds.h"
 #include "monetisation/AdsController.h"
 #include "platform/DeviceClock.h"
-#include "foundation/SaveManager.h"
 #include "services/PushNotificationsCreator.h"
 #include "services/PushNotificationsManager.h"
 

@@ -1,8 +1,8 @@
 #include "rewards/FreeMoneyController.h"
 
 #include "catalogue/ItemsController.h"
-#include "foundation/EventManager.h"
 #include "core/Player.h"
+#include "foundation/EventManager.h"
 #include "foundation/Sounds.h"
 #include "monetisation/AdsController.h"
 #include "monetisation/ShopController.h"

@@ -5,11 +5,11 @@
 
 #include "catalogue/CatalogueLoader.h"
 #include "catalogue/ItemsController.h"
-#include "foundation/EventManager.h"
 #include "core/Player.h"
-#include "foundation/Sounds.h"
 #include "engine/data/DesignerData.h"
+#include "foundation/EventManager.h"
 #include "foundation/SaveManager.h"
+#include "foundation/Sounds.h"
 
 namespace ll {
 

@@ -4,18 +4,18 @@
 #include <map>
 
 #include "catalogue/DebuffManager.h"
-#include "foundation/F.h"
 #include "core/Player.h"
 #include "core/TimeController.h"
 #include "engine/Log.h"
-#include "foundation/Notices.h"
-#include "foundation/TutorialState.h"
 #include "engine/data/DesignerData.h"
+#include "foundation/F.h"
+#include "foundation/LocalizationController.h"
+#include "foundation/Notices.h"
+#include "foundation/SaveManager.h"
+#include "foundation/TutorialState.h"
 #include "platform/PreferencesStore.h"
 #include "publisher/AnalyticsAdapter.h"
 #include "rewards/TutorScreen.h"
-#include "foundation/SaveManager.h"
-#include "foundation/LocalizationController.h"
 
 namespace ll {
 

@@ -1,8 +1,8 @@
 #include "views/rewards/DailyItemForm.h"
 
-#include "foundation/F.h"
 #include "engine/Object.h"
 #include "engine/ui/Label.h"
+#include "foundation/F.h"
 #include "rewards/DailyDayData.h"
 
 namespace ll {

@@ -1,10 +1,10 @@
 #include "views/rewards/FreeMoneyView.h"
 
-#include "foundation/F.h"
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "foundation/F.h"
 #include "rewards/FreeMoneyController.h"
 #include "shell/ShellWidgets.h"
 #include "shell/Theme.h"

@@ -1,11 +1,11 @@
 #include "views/rewards/GoalForm.h"
 
-#include "foundation/F.h"
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Tween.h"
+#include "foundation/F.h"
 #include "rewards/GoalController.h"
 #include "shell/LocalizatedText.h"
 #include "shell/Theme.h"
