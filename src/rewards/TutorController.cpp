@@ -75,43 +75,37 @@ void TutorController::Load() {
         step.partTurorRT = record.Has("partTurorRT") ? ReadPlacement(record, "partTurorRT") : step.fullTurorRT;
         if (!step.needTransparent && !step.needPart) record.Fail("needPart", "a step needs a tap catcher: needPart or needTransparent");
     }
-    const auto resolve = [&](const DataRecord& record, const std::string& field) -> Tutor* {
-        if (!record.Has(field)) return nullptr;
-        const std::string name = record.String(field);
+    const auto named = [&](const DataRecord& record, const std::string& field, const std::string& name) -> Tutor* {
         const auto found = byName.find(name);
         if (found == byName.end()) record.Fail(field, "names no step '" + name + "'");
         return found->second;
+    };
+    const auto resolve = [&](const DataRecord& record, const std::string& field) -> Tutor* {
+        return record.Has(field) ? named(record, field, record.String(field)) : nullptr;
+    };
+    const auto resolveAll = [&](const DataRecord& record, const std::string& field) {
+        std::vector<Tutor*> found;
+        for (const std::string& name : record.Strings(field)) found.push_back(named(record, field, name));
+        return found;
     };
     for (size_t i = 0; i < steps.size(); ++i) {
         Tutor& step = tutors_[i];
         step.NextTutor = resolve(steps[i], "NextTutor");
         step.NextBigTutor = steps[i].Has("NextBigTutor") ? resolve(steps[i], "NextBigTutor") : step.NextTutor;
-        if (steps[i].Has("tutorsToComplete")) {
-            for (const std::string& name : steps[i].Strings("tutorsToComplete")) {
-                const auto found = byName.find(name);
-                if (found == byName.end()) steps[i].Fail("tutorsToComplete", "names no step '" + name + "'");
-                step.tutorsToComplete.push_back(found->second);
-            }
-        } else {
-            step.tutorsToComplete.push_back(&step);
-        }
+        step.tutorsToComplete = steps[i].Has("tutorsToComplete") ? resolveAll(steps[i], "tutorsToComplete") : std::vector<Tutor*>{&step};
     }
-    const DataRecord named = file.Object("named");
-    for (const std::string& name : named.Strings("TutorBeforeFood")) {
-        const auto found = byName.find(name);
-        if (found == byName.end()) named.Fail("TutorBeforeFood", "names no step '" + name + "'");
-        TutorBeforeFood.push_back(found->second);
-    }
-    if (TutorBeforeFood.empty()) named.Fail("TutorBeforeFood", "needs at least one step");
-    TutorFood = resolve(named, "TutorFood");
-    TutorWork1 = resolve(named, "TutorWork1");
-    TutorGoal = resolve(named, "TutorGoal");
-    TutorSlot1 = resolve(named, "TutorSlot1");
-    TutorSlotWithoutMan = resolve(named, "TutorSlotWithoutMan");
-    TutorLast = resolve(named, "TutorLast");
+    const DataRecord roles = file.Object("named");
+    TutorBeforeFood = resolveAll(roles, "TutorBeforeFood");
+    if (TutorBeforeFood.empty()) roles.Fail("TutorBeforeFood", "needs at least one step");
     for (const char* field : {"TutorFood", "TutorWork1", "TutorGoal", "TutorSlot1", "TutorLast"}) {
-        if (!named.Has(field)) named.Fail(field, "is needed");
+        if (!roles.Has(field)) roles.Fail(field, "is needed");
     }
+    TutorFood = resolve(roles, "TutorFood");
+    TutorWork1 = resolve(roles, "TutorWork1");
+    TutorGoal = resolve(roles, "TutorGoal");
+    TutorSlot1 = resolve(roles, "TutorSlot1");
+    TutorSlotWithoutMan = resolve(roles, "TutorSlotWithoutMan");
+    TutorLast = resolve(roles, "TutorLast");
     startTutor = file.Int("startTutor", 0);
     // The slot chain opens with the slot machine itself: its age is the machine's own designer value.
     slotMinAge = DataRecord::LoadFile("data/chance.json").Object("SlotController").Int("minAge");
