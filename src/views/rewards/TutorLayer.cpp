@@ -50,20 +50,23 @@ bool TutorLayer::IsBigPanelShowing() const { return ItemFormBig::Instance() != n
 void TutorLayer::ShowLayer(bool shown) { layer->SetActive(shown); }
 void TutorLayer::ShowLightDim(bool shown) { lightDim->SetActive(shown); }
 
-Rect TutorLayer::Resolve(const TurorRT& placement, bool& found) const {
-    found = false;
+Rect TutorLayer::AroundOf(const Object& target) {
+    const Rect world = target.WorldRect();
+    return {world.x - HoleMargin, world.y - HoleMargin, world.w + 2 * HoleMargin, world.h + 2 * HoleMargin};
+}
+
+Rect TutorLayer::Resolve(const TurorRT& placement, Object*& target) const {
+    target = nullptr;
     if (!placement.CopyThis.empty()) {
-        Object* target = Engine::Get().Find(placement.CopyThis);
-        if (target != nullptr && target->ActiveInHierarchy()) {
-            found = true;
-            const Rect world = target->WorldRect();
-            return {world.x - HoleMargin, world.y - HoleMargin, world.w + 2 * HoleMargin, world.h + 2 * HoleMargin};
+        Object* found = Engine::Get().Find(placement.CopyThis);
+        if (found != nullptr && found->ActiveInHierarchy()) {
+            target = found;
+            return AroundOf(*found);
         }
         Log::Warning("Tutorial: " + placement.CopyThis + " is not on screen; the step takes a tap anywhere");
         return {0, 0, 0, 0};
     }
     // Anchors in the screen, then offsets from them, as a layout would place the rectangle.
-    found = true;
     const Vec2 low{placement.anchorMin.x * ScreenSize.x + placement.offsetMin.x, placement.anchorMin.y * ScreenSize.y + placement.offsetMin.y};
     const Vec2 high{placement.anchorMax.x * ScreenSize.x - placement.offsetMax.x, placement.anchorMax.y * ScreenSize.y - placement.offsetMax.y};
     return {low.x, low.y, high.x - low.x, high.y - low.y};
@@ -79,12 +82,26 @@ void TutorLayer::PlaceHole(Rect hole) {
     tapObject->rect.Pin({0, 0}, {hole.x, hole.y}, {hole.w, hole.h});
 }
 
+void TutorLayer::Update() {
+    if (target_ == nullptr || !tapObject->ActiveSelf()) return;
+    const Rect now = AroundOf(*target_);
+    if (now == placed_) return;
+    placed_ = now;
+    PlaceHole(now);
+    if (partTarget_ != nullptr) {
+        const Rect partRect = AroundOf(*partTarget_);
+        part->rect.Pin({0, 0}, {partRect.x, partRect.y}, {partRect.w, partRect.h});
+    }
+}
+
 void TutorLayer::ShowStep(const Tutor& step) {
-    bool found = false;
-    const Rect hole = Resolve(step.fullTurorRT, found);
+    const Rect hole = Resolve(step.fullTurorRT, target_);
+    // A placement by anchors names no object, and still counts as found.
+    const bool found = target_ != nullptr || step.fullTurorRT.CopyThis.empty();
+    placed_ = hole;
     PlaceHole(hole);
-    bool partFound = false;
-    const Rect partRect = Resolve(step.needPart ? step.partTurorRT : step.fullTurorRT, partFound);
+    const Rect partRect = Resolve(step.needPart ? step.partTurorRT : step.fullTurorRT, partTarget_);
+    const bool partFound = partTarget_ != nullptr || (step.needPart ? step.partTurorRT : step.fullTurorRT).CopyThis.empty();
     part->rect.Pin({0, 0}, {partRect.x, partRect.y}, {partRect.w, partRect.h});
     if (fading_ >= 0) StopSequence(fading_);
     fading_ = StartSequence(FadeIn());
@@ -106,6 +123,8 @@ Sequence TutorLayer::FadeIn() {
 }
 
 void TutorLayer::HideTap() {
+    target_ = nullptr;
+    partTarget_ = nullptr;
     tapObject->SetActive(false);
     part->SetActive(false);
     fullTransparent->SetActive(false);

@@ -48,13 +48,19 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    // The control under the hole may still be sliding into place: the hole follows it.
+    void Update() override;
 
 private:
     // The rectangle on the screen a placement names; the whole screen when its object is not on screen.
-    Rect Resolve(const TurorRT& placement, bool& found) const;
+    Rect Resolve(const TurorRT& placement, Object*& target) const;
     void PlaceHole(Rect hole);
     Sequence FadeIn();
+    static Rect AroundOf(const Object& target);
     int fading_ = -1;
+    Object* target_ = nullptr;      // the control under the hole while a step shows
+    Object* partTarget_ = nullptr;  // and the one under the partial catcher
+    Rect placed_{};
 };
 
 // Builds the layer above the game and the reward panels, below the message bubbles.
