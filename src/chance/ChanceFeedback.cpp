@@ -1,6 +1,5 @@
 #include "chance/ChanceFeedback.h"
 
-#include "engine/Log.h"
 #include "engine/StringFormat.h"
 #include "engine/audio/AudioSource.h"
 #include "core/Player.h"
@@ -9,6 +8,7 @@
 #include "foundation/Notices.h"
 #include "foundation/RunSwitches.h"
 #include "foundation/Sounds.h"
+#include "monetisation/AdsController.h"
 #include "publisher/AnalyticsAdapter.h"
 
 namespace ll::ChanceFeedback {
@@ -26,7 +26,6 @@ void SlotViewed() { AnalyticsAdapter::LogContentView(ContentId::Slots); }
 bool OldEnough(int minAge) {
     return RunSwitches::IsCheat || F::GetYears(Player::DateBirth(), Player::DateCurrent()) >= minAge;
 }
-// The ad gate is still to come; until then no ad can be shown and no bonus spins come of a tap.
-void BonusAd(AdSource source) { Log::Warning(std::string("No rewarded ad can be shown for ") + std::string(ToString(source))); }
+void BonusAd(AdSource source) { AdsController::ShowAd(source); }
 
 }  // namespace ll::ChanceFeedback

@@ -12,6 +12,8 @@ public:
     virtual void Show(const std::string& text, bool fromTutor) = 0;
     // Health or mood moved from previous to current; the board picks a remark when a line is crossed.
     virtual void ShowVital(Stat stat, float previous, float current) = 0;
+    // A notice is on screen now.
+    virtual bool IsShowing() const = 0;
     // Takes the shown notice away.
     virtual void Close() {}
 };
@@ -28,6 +30,7 @@ public:
     static void ShowVital(Stat stat, float previous, float current) {
         if (board_ != nullptr) board_->ShowVital(stat, previous, current);
     }
+    static bool IsShowing() { return board_ != nullptr && board_->IsShowing(); }
     static void Close() {
         if (board_ != nullptr) board_->Close();
     }

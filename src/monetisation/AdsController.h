@@ -36,8 +36,8 @@ public:
     float workAdCooldownMinutes = DefaultWorkAdCooldownMinutes;
 
     static inline Event<> AdAvailabilityChanged;
-    // After the reward of the source: its owner (a course, a job, the revival, the games,
-    // the free money) hands out what the gate does not grant itself.
+    // Every completed ad, once the gate has recorded and counted it: the owner of its reward
+    // (the character, a course, a job, the revival screen, the games, the free money) hands it out.
     static inline Event<AdSource> OnAdCompleted;
     static inline Event<AdSource> AdFailed;
     // True while an ad plays over the game; the clock stands still meanwhile.

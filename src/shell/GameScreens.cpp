@@ -29,6 +29,7 @@
 #include "views/monetisation/ShopScreens.h"
 #include "views/monetisation/WorkAdButton.h"
 #include "views/chance/GamesPage.h"
+#include "views/phone/PhonePage.h"
 #include "views/rewards/RewardsScreens.h"
 #include "views/saves/HealthMoodSwitcher.h"
 
@@ -307,6 +308,8 @@ void BuildGameScreens(Scene& scene) {
         Object& page = Page(pages, look);
         if (std::string(look.name) == "Life") {
             BuildMainPage(page, subTab, updates);
+        } else if (std::string(look.name) == "Phone") {
+            BuildPhonePage(page);
         } else if (std::string(look.name) == "Games") {
             BuildGamesPage(page);
         } else if (std::string(look.name) != "Work" && std::string(look.name) != "Shop") {

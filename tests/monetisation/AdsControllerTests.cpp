@@ -2,6 +2,8 @@
 #include <vector>
 
 #include "catalogue/ItemsController.h"
+#include "chance/Roulette.h"
+#include "chance/SlotController.h"
 #include "engine/Engine.h"
 #include "engine/ui/Label.h"
 #include "monetisation/AdsFixture.h"
@@ -229,6 +231,19 @@ TEST_F(AdsControllerTest, AWorkExperienceAdAddsAMonthToTheNeededJob) {
     EXPECT_EQ(job.exp, months + 1);
     EXPECT_EQ(SaveManager::LoadExperience(job.CommonKey()), months + 1);
     EXPECT_EQ(completed_, std::vector<AdSource>{AdSource::WorkExperience});
+}
+
+TEST_F(AdsControllerTest, TheGamesBonusAdsGoThroughTheGateToTheirTables) {
+    const int roulette = Roulette::RouletteBonusValue();
+    const int slot = SlotController::SlotBonusValue();
+    Roulette::Instance().ClickAd();
+    FinishAd();
+    LoadAd();
+    SlotController::Instance().ClickAd();
+    FinishAd();
+    EXPECT_EQ(Roulette::RouletteBonusValue(), roulette + Roulette::BonusPerAd);
+    EXPECT_EQ(SlotController::SlotBonusValue(), slot + SlotController::BonusPerAd);
+    EXPECT_EQ(completed_, (std::vector<AdSource>{AdSource::Roulette, AdSource::Slot}));
 }
 
 }  // namespace
