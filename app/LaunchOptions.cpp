@@ -1,5 +1,6 @@
 #include "app/LaunchOptions.h"
 
+#include <charconv>
 #include <stdexcept>
 
 #include "app/OptionWords.h"
@@ -13,7 +14,8 @@ const char* LaunchOptions::Usage() {
            "       lifeladder --help | --version\n"
            "Without --headless the game opens its window. --headless runs the script's commands, one a line\n"
            "('-' reads standard input). --data-dir keeps the lives in DIR; --seed fixes the random source;\n"
-           "--clock sets the device clock; --log echoes the game's log; --editor runs the kit as in the editor.";
+           "--clock sets the device clock; --log echoes the game's log; --editor runs the kit as in the editor;\n"
+           "--speed plays the window that many times faster than real time (automated plays).";
 }
 
 LaunchOptions LaunchOptions::Parse(const std::vector<std::string>& args) {

@@ -23,12 +23,12 @@
 #include "views/catalogue/FinancesTab.h"
 #include "views/catalogue/ItemFormBigScreen.h"
 #include "views/catalogue/WorkPage.h"
+#include "views/chance/GamesPage.h"
 #include "views/core/LifeStage.h"
 #include "views/core/UpdateManager.h"
 #include "views/monetisation/AdScreens.h"
 #include "views/monetisation/ShopScreens.h"
 #include "views/monetisation/WorkAdButton.h"
-#include "views/chance/GamesPage.h"
 #include "views/phone/PhonePage.h"
 #include "views/rewards/RewardsScreens.h"
 #include "views/saves/HealthMoodSwitcher.h"
@@ -38,9 +38,9 @@ namespace {
 
 using namespace Theme;
 
-constexpr float StatusTop = 30.0F;
-constexpr float StatusHeight = 450.0F;
-constexpr float PagesTop = StatusTop + StatusHeight + Space::M;
+constexpr float StatusTop = Size::StatusBarTop;
+constexpr float StatusHeight = Size::StatusBarHeight;
+constexpr float PagesTop = Size::StatusBarBottom + Space::M;
 constexpr float TabBarHeight = 200.0F;
 constexpr float PagesBottom = TabBarHeight + Space::S;
 

@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "catalogue/CardFixture.h"
 #include "catalogue/CatalogueFixture.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "monetisation/AdsFixture.h"
 #include "foundation/ArtController.h"
 #include "shell/SubTab.h"
@@ -22,14 +24,8 @@
 namespace ll {
 namespace {
 
-template <class Form>
-Form& CardOf(const std::string& key) {
-    Object* card = Engine::Get().Find("**/" + key);
-    if (card == nullptr || card->GetComponent<Form>() == nullptr) throw std::runtime_error("no card " + key);
-    return *card->GetComponent<Form>();
-}
-
-ItemFormBig& Panel() { return *ItemFormBig::Instance(); }
+using testing::CardOf;
+using testing::Panel;
 
 class CatalogueCardTest : public testing::CatalogueTest {};
 
@@ -140,6 +136,26 @@ TEST_F(CatalogueCardTest, AChangeOfTabClosesTheSubTabAndTheDetailPanel) {
     Frames(40);
     EXPECT_FALSE(Panel().isActive());
     EXPECT_FALSE(SubTab::Instance().isActive());
+}
+
+TEST_F(CatalogueCardTest, ALongListScrollsByWheelAndByDrag) {
+    SubTab::Instance().Show(SubTab::Cars);
+    Frames(20);
+    ScrollView& list = *SubTab::Instance().panels.at(SubTab::Cars).list;
+    ASSERT_GT(list.MaxOffset(), CatalogueCard::Height * 5) << "every car has its card";
+    list.Wheel(-2.0F);
+    Frames(30);
+    const float wheeled = list.Offset();
+    EXPECT_GT(wheeled, 0.0F);
+    list.BeginDrag();
+    for (int i = 0; i < 6; ++i) {
+        list.Drag(-40.0F);
+        Frames(1);
+    }
+    list.EndDrag();
+    Frames(60);
+    EXPECT_GT(list.Offset(), wheeled + 200.0F) << "a flick glides on past the finger";
+    EXPECT_LE(list.Offset(), list.MaxOffset());
 }
 
 class PetCardTest : public testing::AdsTest {};

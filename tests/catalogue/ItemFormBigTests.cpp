@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "catalogue/CardFixture.h"
 #include "catalogue/CatalogueFixture.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
@@ -22,14 +23,8 @@
 namespace ll {
 namespace {
 
-template <class Form>
-Form& CardOf(const std::string& key) {
-    Object* card = Engine::Get().Find("**/" + key);
-    if (card == nullptr || card->GetComponent<Form>() == nullptr) throw std::runtime_error("no card " + key);
-    return *card->GetComponent<Form>();
-}
-
-ItemFormBig& Panel() { return *ItemFormBig::Instance(); }
+using testing::CardOf;
+using testing::Panel;
 
 class ItemFormBigTest : public testing::CatalogueTest {
 protected:

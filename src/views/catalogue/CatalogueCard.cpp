@@ -1,9 +1,12 @@
 #include "views/catalogue/CatalogueCard.h"
 
+#include "catalogue/Item.h"
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "foundation/F.h"
+#include "shell/LocalizatedText.h"
 #include "shell/ShellWidgets.h"
 #include "shell/Theme.h"
 
@@ -101,6 +104,15 @@ CatalogueCard CatalogueCard::Build(Object& list, const std::string& name, const 
     card.pastBadge = &past.GetObject();
     past.GetObject().SetActive(false);
     return card;
+}
+
+void CatalogueCard::ShowItem(const Item& item, const std::string& getKey) {
+    picture->picture = item.picture;
+    name->GetObject().AddComponent<LocalizatedText>(item.NameKey());
+    description->GetObject().AddComponent<LocalizatedText>(item.DescriptionKey());
+    getText->GetObject().AddComponent<LocalizatedText>(getKey);
+    price->SetText(F::GetString(item.Cost()));
+    monthly->SetText(F::GetString(item.costMonth));
 }
 
 void CatalogueCard::SetButtonActive(bool active) {

@@ -10,6 +10,7 @@ class Button;
 class Image;
 class Label;
 class Object;
+struct Item;
 
 // The face every card of a catalogue list shares: a picture tile on the left, the name and
 // description in the middle, a price line below them and the action on the right, with the
@@ -48,6 +49,8 @@ struct CatalogueCard {
     static CatalogueCard Build(Object& list, const std::string& name, const std::string& buttonKey,
                                std::function<void()> onButton);
 
+    // A possession's picture, texts and money figures; the get text stands where a price does not.
+    void ShowItem(const Item& item, const std::string& getKey);
     // The button's two looks: ready for a tap, or greyed.
     void SetButtonActive(bool active);
     // Records not yet reached show as silhouettes.

@@ -50,23 +50,18 @@ void CatalogueCards::OnEnable() {
     Listen(EventManager::AdCompleted, [this](AdSource) { Mark(PetButtons); });
     Listen(EventManager::AdAvailabilityChanged, [this] { Mark(StudyAds); });
     Listen(EventManager::ItemsControllerInitiated, [this] { RefreshAll(); });
+    // A month pays, charges and moves a dozen figures one after another: the cards look once, at the frame's end.
+    Listen(Engine::Get().FrameEnded, [this] { Flush(); });
     Listen(LocalizationController::LanguageChanged, [this] { RefreshSections(); });
 }
 
-void CatalogueCards::OnDisable() {
-    flush_.Reset();
-    dirty_ = 0;
-}
+void CatalogueCards::OnDisable() { dirty_ = 0; }
 
-void CatalogueCards::Mark(unsigned parts) {
-    // A month pays, charges and moves a dozen figures one after another: the cards look once, at the frame's end.
-    if (dirty_ == 0) flush_ = Engine::Get().FrameEnded.Join([this] { Flush(); });
-    dirty_ |= parts;
-}
+void CatalogueCards::Mark(unsigned parts) { dirty_ |= parts; }
 
 void CatalogueCards::Flush() {
+    if (dirty_ == 0) return;
     const unsigned parts = std::exchange(dirty_, 0U);
-    flush_.Reset();
     for (const ItemType type : PossessionTypes) {
         if ((parts & ItemStatesOf(type)) != 0) RefreshItems(type);
     }

@@ -64,7 +64,6 @@ private:
     void RefreshSections();
 
     unsigned dirty_ = 0;
-    Subscription flush_;
 };
 
 }  // namespace ll

@@ -4,13 +4,11 @@
 
 #include "catalogue/Item.h"
 #include "catalogue/ItemsController.h"
-#include "foundation/F.h"
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "monetisation/AdsController.h"
-#include "shell/LocalizatedText.h"
 #include "shell/ShellWidgets.h"
 #include "shell/Theme.h"
 #include "views/catalogue/ItemFormBig.h"
@@ -44,16 +42,11 @@ ItemFormLittle& ItemFormLittle::Build(Object& list, Item& item) {
     self.item = &item;
     card.buttonAction->RemoveAllListeners();
     card.buttonAction->AddListener([&self] { self.ClickButton(); });
-    card.picture->picture = item.picture;
-    card.name->GetObject().AddComponent<LocalizatedText>(item.NameKey());
-    card.description->GetObject().AddComponent<LocalizatedText>(item.DescriptionKey());
+    card.ShowItem(item, item.isPremium ? "card_owned" : "card_no_price");
     // An offer counts as owned: it is got, never paid for with money.
     const bool free = item.isPremium || item.Cost() == 0;
     card.priceObject->SetActive(!free);
     card.getObject->SetActive(free);
-    card.getText->GetObject().AddComponent<LocalizatedText>(item.isPremium ? "card_owned" : "card_no_price");
-    card.price->SetText(F::GetString(item.Cost()));
-    card.monthly->SetText(F::GetString(item.costMonth));
     card.monthlyObject->SetActive(!item.isPremium || item.costMonth > 0);
     if (self.IsAdGated()) {
         // Watching the ads earns the pet: the button carries their count.

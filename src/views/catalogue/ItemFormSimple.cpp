@@ -1,12 +1,10 @@
 #include "views/catalogue/ItemFormSimple.h"
 
 #include "catalogue/Item.h"
-#include "foundation/F.h"
 #include "engine/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "monetisation/PurchaseManager.h"
-#include "shell/LocalizatedText.h"
 
 namespace ll {
 
@@ -14,12 +12,7 @@ ItemFormSimple& ItemFormSimple::Build(Object& list, Item& item) {
     CatalogueCard card = CatalogueCard::Build(list, item.CommonKey(), "card_choose", [] {});
     auto& self = card.root->AddComponent<ItemFormSimple>();
     self.item = &item;
-    card.picture->picture = item.picture;
-    card.name->GetObject().AddComponent<LocalizatedText>(item.NameKey());
-    card.description->GetObject().AddComponent<LocalizatedText>(item.DescriptionKey());
-    card.getText->GetObject().AddComponent<LocalizatedText>("card_owned");
-    card.price->SetText(F::GetString(item.Cost()));
-    card.monthly->SetText(F::GetString(item.costMonth));
+    card.ShowItem(item, "card_owned");
     self.purchasedObject = card.getObject;
     self.activeObject = card.currentBadge;
     self.card = std::move(card);

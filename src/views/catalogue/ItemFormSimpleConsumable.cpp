@@ -1,13 +1,11 @@
 #include "views/catalogue/ItemFormSimpleConsumable.h"
 
 #include "catalogue/Item.h"
-#include "foundation/F.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "shell/LocalizatedText.h"
 
 namespace ll {
 
@@ -17,12 +15,7 @@ ItemFormSimpleConsumable& ItemFormSimpleConsumable::Build(Object& list, Item& it
     self.item = &item;
     self.product = &product;
     card.buttonAction->AddListener([&self] { self.Click(); });
-    card.picture->picture = item.picture;
-    card.name->GetObject().AddComponent<LocalizatedText>(item.NameKey());
-    card.description->GetObject().AddComponent<LocalizatedText>(item.DescriptionKey());
-    card.getText->GetObject().AddComponent<LocalizatedText>("card_no_price");
-    card.price->SetText(F::GetString(item.Cost()));
-    card.monthly->SetText(F::GetString(item.costMonth));
+    card.ShowItem(item, "card_no_price");
     card.priceObject->SetActive(!item.isPremium && item.Cost() != 0);
     card.getObject->SetActive(!item.isPremium && item.Cost() == 0);
     card.unavailableMark->SetActive(false);

@@ -14,6 +14,12 @@ namespace ll {
 
 void WorkListFocus::OnEnable() {
     Listen(EventManager::WorkChanged, [this] { Focus(); });
+    StartSequence(FocusWhenLaidOut());
+}
+
+Sequence WorkListFocus::FocusWhenLaidOut() {
+    // A page just shown has its places at the end of its first frame.
+    co_await NextFrame();
     Focus();
 }
 

@@ -15,6 +15,7 @@ protected:
     void OnEnable() override;
 
 private:
+    Sequence FocusWhenLaidOut();
     void Focus();
 };
 

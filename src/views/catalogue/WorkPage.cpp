@@ -1,5 +1,6 @@
 #include "views/catalogue/WorkPage.h"
 
+#include <algorithm>
 #include <string>
 
 #include "catalogue/ItemsController.h"
@@ -73,8 +74,16 @@ void FillSections(CatalogueCards& cards, Object& list, Object& strip, ScrollView
         section.chip = &chip;
         section.members.push_back(&chip.GetObject());
         for (const bool side : {false, true}) {
-            for (Work* work : side ? catalogue.WorksAdditional : catalogue.Works) {
-                if (static_cast<int>(work->workSection) != i) continue;
+            const std::vector<Work*>& jobs = side ? catalogue.WorksAdditional : catalogue.Works;
+            const auto inSection = [i](const Work* work) { return static_cast<int>(work->workSection) == i; };
+            if (side && std::any_of(jobs.begin(), jobs.end(), inSection)) {
+                Label& title = Widgets::KeyText(list, "SideJobs" + std::to_string(i + 1), "work_side_jobs", Type::Body,
+                                                Colors::TextMuted, Align::Left, true);
+                title.GetObject().rect.size.y = 64;
+                section.members.push_back(&title.GetObject());
+            }
+            for (Work* work : jobs) {
+                if (!inSection(work)) continue;
                 WorkFormLittle& form = WorkFormLittle::Build(list, *work);
                 cards.works.push_back(&form);
                 section.members.push_back(&form.GetObject());

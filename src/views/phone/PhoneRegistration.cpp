@@ -73,7 +73,9 @@ void BuildGameScene(Scene& scene) {
     messages.ApplyTuning(DataRecord::LoadFile("data/messages.json").Object("MessageController"));
 
     messages.message = AddBubble(holder, "MessageBubble", Theme::Colors::Surface, Theme::Type::Body);
-    messages.message.object->rect.Pin({0.5F, 0.0F}, {0.0F, 420.0F}, {messages.maxMessageWidth, 160.0F});
+    // Just below the status bar, so that a message never hides the money and the vitals.
+    messages.message.object->rect.Pin({0.5F, 0.0F}, {0.0F, Theme::Size::StatusBarBottom + Theme::Space::S},
+                                      {messages.maxMessageWidth, 160.0F});
     messages.message.object->rect.pivot = {0.5F, 0.0F};
     messages.parrot = AddBubble(holder, "ParrotBubble", Theme::Colors::SurfaceAlt, Theme::Type::Caption);
     messages.parrot.object->rect.Pin({0.0F, 1.0F}, {Theme::Space::ScreenMargin, -560.0F}, {messages.ParrotMaxMessageWidth, 120.0F});
