@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "catalogue/ItemsController.h"
 #include "core/TimeController.h"
 #include "monetisation/RateUsController.h"
 #include "platform/links/LinkOpener.h"
@@ -87,6 +88,27 @@ TEST_F(RateUsTest, ALowMarkThanksAndStaysInTheGame) {
     EXPECT_EQ(Rate().CurrentLook(), RateUsController::Look::Bad);
     EXPECT_EQ(Rate().TextKey(), "RateTextBad");
     EXPECT_EQ(Prefs::GetInt(RateUsController::KEY_Star), 3);
+}
+
+}  // namespace
+}  // namespace ll::testing
+
+namespace ll::testing {
+namespace {
+
+// The study list asks for a rating once a course from the fourth on is finished.
+TEST_F(RateUsTest, TheFourthFinishedCourseAsksForARating) {
+    const auto complete = [this](const std::string& key) {
+        Study* study = ItemsController::Instance().Records().FindStudy(key);
+        ItemsController::SetStudy(study, true);
+        ItemsController::CompleteStudy(study);
+        Frames(70);
+    };
+    complete("Study01");
+    complete("Study03");
+    EXPECT_EQ(Rate().TryCount(), 0);
+    complete("Study04");
+    EXPECT_TRUE(Rate().IsOpen());
 }
 
 }  // namespace
