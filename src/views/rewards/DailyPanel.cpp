@@ -240,7 +240,7 @@ void BuildDailyPanel(Object& overlay, Object& stage) {
         tile.parrotMarker->SetActive(design.days[static_cast<size_t>(i)].parrotDay);
         daily.tiles.push_back(&tile);
     }
-    Image& dim = Widgets::Box(list, "TileDim", Colors::Surface.WithAlpha(0.85F), Radius::Large);
+    Image& dim = Widgets::Box(list, "TileDim", Colors::Dim, Radius::Large);
     dim.GetObject().rect.Stretch(-2000, -2000, -2000, -2000);
     dim.raycastTarget = true;
     daily.dim = &dim.GetObject();
