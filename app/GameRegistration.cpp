@@ -13,6 +13,7 @@
 #include "shell/ShellRegistration.h"
 #include "views/phone/PhoneRegistration.h"
 #include "views/publisher/AdPlaceholderRegistration.h"
+#include "views/rewards/RewardsScreensRegistration.h"
 
 namespace ll {
 
@@ -27,6 +28,7 @@ void RegisterGame() {
     RegisterRewards();
     RegisterMonetisation();
     RegisterShop();
+    RegisterRewardsScreens();
     RegisterChance();
     RegisterLocalization();
     RegisterShell();
