@@ -185,17 +185,19 @@ void BM_DrawBusyScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawBusyScreen)->Unit(benchmark::kMillisecond);
 
-enum class GameView { LifePage, ClothesList, DetailPanel };
+enum class GameView { LifePage, ClothesList, DetailPanel, GuideOverLifePage };
 
 // One full frame of the real game screen of a new life, drawn offscreen by the software renderer:
-// the life page, the clothes list slid in over it, or the detail panel of a cloth over that.
+// the life page, the clothes list slid in over it, or the detail panel of a cloth over that (the
+// guide switched off, as a player who has been through it sees them), or the guide's first step
+// over the life page.
 void BM_DrawGameFrame(benchmark::State& state) {
     const auto view = static_cast<GameView>(state.range(0));
     Offscreen offscreen;
     MeasureTextWith(offscreen.target.Target());
-    StartGameSceneForBench();
+    StartGameSceneForBench(view == GameView::GuideOverLifePage);
     for (int i = 1; i < 60; ++i) Engine::Get().Step(1.0F / 60.0F);  // past the scene's reveal
-    if (view != GameView::LifePage) SubTab::Instance().Show(SubTab::Clothes);
+    if (view == GameView::ClothesList || view == GameView::DetailPanel) SubTab::Instance().Show(SubTab::Clothes);
     for (int i = 0; i < 30; ++i) Engine::Get().Step(1.0F / 60.0F);
     if (view == GameView::DetailPanel) Engine::Get().Tap(*Engine::Get().Find("**/Cloth03"));
     for (int i = 0; i < 30; ++i) Engine::Get().Step(1.0F / 60.0F);
@@ -204,7 +206,7 @@ void BM_DrawGameFrame(benchmark::State& state) {
         const AllocationCount count(state);
         for (auto _ : state) DrawScene(offscreen.target.Target(), C::Background);
     }
-    const char* names[] = {"ll-game-frame.png", "ll-game-frame-clothes.png", "ll-game-frame-detail.png"};
+    const char* names[] = {"ll-game-frame.png", "ll-game-frame-clothes.png", "ll-game-frame-detail.png", "ll-game-frame-guide.png"};
     offscreen.target.SavePng(std::filesystem::temp_directory_path() / names[state.range(0)]);
     TextMeasurer::Install(nullptr);
     Engine::Reset();
@@ -214,6 +216,7 @@ BENCHMARK(BM_DrawGameFrame)
     ->Arg(static_cast<int>(GameView::LifePage))
     ->Arg(static_cast<int>(GameView::ClothesList))
     ->Arg(static_cast<int>(GameView::DetailPanel))
+    ->Arg(static_cast<int>(GameView::GuideOverLifePage))
     ->Unit(benchmark::kMillisecond);
 
 // The floor a frame is measured against: one opaque canvas-sized texture copied onto the

@@ -7,13 +7,15 @@
 
 namespace ll {
 
-// The game scene of a new life on an in-memory store and a fixed clock, loaded and past its first frame.
-inline void StartGameSceneForBench() {
+// The game scene of a new life on an in-memory store and a fixed clock, loaded and past its first
+// frame; with the guide's first steps unless guide is false.
+inline void StartGameSceneForBench(bool guide = true) {
     Engine::Reset();
     Prefs::Install(std::make_unique<MemoryPreferences>());
     Clock::Install(std::make_unique<ManualClock>(DateTime::Make(2026, 3, 10)));
     RegisterGame();
     SaveManager::StartNewGame();
+    if (!guide) SaveManager::SaveTutorEnabled(false);
     Engine::Get().LoadScene("Game");
     Engine::Get().Step(1.0F / 60.0F);
 }
