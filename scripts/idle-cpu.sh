@@ -38,6 +38,7 @@ sleep 2   # the menu's reveal
 share "idle menu"
 tap 540 1365   # new life
 tap 540 1695   # past the creation screen
+tap 894 1320   # the tips switch, off: the guide's pointers move all the time
 tap 540 1695   # past the name
 sleep 2        # the game screen's reveal
 share "idle game screen"
