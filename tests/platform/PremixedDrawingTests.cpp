@@ -23,6 +23,7 @@ protected:
         r.FillRoundedRect({60, 180, 180, 100}, 50, Color::Hex(0xFFC53D));      // a pill on the background
         r.FillRect({20, 200, 260, 60}, Color::Hex(0x3DAE6B, 0.4F));            // a see-through band over both
         r.DrawText("over the band", {30, 210}, 28, false, Color::Hex(0xFFFFFF, 0.8F));
+        r.FillRoundedRect({10, 10, 280, 280}, 140, Color::Hex(0xFFC53D, 0.3F));  // a big circle over all: premixed in tiles
         r.EndFrame();
     }
 

@@ -14,6 +14,9 @@ namespace {
 constexpr size_t kMaxPieces = 16;
 // Smaller opaque fills hide too little to be worth testing everything else against.
 constexpr int kMinHider = 24;
+// A large copy over ground of more than one colour is premixed in tiles of this side, where a
+// tile lands on one (a big translucent circle partly behind a picture).
+constexpr int kPremixTile = 64;
 
 bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w && inner.y + inner.h <= outer.y + outer.h;
@@ -176,6 +179,7 @@ bool SdlDrawList::CopyOnCanvas(const Command& command, const SDL_Rect& part, con
     SDL_GetTextureBlendMode(command.texture, &blend);
     const int dx = drawn.x - command.rect.x;
     const int dy = drawn.y - command.rect.y;
+    const auto plain = premixer_.PlainColourOf(command.texture);
     // Premixed only where the whole part shows: a clipped part lands partly elsewhere.
     if (blend == SDL_BLENDMODE_BLEND && SDL_RectEquals(&drawn, &part) == SDL_TRUE) {
         if (const auto under = backdrop_.Under(part)) {
@@ -186,16 +190,41 @@ bool SdlDrawList::CopyOnCanvas(const Command& command, const SDL_Rect& part, con
                 backdrop_.Solid(part, *mixed.plain);
                 return true;
             }
+        } else if (!plain && part.w * part.h >= 4 * kPremixTile * kPremixTile) {
+            CopyInTiles(command, part, pixels, canvas);
+            return false;
         }
     }
     // A see-through tile of one colour (a dimmed background) blends as a fill: nothing to read from it.
-    if (const auto plain = premixer_.PlainColourOf(command.texture); plain && blend == SDL_BLENDMODE_BLEND) {
+    if (plain && blend == SDL_BLENDMODE_BLEND) {
         const Uint32 x = Uint32{plain->a} * command.color.a + 128;
         SurfacePixels::Fill(canvas, drawn, {plain->r, plain->g, plain->b, static_cast<Uint8>((x + (x >> 8)) >> 8)});
         return false;
     }
     SurfacePixels::Copy(&pixels, command.from.x + dx, command.from.y + dy, canvas, drawn, command.color.a, blend == SDL_BLENDMODE_BLEND);
     return false;
+}
+
+void SdlDrawList::CopyInTiles(const Command& command, const SDL_Rect& part, const SDL_Surface& pixels, SDL_Surface* canvas) {
+    // Tiles on a grid from the drawing's own corner, so that every frame asks for the same ones.
+    const int x0 = command.rect.x + (part.x - command.rect.x) / kPremixTile * kPremixTile;
+    const int y0 = command.rect.y + (part.y - command.rect.y) / kPremixTile * kPremixTile;
+    for (int y = y0; y < part.y + part.h; y += kPremixTile) {
+        for (int x = x0; x < part.x + part.w; x += kPremixTile) {
+            SDL_Rect tile{};
+            const SDL_Rect cell{x, y, kPremixTile, kPremixTile};
+            if (SDL_IntersectRect(&cell, &part, &tile) == SDL_FALSE) continue;
+            const SDL_Rect from{command.from.x + tile.x - command.rect.x, command.from.y + tile.y - command.rect.y, tile.w, tile.h};
+            if (const auto under = backdrop_.Under(tile)) {
+                const SdlPremixer::Part mixed = premixer_.Premixed(command.texture, from, *under, command.color.a);
+                if (mixed.pixels != nullptr) {
+                    SurfacePixels::Copy(mixed.pixels, 0, 0, canvas, tile, 255, false);
+                    continue;
+                }
+            }
+            SurfacePixels::Copy(&pixels, from.x, from.y, canvas, tile, command.color.a, true);
+        }
+    }
 }
 
 void SdlDrawList::Note(const Command& command, const SDL_Rect& part) {
