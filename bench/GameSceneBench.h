@@ -8,12 +8,14 @@
 namespace ll {
 
 // The game scene of a new life on an in-memory store and a fixed clock, loaded and past its first frame.
+// The life plays without the guided tutorial, whose steps would hold the clock's effects and dim the screen.
 inline void StartGameSceneForBench() {
     Engine::Reset();
     Prefs::Install(std::make_unique<MemoryPreferences>());
     Clock::Install(std::make_unique<ManualClock>(DateTime::Make(2026, 3, 10)));
     RegisterGame();
     SaveManager::StartNewGame();
+    SaveManager::SaveTutorEnabled(false);
     Engine::Get().LoadScene("Game");
     Engine::Get().Step(1.0F / 60.0F);
 }
