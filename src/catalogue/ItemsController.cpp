@@ -124,7 +124,7 @@ void ItemsController::AssignItem(ItemType type, Item* item) {
     const int index = IndexOf(ItemsOf(type), item);
     // Selling the old car back for half its price happens on every kind of loss or replacement.
     if (type == ItemType::Car && index != ItemIndex(type)) {
-        if (const Item* old = CurrentCar()) Player::SetMoney(Player::Money() + old->Cost() / 2);
+        if (const Item* old = CurrentCar()) Player::AddMoney(old->Cost() / 2);
     }
     ItemIndex(type) = index;
     if (type == ItemType::Cat || type == ItemType::Dog) ShowPetPictures();
@@ -185,7 +185,7 @@ void ItemsController::TryBuyItem(Item* item) {
     }
     if (Player::Money() < item->Cost()) return;
     SetItem(item, true);
-    Player::SetMoney(Player::Money() - item->Cost());
+    Player::AddMoney(-int64_t{item->Cost()});
     Settings::MoneySpendSound();
 }
 
@@ -456,7 +456,7 @@ bool ItemsController::UseQuick(Quick& quick) {
     } else {
         Player::SetMood(Player::Mood() + effect);
     }
-    Player::SetMoney(Player::Money() - quick.cost);
+    Player::AddMoney(-int64_t{quick.cost});
     quick.dateLastUse = Player::DateCurrent();
     SaveManager::SaveQuickDate(quick.CommonKey(), quick.dateLastUse);
     return true;
@@ -467,7 +467,7 @@ bool ItemsController::UseQuick(Quick& quick) {
 void ItemsController::SettleJob(Work* work, bool isAdditional) {
     // The work-time boost doubles the main salary only while there is no side job.
     const bool doubled = Player::IsWorkTime() && (isAdditional || CurrentWorkAdditional() == nullptr);
-    Player::SetMoney(Player::Money() + static_cast<int64_t>(work->salary) * (doubled ? 2 : 1));
+    Player::AddMoney(static_cast<int64_t>(work->salary) * (doubled ? 2 : 1));
     work->exp += Settings::IsCheat ? 11 : 1;
     SaveManager::SaveExperience(work->CommonKey(), work->exp);
     if (!CheckRequirement(work->requirement, true, false)) {
@@ -493,7 +493,7 @@ void ItemsController::SettleStudy(int& slot, const char* name) {
     }
     study->exp = Settings::IsCheat ? Study::EXP_MAX : study->exp + 1;
     SaveManager::SaveExperience(study->CommonKey(), study->exp);
-    Player::SetMoney(Player::Money() - study->costMonth);
+    Player::AddMoney(-int64_t{study->costMonth});
     if (study->IsComplited()) CompleteStudy(study);
 }
 
@@ -523,7 +523,7 @@ void ItemsController::MonthTick() {
             if (Player::Money() < CostMonth(item)) {
                 self->AssignItem(type, nullptr);
             } else {
-                Player::SetMoney(Player::Money() - CostMonth(item));
+                Player::AddMoney(-int64_t{CostMonth(item)});
             }
         }
     }
@@ -534,7 +534,7 @@ void ItemsController::MonthTick() {
         const Item* item = CurrentItem(type);
         if (item == nullptr) continue;
         if (Player::Money() >= CostMonth(item)) {
-            Player::SetMoney(Player::Money() - CostMonth(item));
+            Player::AddMoney(-int64_t{CostMonth(item)});
         } else {
             unpaid = true;
         }

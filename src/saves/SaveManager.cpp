@@ -4,6 +4,7 @@
 
 #include "platform/DeviceClock.h"
 #include "platform/PreferencesStore.h"
+#include "platform/Saturating.h"
 
 namespace ll {
 namespace {
@@ -21,7 +22,7 @@ void SaveManager::SetSavesCount(int count) { Prefs::SetInt(KEY_Saves, count); }
 
 void SaveManager::StartNewGame() {
     currentSaveIndex_ = SavesCount();
-    SetSavesCount(currentSaveIndex_ + 1);
+    SetSavesCount(SaturatingAdd(currentSaveIndex_, 1));
 }
 
 std::string SaveManager::GetSaveKey(int save) { return "Save index " + std::to_string(save) + " "; }

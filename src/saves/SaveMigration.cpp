@@ -119,8 +119,10 @@ private:
             {"Cloth", &data_.isClothReached}, {"Car", &data_.isCarReached},       {"Home", &data_.isHomeReached},
             {"Food", &data_.isFoodReached},   {"Family", &data_.isFamilyReached},
         };
-        for (const auto& [category, reached] : lists) {
-            ForEach(*reached, [this, category](int p, bool value) {
+        // Named, not bound: not every compiler lets a lambda capture a structured binding yet.
+        for (const auto& list : lists) {
+            const char* category = list.first;
+            ForEach(*list.second, [this, category](int p, bool value) {
                 SaveManager::SaveIsReachedItem(LegacyPositions::Possession(category, p), value, slot_);
             });
         }

@@ -4,6 +4,7 @@
 #include "engine/Console.h"
 #include "engine/Scene.h"
 #include "engine/data/DesignerData.h"
+#include "platform/Saturating.h"
 #include "saves/GameOver.h"
 #include "saves/SaveManager.h"
 #include "saves/SaveMigrationRegistration.h"
@@ -56,7 +57,7 @@ void RegisterGameOverConsole() {
     });
     // What the ad gate does after a completed revival ad.
     Console::Action("GameOver.AddResuscitationAd", [] {
-        GameOver::SetResuscitationAds(GameOver::ResuscitationAds() + 1);
+        GameOver::SetResuscitationAds(SaturatingAdd(GameOver::ResuscitationAds(), 1));
         Screen().UpdateAdsCount();
     });
     const auto click = [](const char* name, void (GameOver::*handler)()) {
