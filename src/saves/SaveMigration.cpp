@@ -24,6 +24,11 @@ public:
         SaveManager::SaveAvailable(data_.isAvailable, slot_);
         if (!data_.isAvailable) return;
         SaveManager::SaveDeathType(static_cast<int>(DeathTypeOf()), slot_);
+        if (SaveManager::FitPlayerName(data_.playerName) != data_.playerName) {
+            Log::Warning(Format("Old save record \"{0}\": playerName is no text of at most {1} characters; it is kept cut "
+                                "to that",
+                                recordName_, SaveManager::PlayerNameLimit));
+        }
         SaveManager::SavePlayerName(data_.playerName, slot_);
         SaveManager::SaveRace(data_.playerRace, slot_);
         SaveManager::SaveSex(data_.playerSex, slot_);
