@@ -2,12 +2,13 @@
 
 #include "catalogue/CatalogueRegistration.h"
 #include "core/CoreRegistration.h"
-#include "phone/PhoneRegistration.h"
 #include "publisher/PublisherConsole.h"
 #include "saves/SavesRegistration.h"
 #include "services/ServicesConsole.h"
 #include "shell/LocalizationRegistration.h"
 #include "shell/ShellRegistration.h"
+#include "views/phone/PhoneRegistration.h"
+#include "views/publisher/AdPlaceholderRegistration.h"
 
 namespace ll {
 
@@ -22,6 +23,7 @@ void RegisterGame() {
     RegisterLocalization();
     RegisterShell();
     RegisterPublisherConsole();
+    RegisterAdPlaceholder();
     RegisterServicesConsole();
 }
 

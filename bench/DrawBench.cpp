@@ -17,11 +17,11 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextMeasure.h"
 #include "engine/ui/Toggle.h"
+#include "foundation/SaveManager.h"
 #include "platform/DeviceClock.h"
 #include "platform/MemoryPreferences.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/sdl/SdlOffscreen.h"
-#include "saves/SaveManager.h"
 #include "shell/Theme.h"
 
 namespace ll {

@@ -1,9 +1,9 @@
 #pragma once
 #include "app/GameRegistration.h"
 #include "engine/Engine.h"
+#include "foundation/SaveManager.h"
 #include "platform/DeviceClock.h"
 #include "platform/MemoryPreferences.h"
-#include "saves/SaveManager.h"
 
 namespace ll {
 

@@ -5,8 +5,8 @@
 #include "catalogue/ItemsController.h"
 #include "catalogue/Study.h"
 #include "core/Player.h"
-#include "monetisation/AdSource.h"
-#include "saves/SaveManager.h"
+#include "foundation/AdSource.h"
+#include "foundation/SaveManager.h"
 
 namespace ll {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "catalogue/CatalogueTypes.h"
+#include "foundation/CatalogueTypes.h"
 
 namespace ll {
 

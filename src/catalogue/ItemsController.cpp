@@ -1,25 +1,26 @@
 #include "catalogue/ItemsController.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <stdexcept>
 
 #include "catalogue/CatalogueLoader.h"
-#include "core/DebuffManager.h"
-#include "core/EventManager.h"
+#include "catalogue/DebuffManager.h"
 #include "core/Player.h"
 #include "engine/Log.h"
 #include "engine/ui/Image.h"
+#include "foundation/EventManager.h"
+#include "foundation/LocalizationController.h"
+#include "foundation/Notices.h"
+#include "foundation/ProductData.h"
+#include "foundation/RunSwitches.h"
+#include "foundation/SaveManager.h"
+#include "foundation/Sounds.h"
 #include "monetisation/OfferCatalogue.h"
-#include "monetisation/ProductData.h"
 #include "monetisation/PurchaseManager.h"
-#include "phone/MessageController.h"
 #include "platform/PreferencesStore.h"
 #include "publisher/AnalyticsAdapter.h"
-#include "saves/GameOver.h"
-#include "saves/SaveManager.h"
-#include "shell/LocalizationController.h"
-#include "shell/Settings.h"
 
 namespace ll {
 namespace {
@@ -44,13 +45,14 @@ int IndexOf(const std::vector<T*>& list, const T* record) {
     return it == list.end() ? -1 : static_cast<int>(it - list.begin());
 }
 
-void ShowText(const std::string& key) { MessageController::ShowMessage(LocalizationController::GetText(key), false); }
+void ShowText(const std::string& key) { Notices::Show(LocalizationController::GetText(key), false); }
 
 }  // namespace
 
 // Loading -------------------------------------------------------------------------------
 
 void ItemsController::Awake() {
+    Player::SetPetPowerSource([](Stat stat) { return GetPetPower(stat == Stat::Health ? ItemType::Cat : ItemType::Dog); });
     catalogue_ = CatalogueLoader::Load(OfferCatalogue::Shared());
     static_cast<CatalogueLists&>(*this) = *catalogue_;
 }
@@ -162,7 +164,7 @@ void ItemsController::SetItem(Item* item, bool needAction) {
         case ItemType::Parrot: self->AssignItem(item->itemType, item); break;
         case ItemType::Family:
             self->AssignItem(ItemType::Family, item);
-            if (needAction) Settings::ApplauseSound();
+            if (needAction) Sounds::ApplauseSound();
             break;
         case ItemType::Cat:
             self->AssignItem(ItemType::Cat, item);
@@ -186,7 +188,7 @@ void ItemsController::TryBuyItem(Item* item) {
     if (Player::Money() < item->Cost()) return;
     SetItem(item, true);
     Player::AddMoney(-int64_t{item->Cost()});
-    Settings::MoneySpendSound();
+    Sounds::MoneySpendSound();
 }
 
 int ItemsController::GetPetPower(ItemType type) {
@@ -330,7 +332,7 @@ void ItemsController::TakeJob(Work* work) {
     if (work == nullptr) return;
     if (work->hasGetKey) ShowText(work->GetKey());
     if (work->exp < 0) {
-        Settings::ApplauseSound();
+        Sounds::ApplauseSound();
         work->exp = 0;
         SaveManager::SaveExperience(work->CommonKey(), 0);
     }
@@ -342,6 +344,21 @@ int ItemsController::GetLastReachedWorkIndex(bool isAdditional) const {
         if (list[static_cast<size_t>(i)]->exp >= 0) return i;
     }
     return -1;
+}
+
+void ItemsController::ReinstallBestReached() {
+    std::array<int, BasicPossessionTypes.size()> reached{};
+    for (size_t i = 0; i < reached.size(); ++i) reached[i] = GetLastReachedItemIndex(BasicPossessionTypes[i]);
+    const int work = GetLastReachedWorkIndex(false);
+    const int workAdditional = GetLastReachedWorkIndex(true);
+    for (size_t i = 0; i < reached.size(); ++i) {
+        if (reached[i] >= 0) SetItem(ItemsOf(BasicPossessionTypes[i])[static_cast<size_t>(reached[i])], false);
+    }
+    if (workAdditional >= 0) SetWork(WorksAdditional[static_cast<size_t>(workAdditional)], false);
+    if (work >= 0) SetWork(Works[static_cast<size_t>(work)], false);
+    // The re-install goes round the usual saving: a life reloaded after its revival keeps what came back.
+    SaveCurrentIndexes();
+    Initiated.Raise();
 }
 
 Work* ItemsController::GetMaximumWorkOfSectionWithExp(WorkSection section) const {
@@ -406,7 +423,7 @@ void ItemsController::SetStudy(Study* study, bool needAction) {
     if (self == nullptr || study == nullptr) return;
     if (study->isPremium) {
         study->exp = Study::EXP_MAX;
-        Settings::ApplauseSound();
+        Sounds::ApplauseSound();
         SaveManager::SaveExperience(study->CommonKey(), Study::EXP_MAX);
         return;
     }
@@ -427,7 +444,7 @@ void ItemsController::CompleteStudy(Study* study) {
     if (study->hasGetKey) ShowText(study->GetKey());
     study->exp = Study::EXP_MAX;
     SaveManager::SaveExperience(study->CommonKey(), Study::EXP_MAX);
-    Settings::ApplauseSound();
+    Sounds::ApplauseSound();
     if (study == CurrentStudy1()) {
         self->AssignStudySlot(self->study1Index_, SaveManager::KEYStudy1, nullptr);
     } else if (study == CurrentStudy2()) {
@@ -449,7 +466,7 @@ bool ItemsController::IsQuickReady(const Quick& quick) {
 
 bool ItemsController::UseQuick(Quick& quick) {
     if (!QuickJobConditionMet(quick) || Player::Money() < quick.cost || !IsQuickReady(quick)) return false;
-    Settings::MoneySpendSound();
+    Sounds::MoneySpendSound();
     const float effect = quick.GetEffectValue();
     if (quick.isHealth) {
         Player::SetHealth(Player::Health() + effect);
@@ -468,7 +485,7 @@ void ItemsController::SettleJob(Work* work, bool isAdditional) {
     // The work-time boost doubles the main salary only while there is no side job.
     const bool doubled = Player::IsWorkTime() && (isAdditional || CurrentWorkAdditional() == nullptr);
     Player::AddMoney(static_cast<int64_t>(work->salary) * (doubled ? 2 : 1));
-    work->exp += Settings::IsCheat ? 11 : 1;
+    work->exp += RunSwitches::IsCheat ? 11 : 1;
     SaveManager::SaveExperience(work->CommonKey(), work->exp);
     if (!CheckRequirement(work->requirement, true, false)) {
         if (isAdditional) {
@@ -476,7 +493,7 @@ void ItemsController::SettleJob(Work* work, bool isAdditional) {
         } else {
             AssignWork(nullptr);
         }
-        MessageController::ShowMessageLoseWork();
+        // Losing a job is told by the job screens; the bubble stays quiet.
     }
 }
 
@@ -491,7 +508,7 @@ void ItemsController::SettleStudy(int& slot, const char* name) {
         AssignStudySlot(slot, name, nullptr);
         return;
     }
-    study->exp = Settings::IsCheat ? Study::EXP_MAX : study->exp + 1;
+    study->exp = RunSwitches::IsCheat ? Study::EXP_MAX : study->exp + 1;
     SaveManager::SaveExperience(study->CommonKey(), study->exp);
     Player::AddMoney(-int64_t{study->costMonth});
     if (study->IsComplited()) CompleteStudy(study);
@@ -513,7 +530,7 @@ void ItemsController::MonthTick() {
         self->AssignStudySlot(self->study1Index_, SaveManager::KEYStudy1, nullptr);
         self->AssignStudySlot(self->study2Index_, SaveManager::KEYStudy2, nullptr);
         for (const ItemType type : BasicPossessionTypes) self->AssignItem(type, nullptr);
-        GameOver::Instance().OnBankrupt();
+        Bankrupt.Raise();
     } else {
         self->SettleStudy(self->study1Index_, SaveManager::KEYStudy1);
         self->SettleStudy(self->study2Index_, SaveManager::KEYStudy2);

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "catalogue/Catalogue.h"
-#include "catalogue/CatalogueTypes.h"
 #include "engine/Event.h"
 #include "engine/Singleton.h"
+#include "foundation/CatalogueTypes.h"
 
 namespace ll {
 
@@ -32,6 +32,8 @@ public:
     static inline Event<> WorkChanged;
     static inline Event<> StudyChanged;
     static inline Event<> Initiated;
+    // A month's basic upkeep could not be paid: courses and basic possessions are gone.
+    static inline Event<> Bankrupt;
 
     // The home scene's pictures of the current cat and dog; either may be missing.
     Image* catPicture = nullptr;
@@ -91,6 +93,8 @@ public:
     // The reward money of ads, revivals and daily rewards: the best salaries times the job's factor, in hundreds.
     static int BonusMoney();
     int GetLastReachedWorkIndex(bool isAdditional) const;
+    // After a revival: the best basic possessions and jobs ever reached come back, quietly.
+    void ReinstallBestReached();
     Work* GetMaximumWorkOfSectionWithExp(WorkSection section) const;
     static void SetWork(Work* work, bool needAction);
 

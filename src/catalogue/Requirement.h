@@ -1,5 +1,5 @@
 #pragma once
-#include "catalogue/CatalogueTypes.h"
+#include "foundation/CatalogueTypes.h"
 
 namespace ll {
 

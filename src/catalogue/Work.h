@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "catalogue/CatalogueTypes.h"
 #include "catalogue/Requirement.h"
+#include "foundation/CatalogueTypes.h"
 
 namespace ll {
 

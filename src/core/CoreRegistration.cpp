@@ -1,14 +1,13 @@
 #include "core/CoreRegistration.h"
 
-#include "core/DebuffRegistration.h"
-#include "core/EventManager.h"
-#include "core/F.h"
 #include "core/GameTuning.h"
 #include "core/Player.h"
 #include "core/TimeController.h"
 #include "engine/Console.h"
 #include "engine/Scene.h"
-#include "shell/LocalizationController.h"
+#include "foundation/EventManager.h"
+#include "foundation/F.h"
+#include "foundation/LocalizationController.h"
 
 namespace ll {
 namespace {
@@ -126,7 +125,17 @@ void RegisterCore() {
     RegisterPlayerConsole();
     RegisterFConsole();
     RegisterClockConsole();
-    RegisterDebuffs();
+    EventManager::AddSource([](Subscriptions& relays) {
+        relays += EventManager::Relay(Player::MoneyChanged, EventManager::MoneyChanged);
+        relays += EventManager::Relay(Player::HealthChanged, EventManager::HealthChanged);
+        relays += EventManager::Relay(Player::MoodChanged, EventManager::MoodChanged);
+        relays += EventManager::Relay(Player::HeadChanged, EventManager::HeadChanged);
+        relays += EventManager::Relay(Player::LifePotionStatusChanged, EventManager::LifePotionStatusChanged);
+        relays += EventManager::Relay(Player::WorkTimeStatusChanged, EventManager::WorkTimeStatusChanged);
+        relays += EventManager::Relay(TimeController::TimeChanged, EventManager::TimeChanged);
+        relays += EventManager::Relay(TimeController::DayChanged, EventManager::DayChanged);
+        relays += EventManager::Relay(TimeController::MonthChanged, EventManager::MonthChanged);
+    });
 }
 
 }  // namespace ll

@@ -4,27 +4,24 @@
 #include <cmath>
 #include <cstdio>
 
-#include "catalogue/ItemsController.h"
-#include "core/EventManager.h"
-#include "core/F.h"
 #include "core/TimeController.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "monetisation/ProductData.h"
-#include "phone/MessageController.h"
+#include "foundation/ArtController.h"
+#include "foundation/CharacterAppearanceProvider.h"
+#include "foundation/CharacterArtProvider.h"
+#include "foundation/EventManager.h"
+#include "foundation/F.h"
+#include "foundation/LocalizationController.h"
+#include "foundation/Notices.h"
+#include "foundation/ProductData.h"
+#include "foundation/SaveManager.h"
+#include "foundation/TutorialState.h"
 #include "platform/DeviceClock.h"
 #include "publisher/AnalyticsAdapter.h"
-#include "rewards/TutorController.h"
-#include "saves/GameOver.h"
-#include "saves/SaveManager.h"
-#include "shell/ArtController.h"
-#include "shell/CharacterAppearanceProvider.h"
-#include "shell/CharacterArtProvider.h"
-#include "shell/LocalizationController.h"
-#include "shell/Settings.h"
 
 namespace ll {
 namespace {
@@ -63,14 +60,16 @@ Player::Vital Player::VitalOf(Stat stat) {
             &SaveManager::SavePlayerHealth, DeathType::Health};
 }
 
-float Player::MaxHealth() { return MaximumFor(ItemsController::GetPetPower(ItemType::Cat)); }
-float Player::MaxMood() { return MaximumFor(ItemsController::GetPetPower(ItemType::Dog)); }
+int Player::PetPower(Stat stat) { return petPowerSource_ != nullptr ? petPowerSource_(stat) : 0; }
+
+float Player::MaxHealth() { return MaximumFor(PetPower(Stat::Health)); }
+float Player::MaxMood() { return MaximumFor(PetPower(Stat::Mood)); }
 
 void Player::SetHealth(float health) { Instance().SetVital(Stat::Health, health); }
 void Player::SetMood(float mood) { Instance().SetVital(Stat::Mood, mood); }
 
 void Player::SetVital(Stat stat, float requested) {
-    if (TutorController::IsActive()) return;  // a tutorial step holds health and mood still
+    if (TutorialState::IsActive()) return;  // a tutorial step holds health and mood still
     const Vital vital = VitalOf(stat);
     const float previous = this->*vital.value;
     const float maximum = vital.maximum();
@@ -85,16 +84,16 @@ void Player::SetVital(Stat stat, float requested) {
     } else {
         StopPulsation(stat);
     }
-    if (value < 25.0F && previous > 25.0F && GameOver::Exists()) GameOver::Instance().ShowWarning(stat);
+    if (value < 25.0F && previous > 25.0F) VitalWarning.Raise(stat);
 
     if (Label* text = view.*vital.text) {
         const int whole = value < 1.0F ? static_cast<int>(std::ceil(value)) : static_cast<int>(std::floor(value));
         text->SetText(std::to_string(whole) + "%");
     }
     if (Image* bar = view.*vital.bar) bar->fillAmount = std::clamp(value / maximum, 0.0F, 1.0F);
-    MessageController::ShowMessage(stat, previous, value);
+    Notices::ShowVital(stat, previous, value);
     if (value <= 20.0F) AnalyticsAdapter::LogStatsDrop();
-    if (value <= 0.0F) GameOver::Instance().Die(vital.death);
+    if (value <= 0.0F) LifeEnded.Raise(vital.death);
 }
 
 void Player::SetMoney(int64_t money) {
@@ -302,7 +301,5 @@ std::string Player::GetHead(bool onlyHappy) {
 }
 
 std::string Player::GetHeadBad() { return ArtController::GetHead(F::GetYears(DateBirth(), DateCurrent()), 1.0F, 1.0F, false); }
-
-void Player::ClickSettings() { Settings::Instance().ShowSetting(false); }
 
 }  // namespace ll

@@ -2,9 +2,10 @@
 #include <cstdint>
 #include <string>
 
-#include "core/CharacterTypes.h"
 #include "engine/Event.h"
 #include "engine/Singleton.h"
+#include "foundation/CharacterTypes.h"
+#include "foundation/DeathType.h"
 #include "platform/DateTime.h"
 #include "platform/Saturating.h"
 
@@ -60,6 +61,15 @@ public:
     static inline Event<> HeadChanged;
     static inline Event<> LifePotionStatusChanged;
     static inline Event<> WorkTimeStatusChanged;
+    // Health or mood fell below its warning line of a quarter.
+    static inline Event<Stat> VitalWarning;
+    // The life is over: a vital reached zero or the clock passed the maximum age.
+    static inline Event<DeathType> LifeEnded;
+
+    // The power of the current cat (for health) or dog (for mood) raises the maximum; the
+    // catalogue that owns the pets tells it. Without a source a pet adds nothing.
+    using PetPowerSource = int (*)(Stat stat);
+    static void SetPetPowerSource(PetPowerSource source) { petPowerSource_ = source; }
 
     // Class-wide properties ---------------------------------------------------------
     static const std::string& PlayerName() { return Instance().playerName_; }
@@ -106,7 +116,6 @@ public:
     // The sickest face of the character's age group.
     static std::string GetHeadBad();
     // The game screen's settings button.
-    void ClickSettings();
     // The offer handler: applies a granted premium offer's flags.
     void ApplyProduct(const ProductData& product);
     // The text of a time left on a boost: "dd:hh:mm", "hh:mm:ss", "mm:ss" or "ss".
@@ -146,6 +155,8 @@ private:
     float mood_ = 100.0F;
     int healthPulsation_ = 0;
     int moodPulsation_ = 0;
+    static int PetPower(Stat stat);
+    static inline PetPowerSource petPowerSource_ = nullptr;
 };
 
 }  // namespace ll

@@ -1,16 +1,15 @@
 #include "core/TimeController.h"
 
-#include "core/F.h"
 #include "core/Player.h"
 #include "engine/Log.h"
 #include "engine/StringFormat.h"
 #include "engine/Time.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
-#include "phone/MessageController.h"
-#include "saves/GameOver.h"
-#include "shell/LocalizationController.h"
-#include "shell/Settings.h"
+#include "foundation/F.h"
+#include "foundation/LocalizationController.h"
+#include "foundation/Notices.h"
+#include "foundation/RunSwitches.h"
 
 namespace ll {
 namespace {
@@ -18,7 +17,7 @@ constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                    "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 }
 
-float TimeController::SecondForDay() const { return Settings::IsCheat ? secondForDay_ / 2.0F : secondForDay_; }
+float TimeController::SecondForDay() const { return RunSwitches::IsCheat ? secondForDay_ / 2.0F : secondForDay_; }
 
 void TimeController::ClickPause() {
     if (settings_ || warning_) return;
@@ -94,7 +93,7 @@ void TimeController::VisualUpdate() {
     if (view.ageText != nullptr) view.ageText->SetText(F::GetYearText(age));
     const int max = Player::MaxAge();
     const bool justTurned21 = age == 21 && view.ageBar != nullptr && view.ageBar->Value() == 20.0F;
-    if (justTurned21) MessageController::ShowMessage(LocalizationController::GetText("Slot 21"), false);
+    if (justTurned21) Notices::Show(LocalizationController::GetText("Slot 21"), false);
     if (max >= Player::InfiniteAge) {
         if (view.yearsLeftText != nullptr) {
             view.yearsLeftText->SetText(LocalizationController::GetText("infinite"));
@@ -114,7 +113,7 @@ void TimeController::VisualUpdate() {
             view.ageBar->SetValue(static_cast<float>(age));
         }
     }
-    if (max - age <= 0) GameOver::Instance().Die(DeathType::Age);
+    if (max - age <= 0) Player::LifeEnded.Raise(DeathType::Age);
 }
 
 }  // namespace ll

@@ -5,6 +5,21 @@
 #include "engine/Object.h"
 
 namespace ll {
+namespace {
+
+// Counts sequences being run, also when one of them throws out of the frame.
+class SteppingScope {
+public:
+    explicit SteppingScope(int& depth) : depth_(depth) { ++depth_; }
+    ~SteppingScope() { --depth_; }
+    SteppingScope(const SteppingScope&) = delete;
+    SteppingScope& operator=(const SteppingScope&) = delete;
+
+private:
+    int& depth_;
+};
+
+}  // namespace
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -53,9 +68,16 @@ int Component::StartSequence(Sequence sequence) {
     if (!live_) return 0;  // a disabled owner runs nothing
     const int id = ++nextSequenceId_;
     sequences_.push_back({id, std::move(sequence)});
-    ++steppingDepth_;
-    sequences_.back().sequence.Begin();
-    --steppingDepth_;
+    {
+        const SteppingScope stepping(steppingDepth_);
+        const size_t index = sequences_.size() - 1;
+        try {
+            sequences_[index].sequence.Begin();
+        } catch (...) {
+            sequences_[index].id = 0;  // the error leaves the frame; the sequence is over
+            throw;
+        }
+    }
     if (steppingDepth_ == 0) {
         std::erase_if(sequences_, [](const RunningSequence& running) { return running.sequence.Done(); });
     }
@@ -83,14 +105,21 @@ bool Component::IsSequenceRunning(int id) const {
 
 void Component::StepSequences() {
     if (sequences_.empty()) return;
-    ++steppingDepth_;
-    const size_t count = sequences_.size();
-    for (size_t i = 0; i < count && i < sequences_.size(); ++i) {
-        if (sequences_[i].id == 0) continue;
-        if (sequences_[i].sequence.Step()) sequences_[i].id = 0;
-        if (!live_) break;
+    {
+        const SteppingScope stepping(steppingDepth_);
+        const size_t count = sequences_.size();
+        for (size_t i = 0; i < count && i < sequences_.size(); ++i) {
+            if (sequences_[i].id == 0) continue;
+            try {
+                if (sequences_[i].sequence.Step()) sequences_[i].id = 0;
+            } catch (...) {
+                // The error leaves the frame; the sequence that awaited the thrower is over with it.
+                sequences_[i].id = 0;
+                throw;
+            }
+            if (!live_) break;
+        }
     }
-    --steppingDepth_;
     if (steppingDepth_ == 0) {
         std::erase_if(sequences_,
                       [](const RunningSequence& running) { return running.id == 0 || running.sequence.Done(); });

@@ -8,18 +8,27 @@
 
 namespace ll {
 
-void Sequence::promise_type::unhandled_exception() noexcept {
+void Sequence::promise_type::unhandled_exception() noexcept { error = std::current_exception(); }
+
+void Sequence::Resume(Handle handle) {
+    handle.resume();
+    const std::exception_ptr error = std::exchange(handle.promise().error, nullptr);
+    if (!error) return;
     try {
-        throw;
-    } catch (const std::exception& error) {
-        Log::Error(std::string("A timed sequence stopped: ") + error.what());
+        std::rethrow_exception(error);
+    } catch (const SequenceError&) {
+        throw;  // a nested sequence's error, already told
+    } catch (const std::exception& thrown) {
+        Log::Error(std::string("A timed sequence stopped: ") + thrown.what());
+        throw SequenceError(std::string("A timed sequence stopped: ") + thrown.what());
     } catch (...) {
         Log::Error("A timed sequence stopped on an unknown error");
+        throw SequenceError("A timed sequence stopped on an unknown error");
     }
 }
 
 void Sequence::Begin() {
-    if (handle_ && !handle_.done()) handle_.resume();
+    if (handle_ && !handle_.done()) Resume(handle_);
 }
 
 bool Sequence::Step() {
@@ -32,13 +41,13 @@ bool Sequence::StepHandle(Handle handle) {
     if (promise.child) {
         if (!StepHandle(promise.child)) return false;
         promise.child = {};
-        handle.resume();  // the awaiting sequence goes on in the same frame
+        Resume(handle);  // the awaiting sequence goes on in the same frame
         return handle.done();
     }
     if (promise.suspendedAtFrame >= Time::frameCount) return false;
     if (promise.wait && !promise.wait()) return false;
     promise.wait = nullptr;
-    handle.resume();
+    Resume(handle);
     return handle.done();
 }
 

@@ -1,10 +1,20 @@
 #pragma once
 #include <coroutine>
 #include <cstdint>
+#include <exception>
 #include <functional>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace ll {
+
+// A timed sequence threw: the game cannot go on with a step of it missing, so the error
+// leaves the frame that ran it and stops the game with the sequence's own message.
+class SequenceError : public std::runtime_error {
+public:
+    explicit SequenceError(const std::string& what) : std::runtime_error(what) {}
+};
 
 // A timed sequence: a coroutine that waits across frames. Its owner component
 // steps it once per frame and ends it when the owner is disabled or destroyed.
@@ -18,6 +28,7 @@ public:
         std::function<bool()> wait;     // true once the sequence may go on
         int64_t suspendedAtFrame = -1;  // waits are first tested on the frame after
         std::coroutine_handle<promise_type> child;
+        std::exception_ptr error;  // what it threw; raised again by whoever resumed it
 
         Sequence get_return_object() { return Sequence(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -51,7 +62,7 @@ public:
     bool await_ready() const noexcept { return Done(); }
     template <class Promise>
     bool await_suspend(std::coroutine_handle<Promise> parent) {
-        handle_.resume();
+        Resume(handle_);
         if (handle_.done()) return false;
         parent.promise().child = handle_;
         return true;
@@ -60,6 +71,8 @@ public:
 
 private:
     static bool StepHandle(Handle handle);
+    // Resumes the coroutine and raises what it threw as a SequenceError.
+    static void Resume(Handle handle);
     void Destroy() {
         if (handle_) handle_.destroy();
         handle_ = {};

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "monetisation/ProductData.h"
+#include "foundation/ProductData.h"
 
 namespace ll {
 

@@ -2,9 +2,9 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/Date.h"
+#include "foundation/SaveDataJson.h"
 #include "platform/DateTime.h"
-#include "saves/Date.h"
-#include "saves/SaveDataJson.h"
 
 namespace ll {
 

@@ -2,8 +2,8 @@
 
 #include "engine/Log.h"
 #include "engine/StringFormat.h"
-#include "saves/MobileUserSave.h"
-#include "saves/SaveManager.h"
+#include "foundation/SaveManager.h"
+#include "phone/MobileUserSave.h"
 
 namespace ll {
 

@@ -2,7 +2,6 @@
 
 #include "engine/Time.h"
 #include "platform/ads/LocalMediationService.h"
-#include "publisher/AdPlaceholder.h"
 #include "publisher/Analytics.h"
 #include "publisher/IronSourceMediation.h"
 #include "publisher/KitPlatform.h"
@@ -20,11 +19,17 @@ bool& ServiceMadeByKit() {
     return made;
 }
 
-// Our stand-in plays each ad as a full-screen placeholder the player sits through.
+AdPresenter& PresenterSlot() {
+    static AdPresenter presenter;
+    return presenter;
+}
+
+// Our stand-in plays each ad through the presenter the game's views installed: a full-screen
+// placeholder the player sits through.
 std::unique_ptr<MediationService> MakeLocalService(LocalMediationConfig config) {
     config.alwaysReady = KitPlatform::IsEditor();
     auto service = std::make_unique<LocalMediationService>(config);
-    service->SetPresenter(&AdPlaceholder::Play);
+    service->SetPresenter(PresenterSlot());
     return service;
 }
 }  // namespace
@@ -36,6 +41,8 @@ MediationService& Advertisement::Service() {
     }
     return *ServiceSlot();
 }
+
+void Advertisement::SetAdPresenter(AdPresenter presenter) { PresenterSlot() = std::move(presenter); }
 
 void Advertisement::UseService(std::unique_ptr<MediationService> service) {
     _mediation.reset();

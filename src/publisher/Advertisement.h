@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "engine/Component.h"
+#include "platform/ads/LocalMediationService.h"
 #include "platform/ads/MediationService.h"
 #include "publisher/AsyncResult.h"
 #include "publisher/IMediationBridge.h"
@@ -26,6 +27,8 @@ public:
     // The service the kit talks to; our stand-in unless a test gives another.
     static MediationService& Service();
     static void UseService(std::unique_ptr<MediationService> service);
+    // What plays an ad of the kit's own stand-in service; without one the service counts the ad down unseen.
+    static void SetAdPresenter(AdPresenter presenter);
     static IMediationBridge* Mediation() { return _mediation.get(); }
 
 protected:

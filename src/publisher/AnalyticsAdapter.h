@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-#include "core/CharacterTypes.h"
+#include "foundation/CharacterTypes.h"
+#include "foundation/DeathType.h"
 #include "publisher/ContentId.h"
-#include "saves/DeathType.h"
 
 namespace ll {
 

@@ -3,7 +3,6 @@
 #include "engine/Console.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
-#include "publisher/AdPlaceholder.h"
 #include "publisher/Advertisement.h"
 #include "publisher/Analytics.h"
 #include "publisher/AnalyticsAdapter.h"
@@ -88,12 +87,6 @@ void RegisterKitState() {
         return std::nullopt;
     });
     Console::Action("RewardedVideoListener.Load", [] { Listener().Load(); });
-    // Seconds left of the ad being played, or "none".
-    Console::Value("AdPlaceholder.Remaining", [] {
-        Object* overlay = Engine::Get().Find(AdPlaceholder::ObjectName);
-        AdPlaceholder* player = overlay != nullptr ? overlay->GetComponent<AdPlaceholder>() : nullptr;
-        return player != nullptr ? Console::Print(player->Remaining()) : std::string("none");
-    });
 }
 }  // namespace
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Singleton.h"
+#include "foundation/TutorialState.h"
 
 namespace ll {
 
@@ -9,11 +10,8 @@ public:
     static constexpr const char* TypeName = "TutorController";
 
     // A tutorial step is showing.
-    static bool IsActive() { return active_; }
-    static void SetActive(bool active) { active_ = active; }
-
-private:
-    static inline bool active_ = false;
+    static bool IsActive() { return TutorialState::IsActive(); }
+    static void SetActive(bool active) { TutorialState::SetActive(active); }
 };
 
 }  // namespace ll

@@ -1,8 +1,8 @@
 #pragma once
 #include <optional>
 
-#include "saves/Date.h"
-#include "saves/SaveDataJson.h"
+#include "foundation/Date.h"
+#include "foundation/SaveDataJson.h"
 
 namespace ll {
 

@@ -1,19 +1,18 @@
 #pragma once
 
-#include "core/CharacterTypes.h"
+#include "engine/Event.h"
 #include "engine/Singleton.h"
-#include "saves/DeathType.h"
+#include "foundation/CharacterTypes.h"
+#include "foundation/DeathType.h"
 
 namespace ll {
 
-class HealthMoodSwitcher;
-class Label;
-class LocalizatedText;
-class Slider;
 struct ProductData;
 
-// The end of a life: the death screen with its revival, the old-age farewell, the
-// warnings below a quarter and the bankruptcy notice.
+// The end of a life and what may follow it: the death is recorded and the clock stops,
+// four watched ads or the revival offer bring the character back, old age ends for good.
+// It also holds the clock for the warnings below a quarter and tells of a bankruptcy.
+// It shows nothing itself: the game over panels listen to its events.
 class GameOver : public Singleton<GameOver> {
 public:
     static constexpr const char* TypeName = "GameOver";
@@ -21,27 +20,27 @@ public:
     static constexpr int ResuscitationAdsMax = 4;
     static constexpr const char* ResuscitationAdsKey = "Resuscitation";
 
-    // The screen's parts; any may be missing.
-    struct View {
-        Object* messagePanel = nullptr;  // the pre-death message
-        LocalizatedText* messageText = nullptr;
-        Object* deathField = nullptr;  // the revival screen
-        Object* contentPanel = nullptr;
-        Object* agePanel = nullptr;
-        Object* bankruptPanel = nullptr;
-        Label* revivalMoneyByAd = nullptr;
-        Label* revivalMoneyByOffer = nullptr;
-        Slider* adsSlider = nullptr;
-        Label* adsLabel = nullptr;
-        HealthMoodSwitcher* switcher = nullptr;
-        Object* warningPanel = nullptr;
-        LocalizatedText* warningText = nullptr;
-    };
-    View view;
+    // The message that comes before the revival screen, the first time a life ends.
+    static inline Event<DeathType> DeathMessageOpened;
+    static inline Event<> DeathMessageClosed;
+    // The revival ads watched so far.
+    static inline Event<int> AdsCountChanged;
+    // The revival screen, for a life ended by this statistic running out.
+    static inline Event<Stat> RevivalOffered;
+    static inline Event<> Revived;
+    // Old age: a farewell without revival.
+    static inline Event<> AgeFarewellOpened;
+    static inline Event<Stat> WarningOpened;
+    static inline Event<> WarningClosed;
+    static inline Event<> BankruptcyOpened;
+    static inline Event<> BankruptcyClosed;
+    // The player leaves the life for the menu.
+    static inline Event<> MenuRequested;
+
     // The premium offer whose grant revives the character (the offers' revival when not set).
     const ProductData* revivalProductData = nullptr;
 
-    // Records the death in the slot, stops the clock and shows the death screen.
+    // Records the death in the slot, stops the clock and opens the death's panels.
     // Further calls while the life is over change nothing.
     void Die(DeathType type);
     void ShowWarning(Stat stat);
@@ -50,7 +49,7 @@ public:
     void ClickBankruptOk();
     void ClickBankruptToShop();
     void ClickReady();
-    // Refreshes the ad progress; the fourth watched ad revives.
+    // Tells the ad progress; the fourth watched ad revives.
     void UpdateAdsCount();
     static int GetRevivalMoney(bool byAd);
     void Revival(bool byAd);
@@ -78,11 +77,12 @@ protected:
 
 private:
     Sequence DeathSequence();
-    bool DeathFieldShown() const;
     void OnPurchase(const ProductData& product);
 
     DeathType deathType_ = DeathType::NotDead;
     bool isReady_ = false;
+    bool warningShown_ = false;
+    bool revivalShown_ = false;
 };
 
 }  // namespace ll

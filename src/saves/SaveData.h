@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "core/CharacterTypes.h"
-#include "saves/Date.h"
-#include "saves/MobileUserSave.h"
-#include "saves/SaveDataJson.h"
+#include "foundation/CharacterTypes.h"
+#include "foundation/Date.h"
+#include "foundation/SaveDataJson.h"
+#include "phone/MobileUserSave.h"
 
 namespace ll {
 

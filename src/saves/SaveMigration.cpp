@@ -5,9 +5,9 @@
 
 #include "engine/Log.h"
 #include "engine/StringFormat.h"
+#include "foundation/DeathType.h"
+#include "foundation/SaveManager.h"
 #include "platform/DeviceClock.h"
-#include "saves/DeathType.h"
-#include "saves/SaveManager.h"
 #include "saves/SaveMigrationTables.h"
 #include "saves/SaveSystem.h"
 

@@ -1,7 +1,7 @@
 #include "saves/SaveMigrationRegistration.h"
 
 #include "engine/Console.h"
-#include "saves/SaveManager.h"
+#include "foundation/SaveManager.h"
 
 namespace ll {
 

@@ -4,9 +4,9 @@
 #include "engine/Console.h"
 #include "engine/Scene.h"
 #include "engine/data/DesignerData.h"
+#include "foundation/SaveManager.h"
 #include "platform/Saturating.h"
 #include "saves/GameOver.h"
-#include "saves/SaveManager.h"
 #include "saves/SaveMigrationRegistration.h"
 #include "saves/WinChecker.h"
 

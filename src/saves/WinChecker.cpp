@@ -1,14 +1,13 @@
 #include "saves/WinChecker.h"
 
 #include "catalogue/ItemsController.h"
-#include "core/EventManager.h"
 #include "core/TimeController.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "foundation/DeathType.h"
+#include "foundation/EventManager.h"
+#include "foundation/SaveManager.h"
 #include "platform/RandomSource.h"
-#include "saves/DeathType.h"
-#include "saves/Menu.h"
-#include "saves/SaveManager.h"
 
 namespace ll {
 
@@ -29,7 +28,7 @@ void WinChecker::Win() {
     SaveManager::SaveDeathSubtype(Random::Range(1, 4));
     SaveManager::SaveDeathType(static_cast<int>(DeathType::Win));
     TimeController::SetPause(true);
-    Menu::OpenArchiveAfterFinish();
+    LifeWon.Raise();
     // Straight to the menu: a victory does not wait for the scene fade.
     Engine::Get().LoadScene("Menu");
 }

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 
 namespace ll {
 
@@ -13,6 +14,8 @@ public:
     // The designer's top job, by common key; looked up in the catalogue when enabled.
     std::string lastWorkKey = "Work709";
     const Work* lastWork = nullptr;
+    // The life is won; it is recorded already, and the menu scene is about to load.
+    static inline Event<> LifeWon;
 
     void CkeckWin();
     void Win();

@@ -1,11 +1,11 @@
 #include "services/PushNotificationsCreator.h"
 
 #include "engine/Log.h"
+#include "foundation/LocalizationController.h"
 #include "platform/DeviceClock.h"
 #include "platform/PreferencesStore.h"
 #include "platform/RandomSource.h"
 #include "services/PushNotificationsManager.h"
-#include "shell/LocalizationController.h"
 
 namespace ll {
 namespace {

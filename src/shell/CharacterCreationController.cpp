@@ -5,10 +5,10 @@
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "saves/Menu.h"
-#include "shell/CharacterAppearanceProvider.h"
+#include "foundation/CharacterAppearanceProvider.h"
 #include "shell/SpriteImage.h"
 #include "shell/StartFaceButton.h"
+#include "views/saves/Menu.h"
 
 namespace ll {
 namespace {

@@ -2,10 +2,10 @@
 #include <functional>
 #include <vector>
 
-#include "core/CharacterTypes.h"
 #include "engine/Singleton.h"
+#include "foundation/CharacterSpritesDatabases.h"
+#include "foundation/CharacterTypes.h"
 #include "shell/CharacterPreview.h"
-#include "shell/CharacterSpritesDatabases.h"
 
 namespace ll {
 

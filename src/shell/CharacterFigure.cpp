@@ -2,7 +2,7 @@
 
 #include "engine/Object.h"
 #include "engine/ui/Image.h"
-#include "shell/ArtManifest.h"
+#include "foundation/ArtManifest.h"
 
 namespace ll {
 

@@ -5,8 +5,8 @@
 
 #include "engine/Log.h"
 #include "engine/StringFormat.h"
-#include "saves/SaveManager.h"
-#include "shell/LocalizationController.h"
+#include "foundation/LocalizationController.h"
+#include "foundation/SaveManager.h"
 
 namespace ll {
 namespace {

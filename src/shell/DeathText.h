@@ -1,5 +1,5 @@
 #pragma once
-#include "saves/DeathType.h"
+#include "foundation/DeathType.h"
 
 namespace ll {
 

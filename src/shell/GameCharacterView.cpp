@@ -1,9 +1,9 @@
 #include "shell/GameCharacterView.h"
 
-#include "core/EventManager.h"
 #include "core/Player.h"
 #include "engine/Log.h"
-#include "shell/CharacterAppearanceProvider.h"
+#include "foundation/CharacterAppearanceProvider.h"
+#include "foundation/EventManager.h"
 #include "shell/SpriteImage.h"
 
 namespace ll {

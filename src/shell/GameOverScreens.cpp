@@ -5,13 +5,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "foundation/CharacterArtProvider.h"
 #include "saves/GameOver.h"
-#include "saves/HealthMoodSwitcher.h"
-#include "shell/CharacterArtProvider.h"
 #include "shell/LocalizatedText.h"
 #include "shell/ShellWidgets.h"
 #include "shell/SpriteImage.h"
 #include "shell/Theme.h"
+#include "views/saves/GameOverView.h"
+#include "views/saves/HealthMoodSwitcher.h"
 
 namespace ll {
 namespace {
@@ -75,8 +76,8 @@ Button& BottomButton(Object& card, const std::string& name, const std::string& k
 
 void BuildGameOverScreens(Object& sceneRoot) {
     GameOver& gameOver = GameOver::Instance();
-    GameOver::View& view = gameOver.view;
     Object& canvas = Widgets::Screen(sceneRoot, "GameOverCanvas", GameOverSortOrder);
+    GameOverView::Panels& view = canvas.AddComponent<GameOverView>().panels;
 
     Window warning = MakeWindow(canvas, "Warning", 700, "emoji:⚠️", "", "Health25");
     view.warningPanel = &warning.modal;

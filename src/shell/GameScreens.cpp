@@ -11,15 +11,16 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
-#include "saves/HealthMoodSwitcher.h"
-#include "shell/ArtController.h"
+#include "foundation/ArtController.h"
 #include "shell/CharacterFigure.h"
 #include "shell/GameCharacterView.h"
 #include "shell/GameOverScreens.h"
+#include "shell/Settings.h"
 #include "shell/ShellWidgets.h"
 #include "shell/SubTab.h"
 #include "shell/TabsController.h"
 #include "shell/Theme.h"
+#include "views/saves/HealthMoodSwitcher.h"
 
 namespace ll {
 namespace {
@@ -88,7 +89,7 @@ void BuildStatusBar(Object& canvas, Object& mainPage, Player& player, TimeContro
     ageBar.fillColor = Colors::Accent;
     date.ageBar = &ageBar;
 
-    Object& settings = Widgets::IconButton(bar, "SettingsButton", "emoji:⚙️", Colors::SurfaceAlt, [&player] { player.ClickSettings(); })
+    Object& settings = Widgets::IconButton(bar, "SettingsButton", "emoji:⚙️", Colors::SurfaceAlt, [] { Settings::Instance().ShowSetting(false); })
                            .GetObject();
     Pinned(settings, {1, 0}, {-Space::M, Space::M}, {Size::ButtonHeight, Size::ButtonHeight});
 

@@ -2,7 +2,7 @@
 
 #include "engine/Object.h"
 #include "engine/ui/Label.h"
-#include "shell/LocalizationController.h"
+#include "foundation/LocalizationController.h"
 
 namespace ll {
 
@@ -15,7 +15,7 @@ void LocalizatedText::Refresh() {
     Label* label = TextLabel();
     // Before any dictionary exists the scene's own text is the best there is.
     if (label == nullptr || !LocalizationController::Loaded()) return;
-    std::string text = LocalizationController::GetText(*this);
+    std::string text = LocalizationController::GetText(key);
     if (!text.empty()) label->SetText(std::move(text));
 }
 

@@ -1,8 +1,8 @@
 #include "shell/LocalizationRegistration.h"
 
 #include "engine/Console.h"
+#include "foundation/LocalizationController.h"
 #include "shell/DeathText.h"
-#include "shell/LocalizationController.h"
 
 namespace ll {
 

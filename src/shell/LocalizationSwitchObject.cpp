@@ -1,7 +1,7 @@
 #include "shell/LocalizationSwitchObject.h"
 
 #include "engine/Object.h"
-#include "shell/LocalizationController.h"
+#include "foundation/LocalizationController.h"
 
 namespace ll {
 

@@ -11,36 +11,32 @@
 
 namespace ll {
 
-void SceneChangeManager::Awake() {
-    if (instance_ != nullptr && instance_ != this) {
-        GetObject().Destroy();
-        return;
-    }
-    instance_ = this;
+void SceneChangeManager::OnSetMeInstance() {
     if (overlay != nullptr) overlay->SetActive(false);
 }
 
-void SceneChangeManager::OnDestroy() {
-    if (instance_ == this) instance_ = nullptr;
-}
+// The keeper of the first scene stays; one that a later scene brings along goes.
+void SceneChangeManager::OnFindOtherInstance() { GetObject().Destroy(); }
 
 void SceneChangeManager::OpenGame() {
-    if (instance_ != nullptr) instance_->Open("Game");
+    if (SceneChangeManager* self = TryInstance()) self->Open("Game");
 }
 
 void SceneChangeManager::OpenMenuMain() {
-    if (instance_ != nullptr) instance_->Open("Menu");
+    if (SceneChangeManager* self = TryInstance()) self->Open("Menu");
 }
 
 // The epitaph is opened by the menu itself (the archive card to show is remembered there).
 void SceneChangeManager::OpenMenuEpitaph(bool /*isWin*/) { OpenMenuMain(); }
 
 bool SceneChangeManager::IsBlindingNow() {
-    return instance_ != nullptr && instance_->IsSequenceRunning(instance_->blinding_);
+    const SceneChangeManager* self = TryInstance();
+    return self != nullptr && self->IsSequenceRunning(self->blinding_);
 }
 
 bool SceneChangeManager::IsDeBlindingNow() {
-    return instance_ != nullptr && instance_->IsSequenceRunning(instance_->deBlinding_);
+    const SceneChangeManager* self = TryInstance();
+    return self != nullptr && self->IsSequenceRunning(self->deBlinding_);
 }
 
 void SceneChangeManager::Open(const std::string& scene) {

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/Component.h"
+#include "engine/Singleton.h"
 #include "engine/Sequence.h"
 
 namespace ll {
@@ -13,9 +13,9 @@ class Object;
 // The passage between the menu and the game: a fade to black with loading dots, the load,
 // a fade back in, and the game clock held while the new game screen is revealed.
 // Survives scene loads; the first one created is kept, any later one destroys itself.
-class SceneChangeManager : public Component {
+class SceneChangeManager : public Singleton<SceneChangeManager> {
 public:
-    static SceneChangeManager* Instance() { return instance_; }
+    static constexpr const char* TypeName = "SceneChangeManager";
 
     // Scene objects of the overlay.
     Object* overlay = nullptr;
@@ -35,8 +35,8 @@ public:
     static bool IsLoadingNow() { return IsBlindingNow() || IsDeBlindingNow(); }
 
 protected:
-    void Awake() override;
-    void OnDestroy() override;
+    void OnSetMeInstance() override;
+    void OnFindOtherInstance() override;
 
 private:
     void Open(const std::string& scene);
@@ -45,7 +45,6 @@ private:
     Sequence Dots();
     void StartFade(bool blinding);
 
-    static inline SceneChangeManager* instance_ = nullptr;
     int opening_ = 0;
     int blinding_ = 0;
     int deBlinding_ = 0;

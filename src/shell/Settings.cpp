@@ -7,10 +7,11 @@
 #include "engine/data/DesignerData.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
+#include "foundation/LocalizationController.h"
+#include "foundation/RunSwitches.h"
+#include "foundation/SaveManager.h"
 #include "platform/PreferencesStore.h"
 #include "platform/RandomSource.h"
-#include "saves/SaveManager.h"
-#include "shell/LocalizationController.h"
 #include "shell/SceneChangeManager.h"
 
 namespace ll {
@@ -50,6 +51,7 @@ void Settings::LoadClips() {
 }
 
 void Settings::OnSetMeInstance() {
+    Sounds::Install(this);
     IsSoundOn = LoadSwitch(KEY_IsSoundOn);
     IsMusicOn = LoadSwitch(KEY_IsMusicOn);
     IsNotificationOn = LoadSwitch(KEY_IsNotificationOn);
@@ -69,6 +71,11 @@ void Settings::OnSetMeInstance() {
 
 void Settings::OnFindOtherInstance() { GetObject().Destroy(); }
 
+void Settings::OnDestroy() {
+    Sounds::Uninstall(this);
+    Singleton<Settings>::OnDestroy();
+}
+
 void Settings::Start() { ShowLanguage(LocalizationController::CurrentLanguage() == Language::en); }
 
 void Settings::OnApplicationQuit() { SaveManager::SetCurrentSaveIndex(-1); }
@@ -77,20 +84,20 @@ void Settings::ApplyMusic(bool on) {
     IsMusicOn = on;
     Prefs::SetInt(KEY_IsMusicOn, on ? 1 : 0);
     if (musicSource != nullptr) musicSource->SetVolume(on ? music1.volume : 0.0F);
-    SoundBack();
+    SoundBack(nullptr, 1.0F);
 }
 
 void Settings::ApplySound(bool on) {
     IsSoundOn = on;
     Prefs::SetInt(KEY_IsSoundOn, on ? 1 : 0);
     if (soundSource != nullptr) soundSource->SetVolume(on ? 1.0F : 0.0F);
-    SoundBack();
+    SoundBack(nullptr, 1.0F);
 }
 
 void Settings::ApplyNotification(bool on) {
     IsNotificationOn = on;
     Prefs::SetInt(KEY_IsNotificationOn, on ? 1 : 0);
-    SoundBack();
+    SoundBack(nullptr, 1.0F);
 }
 
 void Settings::OnClickSound() { ApplySound(soundToggle != nullptr ? soundToggle->IsOn() : !IsSoundOn); }
@@ -98,7 +105,7 @@ void Settings::OnClickMusic() { ApplyMusic(musicToggle != nullptr ? musicToggle-
 void Settings::OnClickNotification() {
     ApplyNotification(notificationToggle != nullptr ? notificationToggle->IsOn() : !IsNotificationOn);
 }
-void Settings::ClickCheat() { IsCheat = CheatToggle != nullptr ? CheatToggle->IsOn() : !IsCheat; }
+void Settings::ClickCheat() { RunSwitches::IsCheat = CheatToggle != nullptr ? CheatToggle->IsOn() : !RunSwitches::IsCheat; }
 
 bool Settings::IsShown() const { return window != nullptr && window->ActiveSelf(); }
 
@@ -155,55 +162,42 @@ void Settings::ClickLanguageEN() {
 // The sound player -----------------------------------------------------------------
 
 void Settings::PlayClip(const SoundClip& clip, float volume) {
-    Settings* self = TryInstance();
-    if (self == nullptr || self->soundSource == nullptr || clip.name.empty()) return;
-    self->soundSource->PlayOneShot(clip.name, volume * clip.volume);
+    if (soundSource == nullptr || clip.name.empty()) return;
+    soundSource->PlayOneShot(clip.name, volume * clip.volume);
 }
 
-void Settings::SoundBack(const SoundClip* clip, float volume) {
-    Settings* self = TryInstance();
-    if (self == nullptr) return;
-    PlayClip(clip != nullptr ? *clip : self->clipBack, volume);
-}
+void Settings::SoundBack(const SoundClip* clip, float volume) { PlayClip(clip != nullptr ? *clip : clipBack, volume); }
 
-void Settings::PlayOwn(SoundClip Settings::*clip, float volume) {
-    if (Settings* self = TryInstance()) PlayClip(self->*clip, volume);
-}
-
-void Settings::MoneySpendSound() { PlayOwn(&Settings::MoneySpendClip); }
-void Settings::ChipSound() { PlayOwn(&Settings::ChipClip); }
-void Settings::ApplauseSound() { PlayOwn(&Settings::ApplauseClip); }
-void Settings::GoodSound(float volume) { PlayOwn(&Settings::GoodClip, volume); }
-void Settings::BadSound() { PlayOwn(&Settings::BadClip); }
-void Settings::OpenPointSound() { PlayOwn(&Settings::OpenPointClip); }
+void Settings::MoneySpendSound() { PlayClip(MoneySpendClip, 1.0F); }
+void Settings::ChipSound() { PlayClip(ChipClip, 1.0F); }
+void Settings::ApplauseSound() { PlayClip(ApplauseClip, 1.0F); }
+void Settings::GoodSound(float volume) { PlayClip(GoodClip, volume); }
+void Settings::BadSound() { PlayClip(BadClip, 1.0F); }
+void Settings::OpenPointSound() { PlayClip(OpenPointClip, 1.0F); }
 
 float Settings::RouletteRotateSound() {
-    Settings* self = TryInstance();
-    if (self == nullptr) return 0.0F;
-    PlayClip(self->RouletteRotateClip, 0.7F);
-    return self->RouletteRotateClip.name.empty() ? 0.0F : AudioSource::ClipLength(self->RouletteRotateClip.name);
+    PlayClip(RouletteRotateClip, 0.7F);
+    return RouletteRotateClip.name.empty() ? 0.0F : AudioSource::ClipLength(RouletteRotateClip.name);
 }
 
-void Settings::RouletteStopSound() { PlayOwn(&Settings::RouletteStopClip, 0.7F); }
+void Settings::RouletteStopSound() { PlayClip(RouletteStopClip, 0.7F); }
 
 void Settings::PlayParrot() {
-    Settings* self = TryInstance();
-    if (self == nullptr || self->ParrotClips.empty()) return;
-    PlayClip(self->ParrotClips[static_cast<size_t>(Random::Range(0, static_cast<int>(self->ParrotClips.size())))]);
+    if (ParrotClips.empty()) return;
+    PlayClip(ParrotClips[static_cast<size_t>(Random::Range(0, static_cast<int>(ParrotClips.size())))], 1.0F);
 }
 
 void Settings::PlayLucky(LuckyType luckyType) {
     switch (luckyType) {
-        case LuckyType::No: PlayOwn(&Settings::clipNoReward); break;
-        case LuckyType::Small: PlayOwn(&Settings::clipSmallReward); break;
-        case LuckyType::Medium: PlayOwn(&Settings::clipMediumReward); break;
-        case LuckyType::Big: PlayOwn(&Settings::clipBigReward); break;
+        case LuckyType::No: PlayClip(clipNoReward, 1.0F); break;
+        case LuckyType::Small: PlayClip(clipSmallReward, 1.0F); break;
+        case LuckyType::Medium: PlayClip(clipMediumReward, 1.0F); break;
+        case LuckyType::Big: PlayClip(clipBigReward, 1.0F); break;
     }
 }
 
 void Settings::SetMusicPause(bool pause) {
-    Settings* self = TryInstance();
-    if (self != nullptr && self->musicSource != nullptr) self->musicSource->SetPaused(pause);
+    if (musicSource != nullptr) musicSource->SetPaused(pause);
 }
 
 }  // namespace ll

@@ -2,8 +2,7 @@
 #include <vector>
 
 #include "engine/Singleton.h"
-#include "shell/LuckyType.h"
-#include "shell/SoundClip.h"
+#include "foundation/Sounds.h"
 
 namespace ll {
 
@@ -13,14 +12,16 @@ class Object;
 class Toggle;
 
 // The settings window (sound, music and notification switches, the languages, the way back
-// to the menu) and the game's sound player: every effect and the music go through it.
+// to the menu) and the game's sound player: every effect and the music go through it, by Sounds.
 // One for the whole run: it survives scene loads and a later one destroys itself.
-class Settings : public Singleton<Settings> {
+class Settings : public Singleton<Settings>, public SoundPlayer {
 public:
     static constexpr const char* TypeName = "Settings";
     static constexpr const char* KEY_IsSoundOn = "IsSoundOn";
     static constexpr const char* KEY_IsMusicOn = "IsMusicOn";
     static constexpr const char* KEY_IsNotificationOn = "IsNotificationOn";
+
+    ~Settings() override { Sounds::Uninstall(this); }
 
     // Scene references.
     Object* window = nullptr;
@@ -46,8 +47,6 @@ public:
     static inline bool IsSoundOn = true;
     static inline bool IsMusicOn = true;
     static inline bool IsNotificationOn = true;
-    // A testing switch that doubles the clock's speed; never stored.
-    static inline bool IsCheat = false;
 
     void ShowSetting(bool calledFromMenu);
     void HideSetting();
@@ -62,30 +61,28 @@ public:
     void ClickCheat();
 
     // The sound player.
-    static void SoundBack(const SoundClip* clip = nullptr, float volume = 1.0F);
-    static void PlayClip(const SoundClip& clip, float volume = 1.0F);
-    static void MoneySpendSound();
-    static void ChipSound();
-    static void ApplauseSound();
-    static void GoodSound(float volume = 1.0F);
-    static void BadSound();
-    static void OpenPointSound();
-    // Returns the clip's length in seconds.
-    static float RouletteRotateSound();
-    static void RouletteStopSound();
-    static void PlayParrot();
-    static void PlayLucky(LuckyType luckyType);
-    static void SetMusicPause(bool pause);
+    void SoundBack(const SoundClip* clip, float volume) override;
+    void PlayClip(const SoundClip& clip, float volume) override;
+    void MoneySpendSound() override;
+    void ChipSound() override;
+    void ApplauseSound() override;
+    void GoodSound(float volume) override;
+    void BadSound() override;
+    void OpenPointSound() override;
+    float RouletteRotateSound() override;
+    void RouletteStopSound() override;
+    void PlayParrot() override;
+    void PlayLucky(LuckyType luckyType) override;
+    void SetMusicPause(bool pause) override;
 
 protected:
     void OnSetMeInstance() override;
     void OnFindOtherInstance() override;
     void Start() override;
     void OnApplicationQuit() override;
+    void OnDestroy() override;
 
 private:
-    // Plays one of the player's own clips; nothing when there is no player.
-    static void PlayOwn(SoundClip Settings::*clip, float volume = 1.0F);
     void ApplyMusic(bool on);
     void ApplySound(bool on);
     void ApplyNotification(bool on);

@@ -3,6 +3,9 @@
 #include "core/CoreRegistration.h"
 #include "engine/Console.h"
 #include "engine/Scene.h"
+#include "foundation/RunSwitches.h"
+#include "foundation/Sounds.h"
+#include "saves/WinChecker.h"
 #include "shell/GameScreens.h"
 #include "shell/MenuScreens.h"
 #include "shell/SceneChangeManager.h"
@@ -10,6 +13,7 @@
 #include "shell/ShellKeepers.h"
 #include "shell/SubTab.h"
 #include "shell/TabsController.h"
+#include "views/saves/Menu.h"
 
 namespace ll {
 namespace {
@@ -18,23 +22,23 @@ void RegisterShellConsole() {
     Console::Value("Settings.IsSoundOn", [] { return Console::Print(Settings::IsSoundOn); });
     Console::Value("Settings.IsMusicOn", [] { return Console::Print(Settings::IsMusicOn); });
     Console::Value("Settings.IsNotificationOn", [] { return Console::Print(Settings::IsNotificationOn); });
-    Console::Value("Settings.IsCheat", [] { return Console::Print(Settings::IsCheat); },
-                   [](const std::string& v) { Settings::IsCheat = Console::ParseBool(v); });
+    Console::Value("Settings.IsCheat", [] { return Console::Print(RunSwitches::IsCheat); },
+                   [](const std::string& v) { RunSwitches::IsCheat = Console::ParseBool(v); });
     Console::Value("Settings.IsShown", [] { return Console::Print(Settings::Instance().IsShown()); });
     Console::Value("SceneChangeManager.IsLoadingNow", [] { return Console::Print(SceneChangeManager::IsLoadingNow()); });
     Console::Value("TabsController.currentTab", [] {
-        if (TabsController::Instance() == nullptr) throw ConsoleError("no tab bar in this scene");
-        return Console::Print(TabsController::Instance()->currentTab);
+        if (TabsController::TryInstance() == nullptr) throw ConsoleError("no tab bar in this scene");
+        return Console::Print(TabsController::TryInstance()->currentTab);
     });
     Console::Value("SubTab.current", [] {
-        if (SubTab::Instance() == nullptr) throw ConsoleError("no sub-tabs in this scene");
-        return Console::Print(SubTab::Instance()->current);
+        if (SubTab::TryInstance() == nullptr) throw ConsoleError("no sub-tabs in this scene");
+        return Console::Print(SubTab::TryInstance()->current);
     });
     Console::Action("SceneChangeManager.OpenGame", &SceneChangeManager::OpenGame);
     Console::Action("SceneChangeManager.OpenMenuMain", &SceneChangeManager::OpenMenuMain);
     Console::Command("Settings.SetMusicPause", [](const std::vector<std::string>& args) -> std::optional<std::string> {
         Console::ExpectArgs(args, 1, "Settings.SetMusicPause true|false");
-        Settings::SetMusicPause(Console::ParseBool(args[0]));
+        Sounds::SetMusicPause(Console::ParseBool(args[0]));
         return std::nullopt;
     });
 }
@@ -48,6 +52,8 @@ void RegisterShell() {
     SceneBuilders::Add("Menu", ShellSceneOrder::MenuScreens, BuildMenuScreens);
     SceneBuilders::Add("Game", GameSceneOrder::Screens, BuildGameScreens);
     RegisterShellConsole();
+    // The menu a won life returns to opens on that life's archive card.
+    static const Subscription wonLifeArchive = WinChecker::LifeWon.Join([] { Menu::OpenArchiveAfterFinish(); });
 }
 
 }  // namespace ll

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/CharacterSpritesDatabases.h"
+#include "foundation/CharacterSpritesDatabases.h"
 
 namespace ll {
 

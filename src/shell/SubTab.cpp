@@ -4,8 +4,8 @@
 
 #include "engine/Object.h"
 #include "engine/ui/ScrollView.h"
-#include "saves/HealthMoodSwitcher.h"
 #include "shell/BackController.h"
+#include "views/saves/HealthMoodSwitcher.h"
 
 namespace ll {
 namespace {
@@ -17,11 +17,6 @@ float WidthOr(const Object* panel, float fallback) {
 
 }  // namespace
 
-void SubTab::OnEnable() { instance_ = this; }
-
-void SubTab::OnDestroy() {
-    if (instance_ == this) instance_ = nullptr;
-}
 
 bool SubTab::isActive() const {
     return std::any_of(panels.begin(), panels.end(),

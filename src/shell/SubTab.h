@@ -2,7 +2,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/Component.h"
+#include "engine/Singleton.h"
 
 namespace ll {
 
@@ -12,8 +12,9 @@ class ScrollView;
 
 // The sub-tab panels (possession lists, studies, health and mood boosts) that slide in from
 // the right. Opening one first closes every other window.
-class SubTab : public Component {
+class SubTab : public Singleton<SubTab> {
 public:
+    static constexpr const char* TypeName = "SubTab";
     static constexpr int Clothes = 0, Cars = 1, Homes = 2, Food = 3, Studies = 6, HealthBoosts = 7, MoodBoosts = 8;
     struct Panel {
         Object* panel = nullptr;
@@ -21,7 +22,6 @@ public:
         ScrollView* list = nullptr;
     };
 
-    static SubTab* Instance() { return instance_; }
 
     std::vector<Panel> panels;
     float timeShowHide = 0.2F;
@@ -41,15 +41,12 @@ public:
     void Hide();
 
 protected:
-    void OnEnable() override;
-    void OnDestroy() override;
 
 private:
     Sequence Showing(int index);
     Sequence Hiding(int index);
     void StartHiding(int index);
 
-    static inline SubTab* instance_ = nullptr;
     int showing_ = 0;
     int hiding_ = 0;
 };

@@ -10,19 +10,13 @@
 
 namespace ll {
 
-void TabsController::OnEnable() {
-    if (instance_ != nullptr) return;
-    instance_ = this;
+void TabsController::OnSetMeInstance() {
     for (int i = 0; i < static_cast<int>(tabs.size()); ++i) {
         const bool current = i == currentTab;
         Look(i, current ? 1.0F : 0.0F, current ? imageOffset : 0.0F, current ? 1.0F : 0.0F);
         if (tabs[i].page != nullptr) tabs[i].page->SetActive(current);
     }
     if (blind != nullptr) blind->GetObject().SetActive(false);
-}
-
-void TabsController::OnDestroy() {
-    if (instance_ == this) instance_ = nullptr;
 }
 
 void TabsController::Look(int index, float grown, float lift, float labelAlpha) {
@@ -69,7 +63,7 @@ Sequence TabsController::Changing(int next) {
 }
 
 void TabsController::AddNotification(int index) {
-    TabsController* bar = instance_;
+    TabsController* bar = TryInstance();
     if (bar == nullptr || index == bar->currentTab || index < 0 || index >= static_cast<int>(bar->tabs.size())) return;
     Tab& tab = bar->tabs[static_cast<size_t>(index)];
     if (tab.notificationText != nullptr) tab.notificationText->SetText("!");

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/Component.h"
+#include "engine/Singleton.h"
 #include "engine/Geometry.h"
 
 namespace ll {
@@ -12,8 +12,9 @@ class Object;
 
 // The tab bar at the bottom of the game screen. Changing tab grows the new tab's button,
 // lifts its picture, swaps the labels and darkens the screen for a moment in between.
-class TabsController : public Component {
+class TabsController : public Singleton<TabsController> {
 public:
+    static constexpr const char* TypeName = "TabsController";
     struct Tab {
         Object* button = nullptr;
         Label* label = nullptr;
@@ -23,8 +24,6 @@ public:
         // What the tab shows while it is current.
         Object* page = nullptr;
     };
-
-    static TabsController* Instance() { return instance_; }
 
     std::vector<Tab> tabs;
     Image* blind = nullptr;
@@ -39,14 +38,12 @@ public:
     static void AddNotification(int index);
 
 protected:
-    void OnEnable() override;
-    void OnDestroy() override;
+    void OnSetMeInstance() override;
 
 private:
     Sequence Changing(int next);
     void Look(int index, float grown, float lift, float labelAlpha);
 
-    static inline TabsController* instance_ = nullptr;
     bool isTabChanging_ = false;
 };
 

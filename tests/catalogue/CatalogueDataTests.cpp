@@ -7,9 +7,9 @@
 
 #include "CatalogueFixture.h"
 #include "catalogue/CatalogueLoader.h"
+#include "foundation/LocalizationController.h"
 #include "monetisation/OfferCatalogue.h"
 #include "platform/DataFolder.h"
-#include "shell/LocalizationController.h"
 
 namespace ll {
 namespace {

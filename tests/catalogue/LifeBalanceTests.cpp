@@ -3,11 +3,11 @@
 #include <random>
 
 #include "catalogue/ItemsController.h"
-#include "core/F.h"
 #include "core/Player.h"
 #include "core/TimeController.h"
-#include "saves/DeathType.h"
-#include "saves/SaveManager.h"
+#include "foundation/DeathType.h"
+#include "foundation/F.h"
+#include "foundation/SaveManager.h"
 #include "support/GameFixture.h"
 
 namespace ll {

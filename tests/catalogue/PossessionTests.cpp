@@ -2,10 +2,10 @@
 
 #include "CatalogueFixture.h"
 #include "engine/Log.h"
+#include "foundation/LocalizationController.h"
+#include "foundation/SaveManager.h"
 #include "monetisation/PurchaseManager.h"
-#include "phone/MessageController.h"
-#include "saves/SaveManager.h"
-#include "shell/LocalizationController.h"
+#include "views/phone/MessageController.h"
 
 namespace ll {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "CatalogueFixture.h"
-#include "core/EventManager.h"
-#include "engine/Log.h"
 #include "engine/Console.h"
+#include "engine/Log.h"
+#include "foundation/EventManager.h"
 #include "monetisation/PurchaseManager.h"
 
 namespace ll {

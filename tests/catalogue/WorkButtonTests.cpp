@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "CatalogueFixture.h"
-#include "catalogue/WorkButton.h"
 #include "engine/Object.h"
+#include "views/catalogue/WorkButton.h"
 
 namespace ll {
 namespace {

@@ -2,11 +2,12 @@
 
 #include "CatalogueFixture.h"
 #include "engine/Log.h"
-#include "phone/MessageController.h"
+#include "foundation/LocalizationController.h"
+#include "foundation/RunSwitches.h"
+#include "foundation/SaveManager.h"
 #include "platform/PreferencesStore.h"
-#include "saves/SaveManager.h"
-#include "shell/LocalizationController.h"
 #include "shell/Settings.h"
+#include "views/phone/MessageController.h"
 
 namespace ll {
 namespace {
@@ -260,12 +261,12 @@ TEST_F(WorkTest, QuickBoostsNeedTheJobTheMoneyAndTheCooldown) {
 }
 
 TEST_F(WorkTest, CheatModeSpeedsUpExperienceAndCourses) {
-    Settings::IsCheat = true;
+    RunSwitches::IsCheat = true;
     ItemsController::SetWork(&Main("Work101", 0), true);
     ItemsController::SetStudy(&StudyOf("Study07"), true);
     StudyOf("Study07").costMonth = 0;
     ItemsController::MonthTick();
-    Settings::IsCheat = false;
+    RunSwitches::IsCheat = false;
     EXPECT_EQ(WorkOf("Work101").exp, 11);
     EXPECT_EQ(StudyOf("Study07").exp, Study::EXP_MAX);
     EXPECT_EQ(ItemsController::CurrentStudy1(), nullptr);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/F.h"
-#include "shell/LocalizationController.h"
+#include "foundation/F.h"
+#include "foundation/LocalizationController.h"
 
 namespace ll {
 namespace {

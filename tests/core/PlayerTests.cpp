@@ -3,14 +3,14 @@
 #include <functional>
 #include <limits>
 
-#include "core/EventManager.h"
 #include "core/Player.h"
 #include "core/TimeController.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "monetisation/ProductData.h"
+#include "foundation/EventManager.h"
+#include "foundation/ProductData.h"
 #include "rewards/TutorController.h"
 #include "saves/GameOver.h"
 #include "support/GameFixture.h"
@@ -30,10 +30,6 @@ protected:
         view.healthBar = &bar.AddChild("HealthBar").AddComponent<Image>();
         view.healthIcon = &bar.AddChild("HealthIcon");
         TimeController::SetWarning(false);
-    }
-    void TearDown() override {
-        TutorController::SetActive(false);
-        GameSceneTest::TearDown();
     }
     static bool Warned() { return TimeController::Instance().isStoped(); }
 };

@@ -1,16 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "core/EventManager.h"
 #include "core/Player.h"
 #include "core/TimeController.h"
 #include "engine/Object.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
-#include "phone/MessageController.h"
+#include "foundation/EventManager.h"
+#include "foundation/LocalizationController.h"
+#include "foundation/RunSwitches.h"
 #include "saves/GameOver.h"
-#include "shell/LocalizationController.h"
 #include "shell/Settings.h"
 #include "support/GameFixture.h"
+#include "views/phone/MessageController.h"
 
 namespace ll {
 namespace {
@@ -28,10 +29,6 @@ protected:
         clock->view.ageBar = &bar.AddChild("AgeBar").AddComponent<Slider>();
         Player::SetDateCurrent(DateTime::Make(2026, 3, 10));
     }
-    void TearDown() override {
-        Settings::IsCheat = false;
-        GameSceneTest::TearDown();
-    }
     // Records the hub's events and the display refreshes of one frame.
     std::vector<std::string> Record(float seconds) {
         std::vector<std::string> order;
@@ -48,7 +45,7 @@ protected:
 TEST_F(ClockTest, AFrameMovesTheDateByItsShareOfADay) {
     Frames(1, 0.5F);
     EXPECT_EQ(Player::DateCurrent().ToString(), "2026-03-10T00:30:00.000");
-    Settings::IsCheat = true;
+    RunSwitches::IsCheat = true;
     Frames(1, 0.5F);
     EXPECT_EQ(Player::DateCurrent().ToString(), "2026-03-10T01:30:00.000");
 }

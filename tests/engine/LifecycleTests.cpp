@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
+
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -165,6 +168,54 @@ TEST_F(Sequences, StopWhenTheOwnerIsDisabled) {
     ticker.SetEnabled(false);
     EXPECT_FALSE(ticker.IsSequenceRunning(id));
     EXPECT_EQ(ticker.StartSequence(ticker.Run()), 0) << "a disabled owner starts nothing";
+}
+
+// Fails at once, on a later frame, or inside a sequence it awaits.
+class Failing : public Component {
+public:
+    Sequence AtOnce() {
+        throw std::runtime_error("no tuning record");
+        co_return;
+    }
+    Sequence Later() {
+        co_await NextFrame();
+        throw std::runtime_error("no revival offer");
+    }
+    Sequence Nested() {
+        co_await Later();
+        reachedAfterNested = true;
+    }
+    bool reachedAfterNested = false;
+};
+
+TEST_F(Sequences, AThrowingSequenceStopsTheFrameWithItsOwnMessage) {
+    SceneBuilders::Add("FailingSequences", 1, [](Scene& scene) { scene.Root().AddChild("f").AddComponent<Failing>(); });
+    Engine::Get().LoadScene("FailingSequences");
+    Frames(1);
+    Failing& owner = *Engine::Get().Find("f")->GetComponent<Failing>();
+    const auto message = [](const std::function<void()>& run) -> std::string {
+        try {
+            run();
+        } catch (const SequenceError& error) {
+            return error.what();
+        }
+        return "no error";
+    };
+
+    EXPECT_EQ(message([&] { owner.StartSequence(owner.AtOnce()); }), "A timed sequence stopped: no tuning record");
+    owner.StartSequence(owner.Later());
+    EXPECT_EQ(message([&] { Frames(1); }), "A timed sequence stopped: no revival offer");
+    owner.StartSequence(owner.Nested());
+    EXPECT_EQ(message([&] { Frames(1); }), "A timed sequence stopped: no revival offer")
+        << "an awaited sequence's error is told once, not wrapped again";
+    EXPECT_FALSE(owner.reachedAfterNested);
+
+    // The owner is left sound: a failed sequence is gone and new ones run.
+    Ticker& ticker = Engine::Get().Find("f")->AddComponent<Ticker>();
+    ticker.StartSequence(ticker.Run());
+    Frames(1);
+    EXPECT_EQ(ticker.log.size(), 2U);
+    EXPECT_EQ(message([&] { Frames(1); }), "no error");
 }
 
 class Manager : public Singleton<Manager> {

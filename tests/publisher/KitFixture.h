@@ -15,13 +15,14 @@
 #include "engine/Log.h"
 #include "platform/BuildInfo.h"
 #include "platform/DataFolder.h"
-#include "platform/analytics/FacebookService.h"
 #include "platform/MemoryPreferences.h"
 #include "platform/PreferencesStore.h"
+#include "platform/analytics/FacebookService.h"
 #include "publisher/Advertisement.h"
 #include "publisher/Analytics.h"
 #include "publisher/KitPlatform.h"
 #include "publisher/PublishingSettings.h"
+#include "views/publisher/AdPlaceholderRegistration.h"
 
 namespace ll {
 
@@ -39,6 +40,8 @@ protected:
         Engine::Reset();
         owner_ = nullptr;
         ForgetServices();
+        // The game installs the placeholder as the stand-in ads' player at start-up.
+        RegisterAdPlaceholder();
         WriteSettings(nlohmann::json::object());
         std::ofstream(dataFolder_ / "BuildNumber.txt") << "12";
         BuildInfo::Set("1.0", dataFolder_ / "BuildNumber.txt");

@@ -3,9 +3,9 @@
 #include "engine/Object.h"
 #include "engine/ui/Label.h"
 #include "platform/ads/LocalMediationService.h"
-#include "publisher/AdPlaceholder.h"
 #include "publisher/IronSourceMediation.h"
 #include "publisher/KorvalinPublishing.h"
+#include "views/publisher/AdPlaceholder.h"
 
 namespace ll {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "saves/Date.h"
+#include "foundation/Date.h"
 
 namespace ll {
 namespace {

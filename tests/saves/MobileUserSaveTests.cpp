@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "phone/MobileUser.h"
-#include "saves/MobileUserSave.h"
 #include "SaveStoreFixture.h"
+#include "phone/MobileUser.h"
+#include "phone/MobileUserSave.h"
 
 namespace ll {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "saves/SaveManager.h"
+#include "foundation/SaveManager.h"
 #include "support/GameFixture.h"
 
 namespace ll {

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "foundation/SaveManager.h"
 #include "platform/DeviceClock.h"
 #include "platform/MemoryPreferences.h"
 #include "platform/PreferencesStore.h"
-#include "saves/SaveManager.h"
 #include "saves/SaveSystem.h"
 
 namespace ll {

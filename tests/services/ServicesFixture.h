@@ -1,8 +1,8 @@
 #pragma once
+#include "foundation/LocalizationController.h"
 #include "platform/DeviceClock.h"
 #include "publisher/KitFixture.h"
 #include "services/PushNotificationsManager.h"
-#include "shell/LocalizationController.h"
 
 namespace ll {
 

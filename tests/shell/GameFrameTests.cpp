@@ -17,8 +17,8 @@ namespace {
 
 class GameFrameTest : public testing::GameSceneTest {
 protected:
-    TabsController& Tabs() { return *TabsController::Instance(); }
-    SubTab& SubTabs() { return *SubTab::Instance(); }
+    TabsController& Tabs() { return *TabsController::TryInstance(); }
+    SubTab& SubTabs() { return *SubTab::TryInstance(); }
     Object& PanelOf(int index) { return *SubTabs().panels.at(static_cast<size_t>(index)).panel; }
 };
 

@@ -9,18 +9,18 @@
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
+#include "foundation/SaveManager.h"
 #include "platform/PreferencesStore.h"
-#include "saves/Menu.h"
-#include "saves/MenuArchiveForms.h"
-#include "saves/MenuSaveForm.h"
-#include "saves/SaveManager.h"
 #include "shell/CharacterCreationController.h"
 #include "shell/SceneChangeManager.h"
 #include "shell/StartFaceButton.h"
 #include "support/GameFixture.h"
+#include "views/saves/Menu.h"
+#include "views/saves/MenuArchiveForms.h"
+#include "views/saves/MenuSaveForm.h"
 
 namespace ll {
 namespace {

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "core/F.h"
-#include "shell/ArtController.h"
-#include "shell/CharacterAppearanceProvider.h"
-#include "shell/CharacterArtProvider.h"
+#include "foundation/ArtController.h"
+#include "foundation/CharacterAppearanceProvider.h"
+#include "foundation/CharacterArtProvider.h"
+#include "foundation/F.h"
 #include "support/GameFixture.h"
 
 namespace ll {

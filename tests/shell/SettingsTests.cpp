@@ -5,12 +5,15 @@
 
 #include "core/Player.h"
 #include "core/TimeController.h"
-#include "shell/LocalizationController.h"
 #include "engine/Object.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
+#include "foundation/LocalizationController.h"
+#include "foundation/RunSwitches.h"
+#include "foundation/SaveManager.h"
+#include "foundation/Sounds.h"
 #include "platform/PreferencesStore.h"
-#include "saves/SaveManager.h"
 #include "shell/SceneChangeManager.h"
 #include "shell/Settings.h"
 #include "support/GameFixture.h"
@@ -40,7 +43,7 @@ TEST_F(SettingsTest, AFirstRunHasEverythingOnAndStoresIt) {
     EXPECT_EQ(Prefs::GetInt(Settings::KEY_IsNotificationOn, -1), 1);
     EXPECT_TRUE(TheSettings().musicSource->IsPlaying());
     EXPECT_EQ(TheSettings().musicSource->clip, "music_calm_loop");
-    EXPECT_FALSE(Settings::IsCheat);
+    EXPECT_FALSE(RunSwitches::IsCheat);
 }
 
 TEST_F(SettingsTest, StoredSwitchesAreReadBackAndShown) {
@@ -73,14 +76,19 @@ TEST_F(SettingsTest, TheSoundPlayerKnowsEveryClip) {
         EXPECT_FALSE(clip->name.empty());
     }
     EXPECT_EQ(settings.ParrotClips.size(), 3U);
-    EXPECT_GT(Settings::RouletteRotateSound(), 0.0F);
+    EXPECT_GT(Sounds::RouletteRotateSound(), 0.0F);
 }
 
 TEST_F(SettingsTest, SettingsFromTheGameHoldTheClockAndClearThePlayersPause) {
     SaveManager::StartNewGame();
     Open("Game");
     TimeController::SetPause(true);
-    Player::Instance().ClickSettings();
+    Object* gear = nullptr;
+    for (Button* button : Engine::Get().FindAll<Button>(false)) {
+        if (button->GetObject().Name() == "SettingsButton") gear = &button->GetObject();
+    }
+    ASSERT_NE(gear, nullptr);
+    EXPECT_TRUE(Engine::Get().Tap(*gear));
     EXPECT_TRUE(TheSettings().IsShown());
     EXPECT_TRUE(TheSettings().gameGroup->ActiveSelf());
     EXPECT_FALSE(TheSettings().menuGroup->ActiveSelf());
@@ -131,10 +139,10 @@ TEST_F(SettingsTest, TheTestingSwitchIsNeverStored) {
     Open("Menu");
     TheSettings().ShowSetting(true);
     ASSERT_TRUE(Engine::Get().Tap(TheSettings().CheatToggle->GetObject()));
-    EXPECT_TRUE(Settings::IsCheat);
+    EXPECT_TRUE(RunSwitches::IsCheat);
     EXPECT_FALSE(Prefs::HasKey("IsCheat"));
     Engine::Get().Tap(TheSettings().CheatToggle->GetObject());
-    EXPECT_FALSE(Settings::IsCheat);
+    EXPECT_FALSE(RunSwitches::IsCheat);
 }
 
 }  // namespace

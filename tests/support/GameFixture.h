@@ -2,21 +2,29 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 #include "app/GameRegistration.h"
 #include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/Object.h"
+#include "engine/ui/TextMeasure.h"
+#include "foundation/RunSwitches.h"
+#include "foundation/SaveManager.h"
+#include "foundation/TutorialState.h"
 #include "platform/DeviceClock.h"
 #include "platform/MemoryPreferences.h"
 #include "platform/RandomSource.h"
-#include "saves/SaveManager.h"
 
 namespace ll::testing {
 
-// A clean engine, an in-memory store and a fixed device clock for every test.
+// A clean engine, an in-memory store, a fixed device clock and a fixed seed for every test,
+// and every switch that outlives a scene back at its start: no test sees what the one before left.
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::Reset();
+        ResetStatics();
         auto store = std::make_unique<MemoryPreferences>();
         prefs = store.get();
         Prefs::Install(std::move(store));
@@ -24,16 +32,31 @@ protected:
         deviceClock = clock.get();
         Clock::Install(std::move(clock));
         Random::Seed(7);
-        SaveManager::SetCurrentSaveIndex(-1);
     }
-    void TearDown() override { Engine::Reset(); }
+    void TearDown() override { ResetStatics(); }
 
-    void Frames(int count, float seconds = 1.0F / 60.0F) {
-        for (int i = 0; i < count; ++i) Engine::Get().Step(seconds);
+    static void Frame(float seconds = 1.0F / 60.0F) { Engine::Get().Step(seconds); }
+    static void Frames(int count, float seconds = 1.0F / 60.0F) {
+        for (int i = 0; i < count; ++i) Frame(seconds);
+    }
+    static Object& Find(const std::string& path) {
+        Object* found = Engine::Get().Find(path);
+        if (found == nullptr) throw std::runtime_error("no object at " + path);
+        return *found;
     }
 
     MemoryPreferences* prefs = nullptr;
     ManualClock* deviceClock = nullptr;
+
+private:
+    static void ResetStatics() {
+        Engine::Reset();
+        Input::Reset();
+        TextMeasurer::Install(nullptr);
+        SaveManager::SetCurrentSaveIndex(-1);
+        TutorialState::SetActive(false);
+        RunSwitches::IsCheat = false;
+    }
 };
 
 // The real game scene in a new life, loaded and past its first frame.
@@ -43,9 +66,12 @@ protected:
         EngineTest::SetUp();
         RegisterGame();
         SaveManager::StartNewGame();
+        PrepareLife();
         Engine::Get().LoadScene("Game");
-        Frames(1);
+        Frame();
     }
+    // Stored values of the life the scene will load; runs before the scene is built.
+    virtual void PrepareLife() {}
 };
 
 }  // namespace ll::testing

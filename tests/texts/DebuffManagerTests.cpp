@@ -1,21 +1,22 @@
 #include <gtest/gtest.h>
 
+#include "catalogue/DebuffManager.h"
 #include "catalogue/ItemsController.h"
-#include "core/DebuffManager.h"
 #include "core/Player.h"
 #include "engine/data/DesignerData.h"
 #include "engine/ui/Label.h"
-#include "phone/MessageController.h"
-#include "shell/LocalizationController.h"
-#include "texts/GameSceneFixture.h"
+#include "foundation/LocalizationController.h"
+#include "rewards/TutorController.h"
+#include "support/GameFixture.h"
+#include "views/phone/MessageController.h"
 
 namespace ll {
 namespace {
 
-class DebuffManagerTest : public GameSceneFixture {
+class DebuffManagerTest : public testing::GameSceneTest {
 protected:
     void SetUp() override {
-        GameSceneFixture::SetUp();
+        testing::GameSceneTest::SetUp();
         Object& labels = Engine::Get().ActiveScene()->Root().AddChild("RateLabels");
         Debuffs().HealthText = &labels.AddChild("Health").AddComponent<Label>();
         Debuffs().MoodText = &labels.AddChild("Mood").AddComponent<Label>();

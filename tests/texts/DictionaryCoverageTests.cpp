@@ -8,12 +8,12 @@
 #include <sstream>
 
 #include "catalogue/CatalogueLoader.h"
+#include "foundation/DeathType.h"
+#include "foundation/LocalizationController.h"
 #include "monetisation/OfferCatalogue.h"
-#include "phone/MessageController.h"
-#include "saves/DeathType.h"
 #include "shell/LocalizatedText.h"
-#include "shell/LocalizationController.h"
-#include "texts/GameSceneFixture.h"
+#include "support/GameFixture.h"
+#include "views/phone/MessageController.h"
 
 // Every key that the game's code or designer data looks up must be in the dictionary,
 // in both languages. Keys come from three places: literals in the sources, key fields
@@ -193,7 +193,7 @@ TEST_F(DictionaryCoverageTest, EveryRecordSpeaksBothLanguages) {
 }
 
 // Labels bound to a key in the built scenes: keys that no literal scan sees.
-class SceneKeysTest : public GameSceneFixture {};
+class SceneKeysTest : public testing::GameSceneTest {};
 
 TEST_F(SceneKeysTest, EveryLocalizedLabelOfTheScenesHasItsText) {
     for (const char* scene : {"Game", "Menu"}) {

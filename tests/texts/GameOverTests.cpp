@@ -7,18 +7,19 @@
 #include "engine/ui/Slider.h"
 #include "monetisation/PurchaseManager.h"
 #include "saves/GameOver.h"
-#include "saves/HealthMoodSwitcher.h"
-#include "saves/Menu.h"
 #include "shell/LocalizatedText.h"
-#include "texts/GameSceneFixture.h"
+#include "support/GameFixture.h"
+#include "views/saves/GameOverView.h"
+#include "views/saves/HealthMoodSwitcher.h"
+#include "views/saves/Menu.h"
 
 namespace ll {
 namespace {
 
-class GameOverTest : public GameSceneFixture {
+class GameOverTest : public testing::GameSceneTest {
 protected:
     static GameOver& Screen() { return GameOver::Instance(); }
-    static GameOver::View& View() { return Screen().view; }
+    static GameOverView::Panels& View() { return Engine::Get().FindAll<GameOverView>(true).front()->panels; }
     static bool Shown(const Object* object) { return object != nullptr && object->ActiveInHierarchy(); }
     static int DeathType() { return SaveManager::LoadDeathType(); }
     static bool ClockStopped() { return TimeController::Instance().isStoped(); }

@@ -7,12 +7,12 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/ui/Label.h"
+#include "foundation/LocalizationController.h"
+#include "foundation/SaveManager.h"
 #include "platform/MemoryPreferences.h"
 #include "platform/PreferencesStore.h"
-#include "saves/SaveManager.h"
 #include "shell/DeathText.h"
 #include "shell/LocalizatedText.h"
-#include "shell/LocalizationController.h"
 #include "shell/LocalizationSwitchObject.h"
 
 namespace ll {

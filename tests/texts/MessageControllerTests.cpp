@@ -9,18 +9,19 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
-#include "phone/MainVisualFeature.h"
-#include "phone/MessageController.h"
-#include "shell/LocalizationController.h"
-#include "texts/GameSceneFixture.h"
+#include "foundation/LocalizationController.h"
+#include "rewards/TutorController.h"
+#include "support/GameFixture.h"
+#include "views/phone/MainVisualFeature.h"
+#include "views/phone/MessageController.h"
 
 namespace ll {
 namespace {
 
-class MessageControllerTest : public GameSceneFixture {
+class MessageControllerTest : public testing::GameSceneTest {
 protected:
     void SetUp() override {
-        GameSceneFixture::SetUp();
+        testing::GameSceneTest::SetUp();
         // The calendar stands still, so that no day brings a message of its own.
         TimeController::SetPause(true);
     }

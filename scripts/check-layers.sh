@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Fails, naming file and line, on any include that runs against the layers written in
+# ARCHITECTURE.md, and on any two folders that include each other.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+exec python3 - "$@" <<'PY'
+import pathlib, re, sys
+
+# Rank of every folder, bottom to top. A file may include its own folder and lower ranks.
+# The rule folders have ranks of their own, so their order is fixed too. The views share
+# one rank and must not include each other both ways, except with the shell: it is both
+# the kit every view draws with and the place where the screens are put together.
+ORDER = ["platform", "engine", "foundation",
+         "monetisation", "publisher", "services", "core", "catalogue", "phone", "saves", "rewards", "chance"]
+VIEWS = len(ORDER)
+APP = VIEWS + 1
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z]+)/([^"]+)"')
+
+
+def folder_of(parts):
+    """The folder a path inside src/ or app/ belongs to: 'core', 'views/phone', 'shell', ..."""
+    if parts[0] == "views" and len(parts) > 2:
+        return "views/" + parts[1]
+    return parts[0]
+
+
+def rank(folder):
+    if folder in ORDER:
+        return ORDER.index(folder)
+    if folder == "app":
+        return APP
+    if folder == "shell" or folder.startswith("views/"):
+        return VIEWS
+    return None
+
+
+failures = []
+edges = {}
+roots = [pathlib.Path("src"), pathlib.Path("app")]
+for root in roots:
+    for path in sorted(root.rglob("*")):
+        if path.suffix not in (".h", ".cpp"):
+            continue
+        parts = path.relative_to("src").parts if root.name == "src" else ("app",) + path.relative_to("app").parts
+        own = folder_of(parts)
+        own_rank = rank(own)
+        if own_rank is None:
+            failures.append(f"{path}: folder '{own}' has no place in the layers")
+            continue
+        for number, line in enumerate(path.read_text().splitlines(), 1):
+            match = INCLUDE.match(line)
+            if not match:
+                continue
+            top, rest = match.groups()
+            target = folder_of((top,) + tuple(rest.split("/")))
+            target_rank = rank(target)
+            if target_rank is None or target == own:
+                continue
+            if target_rank > own_rank:
+                failures.append(f"{path}:{number}: '{own}' includes '{target}' above it: {line.strip()}")
+            edges.setdefault((own, target), f"{path}:{number}")
+
+for (a, b), where in sorted(edges.items()):
+    if "shell" in (a, b) and (a + b).count("views/") == 1:
+        continue
+    if a < b and (b, a) in edges:
+        failures.append(f"{where}: '{a}' and '{b}' include each other (also {edges[(b, a)]})")
+
+for failure in failures:
+    print(failure)
+sys.exit(1 if failures else 0)
+PY

@@ -1,0 +1,40 @@
+#include "foundation/ArtManifest.h"
+
+#include "platform/render/PictureNames.h"
+
+namespace ll {
+
+namespace {
+
+// Every picture the manifest names must be there: a missing one stops the start with its file's name.
+void RequirePictures(const nlohmann::json& node) {
+    if (node.is_string()) {
+        const auto& text = node.get_ref<const std::string&>();
+        if (text.rfind("art:", 0) == 0 && text.find('<') == std::string::npos) Pictures::Validate(text);
+    } else if (node.is_structured()) {
+        for (const auto& child : node) RequirePictures(child);
+    }
+}
+
+DataRecord LoadManifest() {
+    DataRecord manifest = DataRecord::LoadFile(ArtManifest::File);
+    RequirePictures(manifest.Json());
+    return manifest;
+}
+
+}  // namespace
+
+const DataRecord& ArtManifest::Get() {
+    static const DataRecord manifest = LoadManifest();
+    return manifest;
+}
+
+std::string ArtManifest::InterfacePicture(const std::string& name) {
+    return Get().Object("interface").String(name);
+}
+
+std::string ArtManifest::InterfacePicture(const std::string& group, const std::string& name) {
+    return Get().Object("interface").Object(group).String(name);
+}
+
+}  // namespace ll

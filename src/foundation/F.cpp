@@ -1,0 +1,100 @@
+#include "foundation/F.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "foundation/LocalizationController.h"
+#include "foundation/LocalizationTextRecord.h"
+#include "foundation/SaveManager.h"
+
+namespace ll {
+namespace {
+
+const LocalizationTextRecord& PluralRecord(int n, const LocalizationTextRecord (&records)[3]) {
+    const int remainder = n % 10;  // sign kept: negative numbers take the "many" form
+    if (remainder == 1) return records[0];
+    if (remainder >= 2 && remainder <= 4) return records[1];
+    return records[2];
+}
+
+const LocalizationTextRecord kYears[3] = {
+    {"year2", "год", "year"}, {"year3", "года", "years"}, {"year1", "лет", "years"}};
+const LocalizationTextRecord kDays[3] = {
+    {"day2", "день", "day"}, {"day3", "дня", "days"}, {"day1", "дней", "days"}};
+
+// Rounds to at most `decimals` places and drops trailing zeros and a bare point ("0.###").
+std::string Decimals(float value, int decimals) {
+    char buffer[48];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, static_cast<double>(value));
+    std::string text = buffer;
+    if (text.find('.') != std::string::npos) {
+        while (!text.empty() && text.back() == '0') text.pop_back();
+        if (!text.empty() && text.back() == '.') text.pop_back();
+    }
+    if (text == "-0") text = "0";
+    return text;
+}
+
+}  // namespace
+
+int F::GetYears(const DateTime& start, const DateTime& end) {
+    if (start.Year() == end.Year()) return 0;
+    int years = end.Year() - start.Year();
+    if (end.Month() < start.Month()) {
+        --years;
+    } else if (end.Month() == start.Month() && end.Day() < start.Day()) {
+        --years;
+    }
+    return years;
+}
+
+int F::GetYears(int saveIndex) {
+    return GetYears(SaveManager::LoadPlayerDateBirth(saveIndex), SaveManager::LoadPlayerDateCurrent(saveIndex));
+}
+
+int F::GetMonths(const DateTime& start, const DateTime& end) {
+    int months = GetYears(start, end) * 12;
+    int endMonth = end.Month();
+    if (endMonth < start.Month()) endMonth += 12;
+    months += endMonth - start.Month();
+    if (end.Day() < start.Day()) --months;
+    return months;
+}
+
+std::string F::GetYearText(int year) {
+    return std::to_string(year) + " " + PluralRecord(year, kYears).Get(LocalizationController::CurrentLanguage());
+}
+
+std::string F::GetDayText(int day) {
+    return std::to_string(day) + " " + PluralRecord(day, kDays).Get(LocalizationController::CurrentLanguage());
+}
+
+std::string F::GetString(int64_t value) {
+    const float amount = static_cast<float>(value);
+    const float m = std::fabs(amount);
+    if (m < 10'000.0F) return std::to_string(value);
+    struct Band {
+        float below;
+        float divisor;
+        int decimals;
+        const char* suffix;
+    };
+    static constexpr Band kBands[] = {
+        {100'000.0F, 1'000.0F, 2, "K"},          {1'000'000.0F, 1'000.0F, 1, "K"},
+        {10'000'000.0F, 1'000'000.0F, 3, "M"},   {100'000'000.0F, 1'000'000.0F, 2, "M"},
+        {1'000'000'000.0F, 1'000'000.0F, 1, "M"}, {10'000'000'000.0F, 1'000'000'000.0F, 3, "B"},
+        {100'000'000'000.0F, 1'000'000'000.0F, 2, "B"},
+    };
+    for (const Band& band : kBands) {
+        if (m < band.below) return Decimals(amount / band.divisor, band.decimals) + band.suffix;
+    }
+    return Decimals(amount / 1'000'000'000.0F, 1) + "B";
+}
+
+Age AgeExtension::GetAge(int age) {
+    if (age <= 34) return Age::Young;
+    if (age <= 59) return Age::Adult;
+    return Age::Old;
+}
+
+}  // namespace ll

@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "foundation/CharacterTypes.h"
+#include "platform/DateTime.h"
+
+namespace ll {
+
+// Date arithmetic and the short texts every screen writes: years, days, money.
+class F {
+public:
+    // Whole years from one date to another; 0 within one calendar year.
+    static int GetYears(const DateTime& start, const DateTime& end);
+    // Whole years between the birth date and the current date stored in a slot.
+    static int GetYears(int saveIndex);
+    static int GetMonths(const DateTime& start, const DateTime& end);
+    static std::string GetYearText(int year);
+    static std::string GetDayText(int day);
+    // The compact money text: in full below 10,000, else with K, M or B.
+    static std::string GetString(int64_t value);
+};
+
+class AgeExtension {
+public:
+    static Age GetAge(int age);
+};
+
+}  // namespace ll

@@ -1,0 +1,55 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Event.h"
+#include "engine/Singleton.h"
+#include "foundation/LocalizationTextRecord.h"
+
+namespace ll {
+
+struct DeathData;
+
+struct LocalizationDictionary {
+    std::vector<LocalizationTextRecord> records;
+};
+
+// Owns the dictionary of every text the player reads. English is the language in force.
+class LocalizationController : public Singleton<LocalizationController> {
+public:
+    static constexpr const char* TypeName = "LocalizationController";
+    static constexpr const char* KEY_SaveLocalization = "Localization";
+
+    // The dictionary files: every "*.json" under assets/data/texts, read in name order.
+    static std::vector<std::filesystem::path> DictionaryFiles();
+    // Reads dictionary files; a file that is no dictionary raises std::runtime_error naming it.
+    static LocalizationDictionary ReadDictionary(const std::vector<std::filesystem::path>& files);
+    // Replaces the shared dictionary (the controller does this when it is created).
+    static void Install(LocalizationDictionary dictionary);
+    static bool Loaded();
+    // Drops the shared dictionary, as before any controller was created (tests start clean).
+    static void Unload();
+
+    // The English text of a key; the empty string for a key the dictionary lacks.
+    // Asking before any dictionary is loaded raises std::runtime_error.
+    static std::string GetText(const std::string& key);
+    static std::optional<LocalizationTextRecord> GetRecord(const std::string& key);
+    static Language CurrentLanguage() { return Language::en; }
+    static void SetCurrentLanguage(Language language);
+    static inline Event<> LanguageChanged;
+
+    // A finished life's summary: its career, its end and the kinds of events it went
+    // through, each sentence followed by a blank.
+    static std::string DeathText(const DeathData* deathData);
+
+protected:
+    void Awake() override;
+
+private:
+    static const LocalizationTextRecord* FindRecord(const std::string& key);
+};
+
+}  // namespace ll

@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+
+#include "foundation/CharacterTypes.h"
+
+namespace ll {
+
+// Where the game's short notices go: the message bubble implements it.
+class NoticeBoard {
+public:
+    virtual ~NoticeBoard() = default;
+    virtual void Show(const std::string& text, bool fromTutor) = 0;
+    // Health or mood moved from previous to current; the board picks a remark when a line is crossed.
+    virtual void ShowVital(Stat stat, float previous, float current) = 0;
+};
+
+// Rules tell the player something through here without knowing the bubble. With no board
+// installed a notice goes unseen.
+class Notices {
+public:
+    static void Install(NoticeBoard* board) { board_ = board; }
+
+    static void Show(const std::string& text, bool fromTutor) {
+        if (board_ != nullptr) board_->Show(text, fromTutor);
+    }
+    static void ShowVital(Stat stat, float previous, float current) {
+        if (board_ != nullptr) board_->ShowVital(stat, previous, current);
+    }
+
+private:
+    static inline NoticeBoard* board_ = nullptr;
+};
+
+}  // namespace ll

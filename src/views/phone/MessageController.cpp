@@ -1,0 +1,275 @@
+#include "views/phone/MessageController.h"
+
+#include <algorithm>
+
+#include "catalogue/ItemsController.h"
+#include "core/Player.h"
+#include "engine/Object.h"
+#include "engine/Time.h"
+#include "engine/data/DesignerData.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Tween.h"
+#include "foundation/LocalizationController.h"
+#include "foundation/LocalizationTextRecord.h"
+#include "foundation/Sounds.h"
+#include "foundation/TutorialState.h"
+#include "platform/RandomSource.h"
+#include "views/phone/MainVisualFeature.h"
+
+namespace ll {
+namespace {
+
+// One element drawn uniformly; the list must not be empty.
+template <class T>
+const T& Draw(const std::vector<T>& list) {
+    return list[static_cast<size_t>(Random::Range(0, static_cast<int>(list.size())))];
+}
+
+Vec2 VectorOf(const DataRecord& record, const std::string& field) {
+    const auto& value = record.Json().at(field);
+    if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) {
+        record.Fail(field, "must be a pair of numbers [x, y]");
+    }
+    return {value[0].get<float>(), value[1].get<float>()};
+}
+
+// One linear phase of the opening, in game time so that a paused game holds it.
+Sequence ScalePhase(Object& bubble, Vec2 from, Vec2 to, float seconds) {
+    float elapsed = 0.0F;
+    while (elapsed < seconds) {
+        co_await NextFrame();
+        elapsed += Time::deltaTime;
+        bubble.rect.scale = Lerp(from, to, std::min(1.0F, elapsed / seconds));
+    }
+    bubble.rect.scale = to;
+}
+
+}  // namespace
+
+void MessageController::ApplyTuning(const DataRecord& tuning) {
+    maxMessageWidth = tuning.Float("maxMessageWidth");
+    ParrotMaxMessageWidth = tuning.Float("ParrotMaxMessageWidth");
+    ParrotCooldown = tuning.Float("ParrotCooldown");
+    if (ParrotCooldown <= 0.0F) tuning.Fail("ParrotCooldown", "must be above 0");
+    keysHealth50 = tuning.Strings("keysHealth50");
+    keysHealth25 = tuning.Strings("keysHealth25");
+    keysMood50 = tuning.Strings("keysMood50");
+    keysMood25 = tuning.Strings("keysMood25");
+    clip = SoundClip::LoadList(tuning, "clip");
+    scale0 = VectorOf(tuning, "scale0");
+    scale1 = VectorOf(tuning, "scale1");
+    scale2 = VectorOf(tuning, "scale2");
+    scale3 = VectorOf(tuning, "scale3");
+    t1 = tuning.Float("t1");
+    t2 = tuning.Float("t2");
+    t3 = tuning.Float("t3");
+    maxT = tuning.Float("maxT");
+}
+
+// Showing --------------------------------------------------------------------------------
+
+void MessageController::ShowMessage(const std::string& text, bool fromTutor) {
+    if (text.empty() || MainVisualFeature::IsActive()) return;
+    if (TutorialState::IsActive() && !fromTutor) return;
+    Instance().Show(text);
+}
+
+void MessageController::ShowMessage(const LocalizationTextRecord& record, bool fromTutor) {
+    ShowMessage(LocalizationController::GetText(record.key), fromTutor);
+}
+
+void MessageController::Show(const std::string& text) {
+    StopMessageSequences();
+    HideMessage();
+    SetColours(1.0F);
+    text_ = text;
+    if (message.text != nullptr) message.text->SetText(text);
+    FitWidth(message, maxMessageWidth);
+    active_ = true;
+    opening_ = StartSequence(Open());
+    PlaySound();
+}
+
+void MessageController::FitWidth(Bubble& bubble, float maximum) {
+    if (bubble.object == nullptr || bubble.text == nullptr) return;
+    const float padding = bubble.layout != nullptr ? bubble.layout->padding.left + bubble.layout->padding.right : 0.0F;
+    const float textWidth = bubble.text->PreferredWidth();
+    bubble.text->GetObject().rect.size.x = textWidth;
+    bubble.object->rect.size.x = std::min(textWidth + padding, maximum);
+    Layout::RebuildNow(*bubble.object);
+}
+
+Sequence MessageController::Open() {
+    if (message.object == nullptr) co_return;
+    message.object->rect.scale = scale0;
+    message.object->SetActive(true);
+    co_await ScalePhase(*message.object, scale0, scale1, t1);
+    co_await ScalePhase(*message.object, scale1, scale2, t2);
+    co_await ScalePhase(*message.object, scale2, scale3, t3);
+}
+
+// Closing --------------------------------------------------------------------------------
+
+void MessageController::CloseMessage() {
+    MessageController* self = TryInstance();
+    if (self == nullptr) return;
+    self->StopMessageSequences();
+    self->closing_ = self->StartSequence(self->Close());
+    if (self->activeParrot_) CloseMessageParrot();
+}
+
+void MessageController::CheckMessage(const std::string& text) {
+    if (IsActive() && Text() == text) CloseMessage();
+}
+
+Sequence MessageController::Close() {
+    // Real time: a message fades at the same pace whatever the game's speed.
+    co_await Tween(maxT, Ease::Linear, [this](float t) { SetColours(1.0F - t); });
+    HideMessage();
+}
+
+void MessageController::StopMessageSequences() {
+    StopSequence(opening_);
+    StopSequence(closing_);
+}
+
+void MessageController::HideMessage() {
+    active_ = false;
+    if (message.object != nullptr) message.object->SetActive(false);
+}
+
+void MessageController::SetColours(float alpha) {
+    if (message.background != nullptr) {
+        message.background->color = backgroundColour_;
+        message.background->color.a = backgroundColour_.a * alpha;
+    }
+    if (message.text != nullptr) {
+        message.text->color = textColour_;
+        message.text->color.a = textColour_.a * alpha;
+    }
+}
+
+// Health and mood ------------------------------------------------------------------------
+
+void MessageController::ShowMessage(Stat stat, float previous, float current) {
+    if (stat != Stat::Health && stat != Stat::Mood) return;
+    MessageController& self = Instance();
+    const bool mood = stat == Stat::Mood;
+    const std::vector<std::string>* list = nullptr;
+    if (previous >= 25.0F && current < 25.0F) {
+        list = mood ? &self.keysMood25 : &self.keysHealth25;
+    } else if (previous >= 50.0F && current < 50.0F) {
+        list = mood ? &self.keysMood50 : &self.keysHealth50;
+    }
+    if (list == nullptr || list->empty()) return;
+    ShowMessage(LocalizationController::GetText(Draw(*list)), false);
+}
+
+std::string MessageController::GetKeyMessage(Stat stat, bool all) {
+    const bool mood = stat == Stat::Mood;
+    const float value = mood ? Player::Mood() : Player::Health();
+    const char* band = value > 75.0F ? "100" : value > 50.0F ? "75" : value > 25.0F ? "50" : "25";
+    const std::string stem = std::string(mood ? "Mood" : "Health") + band;
+    std::vector<std::string> keys;
+    for (int i = 1; i <= 2; ++i) keys.push_back(stem + "_0" + std::to_string(i));
+    if (all) {
+        for (int i = 1; i <= 5; ++i) keys.push_back(stem + "_1" + std::to_string(i));
+    }
+    return Draw(keys);
+}
+
+// Sound ----------------------------------------------------------------------------------
+
+void MessageController::PlaySound() {
+    MessageController& self = Instance();
+    if (!self.clip.empty()) Sounds::PlayClip(Draw(self.clip));
+}
+
+// The parrot -----------------------------------------------------------------------------
+
+bool MessageController::ParrotOwned() { return ItemsController::CurrentParrot() != nullptr; }
+
+void MessageController::ShowParrotPhrase() {
+    CloseMessageParrot();
+    parrotPhrase_ = StartSequence(ParrotPhrase());
+}
+
+Sequence MessageController::ParrotPhrase() {
+    if (parrotBag_.empty()) {
+        for (int number = 1; number <= ParrotPhrazeCount; ++number) parrotBag_.push_back(number);
+    }
+    const auto drawn = parrotBag_.begin() + Random::Range(0, static_cast<int>(parrotBag_.size()));
+    const int number = *drawn;
+    parrotBag_.erase(drawn);
+    const std::string text = LocalizationController::GetText("ParrotPhraze" + std::to_string(number));
+    if (text.empty()) co_return;
+
+    parrotText_ = text;
+    if (parrot.text != nullptr) parrot.text->SetText(text);
+    // The label measures its new text on the next frame; the bubble shows once it has its size.
+    co_await NextFrame();
+    FitWidth(parrot, ParrotMaxMessageWidth);
+    co_await NextFrame();
+    activeParrot_ = true;
+    if (parrot.object != nullptr) parrot.object->SetActive(true);
+    Sounds::PlayParrot();
+}
+
+void MessageController::CloseMessageParrot() {
+    if (MessageController* self = TryInstance()) {
+        self->StopSequence(self->parrotPhrase_);
+        self->HideParrot();
+    }
+}
+
+void MessageController::HideParrot() {
+    activeParrot_ = false;
+    if (parrot.object != nullptr) parrot.object->SetActive(false);
+}
+
+Sequence MessageController::ParrotLoop() {
+    co_await Seconds(1.0F);
+    while (!ParrotOwned()) co_await Seconds(1.0F);
+    co_await Seconds(ParrotCooldown);
+    while (true) {
+        if (MainVisualFeature::IsActive() || active_) {
+            co_await Seconds(1.0F);
+            continue;
+        }
+        if (ParrotOwned()) ShowParrotPhrase();
+        co_await Seconds(ParrotCooldown);
+    }
+}
+
+// Life -----------------------------------------------------------------------------------
+
+void MessageController::OnEnabled() {
+    if (message.background != nullptr) backgroundColour_ = message.background->color;
+    if (message.text != nullptr) textColour_ = message.text->color;
+    StopMessageSequences();
+    HideMessage();
+    HideParrot();
+    StartSequence(ParrotLoop());
+}
+
+void MessageController::OnDisabled() {
+    active_ = false;
+    activeParrot_ = false;
+}
+
+bool MessageController::IsActive() { return Exists() && TryInstance()->active_; }
+bool MessageController::IsActiveParrot() { return Exists() && TryInstance()->activeParrot_; }
+
+const std::string& MessageController::Text() {
+    static const std::string none;
+    return Exists() ? TryInstance()->text_ : none;
+}
+
+const std::string& MessageController::ParrotText() {
+    static const std::string none;
+    return Exists() ? TryInstance()->parrotText_ : none;
+}
+
+}  // namespace ll

@@ -1,0 +1,108 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/Geometry.h"
+#include "engine/Singleton.h"
+#include "foundation/CharacterTypes.h"
+#include "foundation/SoundClip.h"
+
+namespace ll {
+
+class DataRecord;
+class Image;
+class Label;
+class LayoutGroup;
+struct LocalizationTextRecord;
+
+// The one pop-up speech bubble of the game screen, and the parrot's smaller bubble.
+// There is no queue: a new message replaces the one on screen.
+class MessageController : public Singleton<MessageController> {
+public:
+    static constexpr const char* TypeName = "MessageController";
+    static constexpr int ParrotPhrazeCount = 67;
+
+    // A bubble on screen: its object, background, text, and the column that pads the text.
+    struct Bubble {
+        Object* object = nullptr;
+        Image* background = nullptr;
+        Label* text = nullptr;
+        LayoutGroup* layout = nullptr;
+    };
+    Bubble message;
+    Bubble parrot;
+
+    float maxMessageWidth = 860.0F;
+    float ParrotMaxMessageWidth = 620.0F;
+    float ParrotCooldown = 45.0F;
+    std::vector<std::string> keysHealth50;
+    std::vector<std::string> keysHealth25;
+    std::vector<std::string> keysMood50;
+    std::vector<std::string> keysMood25;
+    // Sounds of a message; one is drawn each time.
+    std::vector<SoundClip> clip;
+    // Opening: three scale phases in game time. Closing: a fade in real time.
+    Vec2 scale0{0.2F, 0.2F};
+    Vec2 scale1{1.08F, 1.08F};
+    Vec2 scale2{0.96F, 0.96F};
+    Vec2 scale3{1.0F, 1.0F};
+    float t1 = 0.12F;
+    float t2 = 0.08F;
+    float t3 = 0.06F;
+    float maxT = 0.3F;
+
+    // Reads the "MessageController" record of the designer data.
+    void ApplyTuning(const DataRecord& tuning);
+
+    static void ShowMessage(const std::string& text, bool fromTutor);
+    static void ShowMessage(const LocalizationTextRecord& record, bool fromTutor);
+    // The warning when health or mood falls below 50 or below 25.
+    static void ShowMessage(Stat stat, float previous, float current);
+    // A remark key for the current health or mood; with all, from the longer list.
+    static std::string GetKeyMessage(Stat stat, bool all);
+    // Closes the message when it is on screen and says exactly this.
+    static void CheckMessage(const std::string& text);
+    static void CloseMessage();
+    static void CloseMessageParrot();
+    static void PlaySound();
+
+    static bool IsActive();
+    static bool IsActiveParrot();
+    static const std::string& Text();
+    static const std::string& ParrotText();
+
+    // Says the next phrase from the bag at once (the loop does it every ParrotCooldown seconds).
+    void ShowParrotPhrase();
+    // Phrase numbers not drawn yet since the bag was last filled.
+    const std::vector<int>& ParrotBag() const { return parrotBag_; }
+
+protected:
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+private:
+    void Show(const std::string& text);
+    void StopMessageSequences();
+    void HideMessage();
+    void HideParrot();
+    void SetColours(float alpha);
+    void FitWidth(Bubble& bubble, float maximum);
+    Sequence Open();
+    Sequence Close();
+    Sequence ParrotLoop();
+    Sequence ParrotPhrase();
+    static bool ParrotOwned();
+
+    std::string text_;
+    std::string parrotText_;
+    bool active_ = false;
+    bool activeParrot_ = false;
+    Color backgroundColour_;
+    Color textColour_;
+    int opening_ = 0;
+    int closing_ = 0;
+    int parrotPhrase_ = 0;
+    std::vector<int> parrotBag_;
+};
+
+}  // namespace ll

@@ -1,0 +1,22 @@
+#include "views/saves/HealthMoodSwitcher.h"
+
+#include "engine/Object.h"
+
+namespace ll {
+namespace {
+
+void ShowAll(const std::vector<Object*>& objects, bool shown) {
+    for (Object* object : objects) {
+        if (object != nullptr) object->SetActive(shown);
+    }
+}
+
+}  // namespace
+
+void HealthMoodSwitcher::Open(Stat stat) {
+    ShowAll(healthObjects, stat == Stat::Health);
+    ShowAll(moodObjects, stat == Stat::Mood);
+    statBuffer = stat;
+}
+
+}  // namespace ll

@@ -1,0 +1,22 @@
+#pragma once
+#include <vector>
+
+#include "engine/Component.h"
+#include "foundation/CharacterTypes.h"
+
+namespace ll {
+
+class Object;
+
+// A panel part that shows either its health content or its mood content.
+class HealthMoodSwitcher : public Component {
+public:
+    std::vector<Object*> healthObjects;
+    std::vector<Object*> moodObjects;
+
+    void Open(Stat stat);
+    // The statistic last opened.
+    Stat statBuffer = Stat::Health;
+};
+
+}  // namespace ll
