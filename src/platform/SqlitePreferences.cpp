@@ -77,6 +77,10 @@ SqlitePreferences::SqlitePreferences(const std::filesystem::path& file) : file_(
     const int result = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     db_.reset(opened);
     if (result != SQLITE_OK) Fail("cannot be opened");
+    // SQLite falls back to reading a file it may not write; a store that cannot keep the game is refused.
+    if (sqlite3_db_readonly(db_.get(), "main") == 1) {
+        throw PreferencesError("Preferences store " + file_.string() + " " + DescribeSqliteFailure(SQLITE_READONLY, 0));
+    }
     sqlite3_extended_result_codes(db_.get(), 1);
     // Until the file is known to be ours, closing it must not checkpoint a journal into it.
     sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
