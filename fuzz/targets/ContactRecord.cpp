@@ -5,6 +5,7 @@
 
 #include "foundation/SaveManager.h"
 #include "phone/MobileUser.h"
+#include "phone/MobileUserSave.h"
 #include "platform/DeviceClock.h"
 #include "platform/MemoryPreferences.h"
 

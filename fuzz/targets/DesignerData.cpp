@@ -1,7 +1,5 @@
 // The designer files the catalogue is built from: the input replaces one of them (its first byte says
 // which) in a scratch copy of the assets, and the catalogue loads or is refused with a DataError.
-#include <unistd.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ScratchFolder.h"
 #include "catalogue/CatalogueLoader.h"
 #include "core/GameTuning.h"
 #include "core/Player.h"
@@ -26,9 +25,6 @@ const std::vector<std::string> kFiles = {"catalogue/items.json", "catalogue/work
 struct ScratchAssets {
     ScratchAssets() {
         const auto original = ll::AssetsFolder::Get();
-        folder = std::filesystem::temp_directory_path() / ("ll-fuzz-assets-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
         std::filesystem::copy(original / "data", folder / "data", std::filesystem::copy_options::recursive);
         for (const std::string& file : kFiles) {
             std::ifstream in(folder / "data" / file, std::ios::binary);
@@ -36,11 +32,11 @@ struct ScratchAssets {
         }
         ll::AssetsFolder::Set(folder);
     }
-    ~ScratchAssets() { std::filesystem::remove_all(folder); }
     void Write(size_t index, const char* data, size_t size) const {
         std::ofstream(folder / "data" / kFiles[index], std::ios::binary).write(data, static_cast<std::streamsize>(size));
     }
-    std::filesystem::path folder;
+    ll::ScratchFolder scratch{"assets"};
+    const std::filesystem::path& folder = scratch.Path();
     std::vector<std::string> originals;
 };
 

@@ -1,16 +1,16 @@
 // A dictionary file of the game's texts: read, installed and looked up, or refused with its reason.
-#include <unistd.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "ScratchFolder.h"
 #include "foundation/LocalizationController.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace ll;
-    static const auto file = std::filesystem::temp_directory_path() / ("ll-fuzz-texts-" + std::to_string(::getpid()) + ".json");
+    static const ScratchFolder scratch("texts");
+    const auto file = scratch.Path() / "texts.json";
     std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     try {
         LocalizationDictionary dictionary = LocalizationController::ReadDictionary({file});

@@ -23,8 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     record::Parse<SaveDataOLD>(text, error);
     SaveSystem::ParseSave(text, error);
     Prefs::SetString(SaveSystem::numberKey, "2");
-    Prefs::SetString(SaveSystem::saveKey + "0", text);
-    Prefs::SetString(SaveSystem::saveKey + "1", text);
+    Prefs::SetString(std::string(SaveSystem::saveKey) + "0", text);
+    Prefs::SetString(std::string(SaveSystem::saveKey) + "1", text);
     Prefs::SetString("DailySave 0", text);
     SaveManager::CheckSaveVersion();
     SaveSystem::LoadDaily(0);

@@ -3,7 +3,6 @@
 // whole number, fraction, text, bytes or nothing). The store opens and reads every value, or refuses the
 // file with a PreferencesError.
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -12,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "ScratchFolder.h"
 #include "platform/SqlitePreferences.h"
 
 namespace {
@@ -49,7 +49,8 @@ void InsertRows(const std::filesystem::path& file, std::string_view rows) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace ll;
-    static const auto folder = std::filesystem::temp_directory_path() / ("ll-fuzz-store-" + std::to_string(::getpid()));
+    static const ScratchFolder scratch("store");
+    const auto folder = scratch.Path() / "data";
     const auto file = folder / SqlitePreferences::FileName;
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);

@@ -62,6 +62,7 @@ TEST_F(Tuning, BadFilesNameTheFileRecordAndField) {
         {R"("SecondForDay": 0.5)", R"("SecondForDay": 1e300)", "field 'SecondForDay' is out of range"},
         {R"("#FFC53D")", R"("gold")", "field 'ColorBaffed' must be a colour"},
         {"{\"Player\"", "{\"Player\" oops", "data/tuning.json: not valid JSON"},
+        {R"("SecondForDay": 0.5)", R"("SecondForDay": 1e999)", "data/tuning.json: not valid JSON"},
     };
     for (const auto& c : cases) {
         std::string json = good;

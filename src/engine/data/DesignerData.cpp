@@ -29,7 +29,7 @@ nlohmann::json DataRecord::ParseFile(const std::filesystem::path& path) {
     if (!in) throw DataError(path.string() + ": the file is missing or cannot be read");
     try {
         return nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& error) {
+    } catch (const nlohmann::json::exception& error) {  // a syntax fault or a number past any range
         throw DataError(path.string() + ": not valid JSON (" + error.what() + ")");
     }
 }
