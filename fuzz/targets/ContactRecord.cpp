@@ -1,13 +1,12 @@
 // A phone contact's stored record: parsed, loaded into a contact with two events and saved back.
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "foundation/SaveManager.h"
-#include "phone/MobileUser.h"
 #include "phone/MobileUserSave.h"
 #include "platform/DeviceClock.h"
 #include "platform/MemoryPreferences.h"
+#include "support/ContactRoundTrip.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace ll;
@@ -17,12 +16,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SaveManager::SetCurrentSaveIndex(0);
     std::string error;
     record::Parse<MobileUserSave>(text, error);
-    SaveManager::SaveMobileUser("Mike", text);
-    std::vector<MobileEvent> events(2);
-    MobileUser user;
-    user.saveKey = "Mike";
-    for (MobileEvent& event : events) user.MobileEvents.push_back(&event);
-    user.LoadFromSave();
-    user.Save();
+    RoundTripContact(text);
     return 0;
 }

@@ -19,6 +19,16 @@
 namespace ll {
 namespace {
 
+// Why the store at `file` would not open, or "(opened)" when it did.
+std::string OpenRefusal(const std::filesystem::path& file) {
+    try {
+        SqlitePreferences store(file);
+    } catch (const PreferencesError& error) {
+        return error.what();
+    }
+    return "(opened)";
+}
+
 class SqliteStore : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -138,14 +148,9 @@ TEST_F(SqliteStore, ASecondGameOnTheSameStoreIsRefusedByName) {
     SqlitePreferences running(file);
     running.SetInt("Saves", 2);
     running.Commit();
-    try {
-        SqlitePreferences second(file);
-        FAIL() << "two games must not share one store";
-    } catch (const PreferencesError& error) {
-        const std::string message = error.what();
-        EXPECT_NE(message.find(file.string()), std::string::npos) << message;
-        EXPECT_NE(message.find("in use by another running game"), std::string::npos) << message;
-    }
+    const std::string refusal = OpenRefusal(file);
+    EXPECT_NE(refusal.find(file.string()), std::string::npos) << refusal;
+    EXPECT_NE(refusal.find("in use by another running game"), std::string::npos) << refusal;
     running.SetInt("Saves", 3);
     EXPECT_NO_THROW(running.Commit()) << "the refused second game leaves the first one working";
 }
@@ -166,12 +171,8 @@ TEST_F(SqliteStore, ADamagedFileStopsWithItsNameAndIsLeftAlone) {
         out << "this is not a database, but somebody's saves might be in here";
     }
     const auto before = std::filesystem::file_size(file);
-    try {
-        SqlitePreferences store(file);
-        FAIL() << "a damaged store must not open";
-    } catch (const PreferencesError& error) {
-        EXPECT_NE(std::string(error.what()).find(file.string()), std::string::npos) << error.what();
-    }
+    const std::string refusal = OpenRefusal(file);
+    EXPECT_NE(refusal.find(file.string()), std::string::npos) << refusal;
     EXPECT_EQ(std::filesystem::file_size(file), before) << "the damaged file is never overwritten";
 }
 
@@ -234,14 +235,9 @@ TEST_F(SqliteStore, AFileThatIsNoStoreOfOursIsRefusedWithoutChangingAByte) {
         }
         const std::string before = Contents(file);
         const std::set<std::string> files = Listing(folder);
-        try {
-            SqlitePreferences store(file);
-            ADD_FAILURE() << "a foreign file must not open as a store";
-        } catch (const PreferencesError& error) {
-            const std::string message = error.what();
-            EXPECT_NE(message.find(file.string()), std::string::npos) << message;
-            EXPECT_NE(message.find(foreign.said), std::string::npos) << message;
-        }
+        const std::string refusal = OpenRefusal(file);
+        EXPECT_NE(refusal.find(file.string()), std::string::npos) << refusal;
+        EXPECT_NE(refusal.find(foreign.said), std::string::npos) << refusal;
         EXPECT_EQ(Contents(file), before) << "not a byte of a foreign file changes";
         EXPECT_EQ(Listing(folder), files) << "and nothing is left beside it";
     }

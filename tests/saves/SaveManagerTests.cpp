@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "foundation/SaveManager.h"
 #include "support/GameFixture.h"
 
@@ -53,6 +55,13 @@ TEST_F(SaveKeys, SlotNumbersAreNeverGivenOutTwice) {
     EXPECT_EQ(SaveManager::CurrentSaveIndex(), 1);
     EXPECT_EQ(SaveManager::SavesCount(), 2);
     EXPECT_FALSE(SaveManager::LoadAvailable(0));
+}
+
+TEST_F(SaveKeys, ANewLifeAtTheLastSlotNumberDoesNotWrapTheCount) {
+    SaveManager::SetSavesCount(std::numeric_limits<int>::max());
+    SaveManager::StartNewGame();
+    EXPECT_EQ(SaveManager::CurrentSaveIndex(), std::numeric_limits<int>::max());
+    EXPECT_EQ(SaveManager::SavesCount(), std::numeric_limits<int>::max());
 }
 
 TEST_F(SaveKeys, ValueEncodingsReadBackAsStored) {
