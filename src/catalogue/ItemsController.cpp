@@ -388,21 +388,23 @@ void ItemsController::SetWork(Work* work, bool needAction) {
     self->needActions_ = true;
 }
 
-int ItemsController::MaxSumSalary() const {
+int64_t ItemsController::MaxSumSalary() const {
     const Work* main = At(Works, GetLastReachedWorkIndex(false));
     const Work* side = At(WorksAdditional, GetLastReachedWorkIndex(true));
-    return (main != nullptr ? main->salary : 0) + (side != nullptr ? side->salary : 0);
+    return int64_t{main != nullptr ? main->salary : 0} + (side != nullptr ? side->salary : 0);
 }
 
-int ItemsController::BonusMoney() {
+int64_t ItemsController::BonusMoney() {
     const auto* self = TryInstance();
-    const int best = self != nullptr ? self->MaxSumSalary() : 0;
+    const int64_t best = self != nullptr ? self->MaxSumSalary() : 0;
     const Work* work = CurrentWork();
     const float factor = work != nullptr ? work->rewardAd : 1.0F;
     const float hundreds = factor * static_cast<float>(best) / 100.0F;
     // Halves go to the even neighbour.
-    const int money = static_cast<int>(std::nearbyint(hundreds)) * 100;
-    return std::max(money, 500);
+    // Held far inside the money range (2^50 hundreds), so that no factor a designer gives can overflow it.
+    constexpr float kMostHundreds = 1'125'899'906'842'624.0F;
+    const int64_t money = static_cast<int64_t>(std::clamp(std::nearbyint(hundreds), -kMostHundreds, kMostHundreds)) * 100;
+    return std::max<int64_t>(money, 500);
 }
 
 // Courses -------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -91,7 +92,7 @@ public:
     }
     static int SumSalary() { return CurrentWorkSalary() + CurrentWorkAdditionalSalary(); }
     // The reward money of ads, revivals and daily rewards: the best salaries times the job's factor, in hundreds.
-    static int BonusMoney();
+    static int64_t BonusMoney();
     int GetLastReachedWorkIndex(bool isAdditional) const;
     // After a revival: the best basic possessions and jobs ever reached come back, quietly.
     void ReinstallBestReached();
@@ -141,7 +142,7 @@ private:
     void SettleStudy(int& slot, const char* name);
     void LoadFromSave();
     void ShowPetPictures();
-    int MaxSumSalary() const;
+    int64_t MaxSumSalary() const;
 
     std::unique_ptr<Catalogue> catalogue_;
     std::array<int, 8> itemIndexes_{-1, -1, -1, -1, -1, -1, -1, -1};

@@ -105,7 +105,7 @@ TEST_F(GameOverTest, TheFourthAdRevivesWithThirtyAndTwiceTheBonus) {
     GameOver::SetResuscitationAds(3);
     Player::SetMood(50.0F);
     const int64_t money = Player::Money();
-    const int bonus = ItemsController::BonusMoney();
+    const int64_t bonus = ItemsController::BonusMoney();
     Player::SetHealth(0.0F);
     Frames(3);
     EXPECT_FALSE(Shown(View().messagePanel));  // an ad was watched already: no message
@@ -126,7 +126,7 @@ TEST_F(GameOverTest, TheFourthAdRevivesWithThirtyAndTwiceTheBonus) {
 TEST_F(GameOverTest, TheRevivalOfferRevivesWithAHundredAndFiveTimesTheBonus) {
     GameOver::SetResuscitationAds(2);
     const int64_t money = Player::Money();
-    const int bonus = ItemsController::BonusMoney();
+    const int64_t bonus = ItemsController::BonusMoney();
     DieOfHealthAndConfirm();
     EXPECT_EQ(View().adsLabel->Text(), "2/4");
     Screen().BuyRevival();
