@@ -14,6 +14,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include <sqlite3.h>
 
@@ -208,6 +209,25 @@ TEST_F(FaultRun, AForeignSqliteFileWhereTheStoreShouldBeIsRefusedAndLeftAlone) {
     EXPECT_EQ(run.exitCode, 3) << run.err;
     EXPECT_NE(run.err.find("is a database of another program"), std::string::npos) << run.err;
     EXPECT_EQ(Contents(store), before);
+}
+
+TEST_F(FaultRun, ASecondGameOnTheSameDataFolderIsRefusedWhileTheFirstPlaysOn) {
+    // The first game reads its script from us, so it holds its store for as long as we keep writing.
+    const std::string first = kGame + " --headless --data-dir " + dataDir.string() + " --script - >/dev/null 2>&1";
+    FILE* running = ::popen(first.c_str(), "w");
+    ASSERT_NE(running, nullptr);
+    std::fputs("pref set-int Kept 7\nframes 1\n", running);
+    std::fflush(running);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!std::filesystem::exists(dataDir / "prefs.sqlite3-wal") && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));  // until the first game has its store open
+    }
+    const Outcome second = Shell(GameCommand(Script("second.txt", "pref set-int Kept 8\nframes 1\n")));
+    std::fputs("expect-pref Kept 7\nframes 1\n", running);
+    const int firstStatus = ::pclose(running);
+    EXPECT_EQ(second.exitCode, 3) << second.err;
+    EXPECT_NE(second.err.find(store.string() + " is in use by another running game"), std::string::npos) << second.err;
+    EXPECT_EQ(WEXITSTATUS(firstStatus), 0) << "the first game kept its store and its value";
 }
 
 TEST_F(FaultRun, AReadOnlyDataFolderIsRefusedByNameAndKeptAsItWas) {
