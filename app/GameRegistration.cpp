@@ -1,7 +1,9 @@
 #include "app/GameRegistration.h"
 
 #include "catalogue/CatalogueRegistration.h"
+#include "chance/ChanceRegistration.h"
 #include "core/CoreRegistration.h"
+#include "monetisation/MonetisationRegistration.h"
 #include "publisher/PublisherConsole.h"
 #include "saves/SavesRegistration.h"
 #include "services/ServicesConsole.h"
@@ -20,6 +22,8 @@ void RegisterGame() {
     RegisterCatalogue();
     RegisterSaves();
     RegisterPhone();
+    RegisterMonetisation();
+    RegisterChance();
     RegisterLocalization();
     RegisterShell();
     RegisterPublisherConsole();

@@ -3,13 +3,15 @@
 #include "GameSceneBench.h"
 #include "catalogue/ItemsController.h"
 #include "core/Player.h"
+#include "core/TimeController.h"
+#include "views/catalogue/FinancesTab.h"
 
 namespace ll {
 namespace {
 
-// One monthly settlement of a rich life late in the career: both jobs, two courses and every kind of
-// possession current, over the full catalogue.
-void BM_MonthTick(benchmark::State& state) {
+// A rich life late in the career: both jobs, two courses and every kind of possession current,
+// over the full catalogue.
+ItemsController& StartRichLife() {
     StartGameSceneForBench();
     ItemsController& items = ItemsController::Instance();
     for (const ItemType type : {ItemType::Cloth, ItemType::Car, ItemType::Home, ItemType::Food, ItemType::Family,
@@ -22,7 +24,12 @@ void BM_MonthTick(benchmark::State& state) {
     ItemsController::SetStudy(items.Studies[10], true);
     ItemsController::SetStudy(items.Studies[11], true);
     Player::SetMoney(int64_t{1} << 50);
+    return items;
+}
 
+// One monthly settlement.
+void BM_MonthTick(benchmark::State& state) {
+    ItemsController& items = StartRichLife();
     for (auto _ : state) ItemsController::MonthTick();
     state.counters["catalogue records"] = static_cast<double>(
         items.Works.size() + items.WorksAdditional.size() + items.Studies.size() + items.Clothes.size() +
@@ -30,6 +37,16 @@ void BM_MonthTick(benchmark::State& state) {
     Engine::Reset();
 }
 BENCHMARK(BM_MonthTick);
+
+// The clock's new month as the whole scene hears it through the hub, the finances tab open.
+void BM_MonthTickEveryListener(benchmark::State& state) {
+    StartRichLife();
+    if (state.range(0) != 0) FinancesTab::Open();
+    Engine::Get().Step(1.0F / 60.0F);
+    for (auto _ : state) TimeController::MonthChanged.Raise();
+    Engine::Reset();
+}
+BENCHMARK(BM_MonthTickEveryListener)->ArgName("financesOpen")->Arg(0)->Arg(1);
 
 }  // namespace
 }  // namespace ll

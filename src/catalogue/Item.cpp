@@ -5,21 +5,17 @@
 #include "catalogue/ItemsController.h"
 #include "catalogue/Study.h"
 #include "core/Player.h"
-#include "foundation/AdSource.h"
-#include "foundation/SaveManager.h"
+#include "monetisation/AdsController.h"
 
 namespace ll {
 namespace {
 
-// Whether the ad gate's counter of a pet kind, as the current life has stored it, has reached its target.
-// Only pets are gated by their counter.
+// Only pets are gated by their ad counter.
 bool EnoughAdsFor(ItemType type) {
-    constexpr int kAdsNeeded = 4;
-    const auto count = [](AdSource source) { return SaveManager::LoadAdsCount(std::string(ToString(source))); };
     switch (type) {
-        case ItemType::Cat: return count(AdSource::Cat) >= kAdsNeeded;
-        case ItemType::Dog: return count(AdSource::Dog) >= kAdsNeeded;
-        case ItemType::Parrot: return count(AdSource::Parrot) >= kAdsNeeded;
+        case ItemType::Cat: return AdsController::CatAds() >= AdsController::CatAdsMax;
+        case ItemType::Dog: return AdsController::DogAds() >= AdsController::DogAdsMax;
+        case ItemType::Parrot: return AdsController::ParrotAds() >= AdsController::ParrotAdsMax;
         default: return true;
     }
 }

@@ -17,6 +17,7 @@
 #include "foundation/RunSwitches.h"
 #include "foundation/SaveManager.h"
 #include "foundation/Sounds.h"
+#include "monetisation/AdsController.h"
 #include "monetisation/OfferCatalogue.h"
 #include "monetisation/PurchaseManager.h"
 #include "platform/PreferencesStore.h"
@@ -97,6 +98,10 @@ void ItemsController::OnEnabled() {
     LoadFromSave();
     Listen(EventManager::MonthChanged, [] { MonthTick(); });
     Listen(EventManager::CustomPurchaseCompleted, [this](const ProductData& product) { OnProductGranted(product); });
+    Listen(EventManager::AdCompleted, [](AdSource source) {
+        if (source == AdSource::Study) StudyMonthByAd(AdsController::Buffered().study);
+        if (source == AdSource::WorkExperience) WorkMonthByAd(AdsController::Buffered().work);
+    });
 }
 
 void ItemsController::Start() {
@@ -454,6 +459,23 @@ void ItemsController::CompleteStudy(Study* study) {
     }
 }
 
+void ItemsController::StudyMonthByAd(Study* study) {
+    if (!Exists() || study == nullptr || study->IsComplited()) return;
+    study->exp = RunSwitches::IsCheat ? study->startMonth : std::max(study->exp, 0) + 1;
+    SaveManager::SaveExperience(study->CommonKey(), study->exp);
+    if (study->IsComplited()) {
+        CompleteStudy(study);
+    } else {
+        StudyChanged.Raise();
+    }
+}
+
+void ItemsController::WorkMonthByAd(Work* work) {
+    if (!Exists() || work == nullptr) return;
+    work->exp = std::max(work->exp, 0) + 1;
+    SaveManager::SaveExperience(work->CommonKey(), work->exp);
+}
+
 // Quick boosts --------------------------------------------------------------------------
 
 bool ItemsController::QuickJobConditionMet(const Quick& quick) {
@@ -483,10 +505,13 @@ bool ItemsController::UseQuick(Quick& quick) {
 
 // The month -----------------------------------------------------------------------------
 
-void ItemsController::SettleJob(Work* work, bool isAdditional) {
-    // The work-time boost doubles the main salary only while there is no side job.
+int ItemsController::SalaryFactor(bool isAdditional) {
     const bool doubled = Player::IsWorkTime() && (isAdditional || CurrentWorkAdditional() == nullptr);
-    Player::AddMoney(static_cast<int64_t>(work->salary) * (doubled ? 2 : 1));
+    return doubled ? 2 : 1;
+}
+
+void ItemsController::SettleJob(Work* work, bool isAdditional) {
+    Player::AddMoney(static_cast<int64_t>(work->salary) * SalaryFactor(isAdditional));
     work->exp += RunSwitches::IsCheat ? 11 : 1;
     SaveManager::SaveExperience(work->CommonKey(), work->exp);
     if (!CheckRequirement(work->requirement, true, false)) {

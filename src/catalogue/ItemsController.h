@@ -91,6 +91,9 @@ public:
         return CurrentWorkAdditional() != nullptr ? CurrentWorkAdditional()->salary : 0;
     }
     static int SumSalary() { return CurrentWorkSalary() + CurrentWorkAdditionalSalary(); }
+    // 2 while the work-time boost doubles the job's salary, else 1: the side job is always doubled,
+    // the main job only while there is no side job.
+    static int SalaryFactor(bool isAdditional);
     // The reward money of ads, revivals and daily rewards: the best salaries times the job's factor, in hundreds.
     static int64_t BonusMoney();
     int GetLastReachedWorkIndex(bool isAdditional) const;
@@ -104,6 +107,10 @@ public:
     static Study* CurrentStudy2() { return Exists() ? At(TryInstance()->Studies, TryInstance()->study2Index_) : nullptr; }
     static void SetStudy(Study* study, bool needAction);
     static void CompleteStudy(Study* study);
+    // A rewarded ad watched on a course's card counts as a month of it.
+    static void StudyMonthByAd(Study* study);
+    // A rewarded ad watched on the detail panel counts as a month in the job another job asks for.
+    static void WorkMonthByAd(Work* work);
 
     // Quick boosts --------------------------------------------------------------------
     // The current main job is good enough for the boost.

@@ -20,6 +20,7 @@
 #include "foundation/ProductData.h"
 #include "foundation/SaveManager.h"
 #include "foundation/TutorialState.h"
+#include "monetisation/AdsController.h"
 #include "platform/DeviceClock.h"
 #include "publisher/AnalyticsAdapter.h"
 
@@ -244,6 +245,16 @@ void Player::OnEnabled() {
     LoadFromSave();
     Listen(EventManager::MonthChanged, [this] { MonthTick(); });
     Listen(EventManager::CustomPurchaseCompleted, [this](const ProductData& product) { ApplyProduct(product); });
+    Listen(EventManager::AdCompleted, [](AdSource source) { TakeAdReward(source); });
+}
+
+void Player::TakeAdReward(AdSource source) {
+    switch (source) {
+        case AdSource::Health: AddHealth(AdsController::HealthReward); break;
+        case AdSource::Mood: AddMood(AdsController::MoodReward); break;
+        case AdSource::Work: AddWorkTime(AdsController::WorkTimeRewardMinutes); break;
+        default: break;
+    }
 }
 
 void Player::Start() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Event.h"
+#include "foundation/AdSource.h"
 #include "engine/Singleton.h"
 #include "foundation/CharacterTypes.h"
 #include "foundation/DeathType.h"
@@ -116,6 +117,8 @@ public:
     // The sickest face of the character's age group.
     static std::string GetHeadBad();
     // The game screen's settings button.
+    // What a completed rewarded ad of these sources gives the character: health, mood or work time.
+    static void TakeAdReward(AdSource source);
     // The offer handler: applies a granted premium offer's flags.
     void ApplyProduct(const ProductData& product);
     // The text of a time left on a boost: "dd:hh:mm", "hh:mm:ss", "mm:ss" or "ss".

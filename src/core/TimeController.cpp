@@ -10,6 +10,7 @@
 #include "foundation/LocalizationController.h"
 #include "foundation/Notices.h"
 #include "foundation/RunSwitches.h"
+#include "monetisation/AdsController.h"
 
 namespace ll {
 namespace {
@@ -66,6 +67,11 @@ void TimeController::RefreshDateTexts() {
     if (view.yearText != nullptr) view.yearText->SetText(std::to_string(now.Year()));
     if (view.dayText != nullptr) view.dayText->SetText(std::to_string(now.Day()));
     if (view.monthText != nullptr) view.monthText->SetText(kMonths[now.Month() - 1]);
+}
+
+void TimeController::OnEnabled() {
+    // The game stands still while a rewarded ad plays over it.
+    Listen(AdsController::AdShowing, [](bool showing) { SetPause(showing); });
 }
 
 void TimeController::Start() { VisualUpdate(); }

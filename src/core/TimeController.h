@@ -51,6 +51,7 @@ public:
     void VisualUpdate();
 
 protected:
+    void OnEnabled() override;
     void Start() override;
     void Update() override;
 

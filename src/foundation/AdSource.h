@@ -1,4 +1,5 @@
 #pragma once
+#include <iterator>
 #include <string_view>
 
 namespace ll {
@@ -18,13 +19,14 @@ enum class AdSource {
     Dog = 10,
     Parrot = 11,
     Forced = 12,
+    WorkExperience = 13,
 };
 
 constexpr std::string_view ToString(AdSource source) {
     constexpr std::string_view names[] = {"Default", "Study", "Roulette", "Slot", "Daily", "Health", "Mood",
-                                          "Resuscitation", "Work", "Cat", "Dog", "Parrot", "Forced"};
+                                          "Resuscitation", "Work", "Cat", "Dog", "Parrot", "Forced", "WorkExperience"};
     const auto index = static_cast<int>(source);
-    return index >= 0 && index <= 12 ? names[index] : "Default";
+    return index >= 0 && index < static_cast<int>(std::size(names)) ? names[index] : "Default";
 }
 
 }  // namespace ll

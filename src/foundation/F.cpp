@@ -69,6 +69,11 @@ std::string F::GetDayText(int day) {
     return std::to_string(day) + " " + PluralRecord(day, kDays).Get(LocalizationController::CurrentLanguage());
 }
 
+std::string F::GetSignedString(char sign, int64_t value) {
+    std::string text = GetString(value);
+    return value > 0 ? sign + text : text;
+}
+
 std::string F::GetString(int64_t value) {
     const float amount = static_cast<float>(value);
     const float m = std::fabs(amount);

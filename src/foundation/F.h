@@ -19,6 +19,9 @@ public:
     static std::string GetDayText(int day);
     // The compact money text: in full below 10,000, else with K, M or B.
     static std::string GetString(int64_t value);
+    // An amount as the status bar and the finances write it: the sign in front only when the
+    // amount is above 0 ("+1.6K", "-500"); 0 and negative amounts are written as they are.
+    static std::string GetSignedString(char sign, int64_t value);
 };
 
 class AgeExtension {

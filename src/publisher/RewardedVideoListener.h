@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/Event.h"
+#include "foundation/RewardedVideos.h"
 #include "publisher/AdInfo.h"
 #include "publisher/IMediationBridge.h"
 
@@ -9,7 +10,7 @@ namespace ll {
 
 // What the game and the kit's analytics talk to about rewarded videos: whether
 // one is ready, showing one, and the ad's life as events with the ad source.
-class RewardedVideoListener {
+class RewardedVideoListener : public RewardedVideoSource {
 public:
     Event<const std::string&> OnAdRequested;
     Event<const std::string&> OnAdCompleted;
@@ -22,10 +23,14 @@ public:
 
     void Init(IMediationBridge& bridge);
     // False while no bridge is set up.
-    bool IsAvailable() const;
-    void Show(const std::string& adSource);
+    bool IsAvailable() const override;
+    void Show(const std::string& adSource) override;
     void Show(const std::string& adSource, const std::string& placement);
     void Load();
+
+    PlacementEvent& AdCompleted() override { return OnAdCompleted; }
+    PlacementEvent& AdClosed() override { return OnAdClosed; }
+    PlacementEvent& AdShowFailed() override { return OnAdShowFailed; }
 
 private:
     IMediationBridge* _mediation = nullptr;

@@ -7,6 +7,7 @@
 #include "foundation/ProductData.h"
 #include "foundation/SaveManager.h"
 #include "foundation/Sounds.h"
+#include "monetisation/AdsController.h"
 #include "monetisation/OfferCatalogue.h"
 #include "monetisation/PurchaseManager.h"
 #include "platform/RandomSource.h"
@@ -21,8 +22,6 @@ Stat RanOut(DeathType type) { return type == DeathType::Mood ? Stat::Mood : Stat
 
 }  // namespace
 
-int GameOver::ResuscitationAds() { return SaveManager::LoadAdsCount(ResuscitationAdsKey); }
-void GameOver::SetResuscitationAds(int count) { SaveManager::SaveAdsCount(ResuscitationAdsKey, count); }
 
 // Death ------------------------------------------------------------------------------------
 
@@ -48,7 +47,7 @@ Sequence GameOver::DeathSequence() {
         AgeFarewellOpened.Raise();  // old age offers no revival
         co_return;
     }
-    if (ResuscitationAds() == 0) {
+    if (AdsController::ResuscitationAds() == 0) {
         DeathMessageOpened.Raise(type);
         co_await Until([this] { return isReady_; });
         DeathMessageClosed.Raise();
@@ -61,12 +60,14 @@ Sequence GameOver::DeathSequence() {
 
 void GameOver::ClickReady() { isReady_ = true; }
 
+void GameOver::ClickAd() { AdsController::ShowAd(AdSource::Resuscitation); }
+
 void GameOver::UpdateAdsCount() {
-    const int ads = ResuscitationAds();
+    const int ads = AdsController::ResuscitationAds();
     AdsCountChanged.Raise(ads);
-    if (ads >= ResuscitationAdsMax) {
+    if (ads >= AdsController::ResuscitationAdsMax) {
         Revival(true);
-        SetResuscitationAds(0);
+        AdsController::SetResuscitationAds(0);
     }
 }
 
@@ -138,6 +139,10 @@ void GameOver::OnEnabled() {
     Listen(Player::VitalWarning, [this](Stat stat) { ShowWarning(stat); });
     Listen(Player::LifeEnded, [this](DeathType type) { Die(type); });
     Listen(ItemsController::Bankrupt, [this] { OnBankrupt(); });
+    // The gate has counted the ad; the progress moves, and the last one revives.
+    Listen(EventManager::AdCompleted, [this](AdSource source) {
+        if (source == AdSource::Resuscitation) UpdateAdsCount();
+    });
 }
 
 }  // namespace ll

@@ -17,9 +17,6 @@ struct ProductData;
 class GameOver : public Singleton<GameOver> {
 public:
     static constexpr const char* TypeName = "GameOver";
-    // Revival ads to watch in one life; the progress bar's maximum.
-    static constexpr int ResuscitationAdsMax = 4;
-    static constexpr const char* ResuscitationAdsKey = "Resuscitation";
 
     // The message that comes before the revival screen, the first time a life ends.
     static inline Event<DeathType> DeathMessageOpened;
@@ -50,6 +47,8 @@ public:
     void ClickBankruptOk();
     void ClickBankruptToShop();
     void ClickReady();
+    // The revival screen's ad button.
+    void ClickAd();
     // Tells the ad progress; the fourth watched ad revives.
     void UpdateAdsCount();
     static int64_t GetRevivalMoney(bool byAd);
@@ -63,10 +62,6 @@ public:
     void ClickGoMenuSafe();
     // Moves the game date past the maximum age: the next clock refresh ends the life.
     static void TestDieAge();
-
-    // Revival ads watched in this life (kept in the slot).
-    static int ResuscitationAds();
-    static void SetResuscitationAds(int count);
 
     DeathType CurrentDeath() const { return deathType_; }
     // A death is on screen: its message, the revival screen or the old-age panel.

@@ -25,8 +25,6 @@ GameOver& Screen() { return GameOver::Instance(); }
 std::optional<std::string> Done() { return std::nullopt; }
 
 void RegisterGameOverConsole() {
-    Console::Value("GameOver.ResuscitationAds", [] { return Console::Print(GameOver::ResuscitationAds()); },
-                   [](const std::string& v) { GameOver::SetResuscitationAds(Console::ParseInt(v)); });
     Console::Value("GameOver.deathType", [] { return std::string(ToString(Screen().CurrentDeath())); });
     Console::Value("GameOver.isReady", [] { return Console::Print(Screen().isReady()); });
     Console::Value("GameOver.IsDeathShown", [] { return Console::Print(Screen().IsDeathShown()); });
@@ -55,15 +53,11 @@ void RegisterGameOverConsole() {
         Console::ExpectArgs(args, 1, "GameOver.GetRevivalMoney BYAD");
         return Console::Print(GameOver::GetRevivalMoney(Console::ParseBool(args[0])));
     });
-    // What the ad gate does after a completed revival ad.
-    Console::Action("GameOver.AddResuscitationAd", [] {
-        GameOver::SetResuscitationAds(SaturatingAdd(GameOver::ResuscitationAds(), 1));
-        Screen().UpdateAdsCount();
-    });
     const auto click = [](const char* name, void (GameOver::*handler)()) {
         Console::Action(name, [handler] { (Screen().*handler)(); });
     };
     click("GameOver.ClickReady", &GameOver::ClickReady);
+    click("GameOver.ClickAd", &GameOver::ClickAd);
     click("GameOver.UpdateAdsCount", &GameOver::UpdateAdsCount);
     click("GameOver.BuyRevival", &GameOver::BuyRevival);
     click("GameOver.ClickGoMenu", &GameOver::ClickGoMenu);

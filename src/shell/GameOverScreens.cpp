@@ -11,6 +11,7 @@
 #include "shell/ShellWidgets.h"
 #include "shell/SpriteImage.h"
 #include "shell/Theme.h"
+#include "views/monetisation/AdAvailabilityButtons.h"
 #include "views/saves/GameOverView.h"
 #include "views/saves/HealthMoodSwitcher.h"
 
@@ -116,11 +117,10 @@ void BuildGameOverScreens(Object& sceneRoot) {
     view.adsSlider = &ads;
     view.adsLabel = &Widgets::Text(progress, "Count", "0/4", Type::Caption, Colors::Text, Align::Right, true);
     view.adsLabel->GetObject().rect.Pin({1, 0.5F}, {0, 0}, {140, 60});
-    // The rewarded-ad gate wires this button to its revival ad; until it exists the button only shows the way.
-    Button& ad = BottomButton(revival.card, "AdButton", "GameOverRevivalAd", Colors::Disabled, Colors::TextOnColor,
-                              Space::XL + 2 * (Size::ButtonHeight + Space::M), {});
-    ad.RemoveAllListeners();
-    ad.interactable = false;
+    Button& ad = BottomButton(revival.card, "AdButton", "GameOverRevivalAd", Colors::Secondary, Colors::TextOnColor,
+                              Space::XL + 2 * (Size::ButtonHeight + Space::M), [&gameOver] { gameOver.ClickAd(); });
+    revival.card.AddComponent<AdAvailabilityButtons>().disableIfNoAds.push_back(&ad);
+    Widgets::Picture(ad.GetObject(), "Icon", "emoji:📺").GetObject().rect.Pin({0, 0.5F}, {Space::L, 0}, {Size::IconSmall, Size::IconSmall});
     Object& adReward = ad.GetObject().AddChild("Reward");
     adReward.rect.Pin({1, 0.5F}, {-Space::L, 0}, {180, 60});
     view.revivalMoneyByAd = &Widgets::Text(adReward, "Money", "", Type::Caption, Colors::TextOnColor, Align::Right, true);

@@ -12,14 +12,19 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "foundation/ArtController.h"
-#include "shell/CharacterFigure.h"
-#include "shell/GameCharacterView.h"
 #include "shell/GameOverScreens.h"
 #include "shell/Settings.h"
 #include "shell/ShellWidgets.h"
 #include "shell/SubTab.h"
 #include "shell/TabsController.h"
 #include "shell/Theme.h"
+#include "views/catalogue/FinancesScreen.h"
+#include "views/catalogue/FinancesTab.h"
+#include "views/core/LifeStage.h"
+#include "views/core/UpdateManager.h"
+#include "views/monetisation/AdScreens.h"
+#include "views/monetisation/WorkAdButton.h"
+#include "views/chance/GamesPage.h"
 #include "views/saves/HealthMoodSwitcher.h"
 
 namespace ll {
@@ -28,7 +33,7 @@ namespace {
 using namespace Theme;
 
 constexpr float StatusTop = 30.0F;
-constexpr float StatusHeight = 370.0F;
+constexpr float StatusHeight = 450.0F;
 constexpr float PagesTop = StatusTop + StatusHeight + Space::M;
 constexpr float TabBarHeight = 200.0F;
 constexpr float PagesBottom = TabBarHeight + Space::S;
@@ -65,7 +70,7 @@ Object& Pill(Object& parent, const std::string& name, Color color, Vec2 at, Vec2
     return Pinned(pill.GetObject(), {0, 0}, at, size);
 }
 
-void BuildStatusBar(Object& canvas, Object& mainPage, Player& player, TimeController& clock, GameCharacterView& character) {
+void BuildStatusBar(Object& canvas, Object& mainPage, Player& player, TimeController& clock, UpdateManager& updates) {
     Object& bar = Widgets::Card(canvas, "StatusBar").GetObject();
     Pinned(bar, {0.5F, 0}, {0, StatusTop}, {1000, StatusHeight});
     Player::StatusView& view = player.view;
@@ -73,8 +78,9 @@ void BuildStatusBar(Object& canvas, Object& mainPage, Player& player, TimeContro
 
     Image& avatarBack = Widgets::Box(bar, "Avatar", Colors::BackgroundDeep, Radius::Pill);
     Pinned(avatarBack.GetObject(), {0, 0}, {Space::M, Space::M}, {170, 170});
-    character.avatar = &Widgets::Picture(avatarBack.GetObject(), "Head", "");
-    character.avatar->GetObject().rect.Stretch(10, 10, 10, 10);
+    Image& avatar = Widgets::Picture(avatarBack.GetObject(), "Head", "");
+    avatar.GetObject().rect.Stretch(10, 10, 10, 10);
+    updates.heads.push_back(&avatar);
 
     view.nameText = &Value(bar, "Name", Type::Heading, Colors::Text, Align::Left, {220, 24}, {520, 72}, true);
     Object& age = Pinned(bar.AddChild("Age"), {0, 0}, {220, 104}, {560, 56});
@@ -102,27 +108,32 @@ void BuildStatusBar(Object& canvas, Object& mainPage, Player& player, TimeContro
     Object& money = Pill(bar, "Money", Colors::Money.WithAlpha(0.14F), {510, 206}, {466, 72});
     Pinned(Widgets::Picture(money, "Icon", "emoji:💰").GetObject(), {0, 0.5F}, {20, 0}, {52, 52});
     view.moneyText = &Value(money, "Value", Type::Heading, Colors::Money, Align::Left, {88, 4}, {360, 64}, true);
+    money.AddComponent<Button>(&FinancesTab::Open);
 
     VitalBar(bar, "Health", "emoji:❤️", Colors::Health, Space::M, view.healthIcon, view.healthBar, view.healthText);
     VitalBar(bar, "Mood", "emoji:😊", Colors::Mood, 526, view.moodIcon, view.moodBar, view.moodText);
+    BuildMoneyFigures(bar, updates, {Space::M, 358}, {1000 - 2 * Space::M, 76});
 
     // The boosts, under the bar on the main page.
-    Object& boosts = Pinned(mainPage.AddChild("Boosts"), {0.5F, 0}, {0, 0}, {1000, 80});
-    Object& potion = Pill(boosts, "LifePotion", Colors::Surface, {0, 0}, {300, 76});
+    // In the corners of the Life page's sky, clear of the message bubble above the page.
+    Object& boosts = Pinned(mainPage.AddChild("Boosts"), {0.5F, 0}, {0, 124}, {1000, 80});
+    Object& potion = Pill(boosts, "LifePotion", Colors::Surface, {24, 0}, {300, 76});
     Pinned(Widgets::Picture(potion, "Icon", "emoji:🧪").GetObject(), {0, 0.5F}, {16, 0}, {52, 52});
     view.lifePotionText = &Value(potion, "Value", Type::Caption, Colors::Text, Align::Left, {80, 8}, {200, 60}, true);
     view.lifePotionIndicator = &potion;
-    Object& work = Pill(boosts, "WorkTime", Colors::Surface, {320, 0}, {300, 76});
+    Object& work = Pill(boosts, "WorkTime", Colors::Surface, {676, 0}, {300, 76});
     Pinned(Widgets::Picture(work, "Icon", "emoji:⚡").GetObject(), {0, 0.5F}, {16, 0}, {52, 52});
     view.workTimeText = &Value(work, "Value", Type::Caption, Colors::Text, Align::Left, {80, 8}, {200, 60}, true);
     view.workTimeIndicator = &work;
-    Object& noWork = Pill(boosts, "NoWorkTime", Colors::Surface.WithAlpha(0.7F), {320, 0}, {300, 76});
+    Object& noWork = Pill(boosts, "NoWorkTime", Colors::Surface.WithAlpha(0.85F), {676, 0}, {300, 76});
     Pinned(Widgets::Picture(noWork, "Icon", "emoji:⚡").GetObject(), {0, 0.5F}, {16, 0}, {52, 52});
-    Widgets::KeyText(noWork, "Label", "shell_work_boost", Type::Caption, Colors::TextMuted, Align::Left)
-        .GetObject()
-        .rect.Pin({0, 0.5F}, {80, 0}, {150, 60});
+    Object& caption = Widgets::KeyText(noWork, "Label", WorkAdButton::ReadyKey, Type::Caption, Colors::TextMuted, Align::Left)
+                          .GetObject();
+    caption.rect.Pin({0, 0.5F}, {80, 0}, {150, 60});
     view.noWorkTimeIndicator = &noWork;
-    view.workTimeAdIcon = &Pinned(Widgets::Picture(noWork, "AdIcon", "emoji:📺").GetObject(), {1, 0.5F}, {-16, 0}, {48, 48});
+    Object& adIcon = Pinned(Widgets::Picture(noWork, "AdIcon", "emoji:📺").GetObject(), {1, 0.5F}, {-16, 0}, {48, 48});
+    Object& shopIcon = Pinned(Widgets::Picture(noWork, "ShopIcon", "emoji:🛍️").GetObject(), {1, 0.5F}, {-16, 0}, {48, 48});
+    MakeWorkAdButton(noWork, caption, adIcon, shopIcon);
 }
 
 struct TabLook {
@@ -167,17 +178,10 @@ void TitledPage(Object& page, const TabLook& look) {
            {0, 380}, {800, 100});
 }
 
-void BuildMainPage(Object& page, SubTab& subTab, GameCharacterView& character) {
-    Image& stage = Widgets::Box(page, "Stage", Colors::BackgroundDeep, Radius::Large);
-    Pinned(stage.GetObject(), {0.5F, 0}, {0, 110}, {1000, 720});
-    Image& sun = Widgets::Box(stage.GetObject(), "Glow", Colors::Accent.WithAlpha(0.3F), Radius::Pill);
-    Pinned(sun.GetObject(), {0.5F, 0}, {0, 60}, {560, 560});
-    CharacterPreview figure = MakeCharacterFigure(stage.GetObject(), "Character", 660.0F);
-    Object& holder = *figure.body->GetObject().Parent();
-    holder.rect.Pin({0.5F, 1}, {0, -10}, holder.rect.size);
-    character.figure = figure;
+void BuildMainPage(Object& page, SubTab& subTab, UpdateManager& updates) {
+    BuildLifeStage(page, updates, {0, 100}, {1000, 650});
 
-    Object& categories = Pinned(page.AddChild("Categories"), {0.5F, 0}, {0, 860}, {1000, 420});
+    Object& categories = Pinned(page.AddChild("Categories"), {0.5F, 0}, {0, 775}, {1000, 420});
     for (size_t i = 0; i < Categories.size(); ++i) {
         const CategoryLook& look = Categories[i];
         const int row = i < 5 ? 0 : 1;
@@ -229,6 +233,7 @@ void BuildSubTabs(Object& pages, SubTab& subTab) {
             switcher.healthObjects = {cardObject.Find(std::string("Icon") + look.name), cardObject.Find(std::string("Title") + look.name)};
             switcher.moodObjects = {cardObject.Find(std::string("Icon") + mood.name), cardObject.Find(std::string("Title") + mood.name)};
             subTab.healthMoodSwitcher = &switcher;
+            HealthMoodAdButton(cardObject, switcher).GetObject().rect.Pin({1, 0}, {-(Space::L + 112 + Space::M), Space::L - 8}, {230, 112});
         }
         Widgets::IconButton(cardObject, "CloseButton", "emoji:✖️", Colors::SurfaceAlt, [&subTab] { subTab.Hide(); })
             .GetObject()
@@ -282,7 +287,11 @@ void BuildGameScreens(Scene& scene) {
 
     Object& screens = scene.Root().AddChild("Screens");
     screens.AddComponent<ArtController>().LoadPictures();
-    GameCharacterView& character = screens.AddComponent<GameCharacterView>();
+    UpdateManager& updates = screens.AddComponent<UpdateManager>();
+    updates.colorProfitWorkTime = Colors::Warning;
+    updates.colorBalancePositive = Colors::Success;
+    updates.colorBalanceNegative = Colors::Danger;
+    updates.colorNeutral = Colors::Text;
 
     Object& canvas = Widgets::Screen(scene.Root(), "Canvas", 0);
     Widgets::Box(canvas, "Background", Colors::Background).GetObject().rect.Stretch();
@@ -294,15 +303,19 @@ void BuildGameScreens(Scene& scene) {
     for (const TabLook& look : Tabs) {
         Object& page = Page(pages, look);
         if (std::string(look.name) == "Life") {
-            BuildMainPage(page, subTab, character);
+            BuildMainPage(page, subTab, updates);
+        } else if (std::string(look.name) == "Games") {
+            BuildGamesPage(page);
         } else {
             TitledPage(page, look);
         }
     }
     BuildSubTabs(pages, subTab);
-    BuildStatusBar(canvas, *pages.Find("LifePage"), player, clock, character);
+    BuildStatusBar(canvas, *pages.Find("LifePage"), player, clock, updates);
     BuildTabBar(canvas, pages, tabs);
     BuildGameOverScreens(scene.Root());
+    BuildFinancesScreen(scene.Root());
+    BuildAdScreens(scene.Root());
 }
 
 }  // namespace ll

@@ -31,6 +31,7 @@ public:
     float timeChangeTabFull = 0.3F;
     float imageOffset = 20.0F;
 
+    static constexpr int ShopTab = 0;
     int currentTab = 2;
     bool IsTabChanging() const { return isTabChanging_; }
 

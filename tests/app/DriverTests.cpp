@@ -32,12 +32,12 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(dataDir); }
 
-    // `shell` goes before the command, to set limits for it.
-    Outcome Execute(const std::string& script, const std::string& extra = "", const std::string& shell = "") {
+    // launcher runs the binary (a timeout that kills it, for one).
+    Outcome Execute(const std::string& script, const std::string& extra = "", const std::string& launcher = "") {
         const auto scriptFile = dataDir / "script.txt";
         std::ofstream(scriptFile) << script;
         const auto errFile = dataDir / "stderr.txt";
-        const std::string command = shell + std::string(LL_TEST_BINARY_DIR) + "/app/lifeladder --headless --data-dir " +
+        const std::string command = launcher + std::string(LL_TEST_BINARY_DIR) + "/app/lifeladder --headless --data-dir " +
                                     dataDir.string() + " --clock 2026-03-10T10:00:00 --seed 1 " + extra +
                                     " --script " + scriptFile.string() + " 2>" + errFile.string();
         Outcome run{};
@@ -190,6 +190,54 @@ TEST_F(Driver, ScreenshotDrawsTheFrameIntoAPngOfTheWholeCanvas) {
     const auto big = [&](int at) { return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3]; };
     EXPECT_EQ(big(16), 1080);
     EXPECT_EQ(big(20), 1920);
+}
+
+}  // namespace
+}  // namespace ll
+
+namespace ll {
+namespace {
+
+// A grown-up with money at the roulette table, a chip of 100 on red.
+constexpr const char* kAtTheTable =
+    "call SaveManager.StartNewGame\n"
+    "scene Game\n"
+    "set Player.DateBirth 1990-01-01T00:00:00\n"
+    "set Player.Money 5000\n"
+    "call Roulette.Show\n"
+    "call Roulette.ChangeChip 3\n"
+    "call Roulette.ChangeChoise Red\n";
+
+TEST_F(Driver, TheSameSeedGivesTheSameSpins) {
+    const std::string script = std::string(kAtTheTable) +
+                               "call Roulette.StartRotate\n"
+                               "frames 600\n"
+                               "get Roulette.lastNumber\n"
+                               "get Roulette.lastPayout\n"
+                               "call SlotController.Show\n"
+                               "call SlotController.StartSlot -1\n"
+                               "frames 900\n"
+                               "get SlotController.Result\n"
+                               "get SlotController.SlotWin\n";
+    const Outcome first = Execute(script, "--seed 42");
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    std::filesystem::remove_all(dataDir);
+    std::filesystem::create_directories(dataDir);
+    const Outcome second = Execute(script, "--seed 42");
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    EXPECT_EQ(first.out, second.out);
+    EXPECT_EQ(std::count(first.out.begin(), first.out.end(), '\n'), 5) << first.out;  // the new slot, then four answers
+}
+
+TEST_F(Driver, AKillDuringASpinKeepsTheStakeTakenAndNothingElse) {
+    // The wheel stands still in frames of no time, so the spin is running when the kill comes.
+    const Outcome killed = Execute(std::string(kAtTheTable) + "call Roulette.StartRotate\nframes 2\nframes 100000000 0\n", "",
+                                   "timeout -s KILL 3 ");
+    EXPECT_NE(killed.exitCode, 0);
+    const Outcome after = Execute(
+        "expect-pref \"Save index 0 Money\" 4900\n"
+        "expect-pref \"Save index 0 Roulette sum\" 0\n");
+    EXPECT_EQ(after.exitCode, 0) << after.err << after.out;
 }
 
 }  // namespace

@@ -38,13 +38,18 @@ TEST_F(PossessionTest, AvailabilityToBuyFollowsPriceRentAdsAndTheDrivingCourse) 
 }
 
 TEST_F(PossessionTest, AdGatedPetsWaitForTheirFourthAdWhateverTheMoney) {
-    Item& cat = ItemOf("Cat1");
+    // The ad gate reads this life's counters when the scene opens, as a continued life would have them.
+    const auto continueLifeWithCatAds = [this](int count) {
+        SaveManager::SaveAdsCount("Cat", count);
+        Engine::Get().LoadScene("Game");
+        Frames(1);
+    };
+    continueLifeWithCatAds(3);
     Player::SetMoney(1'000'000);
-    SaveManager::SaveAdsCount("Cat", 3);
-    EXPECT_FALSE(cat.IsAvailableToBuy());
-    SaveManager::SaveAdsCount("Cat", 4);
+    EXPECT_FALSE(ItemOf("Cat1").IsAvailableToBuy());
+    continueLifeWithCatAds(4);
     Player::SetMoney(0);
-    EXPECT_TRUE(cat.IsAvailableToBuy());
+    EXPECT_TRUE(ItemOf("Cat1").IsAvailableToBuy());
     EXPECT_FALSE(ItemOf("Dog1").IsAvailableToBuy()) << "each pet kind counts its own ads";
 }
 

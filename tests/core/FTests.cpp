@@ -49,6 +49,13 @@ TEST(F, CompactMoneyText) {
     for (const auto& [amount, text] : cases) EXPECT_EQ(F::GetString(amount), text) << amount;
 }
 
+TEST(F, SignedMoneyTextSignsOnlyAmountsAboveZero) {
+    EXPECT_EQ(F::GetSignedString('+', 1600), "+1600");
+    EXPECT_EQ(F::GetSignedString('-', 12345), "-12.35K") << "an expense is written as a positive amount with its sign";
+    EXPECT_EQ(F::GetSignedString('+', 0), "0");
+    EXPECT_EQ(F::GetSignedString('+', -500), "-500") << "a negative balance carries its own minus";
+}
+
 TEST(AgeExtension, AgeGroups) {
     EXPECT_EQ(AgeExtension::GetAge(34), Age::Young);
     EXPECT_EQ(AgeExtension::GetAge(35), Age::Adult);

@@ -70,7 +70,7 @@ tap 540 1695
 tap 894 1320   # the tips switch, off
 expect name 940 1320 207 196 184 "the tips switch is off"
 tap 540 1695
-expect game 540 390 255 255 255 "the status bar's card"
+expect game 1010 300 255 255 255 "the status bar's card"
 expect game 470 1890 255 241 236 "the current tab of the tab bar"
 sleep 3
 shot later

@@ -5,6 +5,7 @@
 #include "core/TimeController.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "monetisation/AdsController.h"
 #include "monetisation/PurchaseManager.h"
 #include "saves/GameOver.h"
 #include "shell/LocalizatedText.h"
@@ -80,7 +81,7 @@ TEST_F(GameOverTest, ASecondDeathChangesNothing) {
 }
 
 TEST_F(GameOverTest, OldAgeEndsWithoutRevival) {
-    GameOver::SetResuscitationAds(4);  // even enough ads do not bring back an old life
+    AdsController::SetResuscitationAds(4);  // even enough ads do not bring back an old life
     Screen().Die(DeathType::Age);
     Frames(3);
     EXPECT_TRUE(Shown(View().agePanel));
@@ -88,7 +89,7 @@ TEST_F(GameOverTest, OldAgeEndsWithoutRevival) {
     EXPECT_FALSE(Shown(View().deathField));
     EXPECT_EQ(DeathType(), 4);
     EXPECT_EQ(View().adsLabel->Text(), "0/4");
-    EXPECT_EQ(GameOver::ResuscitationAds(), 4);
+    EXPECT_EQ(AdsController::ResuscitationAds(), 4);
 }
 
 TEST_F(GameOverTest, ADeathTakesTheWarningAlong) {
@@ -102,7 +103,7 @@ TEST_F(GameOverTest, ADeathTakesTheWarningAlong) {
 }
 
 TEST_F(GameOverTest, TheFourthAdRevivesWithThirtyAndTwiceTheBonus) {
-    GameOver::SetResuscitationAds(3);
+    AdsController::SetResuscitationAds(3);
     Player::SetMood(50.0F);
     const int64_t money = Player::Money();
     const int64_t bonus = ItemsController::BonusMoney();
@@ -112,19 +113,19 @@ TEST_F(GameOverTest, TheFourthAdRevivesWithThirtyAndTwiceTheBonus) {
     EXPECT_TRUE(Shown(View().deathField));
     EXPECT_EQ(View().adsLabel->Text(), "3/4");
 
-    GameOver::SetResuscitationAds(4);  // what the ad gate does after a completed ad
+    AdsController::SetResuscitationAds(4);  // what the ad gate does after a completed ad
     Screen().UpdateAdsCount();
     EXPECT_EQ(Player::Health(), 30.0F);
     EXPECT_EQ(Player::Mood(), 80.0F);
     EXPECT_EQ(Player::Money(), money + 2 * bonus);
-    EXPECT_EQ(GameOver::ResuscitationAds(), 0);
+    EXPECT_EQ(AdsController::ResuscitationAds(), 0);
     EXPECT_EQ(DeathType(), 0);
     EXPECT_FALSE(ClockStopped());
     EXPECT_FALSE(Shown(View().deathField));
 }
 
 TEST_F(GameOverTest, TheRevivalOfferRevivesWithAHundredAndFiveTimesTheBonus) {
-    GameOver::SetResuscitationAds(2);
+    AdsController::SetResuscitationAds(2);
     const int64_t money = Player::Money();
     const int64_t bonus = ItemsController::BonusMoney();
     DieOfHealthAndConfirm();
@@ -133,7 +134,7 @@ TEST_F(GameOverTest, TheRevivalOfferRevivesWithAHundredAndFiveTimesTheBonus) {
     EXPECT_EQ(Player::Health(), Player::MaxHealth());
     EXPECT_EQ(Player::Money(), money + 5 * bonus);
     EXPECT_EQ(DeathType(), 0);
-    EXPECT_EQ(GameOver::ResuscitationAds(), 2);  // the ads watched still count at a later death
+    EXPECT_EQ(AdsController::ResuscitationAds(), 2);  // the ads watched still count at a later death
     EXPECT_FALSE(Shown(View().deathField));
     // The life can end again later.
     Player::SetMood(0.0F);

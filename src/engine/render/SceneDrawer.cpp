@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Object.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
@@ -223,6 +224,7 @@ void DrawObject(Renderer& r, Object& object, float parentAlpha, float parentShad
         else if (const auto* toggle = dynamic_cast<const Toggle*>(component.get())) DrawToggle(r, *toggle, placed);
         else if (const auto* slider = dynamic_cast<const Slider*>(component.get())) DrawSlider(r, *slider, placed);
         else if (const auto* field = dynamic_cast<const InputField*>(component.get())) DrawInputField(r, *field, placed);
+        else if (auto* graphic = dynamic_cast<Graphic*>(component.get())) graphic->Draw(r, placed.rect, placed.scale, alpha);
     }
     if (clips) r.PushClip(placed.rect);
     for (const auto& child : object.Children()) {

@@ -5,6 +5,7 @@
 #include "engine/Object.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "monetisation/AdsController.h"
 #include "saves/GameOver.h"
 #include "shell/LocalizatedText.h"
 #include "shell/SceneChangeManager.h"
@@ -23,7 +24,7 @@ void GameOverView::OnEnable() {
     Show(panels.deathField, false);
     if (panels.adsSlider != nullptr) {
         panels.adsSlider->minValue = 0.0F;
-        panels.adsSlider->maxValue = static_cast<float>(GameOver::ResuscitationAdsMax);
+        panels.adsSlider->maxValue = static_cast<float>(AdsController::ResuscitationAdsMax);
     }
     Listen(GameOver::DeathMessageOpened, [this](DeathType type) { ShowDeathMessage(type); });
     Listen(GameOver::DeathMessageClosed, [this] { Show(panels.messagePanel, false); });

@@ -1,6 +1,7 @@
 #include "views/saves/HealthMoodSwitcher.h"
 
 #include "engine/Object.h"
+#include "monetisation/AdsController.h"
 
 namespace ll {
 namespace {
@@ -18,5 +19,7 @@ void HealthMoodSwitcher::Open(Stat stat) {
     ShowAll(moodObjects, stat == Stat::Mood);
     statBuffer = stat;
 }
+
+void HealthMoodSwitcher::ShowAd() { AdsController::ShowAd(statBuffer == Stat::Mood ? AdSource::Mood : AdSource::Health); }
 
 }  // namespace ll

@@ -15,6 +15,8 @@ public:
     std::vector<Object*> moodObjects;
 
     void Open(Stat stat);
+    // The rewarded ad of the statistic shown: health or mood grows by 20.
+    void ShowAd();
     // The statistic last opened.
     Stat statBuffer = Stat::Health;
 };

@@ -1,0 +1,134 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "chance/ChanceData.h"
+#include "chance/CoinShower.h"
+#include "chance/SlotResult.h"
+#include "engine/Event.h"
+#include "engine/Singleton.h"
+#include "foundation/LuckyType.h"
+#include "foundation/SoundClip.h"
+
+namespace ll {
+
+// One symbol on a reel: its height against the centre line (up is positive) and its motion blur.
+struct SlotOne {
+    int symbol = 0;
+    float y = 0.0F;
+    float copyK = 0.0F;
+
+    void SetCopy(float k) { copyK = k; }
+    void Initiate(float k) { copyK = k; }
+    float MainAlpha() const { return 1.0F - 2.0F * copyK; }
+};
+using SlotReel = std::array<SlotOne, 6>;
+
+// The slot machine: a press takes the stake, the outcome is drawn at once from the weighted
+// table, and four reels run and stop one after another on symbols that show it; the payout is
+// the stake times the outcome's multiplier. Lamps, signs and a coin shower decorate a win. The
+// running total and the bonus spins belong to the life. The machine's screen reads what is here
+// and listens to Changed; reels, lamps and coins move every frame.
+class SlotController : public Singleton<SlotController> {
+public:
+    static constexpr const char* TypeName = "SlotController";
+    static constexpr int Reels = 4;
+    static constexpr int Seven = 0;
+    static constexpr float SymbolStep = 140.0F;
+    static constexpr float BonusK = 1.15F;
+    static constexpr int BonusPerAd = 10;
+
+    static inline Event<> SlotEnd;
+    // Anything the machine shows apart from what moves every frame.
+    static inline Event<> Changed;
+
+    void ApplyData(SlotData data);
+    const SlotData& Data() const { return data_; }
+    SoundClip clipRotate, clipStop;
+
+    // The stake for a salary: ten for every 160 of it, plus ten.
+    static int StakeFor(int sumSalary);
+    // The stake's multiple an outcome pays.
+    static int Multiplier(int slotResultType, bool is7);
+    // The sound of an outcome kind; nothing for a lone match.
+    static std::optional<LuckyType> LuckFor(int slotResultType);
+    // Draws the outcome (or takes Results[needVar]) and the four symbols that show it.
+    SlotResult DrawOutcome(int needVar) const;
+
+    // Run-time state.
+    std::array<SlotReel, Reels> reels{};
+    SlotResult Result;
+    bool isSlotActive = false;
+    int bet = 0;
+    float rotateSoundVolume = 1.0F;
+    int lampN = 0;
+    int64_t slotWin = 0;
+    std::vector<bool> lamps;
+    std::array<bool, 3> signs{};
+    bool topFire = false;
+    bool tapCatcher = false;
+    // The lit twins of the start, ad and help buttons.
+    bool startLit = false, adLit = false, helpLit = false;
+    // How far the start and help buttons are pressed in (0 up, -10 fully down).
+    float startPress = 0.0F, helpPress = 0.0F;
+    CoinShower coins;
+
+    static int64_t SlotSumValue() { return Instance().sum_; }
+    static void SetSlotSumValue(int64_t value);
+    static int SlotBonusValue() { return Instance().bonus_; }
+    static void SetSlotBonusValue(int value);
+    bool IsOpen() const;
+    bool isActive() const { return shown_; }
+    bool isActive2() const { return helpShown_; }
+
+    void Show();
+    void Close();
+    void CloseHelp();
+    void PressStartDown();
+    void StartSlot(int needVar);
+    void PressAdDown();
+    void ClickAd();
+    void AdComplete();
+    void PressAdTutor();
+    void PressAskDown();
+    void SpawnCoins(int number, bool needMask);
+
+protected:
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void Update() override;
+
+private:
+    void SetUp();
+    void Pay();
+    void Move(SlotReel& reel, float distance, float speed);
+    void LightOneLamp(int lamp);
+    void SetAllLamps(bool lit);
+    void SetSigns(int lit);
+    void RestartLamps(Sequence sequence);
+    void RestartSigns(Sequence sequence);
+    Sequence Spinning();
+    Sequence Reel(int reel, float runTime);
+    Sequence RotationSound();
+    Sequence LampChase();
+    Sequence LampsForSeven(int slotResultType);
+    Sequence SignsIdle();
+    Sequence SignsForResult(int slotResultType);
+    Sequence Press(float& offset, bool& litTwin);
+    Sequence Shower(int number, bool insideMachine);
+
+    SlotData data_;
+    int64_t sum_ = 0;
+    int bonus_ = 0;
+    bool shown_ = false;
+    bool helpShown_ = false;
+    int reelsStopped_ = 0;
+    int lampsSequence_ = -1;
+    int signsSequence_ = -1;
+    int startPressSequence_ = -1;
+    int helpPressSequence_ = -1;
+};
+
+}  // namespace ll

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace ll {
+
+// Adds the rewarded-ad gate to the game scene, its events to the hub and its values to the console.
+void RegisterMonetisation();
+
+}  // namespace ll

@@ -1,0 +1,52 @@
+#include "views/chance/ChanceWidgets.h"
+
+#include "chance/ChanceFeedback.h"
+#include "engine/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "foundation/LocalizationController.h"
+#include "shell/ShellWidgets.h"
+#include "shell/Theme.h"
+
+namespace ll::ChanceWidgets {
+
+using namespace Theme;
+
+std::string Text(const std::string& key) { return LocalizationController::Loaded() ? LocalizationController::GetText(key) : ""; }
+
+Object& GameScreen(Object& parent, const std::string& name, const std::string& titleKey, Color backdrop,
+                   std::function<void()> onClose) {
+    Object& screen = Widgets::Screen(parent, name, 20);
+    Image& back = Widgets::Box(screen, "Backdrop", backdrop);
+    back.GetObject().rect.Stretch();
+    // Nothing below the game takes a tap while it is open.
+    back.raycastTarget = true;
+    Label& title = Widgets::KeyText(screen, "Title", titleKey, Type::Title, Colors::Accent, Align::Left, true);
+    title.GetObject().rect.Pin({0, 0}, {Space::ScreenMargin, 30}, {760, 110});
+    title.GetObject().rect.pivot = {0, 0};
+    Object& close = Widgets::IconButton(screen, "CloseButton", "emoji:✖️", Colors::SurfaceAlt, [onClose = std::move(onClose)] {
+                        ChanceFeedback::Back();
+                        onClose();
+                    }).GetObject();
+    close.rect.Pin({1, 0}, {-Space::ScreenMargin, 30}, {112, 112});
+    close.rect.pivot = {1, 0};
+    screen.SetActive(false);
+    return screen;
+}
+
+Label& ValueBox(Object& parent, const std::string& name, const std::string& captionKey, Vec2 at, Vec2 size, Color frame) {
+    Image& box = Widgets::Box(parent, name, Color::Hex(0x24120A), Radius::Medium);
+    box.outlineWidth = 4.0F;
+    box.outlineColor = frame;
+    Object& object = box.GetObject();
+    object.rect.Pin({0, 0}, at, size);
+    object.rect.pivot = {0, 0};
+    Label& caption = Widgets::KeyText(object, "Caption", captionKey, Type::Small, frame, Align::Center, true);
+    caption.GetObject().rect.Stretch(Space::S, Space::XS, Space::S, size.y * 0.5F);
+    Label& value = Widgets::Text(object, "Value", "", Type::Heading, Colors::TextOnColor, Align::Center, true);
+    value.GetObject().rect.Stretch(Space::S, size.y * 0.42F, Space::S, Space::XS);
+    return value;
+}
+
+}  // namespace ll::ChanceWidgets

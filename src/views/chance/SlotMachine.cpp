@@ -1,0 +1,290 @@
+#include "views/chance/SlotMachine.h"
+
+#include <string>
+
+#include "chance/SlotController.h"
+#include "foundation/F.h"
+#include "engine/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Mask.h"
+#include "shell/BackController.h"
+#include "shell/ShellWidgets.h"
+#include "shell/Theme.h"
+#include "views/chance/ChanceWidgets.h"
+#include "views/chance/CoinShowerView.h"
+#include "views/chance/SlotSpecialNumber.h"
+#include "views/chance/WrapperScaler.h"
+
+namespace ll {
+namespace {
+
+using namespace Theme;
+
+constexpr Color kBackdrop = Color::Hex(0x2A0E3F);
+constexpr Color kCabinet = Color::Hex(0xB71C1C);
+constexpr Color kCabinetDeep = Color::Hex(0x7F1010);
+constexpr Color kGold = Color::Hex(0xE9B949);
+constexpr Color kDark = Color::Hex(0x3B0A0A);
+constexpr Color kLampOff = Color::Hex(0x5A1A1A);
+constexpr Color kLampOn = Color::Hex(0xFFD54F);
+constexpr Color kFire = Color::Hex(0xFF6F00);
+constexpr Color kReelFace = Color::Hex(0xFFF8EE);
+// Symbol 0 is the seven.
+constexpr std::array<const char*, 6> kSymbols{"emoji:7️⃣", "emoji:🍒", "emoji:🍋", "emoji:🔔", "emoji:🍇", "emoji:💎"};
+
+constexpr Rect kCabinetRect{50, 170, 980, 1560};
+constexpr float kWindowTop = 250.0F;
+constexpr float kWindowH = 520.0F;
+constexpr float kReelW = 195.0F;
+constexpr float kSymbolSize = 128.0F;
+constexpr float kCopyShift = 34.0F;
+constexpr float kTrayH = 120.0F;
+constexpr float kStartTop = 1230.0F;
+constexpr float kHelpTop = 30.0F;
+
+Object& At(Object& object, Vec2 anchor, Vec2 offset, Vec2 size) {
+    object.rect.Pin(anchor, offset, size);
+    return object;
+}
+
+Object& TopLeft(Object& object, Vec2 offset, Vec2 size) {
+    object.rect.Pin({0, 0}, offset, size);
+    object.rect.pivot = {0, 0};
+    return object;
+}
+
+void BuildReels(Object& cabinet, SlotMachine& view) {
+    Image& window = Widgets::Box(cabinet, "ReelWindow", kGold, Radius::Medium, true);
+    TopLeft(window.GetObject(), {40, kWindowTop}, {900, kWindowH});
+    for (int k = 0; k < SlotController::Reels; ++k) {
+        Image& face = Widgets::Box(window.GetObject(), "Reel" + std::to_string(k + 1), kReelFace, Radius::Small);
+        Object& reel = TopLeft(face.GetObject(), {22.0F + static_cast<float>(k) * (kReelW + 19.0F), 12}, {kReelW, kWindowH - 24});
+        reel.AddComponent<Mask>();
+        for (int s = 0; s < 6; ++s) {
+            Object& symbol = At(reel.AddChild("Symbol" + std::to_string(s)), {0.5F, 0.5F}, {0, 0}, {kSymbolSize, kSymbolSize});
+            SlotMachine::SymbolLook& look = view.reels[static_cast<size_t>(k)][static_cast<size_t>(s)];
+            for (int c = 0; c < 2; ++c) {
+                Image& copy = Widgets::Picture(symbol, "Copy" + std::to_string(c), kSymbols[static_cast<size_t>(s)]);
+                copy.GetObject().rect.Stretch(0, c == 0 ? -kCopyShift : kCopyShift, 0, c == 0 ? kCopyShift : -kCopyShift);
+                look.copies[static_cast<size_t>(c)] = &copy;
+            }
+            look.main = &Widgets::Picture(symbol, "Main", kSymbols[static_cast<size_t>(s)]);
+            look.main->GetObject().rect.Stretch();
+            look.object = &symbol;
+        }
+        // A soft shade at the reel's top and bottom, as on a drum.
+        for (int edge = 0; edge < 2; ++edge) {
+            Image& shade = Widgets::Box(reel, edge == 0 ? "ShadeTop" : "ShadeBottom", Color::Hex(0x3B0A0A, 0.18F));
+            At(shade.GetObject(), {0.5F, edge == 0 ? 0.0F : 1.0F}, {0, 0}, {kReelW, 70});
+            shade.GetObject().rect.pivot = {0.5F, edge == 0 ? 0.0F : 1.0F};
+        }
+    }
+    Image& line = Widgets::Box(window.GetObject(), "CentreLine", Color::Hex(0xE53935, 0.55F));
+    At(line.GetObject(), {0.5F, 0.5F}, {0, 0}, {880, 6});
+}
+
+void BuildLampsAndSigns(Object& cabinet, SlotMachine& view, int lamps) {
+    Image& sign = Widgets::Box(cabinet, "TopSign", kDark, Radius::Large);
+    sign.outlineWidth = 6.0F;
+    sign.outlineColor = kGold;
+    TopLeft(sign.GetObject(), {60, 28}, {860, 150});
+    view.topSign = &sign;
+    Widgets::KeyText(sign.GetObject(), "Title", "chance_slot_sign", Type::Display, kGold, Align::Center, true)
+        .GetObject()
+        .rect.Stretch(140, 0, 140, 0);
+    Object& fire = sign.GetObject().AddChild("Fire");
+    fire.rect.Stretch();
+    for (int side = 0; side < 2; ++side) {
+        At(Widgets::Picture(fire, side == 0 ? "Left" : "Right", "emoji:🔥").GetObject(), {side == 0 ? 0.0F : 1.0F, 0.5F},
+           {side == 0 ? 75.0F : -75.0F, 0}, {110, 110});
+    }
+    fire.SetActive(false);
+    view.topFire = &fire;
+
+    for (int i = 0; i < lamps; ++i) {
+        Image& lamp = Widgets::Box(cabinet, "Lamp" + std::to_string(i), kLampOff, Radius::Pill);
+        const float x = 70.0F + static_cast<float>(i) * (840.0F / static_cast<float>(std::max(1, lamps - 1)));
+        At(lamp.GetObject(), {0, 0}, {x, 214}, {34, 34});
+        view.lamps.push_back(&lamp);
+    }
+
+    for (int s = 0; s < 3; ++s) {
+        Image& pill = Widgets::Box(cabinet, "Sign" + std::to_string(s + 2), kLampOff, Radius::Pill);
+        TopLeft(pill.GetObject(), {115.0F + static_cast<float>(s) * 270.0F, kWindowTop + kWindowH + 30}, {210, 96});
+        Label& text = Widgets::Text(pill.GetObject(), "Label", "x" + std::to_string(s + 2), Type::Heading, Colors::TextMuted,
+                                    Align::Center, true);
+        text.GetObject().rect.Stretch();
+        view.signs[static_cast<size_t>(s)] = &pill;
+        view.signTexts[static_cast<size_t>(s)] = &text;
+    }
+}
+
+SlotSpecialNumber& Display(Object& cabinet, const std::string& name, const std::string& captionKey, float x) {
+    Label& caption = Widgets::KeyText(cabinet, name + "Caption", captionKey, Type::Small, kGold, Align::Center, true);
+    TopLeft(caption.GetObject(), {x, 930}, {280, 44});
+    Image& box = Widgets::Box(cabinet, name, Color::Hex(0x120606), Radius::Small);
+    box.outlineWidth = 4.0F;
+    box.outlineColor = kGold;
+    TopLeft(box.GetObject(), {x, 978}, {280, 110});
+    return BuildSlotSpecialNumber(box.GetObject(), 5);
+}
+
+// A button with its lit twin on top, both moved together by the press animation.
+SlotMachine::PressedButton TwinButton(Object& parent, const std::string& name, const std::string& key, Color fill, Color lit,
+                                      Rect place, std::function<void()> onPress) {
+    SlotMachine::PressedButton twin;
+    for (int i = 0; i < 2; ++i) {
+        Button& button = Widgets::TextButton(parent, i == 0 ? name : name + "Lit", key, i == 0 ? fill : lit,
+                                             i == 0 ? Colors::TextOnColor : kDark, onPress);
+        TopLeft(button.GetObject(), {place.x, place.y}, {place.w, place.h});
+        (i == 0 ? twin.button : twin.lit) = &button.GetObject();
+    }
+    twin.lit->SetActive(false);
+    return twin;
+}
+
+void BuildHelp(Object& screen, SlotMachine& view) {
+    Object& help = Widgets::Modal(screen, "HelpPanel", {940, 1260});
+    Object& card = *help.Child("Card");
+    Widgets::KeyText(card, "Title", "chance_slot_help_title", Type::Heading, Colors::Text, Align::Center, true)
+        .GetObject()
+        .rect.Pin({0.5F, 0}, {0, 50}, {800, 80});
+    Widgets::KeyText(card, "Text", "chance_slot_help_text", Type::Caption, Colors::TextMuted, Align::Center)
+        .GetObject()
+        .rect.Pin({0.5F, 0}, {0, 170}, {840, 150});
+    struct Row {
+        int matching;
+        bool seven;
+    };
+    constexpr std::array<Row, 6> rows{{{4, true}, {4, false}, {3, true}, {3, false}, {2, true}, {2, false}}};
+    for (size_t i = 0; i < rows.size(); ++i) {
+        Object& row = At(card.AddChild("Row" + std::to_string(i)), {0.5F, 0}, {0, 360.0F + static_cast<float>(i) * 106.0F}, {780, 96});
+        for (int s = 0; s < rows[i].matching; ++s) {
+            At(Widgets::Picture(row, "Symbol" + std::to_string(s), rows[i].seven ? kSymbols[0] : kSymbols[3]).GetObject(), {0, 0.5F},
+               {50.0F + static_cast<float>(s) * 100.0F, 0}, {84, 84});
+        }
+        Label& pays = Widgets::Text(row, "Pays", "x" + std::to_string(SlotController::Multiplier(rows[i].matching, rows[i].seven)),
+                                    Type::Heading, Colors::PrimaryDark, Align::Right, true);
+        At(pays.GetObject(), {1, 0.5F}, {-80, 0}, {200, 90});
+    }
+    Button& close = Widgets::TextButton(card, "CloseHelp", "chance_ok", Colors::Primary, Colors::TextOnColor,
+                                        [] { SlotController::Instance().CloseHelp(); });
+    At(close.GetObject(), {0.5F, 1}, {0, -Space::L}, {480, Size::ButtonHeight});
+    view.help = &help;
+}
+
+}  // namespace
+
+void SlotMachine::OnEnable() {
+    Listen(SlotController::Changed, [this] { Refresh(); });
+    Listen(BackController::Closing(BackController::Step::SlotHelp), [] { SlotController::Instance().CloseHelp(); });
+    Listen(BackController::Closing(BackController::Step::Slot), [] { SlotController::Instance().Close(); });
+    Refresh();
+}
+
+void SlotMachine::Refresh() {
+    const SlotController& machine = SlotController::Instance();
+    const bool open = machine.IsOpen();
+    if (openButton != nullptr) openButton->SetActive(open);
+    if (openButtonDisabled != nullptr) openButtonDisabled->SetActive(!open);
+    if (field == nullptr) return;
+    field->SetActive(machine.isActive());
+    if (!machine.isActive()) return;
+    help->SetActive(machine.isActive2());
+    tapCatcher->SetActive(machine.tapCatcher);
+    slotWin->SetValue(machine.slotWin);
+    slotSum->SetValue(SlotController::SlotSumValue());
+    slotBonus->SetValue(SlotController::SlotBonusValue());
+    for (Label* stake : stakes) stake->SetText(F::GetString(machine.bet));
+    for (auto [twin, lit] : {std::pair{&start, machine.startLit}, std::pair{&ad, machine.adLit}, std::pair{&ask, machine.helpLit}}) {
+        twin->button->SetActive(!lit);
+        twin->lit->SetActive(lit);
+    }
+}
+
+void SlotMachine::Update() {
+    if (field == nullptr || !field->ActiveSelf()) return;
+    const SlotController& machine = SlotController::Instance();
+    for (size_t k = 0; k < reels.size(); ++k) {
+        for (size_t s = 0; s < reels[k].size(); ++s) {
+            const SlotOne& one = machine.reels[k][s];
+            SymbolLook& look = reels[k][s];
+            look.object->rect.position.y = -one.y;
+            look.main->color.a = one.MainAlpha();
+            for (Image* copy : look.copies) copy->color.a = one.copyK;
+        }
+    }
+    for (size_t i = 0; i < lamps.size() && i < machine.lamps.size(); ++i) lamps[i]->color = machine.lamps[i] ? kLampOn : kLampOff;
+    for (size_t s = 0; s < signs.size(); ++s) {
+        signs[s]->color = machine.signs[s] ? kLampOn : kLampOff;
+        signTexts[s]->color = machine.signs[s] ? kDark : Colors::TextMuted;
+    }
+    topFire->SetActive(machine.topFire);
+    topSign->color = machine.topFire ? kFire : kDark;
+    // A press sinks the button: the machine's offsets count down, the canvas counts down the screen.
+    for (Object* pressed : {start.button, start.lit}) pressed->rect.position.y = kStartTop - machine.startPress;
+    for (Object* pressed : {ask.button, ask.lit}) pressed->rect.position.y = kHelpTop - machine.helpPress;
+}
+
+SlotMachine& BuildSlotMachine(Object& parent) {
+    SlotController& machine = SlotController::Instance();
+    SlotMachine& view = parent.AddComponent<SlotMachine>();
+    Object& screen = ChanceWidgets::GameScreen(parent, "SlotMachine", "chance_slot_title", kBackdrop,
+                                               [] { SlotController::Instance().Close(); });
+    view.field = &screen;
+    view.ask = TwinButton(screen, "HelpButton", "chance_help", Colors::Secondary, kLampOn, {748, kHelpTop, 170, 112},
+                          [] { SlotController::Instance().PressAskDown(); });
+
+    Image& cabinetBox = Widgets::Box(screen, "Cabinet", kCabinet, Radius::Large, true);
+    cabinetBox.outlineWidth = 10.0F;
+    cabinetBox.outlineColor = kGold;
+    Object& cabinet = TopLeft(cabinetBox.GetObject(), {kCabinetRect.x, kCabinetRect.y}, {kCabinetRect.w, kCabinetRect.h});
+    // Shrinks about its top middle, so it stays centred under the title.
+    cabinet.rect.pivot = {0.5F, 0};
+    cabinet.rect.position.x = kCabinetRect.x + kCabinetRect.w * 0.5F;
+    WrapperScaler& scaler = screen.AddComponent<WrapperScaler>();
+    scaler.frame = &cabinet;
+    // The game's canvas is 9:16; only a screen wider than that shrinks the machine.
+    scaler.referenceAspect = 0.6F;
+
+    BuildLampsAndSigns(cabinet, view, static_cast<int>(machine.lamps.size()));
+    BuildReels(cabinet, view);
+    view.slotWin = &Display(cabinet, "SlotWin", "chance_last_win", 40);
+    view.slotSum = &Display(cabinet, "SlotSum", "chance_total", 350);
+    view.slotBonus = &Display(cabinet, "SlotBonus", "chance_bonus_spins", 660);
+
+    Label& stakeCaption = Widgets::KeyText(cabinet, "StakeCaption", "chance_stake", Type::Caption, kGold, Align::Right, true);
+    TopLeft(stakeCaption.GetObject(), {40, 1130}, {420, 60});
+    view.stakes[0] = &Widgets::Text(cabinet, "Stake", "", Type::Heading, Colors::TextOnColor, Align::Left, true);
+    TopLeft(view.stakes[0]->GetObject(), {480, 1124}, {300, 70});
+
+    view.start = TwinButton(cabinet, "StartButton", "chance_spin", Colors::Primary, kLampOn, {40, kStartTop, 560, 170},
+                            [] { SlotController::Instance().PressStartDown(); });
+    view.stakes[1] = &Widgets::Text(*view.start.button, "Stake", "", Type::Small, Colors::TextOnColor, Align::Center, true);
+    At(view.stakes[1]->GetObject(), {0.5F, 1}, {0, -6}, {300, 40});
+    view.ad = TwinButton(cabinet, "AdButton", "chance_bonus_ad", Colors::Secondary, kLampOn, {630, kStartTop, 310, 170},
+                         [] { SlotController::Instance().PressAdDown(); });
+    for (Object* button : {view.ad.button, view.ad.lit}) {
+        At(Widgets::Picture(*button, "Icon", "emoji:📺").GetObject(), {0, 0.5F}, {50, 0}, {64, 64});
+        button->Child("Label")->rect.Stretch(90, 0, Space::S, 0);
+    }
+    Image& tray = Widgets::Box(cabinet, "Tray", kCabinetDeep, Radius::Medium);
+    At(tray.GetObject(), {0.5F, 1}, {0, -12}, {940, kTrayH});
+
+    BuildHelp(screen, view);
+    Image& catcher = Widgets::Box(screen, "TapCatcher", Color::Clear());
+    catcher.GetObject().rect.Stretch();
+    catcher.raycastTarget = true;
+    catcher.GetObject().SetActive(false);
+    view.tapCatcher = &catcher.GetObject();
+
+    // The shower falls over both games and the tab bar: on a canvas of its own above them.
+    Object& coinsScreen = Widgets::Screen(parent, "CoinShower", 30);
+    coinsScreen.AddComponent<CoinShowerView>().machineArea = kCabinetRect;
+    machine.coins.SetStage({540, 420}, kCabinetRect.y + kCabinetRect.h - kTrayH * 0.5F, 1920, 0, 1080);
+    return view;
+}
+
+}  // namespace ll

@@ -1,0 +1,107 @@
+#include "views/core/LifeStage.h"
+
+#include <string>
+
+#include "engine/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "shell/CharacterFigure.h"
+#include "shell/ShellWidgets.h"
+#include "shell/Theme.h"
+#include "views/catalogue/FinancesTab.h"
+#include "views/core/ManualCharacterController.h"
+#include "views/core/UpdateManager.h"
+
+namespace ll {
+namespace {
+
+using namespace Theme;
+
+Image& Prop(Object& parent, const std::string& name, Vec2 anchor, Vec2 offset, Vec2 size) {
+    Image& image = Widgets::Picture(parent, name, "");
+    image.GetObject().rect.Pin(anchor, offset, size);
+    image.GetObject().SetActive(false);
+    return image;
+}
+
+// A little thing a pet keeps beside it, drawn small at its side.
+Object& PetThing(Image& pet, const std::string& name, const char* picture, Vec2 offset) {
+    Object& thing = Widgets::Picture(pet.GetObject(), name, picture).GetObject();
+    thing.rect.Pin({0.5F, 1}, offset, {64, 64});
+    return thing;
+}
+
+}  // namespace
+
+void BuildLifeStage(Object& page, UpdateManager& manager, Vec2 at, Vec2 size) {
+    Image& stage = Widgets::Box(page, "Stage", Colors::BackgroundDeep, Radius::Large);
+    Object& stageObject = stage.GetObject();
+    stageObject.rect.Pin({0.5F, 0}, at, size);
+
+    // Sky glow and the ground everything stands on.
+    Image& glow = Widgets::Box(stageObject, "Glow", Colors::Accent.WithAlpha(0.28F), Radius::Pill);
+    glow.GetObject().rect.Pin({0.5F, 0}, {0, 30}, {520, 520});
+    Image& ground = Widgets::Box(stageObject, "Ground", Colors::Secondary.WithAlpha(0.18F), Radius::Pill);
+    ground.GetObject().rect.Pin({0.5F, 1}, {0, -18}, {size.x - 80, 110});
+
+    // Back to front: the home, the family, the character, then what stands before them.
+    manager.homes.push_back(&Prop(stageObject, "Home", {0, 1}, {36, -70}, {420, 420}));
+
+    // The meal on a bar table behind the car; the table comes and goes with the meal.
+    Image& food = Prop(stageObject, "Food", {1, 1}, {-85, -330}, {120, 120});
+    Image& table = Widgets::Box(food.GetObject(), "Table", Colors::Surface, Radius::Pill, true);
+    table.GetObject().rect.Pin({0.5F, 1}, {0, 34}, {170, 40});
+    Image& leg = Widgets::Box(food.GetObject(), "TableLeg", Colors::Outline, Radius::Small);
+    leg.GetObject().rect.Pin({0.5F, 1}, {0, 280}, {18, 250});
+    leg.GetObject().SetAsFirstSibling();
+    manager.foods.push_back(&food);
+
+    manager.families.push_back(&Prop(stageObject, "Family", {0.5F, 1}, {-250, -60}, {230, 230}));
+
+    CharacterPreview preview = MakeCharacterFigure(stageObject, "Character", size.y - 80);
+    Object& figure = *preview.body->GetObject().Parent();
+    figure.rect.Pin({0.5F, 1}, {10, -40}, figure.rect.size);
+    ManualCharacterController& character = figure.AddComponent<ManualCharacterController>();
+    character.figure = preview;
+    manager.characters.push_back(&character);
+
+    manager.cars.push_back(&Prop(stageObject, "Car", {1, 1}, {-24, -24}, {270, 270}));
+    Image& cat = Prop(stageObject, "Cat", {0.5F, 1}, {-165, -24}, {130, 130});
+    manager.cats.push_back(&cat);
+    manager.catObjects = {&PetThing(cat, "Yarn", "emoji:🧶", {-80, 0}), &PetThing(cat, "Bowl", "emoji:🐟", {70, 0})};
+    Image& dog = Prop(stageObject, "Dog", {0.5F, 1}, {185, -24}, {150, 150});
+    manager.dogs.push_back(&dog);
+    manager.dogObjects = {&PetThing(dog, "Bone", "emoji:🦴", {90, 0}), &PetThing(dog, "Ball", "emoji:🎾", {-80, 0})};
+}
+
+void BuildMoneyFigures(Object& bar, UpdateManager& manager, Vec2 at, Vec2 size) {
+    Image& back = Widgets::Box(bar, "MoneyFigures", Colors::SurfaceAlt, Radius::Pill);
+    Object& row = back.GetObject();
+    row.rect.Pin({0, 0}, at, size);
+    row.AddComponent<Button>(&FinancesTab::Open);
+    struct Figure {
+        const char* name;
+        const char* icon;
+        const char* key;
+        Label* UpdateManager::*text;
+    };
+    constexpr Figure figures[] = {{"Income", "emoji:📈", "StatusIncome", &UpdateManager::incomeText},
+                                  {"Expenses", "emoji:📉", "StatusExpenses", &UpdateManager::expensesText},
+                                  {"Balance", "emoji:⚖️", "StatusBalance", &UpdateManager::balanceText}};
+    const float cell = size.x / 3.0F;
+    for (size_t i = 0; i < std::size(figures); ++i) {
+        const Figure& figure = figures[i];
+        Object& slot = row.AddChild(figure.name);
+        slot.rect.Pin({0, 0}, {cell * static_cast<float>(i), 0}, {cell, size.y});
+        Widgets::Picture(slot, "Icon", figure.icon).GetObject().rect.Pin({0, 0.5F}, {Space::M, 0}, {52, 52});
+        Widgets::KeyText(slot, "Label", figure.key, Type::Small, Colors::TextMuted, Align::Left)
+            .GetObject()
+            .rect.Pin({0, 0}, {Space::M + 60, 4}, {cell - 96, 34});
+        Label& value = Widgets::Text(slot, "Value", "0", Type::Caption, Colors::Text, Align::Left, true);
+        value.GetObject().rect.Pin({0, 0}, {Space::M + 60, 34}, {cell - 96, 44});
+        manager.*figure.text = &value;
+    }
+}
+
+}  // namespace ll

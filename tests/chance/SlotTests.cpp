@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "ChanceFixture.h"
+#include "foundation/EventManager.h"
+#include "shell/BackController.h"
+#include "foundation/SaveManager.h"
+
+namespace ll::testing {
+namespace {
+
+TEST(SlotStakeTest, TenForEvery160OfSalaryPlusTen) {
+    EXPECT_EQ(SlotController::StakeFor(0), 10);
+    EXPECT_EQ(SlotController::StakeFor(1599), 100);
+    EXPECT_EQ(SlotController::StakeFor(1600), 110);
+}
+
+class SlotTest : public ChanceTest {};
+
+TEST_F(SlotTest, EveryOutcomeKindShowsItsSymbols) {
+    const auto& results = Machine().Data().results;
+    for (int i = 0; i < static_cast<int>(results.size()); ++i) {
+        for (int draw = 0; draw < 50; ++draw) {
+            const SlotResult result = Machine().DrawOutcome(i);
+            ASSERT_EQ(result.v.size(), 4U);
+            const int kind = result.slotResultType;
+            std::map<int, int> counts;
+            for (int symbol : result.v) ++counts[symbol];
+            if (kind < 2) {
+                EXPECT_EQ(counts.size(), 4U) << result.key;
+                continue;
+            }
+            const auto matching = std::max_element(counts.begin(), counts.end(), [](auto a, auto b) { return a.second < b.second; });
+            EXPECT_EQ(matching->second, kind) << result.key;
+            EXPECT_EQ(counts.size(), static_cast<size_t>(1 + 4 - kind)) << result.key;
+            EXPECT_EQ(matching->first == SlotController::Seven, result.is7) << result.key;
+        }
+    }
+}
+
+class SlotPayoutTest : public SlotTest {
+protected:
+    int Outcome(int kind, bool seven) {
+        const auto& results = Machine().Data().results;
+        for (size_t i = 0; i < results.size(); ++i) {
+            if (results[i].slotResultType == kind && results[i].is7 == seven) return static_cast<int>(i);
+        }
+        throw std::runtime_error("no such outcome");
+    }
+    void Spin(int outcome, int stake) {
+        Machine().Show();
+        Machine().bet = stake;
+        Machine().StartSlot(outcome);
+        SlotToEnd();
+    }
+};
+
+TEST_F(SlotPayoutTest, EachKindPaysItsMultipleRaisedByThePremiumStudy) {
+    struct Case {
+        int kind;
+        bool seven;
+        int64_t paid;
+    };
+    const Case cases[] = {{0, false, 0}, {2, false, 120}, {2, true, 240}, {3, false, 240}, {3, true, 480}, {4, false, 480}, {4, true, 600}};
+    for (const Case& c : cases) {
+        const int64_t before = Player::Money();
+        Spin(Outcome(c.kind, c.seven), 100);
+        EXPECT_EQ(Machine().slotWin, c.paid) << c.kind << c.seven;
+        EXPECT_EQ(Player::Money(), before - 100 + c.paid) << c.kind << c.seven;
+    }
+}
+
+TEST_F(SlotPayoutTest, ABonusSpinRaisesAPairTo138AndANothingStillUsesOneUp) {
+    SlotController::SetSlotBonusValue(2);
+    Spin(Outcome(2, false), 100);
+    EXPECT_EQ(Machine().slotWin, 138);
+    EXPECT_EQ(SlotController::SlotBonusValue(), 1);
+    Spin(Outcome(0, false), 100);
+    EXPECT_EQ(Machine().slotWin, 0);
+    EXPECT_EQ(SlotController::SlotBonusValue(), 0);
+    EXPECT_EQ(SaveManager::LoadSlotSum(), 138);
+    EXPECT_EQ(SaveManager::LoadSlotBonus(), 0);
+}
+
+TEST_F(SlotPayoutTest, NothingIsPaidBeforeTheFourthReelStands) {
+    Machine().Show();
+    const int64_t staked = Player::Money() - Machine().bet;
+    Machine().StartSlot(Outcome(4, true));
+    EXPECT_EQ(SaveManager::LoadPlayerMoney(), staked);
+    while (Player::Money() == staked && Machine().isSlotActive) {
+        Frames(1);
+        if (Player::Money() != staked) {
+            for (size_t k = 0; k < 4; ++k) EXPECT_FLOAT_EQ(Machine().reels[k][static_cast<size_t>(Machine().Result.v[k])].y, 0.0F);
+        }
+    }
+    EXPECT_GT(Player::Money(), staked);
+    EXPECT_EQ(SaveManager::LoadPlayerMoney(), Player::Money());
+}
+
+TEST_F(SlotPayoutTest, APressWithoutMoneyForTheStakeChangesNothing) {
+    Machine().Show();
+    Player::SetMoney(Machine().bet - 1);
+    Machine().PressStartDown();
+    Frames(5);
+    EXPECT_FALSE(Machine().isSlotActive);
+    EXPECT_EQ(Player::Money(), Machine().bet - 1);
+    EXPECT_LT(Machine().startPress, 0.0F);
+}
+
+TEST_F(SlotPayoutTest, TheMachineStaysOpenWhileItSpins) {
+    Machine().Show();
+    Machine().StartSlot(-1);
+    Machine().Close();
+    EXPECT_TRUE(Machine().isActive());
+    SlotToEnd();
+    Machine().Close();
+    EXPECT_FALSE(Machine().isActive());
+}
+
+TEST_F(SlotPayoutTest, FourSevensBlinkTheX4SignAndFlashTheFire) {
+    Spin(Outcome(4, true), 100);
+    bool fire = false, x4 = false;
+    for (int i = 0; i < 120; ++i) {
+        Frames(1);
+        fire = fire || Machine().topFire;
+        x4 = x4 || (Machine().signs[2] && !Machine().signs[0]);
+    }
+    EXPECT_TRUE(fire);
+    EXPECT_TRUE(x4);
+}
+
+TEST_F(SlotTest, CoinsFallOntoTheFloorAndAreGoneFiveSecondsLater) {
+    Machine().SpawnCoins(70, false);
+    Frames(120);
+    ASSERT_EQ(Machine().coins.Count(), 70U);
+    for (size_t i = 0; i < Machine().coins.Count(); ++i) EXPECT_LT(Machine().coins.Pose(i).position.y, 1920.0F);
+    Frames(300);
+    EXPECT_EQ(Machine().coins.Count(), 0U);
+}
+
+}  // namespace
+}  // namespace ll::testing
+
+namespace ll::testing {
+namespace {
+
+TEST_F(SlotTest, AnAdWatchedForOneGameGivesThatGameItsBonusSpins) {
+    EventManager::AdCompleted.Raise(AdSource::Slot);
+    EXPECT_EQ(SlotController::SlotBonusValue(), 10);
+    EXPECT_EQ(Roulette::RouletteBonusValue(), 0);
+    EventManager::AdCompleted.Raise(AdSource::Roulette);
+    EXPECT_EQ(Roulette::RouletteBonusValue(), 10);
+    EXPECT_EQ(SlotController::SlotBonusValue(), 10);
+}
+
+TEST_F(SlotTest, TheBackButtonClosesTheHelpFirstThenTheMachine) {
+    Machine().Show();
+    Machine().PressAskDown();
+    BackController::Closing(BackController::Step::SlotHelp).Raise();
+    EXPECT_FALSE(Machine().isActive2());
+    EXPECT_TRUE(Machine().isActive());
+    BackController::OpenSubTab();
+    EXPECT_FALSE(Machine().isActive());
+}
+
+}  // namespace
+}  // namespace ll::testing
