@@ -1,24 +1,33 @@
 #include "app/LaunchOptions.h"
 
-#include <charconv>
 #include <stdexcept>
+
+#include "app/OptionWords.h"
 
 namespace ll {
 
 const char* LaunchOptions::Usage() {
     return "usage: lifeladder [--headless --script FILE|-] [--data-dir DIR] [--seed N] "
-           "[--clock YYYY-MM-DDTHH:MM:SS] [--log] [--editor]";
+           "[--clock YYYY-MM-DDTHH:MM:SS] [--log] [--editor]\n"
+           "       lifeladder simulate [--help] [OPTIONS]   plays many lives headless (see its --help)\n"
+           "       lifeladder --help | --version\n"
+           "Without --headless the game opens its window. --headless runs the script's commands, one a line\n"
+           "('-' reads standard input). --data-dir keeps the lives in DIR; --seed fixes the random source;\n"
+           "--clock sets the device clock; --log echoes the game's log; --editor runs the kit as in the editor.";
 }
 
 LaunchOptions LaunchOptions::Parse(const std::vector<std::string>& args) {
     LaunchOptions options;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        const auto value = [&]() -> const std::string& {
-            if (i + 1 >= args.size()) throw std::invalid_argument(arg + " needs a value");
-            return args[++i];
-        };
-        if (arg == "--headless") {
+        const auto value = [&]() -> const std::string& { return OptionValue(args, i); };
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+            return options;
+        } else if (arg == "--version") {
+            options.version = true;
+            return options;
+        } else if (arg == "--headless") {
             options.headless = true;
         } else if (arg == "--log") {
             options.log = true;
@@ -29,13 +38,7 @@ LaunchOptions LaunchOptions::Parse(const std::vector<std::string>& args) {
         } else if (arg == "--script") {
             options.script = value();
         } else if (arg == "--seed") {
-            const std::string& text = value();
-            uint64_t seed = 0;
-            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
-            if (error != std::errc() || end != text.data() + text.size()) {
-                throw std::invalid_argument("--seed takes a whole number, not '" + text + "'");
-            }
-            options.seed = seed;
+            options.seed = WholeNumber<uint64_t>(arg, value());
         } else if (arg == "--clock") {
             const std::string& text = value();
             options.clock = DateTime::Parse(text);

@@ -11,6 +11,8 @@ namespace ll {
 
 // What the command line asked for.
 struct LaunchOptions {
+    bool help = false;
+    bool version = false;
     bool headless = false;
     std::optional<std::filesystem::path> dataDir;
     std::optional<uint64_t> seed;

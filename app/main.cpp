@@ -6,8 +6,10 @@
 #include "app/HeadlessDriver.h"
 #include "app/LaunchOptions.h"
 #include "app/ScreenshotCommand.h"
+#include "app/simulation/SimulateCommand.h"
 #include "app/WindowLoop.h"
 #include "engine/Engine.h"
+#include "platform/BuildInfo.h"
 #include "platform/PreferencesStore.h"
 
 namespace {
@@ -18,12 +20,25 @@ constexpr int kStoreFailed = 3;
 
 int main(int argc, char** argv) {
     using namespace ll;
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && args.front() == "simulate") {
+        return RunSimulate(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);
+    }
     LaunchOptions options;
     try {
-        options = LaunchOptions::Parse(std::vector<std::string>(argv + 1, argv + argc));
+        options = LaunchOptions::Parse(args);
     } catch (const std::invalid_argument& error) {
         std::cerr << "lifeladder: " << error.what() << '\n' << LaunchOptions::Usage() << '\n';
         return 2;
+    }
+    if (options.help) {
+        std::cout << LaunchOptions::Usage() << '\n';
+        return 0;
+    }
+    if (options.version) {
+        const std::string build = BuildInfo::BuildNumber();
+        std::cout << "lifeladder " << BuildInfo::Version() << " (build " << (build.empty() ? "unknown" : build) << ")\n";
+        return 0;
     }
     // A script that cannot be read fails before anything starts: no store is opened for it.
     std::ifstream file;

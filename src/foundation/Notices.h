@@ -12,6 +12,8 @@ public:
     virtual void Show(const std::string& text, bool fromTutor) = 0;
     // Health or mood moved from previous to current; the board picks a remark when a line is crossed.
     virtual void ShowVital(Stat stat, float previous, float current) = 0;
+    // A notice is on screen now.
+    virtual bool IsShowing() const = 0;
 };
 
 // Rules tell the player something through here without knowing the bubble. With no board
@@ -26,6 +28,7 @@ public:
     static void ShowVital(Stat stat, float previous, float current) {
         if (board_ != nullptr) board_->ShowVital(stat, previous, current);
     }
+    static bool IsShowing() { return board_ != nullptr && board_->IsShowing(); }
 
 private:
     static inline NoticeBoard* board_ = nullptr;

@@ -1,5 +1,7 @@
 #include "phone/MobileUser.h"
 
+#include <algorithm>
+
 #include "engine/Log.h"
 #include "engine/StringFormat.h"
 #include "foundation/SaveManager.h"
@@ -7,7 +9,71 @@
 
 namespace ll {
 
-void MobileUser::Save() const { SaveManager::SaveMobileUser(saveKey, record::Text(MobileUserSave(*this).ToJson())); }
+void MobileUser::AddMessage(std::shared_ptr<Message> message) {
+    Story.push_back(std::move(message));
+    if (Story.size() <= StoryLimit || archiveUnreadable_) return;
+    const auto batch = Story.begin() + static_cast<std::ptrdiff_t>(ArchiveBatch);
+    toArchive_.insert(toArchive_.end(), Story.begin(), batch);
+    Story.erase(Story.begin(), batch);
+}
+
+const Message* MobileUser::PreviewMessage() const {
+    if (Story.empty()) return nullptr;
+    const Message& last = *Story.back();
+    if (last.who == Message::ServiceLine && last.textKey.empty() && Story.size() > 1) return Story[Story.size() - 2].get();
+    return &last;
+}
+
+int MobileUser::UnreadCount() const {
+    return static_cast<int>(std::count_if(Story.begin(), Story.end(), [](const std::shared_ptr<Message>& message) {
+        return message->who != Message::ServiceLine && !message->isRead;
+    }));
+}
+
+bool MobileUser::MarkAllRead() {
+    bool changed = false;
+    for (const auto& message : Story) {
+        changed = changed || !message->isRead;
+        message->isRead = true;
+    }
+    return changed;
+}
+
+MobileEvent* MobileUser::FirstActiveEvent() const {
+    const auto found = std::find_if(MobileEvents.begin(), MobileEvents.end(), [](const MobileEvent* event) { return event->isActive; });
+    return found != MobileEvents.end() ? *found : nullptr;
+}
+
+void MobileUser::Save() {
+    // The archive first: a game closed in between finds the batch twice rather than nowhere.
+    ArchivePending();
+    SaveManager::SaveMobileUser(saveKey, record::Text(MobileUserSave(*this).ToJson()));
+}
+
+void MobileUser::ArchivePending() {
+    if (toArchive_.empty()) return;
+    const std::string key = saveKey + ArchiveSuffix;
+    const std::string stored = SaveManager::LoadMobileUser(key, "");
+    RecordJson archive = RecordJson::object();
+    archive["Story"] = RecordJson::array();
+    if (!stored.empty()) {
+        std::string error;
+        auto read = record::ParseObject(stored, error);
+        if (read && (!read->contains("Story") || !(*read)["Story"].is_array())) error = "it holds no list \"Story\"";
+        if (!error.empty()) {
+            Log::Warning(Format("Stored archive \"{0}\" cannot be added to, it is kept as it is and the chat keeps its older lines: {1}",
+                                SaveManager::KEY_MobileUser + key, error));
+            Story.insert(Story.begin(), toArchive_.begin(), toArchive_.end());
+            toArchive_.clear();
+            archiveUnreadable_ = true;
+            return;
+        }
+        archive = std::move(*read);
+    }
+    for (const auto& message : toArchive_) archive["Story"].push_back(message->ToJson());
+    SaveManager::SaveMobileUser(key, record::Text(archive));
+    toArchive_.clear();
+}
 
 void MobileUser::LoadFromSave() {
     const std::string text = SaveManager::LoadMobileUser(saveKey, "");

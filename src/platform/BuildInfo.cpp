@@ -1,5 +1,7 @@
 #include "platform/BuildInfo.h"
 
+#include <fstream>
+
 namespace ll {
 namespace {
 struct Info {
@@ -14,6 +16,12 @@ Info& Current() {
 
 std::string BuildInfo::Version() { return Current().version; }
 std::filesystem::path BuildInfo::BuildNumberFile() { return Current().buildNumberFile; }
+std::string BuildInfo::BuildNumber() {
+    std::ifstream in(BuildNumberFile());
+    std::string line;
+    std::getline(in, line);
+    return line;
+}
 void BuildInfo::Set(std::string version, std::filesystem::path buildNumberFile) {
     Current() = Info{std::move(version), std::move(buildNumberFile)};
 }

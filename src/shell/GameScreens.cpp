@@ -25,6 +25,7 @@
 #include "views/monetisation/AdScreens.h"
 #include "views/monetisation/WorkAdButton.h"
 #include "views/chance/GamesPage.h"
+#include "views/phone/PhonePage.h"
 #include "views/saves/HealthMoodSwitcher.h"
 
 namespace ll {
@@ -32,9 +33,9 @@ namespace {
 
 using namespace Theme;
 
-constexpr float StatusTop = 30.0F;
-constexpr float StatusHeight = 450.0F;
-constexpr float PagesTop = StatusTop + StatusHeight + Space::M;
+constexpr float StatusTop = Size::StatusBarTop;
+constexpr float StatusHeight = Size::StatusBarHeight;
+constexpr float PagesTop = Size::StatusBarBottom + Space::M;
 constexpr float TabBarHeight = 200.0F;
 constexpr float PagesBottom = TabBarHeight + Space::S;
 
@@ -304,6 +305,8 @@ void BuildGameScreens(Scene& scene) {
         Object& page = Page(pages, look);
         if (std::string(look.name) == "Life") {
             BuildMainPage(page, subTab, updates);
+        } else if (std::string(look.name) == "Phone") {
+            BuildPhonePage(page);
         } else if (std::string(look.name) == "Games") {
             BuildGamesPage(page);
         } else {

@@ -54,6 +54,7 @@ Sequence SubTab::Showing(int index) {
     if ((index == HealthBoosts || index == MoodBoosts) && healthMoodSwitcher != nullptr) {
         healthMoodSwitcher->Open(index == HealthBoosts ? Stat::Health : Stat::Mood);
     }
+    Opened.Raise(index);
 
     const float distance = WidthOr(shown.panel, 900.0F);
     float t = 0.0F;
@@ -68,6 +69,7 @@ Sequence SubTab::Showing(int index) {
 
 void SubTab::StartHiding(int index) {
     if (isHiding()) return;
+    HidingStarted.Raise(index);
     hiding_ = StartSequence(Hiding(index));
 }
 

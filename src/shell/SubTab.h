@@ -22,6 +22,9 @@ public:
         ScrollView* list = nullptr;
     };
 
+    // A panel opened, or began to slide away, by its index.
+    static inline Event<int> Opened;
+    static inline Event<int> HidingStarted;
 
     std::vector<Panel> panels;
     float timeShowHide = 0.2F;

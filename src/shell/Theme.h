@@ -76,6 +76,10 @@ inline constexpr float Icon = 96.0F;
 inline constexpr float IconLarge = 160.0F;
 inline constexpr float Switch = 112.0F;  // width of an on/off switch; its height is half of it plus a little
 inline constexpr float BarHeight = 28.0F;
+// The game screen's status bar, from the top of the canvas: what floats over the game keeps below it.
+inline constexpr float StatusBarTop = 30.0F;
+inline constexpr float StatusBarHeight = 450.0F;
+inline constexpr float StatusBarBottom = StatusBarTop + StatusBarHeight;
 }  // namespace Size
 
 // Motion: durations of slides, fades and pops, in seconds.

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "app/simulation/PlayerMoves.h"
 #include "catalogue/ItemsController.h"
 #include "core/Player.h"
 #include "core/TimeController.h"
@@ -29,77 +30,6 @@ protected:
 
     static ItemsController& Items() { return ItemsController::Instance(); }
     static int Age() { return F::GetYears(Player::DateBirth(), Player::DateCurrent()); }
-
-    static int64_t MonthlyCosts() {
-        int64_t upkeep = 0;
-        for (const Item* item : {ItemsController::CurrentCloth(), ItemsController::CurrentCar(),
-                                 ItemsController::CurrentHome(), ItemsController::CurrentFood(),
-                                 ItemsController::CurrentFamily()}) {
-            upkeep += ItemsController::CostMonth(item);
-        }
-        for (const Study* study : {ItemsController::CurrentStudy1(), ItemsController::CurrentStudy2()}) {
-            upkeep += ItemsController::CostMonth(study);
-        }
-        return upkeep;
-    }
-    // Money the player keeps back: a few months of the costs, with a new monthly cost added.
-    static int64_t Reserve(int extraMonthly = 0) { return 3 * (MonthlyCosts() + extraMonthly); }
-    // The salaries still cover the month with a new monthly cost added (replacing `replaced`).
-    static bool Sustainable(int extraMonthly, int replaced = 0) {
-        return ItemsController::SumSalary() >= MonthlyCosts() + extraMonthly - replaced;
-    }
-
-    static void UseBoosts(const std::vector<Quick*>& boosts, float value, float threshold) {
-        if (value >= threshold) return;
-        for (auto it = boosts.rbegin(); it != boosts.rend(); ++it) {
-            if (Player::Money() - (*it)->cost >= Reserve()) ItemsController::UseQuick(**it);
-        }
-    }
-
-    static void TakeCourses() {
-        for (Study* study : Items().Studies) {
-            if (ItemsController::CurrentStudy1() != nullptr && ItemsController::CurrentStudy2() != nullptr) return;
-            if (study->IsComplited() || study == ItemsController::CurrentStudy1() ||
-                study == ItemsController::CurrentStudy2()) {
-                continue;
-            }
-            if (study->neededStudy != nullptr && !study->neededStudy->IsComplited()) continue;
-            if (Player::Money() < Reserve(study->costMonth) || !Sustainable(study->costMonth)) return;
-            ItemsController::SetStudy(study, true);
-        }
-    }
-
-    // Buys what a job asks for and the character lacks.
-    static void Equip(const Requirement& requirement) {
-        if (!requirement.hasRequirement) return;
-        for (const ItemType type : {ItemType::Cloth, ItemType::Car, ItemType::Home, ItemType::Food, ItemType::Family}) {
-            Item* needed = requirement.NeededItem(type);
-            if (needed == nullptr || ItemsController::CheckItem(needed, true) || !needed->IsAvailableToBuy()) continue;
-            const int replaced = ItemsController::CostMonth(ItemsController::GetCurrentItemByType(type));
-            if (Player::Money() - needed->Cost() >= Reserve(needed->costMonth) &&
-                (ItemsController::SumSalary() == 0 || Sustainable(needed->costMonth, replaced))) {
-                ItemsController::TryBuyItem(needed);
-            }
-        }
-    }
-
-    static void Climb() {
-        if (const Work* work = ItemsController::CurrentWork()) Equip(work->requirement);
-        Work* next = ItemsController::CurrentWork() != nullptr ? ItemsController::CurrentWork()->nextWork
-                                                               : Items().Works.front();
-        if (next == nullptr) return;
-        Equip(next->requirement);
-        if (next->GetIsAffordable()) ItemsController::SetWork(next, true);
-        for (auto it = Items().WorksAdditional.rbegin(); it != Items().WorksAdditional.rend(); ++it) {
-            Work* side = *it;
-            if (side->workSection != ItemsController::CurrentWorkSection()) continue;
-            if (side == ItemsController::CurrentWorkAdditional()) break;
-            if (side->GetIsAffordable()) {
-                ItemsController::SetWork(side, true);
-                break;
-            }
-        }
-    }
 
     static bool Ended() { return SaveManager::LoadDeathType() != static_cast<int>(DeathType::NotDead); }
 
@@ -134,10 +64,9 @@ protected:
         Player::SetDateBirth(Player::DateCurrent().AddYears(-18));
         return Play([&] {
             if (std::uniform_real_distribution<float>(0.0F, 1.0F)(rng) > attention) return;
-            UseBoosts(Items().Healths, Player::Health(), threshold);
-            UseBoosts(Items().Moods, Player::Mood(), threshold);
-            TakeCourses();
-            Climb();
+            PlayerMoves::UseBoostsBelow(threshold);
+            PlayerMoves::TakeCourses(2);
+            PlayerMoves::Climb();
         });
     }
 };
@@ -157,9 +86,8 @@ TEST_F(LifeBalanceTest, ASensibleLifeReachesTheTopJobBeforeTheMaximumAge) {
 // Courses are not optional: without them the career stops in its first section.
 TEST_F(LifeBalanceTest, ALifeWithoutCoursesStallsInTheFirstSection) {
     const Life life = Play([] {
-        UseBoosts(Items().Healths, Player::Health(), 70.0F);
-        UseBoosts(Items().Moods, Player::Mood(), 70.0F);
-        Climb();
+        PlayerMoves::UseBoostsBelow(70.0F);
+        PlayerMoves::Climb();
     });
     EXPECT_EQ(life.ageAtTopJob, -1);
     EXPECT_EQ(ItemsController::CurrentWorkSection(), WorkSection::s1);
@@ -168,8 +96,8 @@ TEST_F(LifeBalanceTest, ALifeWithoutCoursesStallsInTheFirstSection) {
 // Nor are the boosts: health and mood only fall by themselves.
 TEST_F(LifeBalanceTest, ALifeWithoutBoostsEndsLongBeforeTheTopJob) {
     const Life life = Play([] {
-        TakeCourses();
-        Climb();
+        PlayerMoves::TakeCourses(2);
+        PlayerMoves::Climb();
     });
     EXPECT_EQ(life.ageAtTopJob, -1);
     EXPECT_TRUE(life.death == DeathType::Health || life.death == DeathType::Mood) << static_cast<int>(life.death);

@@ -41,7 +41,8 @@ void KeysInData(const nlohmann::json& json, std::set<std::string>& keys) {
     }
     if (!json.is_object()) return;
     for (const auto& [name, value] : json.items()) {
-        const bool keyField = name.size() > 3 && name.ends_with("Key");
+        // A contact's saveKey names its stored record, not a text.
+        const bool keyField = name.size() > 3 && name.ends_with("Key") && name != "saveKey";
         const bool keyList = name.starts_with("keys") || name.ends_with("Keys");
         if (keyField && value.is_string() && !value.get<std::string>().empty()) keys.insert(value.get<std::string>());
         if (keyList && value.is_array()) {

@@ -74,3 +74,28 @@ def hand(race):
     thumb = limb(((left + 16, 900), (left - 6, 790), tip), skin, 46)
     thumb_nail = ellipse(tip[0] + 2, tip[1] - 4, 11, 13, shade(skin, 1.35), outline=False, opacity=0.85)
     return group(palm, clip=clip) + cuff + body + speaker + camera + home + shine + fingers + thumb + thumb_nail, gradients
+
+
+def crack():
+    """A broken screen: cracks running out from an impact near the top corner, drawn over the chat."""
+    w, h = SCREEN["width"], SCREEN["height"]
+    ox, oy = w * 0.72, h * 0.16
+    rays = [
+        [(ox, oy), (ox - 40, oy + 60), (ox - 70, oy + 150), (ox - 130, oy + 210), (ox - 160, oy + 330), (ox - 230, oy + 420), (10, h * 0.72)],
+        [(ox, oy), (ox + 30, oy + 80), (ox + 20, oy + 190), (ox + 60, oy + 300), (w - 4, h * 0.58)],
+        [(ox, oy), (ox - 60, oy - 20), (ox - 150, oy - 10), (ox - 240, oy - 60)],
+        [(ox, oy), (ox + 40, oy - 50), (ox + 70, oy - 112)],
+        [(ox, oy), (ox + 60, oy + 10), (w - 2, oy + 30)],
+        [(ox - 70, oy + 150), (ox - 10, oy + 200), (ox + 20, oy + 190)],
+        [(ox - 160, oy + 330), (ox - 80, oy + 360), (ox - 40, oy + 440)],
+        [(ox - 150, oy - 10), (ox - 170, oy + 60), (ox - 250, oy + 90)],
+    ]
+    lines = ""
+    for ray in rays:
+        d = "M" + " L".join(f"{x:.0f} {y:.0f}" for x, y in ray)
+        lines += f'<path d="{d}" fill="none" stroke="#1d2029" stroke-opacity="0.35" stroke-width="5" stroke-linejoin="round"/>'
+        lines += f'<path d="{d}" fill="none" stroke="#ffffff" stroke-opacity="0.85" stroke-width="2" stroke-linejoin="round"/>'
+    ring = "".join(f'<circle cx="{ox}" cy="{oy}" r="{r}" fill="none" stroke="#ffffff" stroke-opacity="{0.5 - r / 100}" '
+                   f'stroke-width="2" stroke-dasharray="9 7"/>' for r in (14, 26))
+    glare = path(f"M0 {h * 0.35} L{w} {h * 0.1} L{w} {h * 0.16} L0 {h * 0.41} Z", "#ffffff", outline=False, opacity=0.06)
+    return lines + ring + glare, None

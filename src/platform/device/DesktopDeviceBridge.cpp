@@ -61,7 +61,7 @@ std::string TimeZoneAbbreviation() {
 }
 
 std::string VersionCode() {
-    return FirstLine(BuildInfo::BuildNumberFile());
+    return BuildInfo::BuildNumber();
 }
 
 std::filesystem::space_info DataSpace() {

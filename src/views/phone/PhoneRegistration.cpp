@@ -4,15 +4,22 @@
 #include "engine/Canvas.h"
 #include "engine/Console.h"
 #include "engine/Scene.h"
+#include "engine/StringFormat.h"
 #include "engine/data/DesignerData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
+#include "foundation/LocalizationController.h"
 #include "foundation/Notices.h"
+#include "foundation/SaveManager.h"
+#include "phone/MobileController.h"
 #include "shell/Theme.h"
 #include "views/phone/MainVisualFeature.h"
 #include "views/phone/MessageController.h"
+#include "views/phone/PhoneScreen.h"
+#include "views/phone/PhrazeController.h"
+#include "views/phone/PlayerSpeechController.h"
 
 namespace ll {
 namespace {
@@ -66,11 +73,16 @@ void BuildGameScene(Scene& scene) {
     messages.ApplyTuning(DataRecord::LoadFile("data/messages.json").Object("MessageController"));
 
     messages.message = AddBubble(holder, "MessageBubble", Theme::Colors::Surface, Theme::Type::Body);
-    messages.message.object->rect.Pin({0.5F, 0.0F}, {0.0F, 420.0F}, {messages.maxMessageWidth, 160.0F});
+    // Just below the status bar, so that a message never hides the money and the vitals.
+    messages.message.object->rect.Pin({0.5F, 0.0F}, {0.0F, Theme::Size::StatusBarBottom + Theme::Space::S},
+                                      {messages.maxMessageWidth, 160.0F});
     messages.message.object->rect.pivot = {0.5F, 0.0F};
     messages.parrot = AddBubble(holder, "ParrotBubble", Theme::Colors::SurfaceAlt, Theme::Type::Caption);
     messages.parrot.object->rect.Pin({0.0F, 1.0F}, {Theme::Space::ScreenMargin, -560.0F}, {messages.ParrotMaxMessageWidth, 120.0F});
     messages.parrot.object->rect.pivot = {0.0F, 1.0F};
+
+    Object& mobile = phone.AddChild("MobileController");
+    mobile.AddComponent<MobileController>().ApplyData(DataRecord::LoadFile("data/phone/contacts.json"));
 }
 
 std::optional<std::string> Nothing() { return std::nullopt; }
@@ -97,12 +109,140 @@ void RegisterMessageConsole() {
     Console::Action("MainVisualFeature.ClickMainView", [] { MainVisualFeature::ClickMainView(); });
 }
 
+MobileUser& ContactOf(const std::string& saveKey) {
+    MobileUser* user = MobileController::Instance().FindUser(saveKey);
+    if (user == nullptr) throw ConsoleError("no contact with the save key '" + saveKey + "'");
+    return *user;
+}
+
+int VariantOf(const std::string& text) {
+    if (text == "A") return MobileEventChoise::A;
+    if (text == "B") return MobileEventChoise::B;
+    throw ConsoleError("an answer is A or B, not '" + text + "'");
+}
+
+// One chat line as the driver reads it: who, key, money, health, mood, whether read, and the text.
+std::string Describe(const Message& message) {
+    return Format("{0}|{1}|{2}|{3}|{4}|{5}|{6}", message.who, message.textKey, message.money, message.health, message.mood,
+                  message.isRead ? 1 : 0, LocalizationController::GetText(message.textKey));
+}
+
+void RegisterMobileConsole() {
+    Console::Value("MobileController.IsAvailable", [] { return Console::Print(MobileController::IsAvailable()); });
+    Console::Value("MobileController.IsCracked", [] { return Console::Print(MobileController::Instance().IsCracked()); });
+    Console::Value("MobileController.isActive", [] { return Console::Print(MobileController::Instance().isActive); });
+    Console::Value("MobileController.HasUnread", [] { return Console::Print(MobileController::Instance().HasUnread()); });
+    Console::Value("MobileController.Unread", [] { return Console::Print(MobileController::Instance().UnreadTotal()); });
+    Console::Value("MobileController.NextEventDate", [] { return Console::Print(MobileController::Instance().NextEventDate()); });
+    Console::Value("MobileController.NextEventFastNumber",
+                   [] { return Console::Print(MobileController::Instance().NextEventFastNumber()); });
+    Console::Value("MobileController.Events", [] {
+        std::string flags;
+        for (int type = static_cast<int>(MobileEventType::Girl); type <= static_cast<int>(MobileEventType::Illegal); ++type) {
+            const std::string name(ToString(static_cast<MobileEventType>(type)));
+            if (!SaveManager::LoadEvent(name)) continue;
+            flags += (flags.empty() ? "" : " ") + name;
+        }
+        return flags;
+    });
+    Console::Value("MobileController.Asking", [] {
+        std::string asking;
+        for (const auto& user : MobileController::Instance().Cast().Users) {
+            if (user->currentMobileEvent != nullptr) asking += (asking.empty() ? "" : " ") + user->saveKey;
+        }
+        return asking;
+    });
+    Console::Action("MobileController.Show", [] { MobileController::Instance().Show(); });
+    Console::Action("MobileController.DailyCheck", [] { MobileController::Instance().DailyCheck(); });
+    Console::Command("MobileController.Chat", [](const std::vector<std::string>& args) -> std::optional<std::string> {
+        Console::ExpectArgs(args, 1, "MobileController.Chat SAVEKEY");
+        std::string lines;
+        for (const auto& message : ContactOf(args[0]).Story) lines += (lines.empty() ? "" : "\n") + Describe(*message);
+        return lines;
+    });
+    Console::Command("MobileController.UnreadOf", [](const std::vector<std::string>& args) -> std::optional<std::string> {
+        Console::ExpectArgs(args, 1, "MobileController.UnreadOf SAVEKEY");
+        return Console::Print(ContactOf(args[0]).UnreadCount());
+    });
+    Console::Command("MobileController.Pending", [](const std::vector<std::string>& args) -> std::optional<std::string> {
+        Console::ExpectArgs(args, 1, "MobileController.Pending SAVEKEY");
+        const MobileEvent* event = ContactOf(args[0]).currentMobileEvent;
+        return event != nullptr ? event->name : std::string();
+    });
+    Console::Command("MobileController.Answer", [](const std::vector<std::string>& args) {
+        Console::ExpectArgs(args, 2, "MobileController.Answer SAVEKEY A|B");
+        MobileUser& user = ContactOf(args[0]);
+        if (user.currentMobileEvent == nullptr || user.isWaitingAnswer) throw ConsoleError(args[0] + " asks nothing now");
+        MobileController::Instance().Answer(user, VariantOf(args[1]));
+        return Nothing();
+    });
+}
 // The rules' notices open the message bubble, which makes itself when the scene has none.
 class BubbleNotices final : public NoticeBoard {
 public:
     void Show(const std::string& text, bool fromTutor) override { MessageController::ShowMessage(text, fromTutor); }
     void ShowVital(Stat stat, float previous, float current) override { MessageController::ShowMessage(stat, previous, current); }
+    bool IsShowing() const override { return MessageController::IsActive(); }
 };
+
+
+PhoneScreen& Screen() {
+    PhoneScreen* screen = PhoneScreen::Instance();
+    if (screen == nullptr || !screen->GetObject().ActiveInHierarchy()) throw ConsoleError("the phone is not on screen");
+    return *screen;
+}
+
+Object& Found(Scene& scene, const std::string& path) {
+    Object* found = scene.Root().Find(path);
+    if (found == nullptr) throw std::logic_error("the character's speech needs " + path);
+    return *found;
+}
+
+// After the screens: the bubbles sit on the main page's stage and in the health and mood panel.
+void BuildCharacterSpeech(Scene& scene) {
+    const DataRecord data = DataRecord::LoadFile("data/phone/speech.json");
+    Object& stage = Found(scene, "Canvas/Pages/LifePage/Stage");
+    auto& speaker = stage.AddComponent<PlayerSpeechController>();
+    speaker.speech.ApplyTuning(data.Object("PlayerSpeechController"));
+    speaker.bubble = SpeechBubble::Make(stage, "PlayerSpeech", {0.5F, 0}, {240, 170}, {460, 130});
+    speaker.bubble.object->AddComponent<Button>([&speaker] { speaker.CloseSpeech(); });
+
+    Object& content = Found(scene, "Canvas/Pages/SubTabs/HealthMoodPanel/Content");
+    Object& card = Found(scene, "Canvas/Pages/SubTabs/HealthMoodPanel/Content/Card");
+    auto& phrases = card.AddComponent<PhrazeController>();
+    const DataRecord tuning = data.Object("PhrazeController");
+    phrases.choice.healthDropFasterKey = tuning.String("healthDropFasterKey");
+    phrases.choice.moodDropFasterKey = tuning.String("moodDropFasterKey");
+    phrases.content = &content;
+    phrases.bubble = SpeechBubble::Make(card, "Phraze", {1, 0}, {-150, 28}, {430, 124});
+    phrases.bubble.object->AddComponent<Button>([&phrases] { phrases.Click(); });
+}
+
+
+void RegisterPhoneScreenConsole() {
+    using Result = std::optional<std::string>;
+    Console::Command("PhoneScreen.OpenChat", [](const std::vector<std::string>& args) -> Result {
+        Console::ExpectArgs(args, 1, "PhoneScreen.OpenChat SAVEKEY");
+        MobileUser* user = MobileController::Instance().FindUser(args[0]);
+        if (user == nullptr) throw ConsoleError("no contact with the save key '" + args[0] + "'");
+        if (!MobileController::Instance().isActive) throw ConsoleError("the phone is not open");
+        Screen().ShowUser(*user);
+        return std::nullopt;
+    });
+    Console::Command("PhoneScreen.ClickVariant", [](const std::vector<std::string>& args) -> Result {
+        Console::ExpectArgs(args, 1, "PhoneScreen.ClickVariant A|B");
+        if (args[0] != "A" && args[0] != "B") throw ConsoleError("an answer is A or B, not '" + args[0] + "'");
+        PhoneScreen& screen = Screen();
+        if (screen.currentUser == nullptr) throw ConsoleError("no chat is open");
+        screen.ClickVariant(args[0] == "A" ? MobileEventChoise::A : MobileEventChoise::B);
+        return std::nullopt;
+    });
+    Console::Action("PhoneScreen.ClickMenu", [] { Screen().ClickMenu(); });
+    Console::Value("PhoneScreen.CurrentUser", [] {
+        const PhoneScreen* screen = PhoneScreen::Instance();
+        return screen != nullptr && screen->currentUser != nullptr ? screen->currentUser->saveKey : std::string();
+    });
+}
 
 }  // namespace
 
@@ -111,6 +251,9 @@ void RegisterPhone() {
     Notices::Install(&bubble);
     SceneBuilders::Add("Game", GameSceneOrder::Phone, BuildGameScene);
     RegisterMessageConsole();
+    RegisterMobileConsole();
+    SceneBuilders::Add("Game", GameSceneOrder::Screens + 1, BuildCharacterSpeech);
+    RegisterPhoneScreenConsole();
 }
 
 }  // namespace ll

@@ -1,0 +1,152 @@
+#include "app/simulation/SimulateCommand.h"
+
+#include <unistd.h>
+
+#include <fstream>
+#include <iostream>
+#include <stdexcept>
+
+#include "app/OptionWords.h"
+#include "app/simulation/BalanceBounds.h"
+#include "app/simulation/LifeSimulation.h"
+#include "app/simulation/SimulationChart.h"
+#include "app/simulation/SimulationSummary.h"
+#include "app/simulation/Strategy.h"
+
+namespace ll {
+
+namespace {
+
+std::vector<std::string> StrategyList(const std::string& text) {
+    std::vector<std::string> names;
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t comma = std::min(text.find(',', start), text.size());
+        const std::string name = text.substr(start, comma - start);
+        if (name == "all") {
+            names.insert(names.end(), Strategy::Names().begin(), Strategy::Names().end());
+        } else if (Strategy::Make(name)) {
+            names.push_back(name);
+        } else {
+            std::string known;
+            for (const std::string& each : Strategy::Names()) known += " " + each;
+            throw std::invalid_argument("unknown strategy '" + name + "' (known: all" + known + ")");
+        }
+        start = comma + 1;
+    }
+    return names;
+}
+
+void WriteFile(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << text;
+    if (!file.flush()) throw std::runtime_error("cannot write " + path.string());
+}
+
+// A line that rewrites itself on a terminal, and nothing when the output goes elsewhere.
+class Progress {
+public:
+    explicit Progress(std::ostream& err) : err_(err), shown_(isatty(STDERR_FILENO) == 1) {}
+    ~Progress() {
+        if (shown_ && written_) err_ << '\n';
+    }
+    void Show(const std::string& strategy, int life, int lives) {
+        if (!shown_) return;
+        err_ << "\rsimulating " << strategy << ' ' << life << '/' << lives << "   " << std::flush;
+        written_ = true;
+    }
+
+private:
+    std::ostream& err_;
+    bool shown_;
+    bool written_ = false;
+};
+
+}  // namespace
+
+const char* SimulateOptions::Usage() {
+    return "usage: lifeladder simulate [--lives N] [--strategy NAME[,NAME...]|all] [--seed S] [--data-dir DIR]\n"
+           "                           [--report FILE.json] [--plot FILE.svg]\n"
+           "Plays N lives (default 100) per strategy headless at full speed through the game's own operations\n"
+           "and prints one row per strategy. Strategies: idle, cautious, greedy, studious, gambler, ads (default: all).\n"
+           "Life i of every strategy plays with seed S+i (default S 1), so the same command gives the same table.\n"
+           "  --data-dir DIR      keep the lives in DIR's store, one save slot each (default: in memory)\n"
+           "  --report FILE.json  write the figures per strategy as JSON\n"
+           "  --plot FILE.svg     write a chart of money, health and mood over age\n"
+           "Exits 0 when the balance bounds of data/balance.json hold, 3 when one is broken, 2 on a bad command line.";
+}
+
+SimulateOptions SimulateOptions::Parse(const std::vector<std::string>& args) {
+    SimulateOptions options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const auto value = [&]() -> const std::string& { return OptionValue(args, i); };
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--lives") {
+            options.lives = WholeNumber<int>(arg, value());
+            if (options.lives <= 0) throw std::invalid_argument("--lives takes a number above 0");
+        } else if (arg == "--strategy") {
+            for (std::string& name : StrategyList(value())) options.strategies.push_back(std::move(name));
+        } else if (arg == "--seed") {
+            options.seed = WholeNumber<uint64_t>(arg, value());
+        } else if (arg == "--data-dir") {
+            options.dataDir = value();
+        } else if (arg == "--report") {
+            options.report = value();
+        } else if (arg == "--plot") {
+            options.plot = value();
+        } else {
+            throw std::invalid_argument("unknown option '" + arg + "'");
+        }
+    }
+    if (options.strategies.empty()) options.strategies = Strategy::Names();
+    return options;
+}
+
+int RunSimulate(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    SimulateOptions options;
+    try {
+        options = SimulateOptions::Parse(args);
+    } catch (const std::invalid_argument& error) {
+        err << "lifeladder simulate: " << error.what() << '\n' << SimulateOptions::Usage() << '\n';
+        return 2;
+    }
+    if (options.help) {
+        out << SimulateOptions::Usage() << '\n';
+        return 0;
+    }
+    try {
+        const BalanceBounds bounds = BalanceBounds::LoadDefault();
+        LifeSimulation simulation(options.dataDir);
+        std::vector<StrategySummary> summaries;
+        {
+            Progress progress(err);
+            for (const std::string& name : options.strategies) {
+                std::vector<LifeOutcome> lives;
+                for (int i = 0; i < options.lives; ++i) {
+                    progress.Show(name, i + 1, options.lives);
+                    const std::unique_ptr<Strategy> strategy = Strategy::Make(name);
+                    lives.push_back(simulation.Play(*strategy, options.seed + static_cast<uint64_t>(i)));
+                }
+                summaries.push_back(StrategySummary::Of(name, lives));
+            }
+        }
+        out << SummaryTable(summaries);
+        if (options.report) {
+            nlohmann::json report = nlohmann::json::object();
+            for (const StrategySummary& summary : summaries) report[summary.strategy] = summary.ToJson();
+            WriteFile(*options.report, report.dump(2) + "\n");
+        }
+        if (options.plot) WriteFile(*options.plot, SimulationChart(summaries));
+        const std::vector<std::string> broken = bounds.Broken(summaries);
+        for (const std::string& line : broken) out << "bound broken: " << line << '\n';
+        if (broken.empty()) out << "balance bounds hold\n";
+        return broken.empty() ? 0 : 3;
+    } catch (const std::exception& error) {
+        err << "lifeladder simulate: " << error.what() << '\n';
+        return 1;
+    }
+}
+
+}  // namespace ll

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+namespace ll {
+namespace {
+
+struct ProcessRun {
+    int exitCode;
+    std::string out;
+};
+
+ProcessRun Lifeladder(const std::string& args) {
+    const std::string command = std::string(LL_TEST_BINARY_DIR) + "/app/lifeladder " + args + " 2>/dev/null";
+    ProcessRun run{};
+    FILE* pipe = ::popen(command.c_str(), "r");
+    std::array<char, 4096> buffer{};
+    size_t read = 0;
+    while ((read = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.out.append(buffer.data(), read);
+    run.exitCode = WEXITSTATUS(::pclose(pipe));
+    return run;
+}
+
+TEST(CommandLine, HelpAndVersionAnswerAndExitZero) {
+    const struct {
+        const char* args;
+        const char* begins;
+    } cases[] = {
+        {"--help", "usage: lifeladder"},
+        {"-h", "usage: lifeladder"},
+        {"--headless --help", "usage: lifeladder"},
+        {"--version", "lifeladder 1.0 (build "},
+        {"simulate --help", "usage: lifeladder simulate"},
+    };
+    for (const auto& each : cases) {
+        const ProcessRun run = Lifeladder(each.args);
+        EXPECT_EQ(run.exitCode, 0) << each.args;
+        EXPECT_EQ(run.out.rfind(each.begins, 0), 0U) << each.args << ": " << run.out;
+    }
+}
+
+TEST(CommandLine, AVersionNamesItsBuildNumber) {
+    const ProcessRun run = Lifeladder("--version");
+    EXPECT_EQ(run.out.find("build unknown"), std::string::npos) << run.out;
+}
+
+TEST(CommandLine, AnUnknownOptionIsAUsageError) {
+    EXPECT_EQ(Lifeladder("--fly").exitCode, 2);
+    EXPECT_EQ(Lifeladder("simulate --fly").exitCode, 2);
+}
+
+TEST(CommandLine, SimulatePrintsOneRowPerStrategy) {
+    const ProcessRun run = Lifeladder("simulate --lives 1 --strategy idle,cautious --seed 3");
+    EXPECT_NE(run.out.find("\nidle "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\ncautious "), std::string::npos) << run.out;
+}
+
+}  // namespace
+}  // namespace ll

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "catalogue/ItemsController.h"
+#include "foundation/SaveManager.h"
+#include "phone/PhoneFixture.h"
+
+namespace ll {
+namespace {
+
+const DateTime kDay = DateTime::Make(2030, 1, 1, 6, 0, 0);
+
+class MobileControllerTests : public PhoneFixture {};
+
+// The kind of the event that a day's check brought, read from the new line it wrote.
+std::string NewestKey(const std::vector<MobileUser*>& users) {
+    const MobileUser* newest = nullptr;
+    for (const MobileUser* user : users) {
+        if (!user->Story.empty() && (newest == nullptr || user->Story.back()->date >= newest->Story.back()->date)) newest = user;
+    }
+    return newest != nullptr ? newest->Story.back()->textKey : "";
+}
+
+TEST_F(MobileControllerTests, EventsComeBigThenKFastAndTheFirstThreeAreKind) {
+    Rules().fastEventsBetweenBigEvents = 2;
+    Rules().dayCooldown = 5;
+    UseCast(nlohmann::json::array({Contact("Asker", {Big("BigGood", true), Big("BigBad", false)}),
+                                   Contact("Teller", {Fast("FastGood1", true), Fast("FastGood2", true), Fast("FastBad", false)})}));
+    std::vector<std::string> picked;  // by event number
+    DateTime day = kDay;
+    for (int check = 0; check < 20; ++check, day = day.AddDays(5)) {
+        const int before = Rules().NextEventFastNumber();
+        CheckAt(day);
+        if (Rules().NextEventFastNumber() == before) continue;  // a day on which the round started over
+        picked.push_back(NewestKey({&User("Asker"), &User("Teller")}));
+        if (MobileUser& asker = User("Asker"); asker.currentMobileEvent != nullptr) {
+            Rules().Answer(asker, MobileEventChoise::B);
+            Settle();
+        }
+    }
+    ASSERT_GE(picked.size(), 9U);
+    for (size_t n = 0; n < picked.size(); ++n) {
+        const std::string kind = n % 3 == 0 ? "Big" : "Fast";
+        EXPECT_EQ(picked[n].rfind(kind, 0), 0U) << n << ": " << picked[n];
+        if (n < 3) EXPECT_NE(picked[n].find("Good"), std::string::npos) << n << ": " << picked[n];
+    }
+    EXPECT_EQ(SaveManager::LoadMobileNextEventFastNumber(), Rules().NextEventFastNumber());
+}
+
+TEST_F(MobileControllerTests, NoOtherEventBeforeTheCooldownCountedToTheTimeOfDay) {
+    Rules().dayCooldown = 5;
+    Rules().fastEventsBetweenBigEvents = 0;
+    UseCast(nlohmann::json::array({Contact("One", {Big("AskOne", true, 30)}), Contact("Two", {Big("AskTwo", true, 30)})}));
+    const auto asked = [] { return User("One").Story.size() + User("Two").Story.size(); };
+    CheckAt(kDay);
+    EXPECT_EQ(asked(), 1U);
+    CheckAt(kDay.AddDays(5).AddMinutes(-1));
+    EXPECT_EQ(asked(), 1U);
+    CheckAt(kDay.AddDays(5));
+    EXPECT_EQ(asked(), 2U);
+    EXPECT_EQ(Rules().NextEventDate(), kDay.AddDays(10));
+    EXPECT_EQ(SaveManager::LoadMobileNextEventDate(), kDay.AddDays(10));
+}
+
+TEST_F(MobileControllerTests, AnUnansweredQuestionIsIgnoredOnceItsDaysHavePassed) {
+    UseCast(nlohmann::json::array({Contact("Asker", {Big("Ask", true, 3)})}));
+    CheckAt(kDay);
+    MobileUser& asker = User("Asker");
+    ASSERT_NE(asker.currentMobileEvent, nullptr);
+    const int64_t money = Player::Money();
+    CheckAt(kDay.AddDays(3).AddSeconds(-1));
+    Settle();
+    EXPECT_NE(asker.currentMobileEvent, nullptr);
+    CheckAt(kDay.AddDays(3));
+    Settle();
+    EXPECT_EQ(asker.currentMobileEvent, nullptr);
+    EXPECT_EQ(Keys(asker), (std::vector<std::string>{"Ask", "AskIgnored", "AskIgnoredService"}));
+    EXPECT_TRUE(asker.MobileEvents[0]->wasHappened);
+    EXPECT_FALSE(asker.MobileEvents[0]->isActive);
+    EXPECT_EQ(asker.MobileEvents[0]->answer1, MobileEventChoise::Ignored);
+    EXPECT_EQ(Player::Money(), money - 10);
+}
+
+TEST_F(MobileControllerTests, AnAnswerWritesTheLinesAndMovesTheStatsAsTheServiceLineSays) {
+    UseCast(nlohmann::json::array({Contact("Asker", {Big("Ask", true)})}));
+    Player::SetHealth(50);
+    Player::SetMood(50);
+    CheckAt(kDay);
+    MobileUser& asker = User("Asker");
+    const int64_t money = Player::Money();
+    Rules().Answer(asker, MobileEventChoise::A);
+    EXPECT_TRUE(asker.isWaitingAnswer);
+    Rules().Answer(asker, MobileEventChoise::B);  // one answer in flight
+    Settle();
+    EXPECT_EQ(Keys(asker), (std::vector<std::string>{"Ask", "AskALine", "AskAResult", "AskAResultService"}));
+    const Message& service = *asker.Story.back();
+    EXPECT_EQ(service.who, Message::ServiceLine);
+    EXPECT_EQ(Player::Money() - money, service.money);
+    EXPECT_EQ(service.money, 30);
+    EXPECT_FLOAT_EQ(Player::Health(), 50.0F + static_cast<float>(service.health));
+    EXPECT_FLOAT_EQ(Player::Mood(), 50.0F + static_cast<float>(service.mood));
+    // Stored with the life as it happened.
+    EXPECT_NE(SaveManager::LoadMobileUser("Asker", "").find("AskAResultService"), std::string::npos);
+}
+
+TEST_F(MobileControllerTests, TheServiceLineTellsWhatAFullBarReallyTook) {
+    UseCast(nlohmann::json::array({Contact("Asker", {Big("Ask", true)})}));
+    Player::SetHealth(Player::MaxHealth());
+    Player::SetMood(Player::MaxMood() - 1.0F);
+    CheckAt(kDay);
+    Rules().Answer(User("Asker"), MobileEventChoise::A);  // +1 health, +2 mood
+    Settle();
+    const Message& service = *User("Asker").Story.back();
+    EXPECT_EQ(service.health, 0);
+    EXPECT_EQ(service.mood, 1);
+    EXPECT_EQ(service.money, 30);
+}
+
+TEST_F(MobileControllerTests, AResultOfAKindMarksTheLifeForItsSummary) {
+    nlohmann::json event = Big("Deal", true);
+    event["mobileEventChoise"]["aResult"]["MobileEventType"] = "Illegal";
+    UseCast(nlohmann::json::array({Contact("Roger", {event})}));
+    CheckAt(kDay);
+    Rules().Answer(User("Roger"), MobileEventChoise::A);
+    Settle();
+    EXPECT_TRUE(SaveManager::LoadEvent("Illegal"));
+    EXPECT_FALSE(SaveManager::LoadEvent("Legal"));
+}
+
+TEST_F(MobileControllerTests, AnEventWithNeitherQuestionNorResultIsSwitchedOffAndLogged) {
+    UseCast(nlohmann::json::array({Contact("Broken", {{{"name", "Hollow"}, {"IsPositive", true}}})}));
+    MobileEvent& event = *User("Broken").MobileEvents[0];
+    Rules().ShowEvent(event, 0, false);
+    EXPECT_TRUE(event.wasHappened);
+    EXPECT_FALSE(event.isAvailable);
+    EXPECT_FALSE(event.isActive);
+    EXPECT_NE(std::find(log.begin(), log.end(), "Something wrong with Mobile Event Hollow, it was deactivated!"), log.end());
+}
+
+TEST_F(MobileControllerTests, WithNoCandidateLeftTheRoundStartsOver) {
+    UseCast(nlohmann::json::array({Contact("Asker", {Big("Only", true)})}));
+    MobileEvent& only = *User("Asker").MobileEvents[0];
+    only.wasHappened = true;
+    CheckAt(kDay);
+    EXPECT_FALSE(only.wasHappened);  // cleared for the next round; this day's turn is spent
+    EXPECT_TRUE(User("Asker").Story.empty());
+    CheckAt(kDay.AddDays(Rules().dayCooldown));
+    EXPECT_EQ(Keys(User("Asker")), std::vector<std::string>{"Only"});
+}
+
+}  // namespace
+}  // namespace ll
