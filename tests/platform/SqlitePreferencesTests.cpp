@@ -259,6 +259,25 @@ TEST_F(SqliteStore, AStoreFromBeforeTheStampIsAdoptedWithEverythingInIt) {
     EXPECT_EQ(again.GetInt("Saves", 0), 2);
 }
 
+TEST_F(SqliteStore, AStoreFromBeforeTheStampKilledWithItsJournalPendingIsAdoptedWhole) {
+    // The files as a killed game left them: its last commits still only in the journal beside the store.
+    const auto running = folder / "running";
+    std::filesystem::create_directories(running);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((running / SqlitePreferences::FileName).c_str(), &db), SQLITE_OK);
+    sqlite3_exec(db, (std::string("PRAGMA journal_mode=WAL;") + kOldStoreTable +
+                      "INSERT INTO prefs VALUES ('Saves', 0, 4), ('Save index 3 Money', 2, '77');").c_str(),
+                 nullptr, nullptr, nullptr);
+    for (const auto& entry : std::filesystem::directory_iterator(running)) {
+        std::filesystem::copy_file(entry.path(), folder / entry.path().filename());
+    }
+    sqlite3_close(db);
+    ASSERT_TRUE(std::filesystem::exists(file.string() + "-wal"));
+    SqlitePreferences store(file);
+    EXPECT_EQ(store.GetInt("Saves", 0), 4);
+    EXPECT_EQ(store.GetString("Save index 3 Money", ""), "77");
+}
+
 TEST_F(SqliteStore, HandEditedNumbersOutsideTheGamesRangeReadAsTheNearestItHolds) {
     { SqlitePreferences create(file); }
     RunSql(file, "INSERT INTO prefs VALUES ('big', 0, 1099511627776), ('small', 0, -1099511627776), "
