@@ -8,6 +8,7 @@
 #include "engine/Console.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/PathPattern.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "platform/DeviceClock.h"
@@ -29,7 +30,9 @@ float ParseClockMove(const std::string& text) {
 
 Object& FindByPath(const std::string& path) {
     Object* object = Engine::Get().Find(path);
-    if (object == nullptr) throw ConsoleError("no object at " + path);
+    if (object == nullptr) {
+        throw ConsoleError(PathPattern::HasWildcard(path) ? "no object matches " + path : "no object at " + path);
+    }
     return *object;
 }
 
@@ -125,6 +128,8 @@ void HeadlessDriver::Execute(const std::string& line) {
         ExpectPref(args);
     } else if (command == "tree") {
         Tree(args);
+    } else if (command == "where") {
+        Where(args);
     } else if (command == "log") {
         Console::ExpectArgs(args, 1, "log on|off");
         if (args[0] != "on" && args[0] != "off") throw ConsoleError("usage: log on|off");
@@ -225,6 +230,28 @@ void HeadlessDriver::ExpectPref(const std::vector<std::string>& args) {
     Console::ExpectArgs(args, 2, "expect-pref KEY VALUE");
     const std::string actual = Prefs::Store().Describe(args[0]);
     if (actual != args[1]) throw ConsoleError("pref " + args[0] + " is " + actual + ", expected " + args[1]);
+}
+
+void HeadlessDriver::Where(const std::vector<std::string>& args) {
+    Console::ExpectArgs(args, 1, "where PATH");
+    Object& object = FindByPath(args[0]);
+    if (!object.ActiveInHierarchy() || object.WorldAlpha() <= 0.0F) throw ConsoleError(args[0] + " is hidden");
+    const Rect rect = object.WorldRect();
+    const Vec2 centre = rect.Center();
+    // A finger reaches only what a list shows: a point scrolled out of its viewport is no place to tap.
+    for (const Object* up = object.Parent(); up != nullptr; up = up->Parent()) {
+        for (const auto& component : up->Components()) {
+            if (component->ClipsChildren() && !up->WorldRect().Contains(centre)) {
+                throw ConsoleError(args[0] + " is out of view in " + up->Name());
+            }
+        }
+    }
+    // Nor what something else covers there.
+    Object* hit = Engine::Get().Pick(centre);
+    bool reached = false;
+    for (const Object* up = hit; up != nullptr && !reached; up = up->Parent()) reached = up == &object;
+    if (!reached) throw ConsoleError(args[0] + " is covered by " + (hit != nullptr ? hit->Path() : std::string("nothing")));
+    out_ << std::lround(centre.x) << ' ' << std::lround(centre.y) << '\n';
 }
 
 void HeadlessDriver::Tree(const std::vector<std::string>& args) {

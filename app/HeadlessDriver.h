@@ -33,6 +33,8 @@ private:
     void Pref(const std::vector<std::string>& args);
     void ExpectPref(const std::vector<std::string>& args);
     void Tree(const std::vector<std::string>& args);
+    // The canvas point at the centre of an object, where a finger would tap it.
+    void Where(const std::vector<std::string>& args);
     static std::map<std::string, Handler>& ExtraCommands();
 
     std::ostream& out_;

@@ -20,6 +20,8 @@ struct LaunchOptions {
     bool log = false;
     bool editor = false;
     std::optional<std::string> script;  // "-" reads standard input
+    // How many times faster than real time a window plays (automated plays of a long life).
+    float speed = 1.0F;
 
     // Raises std::invalid_argument with a one-line reason for a bad command line.
     static LaunchOptions Parse(const std::vector<std::string>& args);

@@ -53,7 +53,7 @@ bool Deliver(const WindowEvent& event, bool& hidden) {
 
 }  // namespace
 
-int RunWindow() {
+int RunWindow(float speed) {
     SdlFonts fonts;
     SdlWindow window("Life Ladder", {Canvas::ReferenceWidth, Canvas::ReferenceHeight}, kWindowWidth, kWindowHeight, fonts);
     MeasureTextWith(window.Target());
@@ -77,7 +77,7 @@ int RunWindow() {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
             continue;
         }
-        engine.Step(std::clamp(elapsed, 0.0F, kLongestStep));
+        engine.Step(std::clamp(elapsed, 0.0F, kLongestStep) * speed);
         DrawScene(window.Target(), Theme::Colors::Background);
         if (!window.VSync()) std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(kFrameSeconds));
     }

@@ -7,6 +7,6 @@ namespace ll {
 // Hiding or minimising the window pauses the game as a phone would; showing it resumes.
 // Returns the exit code. Raises std::runtime_error with one line when a font is missing
 // or no window can be opened.
-int RunWindow();
+int RunWindow(float speed = 1.0F);
 
 }  // namespace ll

@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     try {
         StartGame(options);
         if (!options.headless) {
-            const int code = RunWindow();
+            const int code = RunWindow(options.speed);
             StopGame();
             return code;
         }

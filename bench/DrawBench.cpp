@@ -22,6 +22,7 @@
 #include "platform/MemoryPreferences.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/sdl/SdlOffscreen.h"
+#include "shell/SubTab.h"
 #include "shell/Theme.h"
 
 namespace ll {
@@ -150,19 +151,33 @@ void BM_DrawBusyScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawBusyScreen)->Unit(benchmark::kMillisecond);
 
-// One full frame of the real game screen of a new life, drawn offscreen by the software renderer.
+enum class GameView { LifePage, ClothesList, DetailPanel };
+
+// One full frame of the real game screen of a new life, drawn offscreen by the software renderer:
+// the life page, the clothes list slid in over it, or the detail panel of a cloth over that.
 void BM_DrawGameFrame(benchmark::State& state) {
+    const auto view = static_cast<GameView>(state.range(0));
     Offscreen offscreen;
     MeasureTextWith(offscreen.target.Target());
     StartGameSceneForBench();
     for (int i = 1; i < 60; ++i) Engine::Get().Step(1.0F / 60.0F);  // past the scene's reveal
+    if (view != GameView::LifePage) SubTab::Instance().Show(SubTab::Clothes);
+    for (int i = 0; i < 30; ++i) Engine::Get().Step(1.0F / 60.0F);
+    if (view == GameView::DetailPanel) Engine::Get().Tap(*Engine::Get().Find("**/Cloth03"));
+    for (int i = 0; i < 30; ++i) Engine::Get().Step(1.0F / 60.0F);
     DrawScene(offscreen.target.Target(), C::Background);
     for (auto _ : state) DrawScene(offscreen.target.Target(), C::Background);
-    offscreen.target.SavePng(std::filesystem::temp_directory_path() / "ll-game-frame.png");
+    const char* names[] = {"ll-game-frame.png", "ll-game-frame-clothes.png", "ll-game-frame-detail.png"};
+    offscreen.target.SavePng(std::filesystem::temp_directory_path() / names[state.range(0)]);
     TextMeasurer::Install(nullptr);
     Engine::Reset();
 }
-BENCHMARK(BM_DrawGameFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawGameFrame)
+    ->ArgName("view")
+    ->Arg(static_cast<int>(GameView::LifePage))
+    ->Arg(static_cast<int>(GameView::ClothesList))
+    ->Arg(static_cast<int>(GameView::DetailPanel))
+    ->Unit(benchmark::kMillisecond);
 
 // From nothing to the first drawn menu frame: fonts opened, the menu scene built from
 // its data, laid out with the real fonts and drawn (pictures and texts made on the way).

@@ -2,8 +2,10 @@
 
 #include "GameSceneBench.h"
 #include "catalogue/ItemsController.h"
+#include "foundation/EventManager.h"
 #include "core/Player.h"
 #include "core/TimeController.h"
+#include "views/catalogue/CatalogueCards.h"
 #include "views/catalogue/FinancesTab.h"
 
 namespace ll {
@@ -37,6 +39,38 @@ void BM_MonthTick(benchmark::State& state) {
     Engine::Reset();
 }
 BENCHMARK(BM_MonthTick);
+
+// A new month as the game has it (the hub's month event: the settlement and every other listener),
+// with every catalogue card of the screen listening and looking once at the frame's end.
+void BM_MonthWithEveryCardListening(benchmark::State& state) {
+    StartGameSceneForBench();
+    ItemsController& items = ItemsController::Instance();
+    for (const ItemType type : {ItemType::Cloth, ItemType::Home, ItemType::Food}) {
+        ItemsController::SetItem(items.ItemsOf(type).front(), true);
+    }
+    ItemsController::SetWork(items.Works.front(), true);
+    ItemsController::SetStudy(items.Studies[1], true);
+    for (Study* study : items.Studies) study->startMonth = 1'000'000;  // the course never finishes
+    Player::SetMoney(int64_t{1} << 40);
+    for (auto _ : state) {
+        EventManager::MonthChanged.Raise();
+        Engine::Get().FrameEnded.Raise();  // where the cards look
+    }
+    Engine::Reset();
+}
+BENCHMARK(BM_MonthWithEveryCardListening);
+
+// The cards' share of it at most: every card of the screen looks again at everything.
+void BM_EveryCardRefresh(benchmark::State& state) {
+    StartGameSceneForBench();
+    CatalogueCards& cards = *Engine::Get().FindAll<CatalogueCards>().front();
+    for (auto _ : state) cards.RefreshAll();
+    size_t count = cards.works.size() + cards.studies.size() + cards.quicks.size();
+    for (const auto& category : cards.items) count += category.size();
+    state.counters["cards"] = static_cast<double>(count);
+    Engine::Reset();
+}
+BENCHMARK(BM_EveryCardRefresh);
 
 // The clock's new month as the whole scene hears it through the hub, the finances tab open.
 void BM_MonthTickEveryListener(benchmark::State& state) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Canvas.h"
+#include "engine/PathPattern.h"
 #include "engine/Time.h"
 #include "platform/DeviceClock.h"
 
@@ -45,10 +46,25 @@ const std::string& Engine::ActiveSceneName() const { return scene_ ? scene_->Nam
 void Engine::LoadScene(const std::string& name) { pendingScene_ = name; }
 
 Object* Engine::Find(std::string_view path) {
+    if (PathPattern::HasWildcard(path)) return FindPattern(path);
     if (scene_) {
         if (Object* found = scene_->Find(path); found != nullptr && found != &scene_->Root()) return found;
     }
     if (Object* found = persistent_->Find(path); found != nullptr && found != persistent_.get()) return found;
+    return nullptr;
+}
+
+Object* Engine::FindPattern(std::string_view pattern) {
+    // A script means what a player sees: a shown match wins over a hidden one found earlier,
+    // and a hidden one is still returned so that the caller can say it is hidden.
+    const auto shown = [](const Object& object) { return object.ActiveInHierarchy() && object.WorldAlpha() > 0.0F; };
+    const auto any = [](const Object&) { return true; };
+    for (const auto& accept : {std::function<bool(const Object&)>(shown), std::function<bool(const Object&)>(any)}) {
+        if (scene_) {
+            if (Object* found = PathPattern::FindFirst(scene_->Root(), pattern, accept)) return found;
+        }
+        if (Object* found = PathPattern::FindFirst(*persistent_, pattern, accept)) return found;
+    }
     return nullptr;
 }
 

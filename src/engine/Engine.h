@@ -26,7 +26,8 @@ public:
     Scene* ActiveScene() { return scene_.get(); }
     const std::string& ActiveSceneName() const;
     bool SceneLoadPending() const { return pendingScene_.has_value(); }
-    // Finds by path, first in the scene, then among persistent objects.
+    // Finds by path, first in the scene, then among persistent objects. A path with "**"
+    // segments (any depth) gives the first shown match in tree order, else the first hidden one.
     Object* Find(std::string_view path);
     Object& PersistentRoot() { return *persistent_; }
     Event<const std::string&> SceneLoaded;
@@ -70,6 +71,7 @@ public:
     }
 
 private:
+    Object* FindPattern(std::string_view pattern);
     friend class Object;
     Engine();
     // Called by every object as it is freed, while an engine exists.

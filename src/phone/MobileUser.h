@@ -17,8 +17,8 @@ public:
     // time, to the contact's archive ("Mobile user " + saveKey + ArchiveSuffix), which keeps them
     // all but is only ever appended to. So a long life neither fills memory nor makes every write
     // of the record longer.
-    static constexpr size_t StoryLimit = 240;
-    static constexpr size_t ArchiveBatch = 120;
+    static constexpr size_t StoryLimit = 60;
+    static constexpr size_t ArchiveBatch = 30;
     static constexpr const char* ArchiveSuffix = " archive";
 
     std::string saveKey;

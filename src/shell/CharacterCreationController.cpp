@@ -80,6 +80,8 @@ Sequence CharacterCreationController::BuildGrid() {
         for (const Race race : {Race::White, Race::Black, Race::Asian}) {
             StartFaceButton& face = faceButtonTemplate(*gridContainer);
             Object& object = face.GetObject();
+            // Each face by its own name, so that a script can pick any of the six.
+            object.SetName("Face" + std::string(ToString(race)) + std::string(ToString(sex)));
             object.rect.anchorMin = object.rect.anchorMax = object.rect.pivot = {0, 0};
             object.rect.position = layout.CellPosition(slot % Columns, slot / Columns);
             object.rect.size = layout.cell;

@@ -18,13 +18,16 @@
 #include "shell/SubTab.h"
 #include "shell/TabsController.h"
 #include "shell/Theme.h"
+#include "views/catalogue/CatalogueListsView.h"
 #include "views/catalogue/FinancesScreen.h"
 #include "views/catalogue/FinancesTab.h"
+#include "views/catalogue/ItemFormBigScreen.h"
+#include "views/catalogue/WorkPage.h"
+#include "views/chance/GamesPage.h"
 #include "views/core/LifeStage.h"
 #include "views/core/UpdateManager.h"
 #include "views/monetisation/AdScreens.h"
 #include "views/monetisation/WorkAdButton.h"
-#include "views/chance/GamesPage.h"
 #include "views/phone/PhonePage.h"
 #include "views/saves/HealthMoodSwitcher.h"
 
@@ -243,8 +246,6 @@ void BuildSubTabs(Object& pages, SubTab& subTab) {
         viewport.rect.Stretch(Space::M, 180, Space::M, Space::M);
         Widgets::ScrollColumn(viewport, 0);
         ScrollView& list = *viewport.GetComponent<ScrollView>();
-        Pinned(Widgets::KeyText(viewport, "EmptyNote", "shell_list_empty", Type::Body, Colors::TextMuted).GetObject(), {0.5F, 0},
-               {0, 120}, {800, 80});
         panel.SetActive(false);
         subTab.panels.push_back({&panel, &content, &list});
     }
@@ -309,13 +310,15 @@ void BuildGameScreens(Scene& scene) {
             BuildPhonePage(page);
         } else if (std::string(look.name) == "Games") {
             BuildGamesPage(page);
-        } else {
+        } else if (std::string(look.name) != "Work") {
             TitledPage(page, look);
         }
     }
     BuildSubTabs(pages, subTab);
+    BuildWorkPage(*pages.Find("WorkPage"), BuildCatalogueLists(screens, subTab));
     BuildStatusBar(canvas, *pages.Find("LifePage"), player, clock, updates);
     BuildTabBar(canvas, pages, tabs);
+    BuildItemFormBig(canvas);
     BuildGameOverScreens(scene.Root());
     BuildFinancesScreen(scene.Root());
     BuildAdScreens(scene.Root());

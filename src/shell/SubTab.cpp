@@ -89,6 +89,11 @@ Sequence SubTab::Hiding(int index) {
     if (current == index) current = -1;
 }
 
+void SubTab::AddBoostCard(Object& card, bool health) {
+    if (healthMoodSwitcher == nullptr) return;
+    (health ? healthMoodSwitcher->healthObjects : healthMoodSwitcher->moodObjects).push_back(&card);
+}
+
 void SubTab::Hide() {
     if (!isActive()) return;
     StopSequence(showing_);

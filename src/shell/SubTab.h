@@ -15,7 +15,8 @@ class ScrollView;
 class SubTab : public Singleton<SubTab> {
 public:
     static constexpr const char* TypeName = "SubTab";
-    static constexpr int Clothes = 0, Cars = 1, Homes = 2, Food = 3, Studies = 6, HealthBoosts = 7, MoodBoosts = 8;
+    static constexpr int Clothes = 0, Cars = 1, Homes = 2, Food = 3, Family = 4, Pets = 5, Studies = 6, HealthBoosts = 7,
+                         MoodBoosts = 8;
     struct Panel {
         Object* panel = nullptr;
         Object* content = nullptr;
@@ -34,6 +35,8 @@ public:
     std::function<float(int index)> currentItemOffset;
     // The part of the boosts panel that shows health or mood.
     HealthMoodSwitcher* healthMoodSwitcher = nullptr;
+    // A health or a mood boost's card in the boosts panel, shown with its own kind.
+    void AddBoostCard(Object& card, bool health);
 
     int current = -1;
     bool isShowing() const { return IsSequenceRunning(showing_); }

@@ -7,6 +7,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Tween.h"
+#include "shell/BackController.h"
+#include "shell/SubTab.h"
 
 namespace ll {
 
@@ -33,6 +35,10 @@ void TabsController::ClickTab(int index) {
     Tab& tab = tabs[static_cast<size_t>(index)];
     if (tab.notificationText != nullptr) tab.notificationText->SetText("0");
     if (tab.notification != nullptr) tab.notification->SetActive(false);
+    // What the old page opened does not follow the player to the new one, and a tap on the
+    // current tab brings its page back to the front.
+    BackController::OpenSubTab();
+    if (SubTab* subTab = SubTab::TryInstance()) subTab->Hide();
     if (index == currentTab) return;
     StartSequence(Changing(index));
 }

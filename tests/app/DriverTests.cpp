@@ -76,21 +76,48 @@ TEST_F(Driver, PlaysALifeAndKeepsItInTheStore) {
 TEST_F(Driver, ANewLifeStartsFromTheMenuWithATypedName) {
     const Outcome run = Execute(
         "frames 30\n"
-        "tap Canvas/Main/NewGameButton\n"
+        "tap '**/NewGameButton'\n"
         "frames 30\n"
-        "tap Canvas/Creation/ChooseStep/NextButton\n"
+        "tap '**/FaceAsianFemale'\n"
+        "tap '**/ChooseStep/**/NextButton'\n"
         "frames 30\n"
         "type Canvas/Creation/NameStep/NameCard/NameField 'Анна Smith'\n"
         "expect-text Canvas/Creation/NameStep/NameCard/NameField 'Анна Smith'\n"
         "tap Canvas/Creation/NameStep/StartButton\n"
         "frames 240\n"
         "get Player.PlayerName\n"
+        "get Player.Race\n"
         "expect-text Canvas/StatusBar/Name 'Анна Smith'\n"
         "expect-pref 'Save index 0 PlayerName' 'Анна Smith'\n"
         "type Canvas/StatusBar/Name oops\n");
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.out, "Анна Smith\n");
-    EXPECT_NE(run.err.find("line 13: Canvas/StatusBar/Name is no input field"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "Анна Smith\nAsian\n");
+    EXPECT_NE(run.err.find("line 15: Canvas/StatusBar/Name is no input field"), std::string::npos) << run.err;
+}
+
+// The saved journey of a new player, by taps alone: from the menu to the second step of a career.
+TEST_F(Driver, ANewPlayerReachesTheSecondCareerStepByTapsAlone) {
+    std::ifstream file(std::string(LL_SOURCE_DIR) + "/tests/e2e/new_player_journey.txt");
+    std::stringstream journey;
+    journey << file.rdbuf();
+    ASSERT_FALSE(journey.str().empty());
+    EXPECT_EQ(journey.str().find("call "), std::string::npos) << "the journey is played by taps";
+    const Outcome run = Execute(journey.str());
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+}
+
+TEST_F(Driver, WherePointsAtTheCentreOfWhatIsInView) {
+    const Outcome run = Execute(
+        "call SaveManager.StartNewGame\n"
+        "scene Game\n"
+        "where Canvas/TabBar/Work/Button\n"
+        "tap '**/Categories/Clothes/Button'\n"
+        "frames 20\n"
+        "where '**/Cloth01'\n"
+        "where '**/Cloth10'\n");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "0\n324 1829\n540 840\n");
+    EXPECT_NE(run.err.find("line 7: **/Cloth10 is out of view in List"), std::string::npos) << run.err;
 }
 
 TEST_F(Driver, AFailingLineIsNamedAndEndsTheRun) {
@@ -104,6 +131,8 @@ TEST_F(Driver, AFailingLineIsNamedAndEndsTheRun) {
         {"call Nobody.Knows\n", "line 1: unknown operation Nobody.Knows"},
         {"scene Game\nexpect Player.Money 5\n", "line 2: Player.Money is 1000, expected 5"},
         {"tap Nowhere/Button\n", "line 1: no object at Nowhere/Button"},
+        {"frames 1\ntap '**/Nowhere/**/Button'\n", "line 2: no object matches **/Nowhere/**/Button"},
+        {"frames 1\ntext '**/ContinueButton/**/Nothing'\n", "line 2: no object matches **/ContinueButton/**/Nothing"},
         {"expect-pref Saves 3\n", "line 1: pref Saves is absent, expected 3"},
         {"frames 'unclosed\n", "line 1: unclosed single quote"},
         {"clock +1e12\n", "line 1: 1e12 seconds is more than the calendar holds"},

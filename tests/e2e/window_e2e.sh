@@ -85,6 +85,75 @@ expect back 220 1544 38 166 154 "the life can be continued from the menu"
 kill "$pid"
 wait "$pid" || true
 trap - EXIT
+
+# The new player's journey of the driver test, clicked for real in a fresh game that plays
+# ten times faster than real time. A headless run of the same journey names the point of
+# every tap (and fails when a card to tap is scrolled out of view); the window then gets
+# the clicks in order, a screenshot after each, and time for the frames between them.
+journey="$(dirname "$0")/new_player_journey.txt"
+speed=10
+mkdir -p "$out/journey" "$out/journey-points"
+python3 - "$journey" >"$out/journey-points/script.txt" <<'PY'
+import shlex, sys
+for line in open(sys.argv[1]):
+    words = shlex.split(line, comments=True)
+    if words and words[0] in ("tap", "type"):
+        print("where " + shlex.quote(words[1]))
+    print(line.rstrip("\n"))
+PY
+if ! "$game" --headless --data-dir "$out/journey-points" --seed 5 --clock 2026-03-10T10:00:00 \
+    --script "$out/journey-points/script.txt" >"$out/journey-points/points.txt" 2>"$out/journey-points/err.txt"; then
+  echo "FAILED: the journey does not run headless: $(cat "$out/journey-points/err.txt")"
+  exit 1
+fi
+mkdir -p "$out/journey/data"
+"$game" --data-dir "$out/journey/data" --seed 5 --clock 2026-03-10T10:00:00 --speed "$speed" >"$out/journey/game.log" 2>&1 &
+pid=$!
+trap 'kill "$pid" 2>/dev/null || true' EXIT
+window=$(timeout 20 xdotool search --sync --name "Life Ladder" | head -1)
+sleep 2
+exec 3<"$out/journey-points/points.txt"
+step=0
+while IFS= read -r line; do
+  eval "words=($(printf '%s' "$line" | sed 's/#.*//'))"
+  [ "${#words[@]}" -eq 0 ] && continue
+  case "${words[0]}" in
+    tap | type)
+      read -r x y <&3
+      tap "$x" "$y" 0.3
+      if [ "${words[0]}" = type ]; then
+        xdotool type --window "$window" "${words[2]}"
+        sleep 0.3
+      fi
+      step=$((step + 1))
+      import -window "$window" "$out/journey/$(printf '%03d' "$step")-${words[0]}.png"
+      ;;
+    frames)
+      seconds=$(python3 -c "import sys; print(int(sys.argv[1]) * float(sys.argv[2]) / $speed)" "${words[1]}" "${words[2]:-0.0166667}")
+      sleep "$seconds"
+      ;;
+  esac
+done <"$journey"
+exec 3<&-
+kill "$pid"
+wait "$pid" || true
+trap - EXIT
+# What the clicks made of the life, read back from its store.
+if "$game" --headless --data-dir "$out/journey/data" --script - >"$out/journey/check.txt" 2>&1 <<'CHECK'
+set SaveManager.CurrentSaveIndex 0
+scene Game
+expect Player.PlayerName Maya
+expect ItemsController.CurrentCloth Cloth02
+expect ItemsController.CurrentHome Home03
+expect ItemsController.CurrentWork Work201
+CHECK
+then
+  echo "ok: the clicked journey reaches the second step of the career ($step screenshots in $out/journey)"
+else
+  echo "FAILED: the clicked journey: $(cat "$out/journey/check.txt")"
+  failures=$((failures + 1))
+fi
+
 if [ "$failures" -ne 0 ]; then
   echo "$failures checks failed; screenshots in $out"
   exit 1

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
+#include "engine/PathPattern.h"
 #include "engine/Sequence.h"
 #include "engine/Singleton.h"
 #include "engine/Time.h"
@@ -116,6 +117,40 @@ TEST_F(Lifecycle, PathsAndFind) {
     bar.AddChild("Money");
     EXPECT_EQ(root.Find("Canvas/StatusBar/Money")->Path(), "Canvas/StatusBar/Money");
     EXPECT_EQ(root.Find("Canvas/Nope/Money"), nullptr);
+}
+
+TEST_F(Lifecycle, AnyDepthPatternsTakeTheFirstAcceptedMatchInTreeOrder) {
+    Object root("root");
+    Object& pages = root.AddChild("Canvas").AddChild("Pages");
+    Object& clothes = pages.AddChild("ClothesPanel");
+    Object& hiddenCard = clothes.AddChild("List").AddChild("Cloth03");
+    Object& panel = pages.AddChild("ItemFormBig");
+    Object& getButton = panel.AddChild("Content").AddChild("Buttons").AddChild("GetButton");
+    Object& shownCard = root.AddChild("Shop").AddChild("Cloth03");
+    const auto any = [](const Object&) { return true; };
+    const auto notHidden = [&](const Object& object) { return &object != &hiddenCard; };
+    struct Case {
+        const char* pattern;
+        Object* expected;
+        bool acceptHidden = true;
+    };
+    const Case cases[] = {
+        {"**/Cloth03", &hiddenCard},
+        {"**/Cloth03", &shownCard, false},
+        {"**/ItemFormBig/**/GetButton", &getButton},
+        {"Canvas/**/GetButton", &getButton},
+        {"**/Pages/ItemFormBig", &panel},
+        {"**/Content/GetButton", nullptr},  // "Buttons" stands between
+        {"**/ItemFormBig/**/Cloth03", nullptr},
+        {"**/Nothing", nullptr},
+        {"**", root.Children().front().get()},
+    };
+    for (const Case& c : cases) {
+        const std::function<bool(const Object&)> accept = c.acceptHidden ? std::function<bool(const Object&)>(any) : notHidden;
+        EXPECT_EQ(PathPattern::FindFirst(root, c.pattern, accept), c.expected) << c.pattern;
+    }
+    EXPECT_TRUE(PathPattern::HasWildcard("a/**/b"));
+    EXPECT_FALSE(PathPattern::HasWildcard("a/b**/c"));
 }
 
 class Ticker : public Component {

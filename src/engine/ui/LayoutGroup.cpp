@@ -263,4 +263,6 @@ void RebuildNow(Object& root) {
 }
 
 }  // namespace Layout
+float Layout::PlacedTop(const Object& child) { return child.rect.position.y - child.rect.size.y * child.rect.pivot.y; }
+
 }  // namespace ll

@@ -65,6 +65,8 @@ float PreferredHeight(const Object& object, float width);
 // new size is known before the scroll view clamps). Call after changing a list's contents
 // when its size is needed in the same frame.
 void RebuildNow(Object& root);
+// Where a group placed a child's top edge in its parent: how far a list scrolls to show it first.
+float PlacedTop(const Object& child);
 }  // namespace Layout
 
 }  // namespace ll
