@@ -4,13 +4,16 @@
 #include "chance/ChanceRegistration.h"
 #include "core/CoreRegistration.h"
 #include "monetisation/MonetisationRegistration.h"
+#include "monetisation/ShopRegistration.h"
 #include "publisher/PublisherConsole.h"
+#include "rewards/RewardsRegistration.h"
 #include "saves/SavesRegistration.h"
 #include "services/ServicesConsole.h"
 #include "shell/LocalizationRegistration.h"
 #include "shell/ShellRegistration.h"
 #include "views/phone/PhoneRegistration.h"
 #include "views/publisher/AdPlaceholderRegistration.h"
+#include "views/rewards/RewardsScreensRegistration.h"
 
 namespace ll {
 
@@ -22,7 +25,10 @@ void RegisterGame() {
     RegisterCatalogue();
     RegisterSaves();
     RegisterPhone();
+    RegisterRewards();
     RegisterMonetisation();
+    RegisterShop();
+    RegisterRewardsScreens();
     RegisterChance();
     RegisterLocalization();
     RegisterShell();

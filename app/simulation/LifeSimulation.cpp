@@ -34,6 +34,8 @@ void StartNewLife(uint64_t seed, std::mt19937& rng) {
     Random::Seed(seed);
     RegisterGame();
     SaveManager::StartNewGame();
+    // A simulated player needs no guide; its steps would hold health and mood still.
+    SaveManager::SaveTutorEnabled(false);
     Engine::Get().LoadScene("Game");
     Engine::Get().Step(1.0F / 60.0F);
     // A life may start on any day of the year, so that its month turns fall on other days.

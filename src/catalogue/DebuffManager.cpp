@@ -121,8 +121,8 @@ void DebuffManager::CheckAllDebaffs() {
         DeactivateBefore(WorkDebaffs, work);
         any = any || WorkDebaffs[static_cast<size_t>(work)].isActive;
     }
-    // The tutorial teaches food at its own pace: while one of its steps shows, food is left as it was.
-    if (!quiet) {
+    // The tutorial teaches food at its own pace: until it has, food is left as it was.
+    if (TutorialState::CanDebuffFood()) {
         Evaluate(FoodDebuff, quiet);
         any = any || FoodDebuff.isActive;
     }

@@ -10,17 +10,17 @@
 namespace ll {
 namespace {
 
-const LocalizationTextRecord& PluralRecord(int n, const LocalizationTextRecord (&records)[3]) {
-    const int remainder = n % 10;  // sign kept: negative numbers take the "many" form
-    if (remainder == 1) return records[0];
-    if (remainder >= 2 && remainder <= 4) return records[1];
-    return records[2];
+std::string CountText(int n, const LocalizationTextRecord (&records)[3]) {
+    const Language language = LocalizationController::CurrentLanguage();
+    return std::to_string(n) + " " + records[F::PluralForm(n, language)].Get(language);
 }
 
 const LocalizationTextRecord kYears[3] = {
     {"year2", "год", "year"}, {"year3", "года", "years"}, {"year1", "лет", "years"}};
 const LocalizationTextRecord kDays[3] = {
     {"day2", "день", "day"}, {"day3", "дня", "days"}, {"day1", "дней", "days"}};
+const LocalizationTextRecord kMonths[3] = {
+    {"month2", "месяц", "month"}, {"month3", "месяца", "months"}, {"month1", "месяцев", "months"}};
 
 // Rounds to at most `decimals` places and drops trailing zeros and a bare point ("0.###").
 std::string Decimals(float value, int decimals) {
@@ -61,13 +61,21 @@ int F::GetMonths(const DateTime& start, const DateTime& end) {
     return months;
 }
 
-std::string F::GetYearText(int year) {
-    return std::to_string(year) + " " + PluralRecord(year, kYears).Get(LocalizationController::CurrentLanguage());
+// Russian words change with the last digit except in the teens; English only tells one from more.
+int F::PluralForm(int count, Language language) {
+    if (count < 0) return 2;
+    if (language == Language::en) return count == 1 ? 0 : 1;
+    const int lastTwo = count % 100;
+    const int last = count % 10;
+    if (lastTwo >= 11 && lastTwo <= 14) return 2;
+    if (last == 1) return 0;
+    if (last >= 2 && last <= 4) return 1;
+    return 2;
 }
 
-std::string F::GetDayText(int day) {
-    return std::to_string(day) + " " + PluralRecord(day, kDays).Get(LocalizationController::CurrentLanguage());
-}
+std::string F::GetYearText(int year) { return CountText(year, kYears); }
+std::string F::GetDayText(int day) { return CountText(day, kDays); }
+std::string F::GetMonthText(int month) { return CountText(month, kMonths); }
 
 std::string F::GetSignedString(char sign, int64_t value) {
     std::string text = GetString(value);

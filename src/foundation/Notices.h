@@ -14,6 +14,8 @@ public:
     virtual void ShowVital(Stat stat, float previous, float current) = 0;
     // A notice is on screen now.
     virtual bool IsShowing() const = 0;
+    // Takes the shown notice away.
+    virtual void Close() {}
 };
 
 // Rules tell the player something through here without knowing the bubble. With no board
@@ -29,6 +31,9 @@ public:
         if (board_ != nullptr) board_->ShowVital(stat, previous, current);
     }
     static bool IsShowing() { return board_ != nullptr && board_->IsShowing(); }
+    static void Close() {
+        if (board_ != nullptr) board_->Close();
+    }
 
 private:
     static inline NoticeBoard* board_ = nullptr;

@@ -27,8 +27,10 @@
 #include "views/core/LifeStage.h"
 #include "views/core/UpdateManager.h"
 #include "views/monetisation/AdScreens.h"
+#include "views/monetisation/ShopScreens.h"
 #include "views/monetisation/WorkAdButton.h"
 #include "views/phone/PhonePage.h"
+#include "views/rewards/RewardsScreens.h"
 #include "views/saves/HealthMoodSwitcher.h"
 
 namespace ll {
@@ -310,7 +312,7 @@ void BuildGameScreens(Scene& scene) {
             BuildPhonePage(page);
         } else if (std::string(look.name) == "Games") {
             BuildGamesPage(page);
-        } else if (std::string(look.name) != "Work") {
+        } else if (std::string(look.name) != "Work" && std::string(look.name) != "Shop") {
             TitledPage(page, look);
         }
     }
@@ -319,6 +321,8 @@ void BuildGameScreens(Scene& scene) {
     BuildStatusBar(canvas, *pages.Find("LifePage"), player, clock, updates);
     BuildTabBar(canvas, pages, tabs);
     BuildItemFormBig(canvas);
+    BuildRewardsScreens(scene.Root(), *pages.Find("LifePage/Stage"));
+    BuildShopScreens(scene.Root(), *pages.Find("ShopPage"), tabs, subTab);
     BuildGameOverScreens(scene.Root());
     BuildFinancesScreen(scene.Root());
     BuildAdScreens(scene.Root());

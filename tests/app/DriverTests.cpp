@@ -95,20 +95,26 @@ TEST_F(Driver, ANewLifeStartsFromTheMenuWithATypedName) {
     EXPECT_NE(run.err.find("line 15: Canvas/StatusBar/Name is no input field"), std::string::npos) << run.err;
 }
 
-// The saved journey of a new player, by taps alone: from the menu to the second step of a career.
-TEST_F(Driver, ANewPlayerReachesTheSecondCareerStepByTapsAlone) {
-    std::ifstream file(std::string(LL_SOURCE_DIR) + "/tests/e2e/new_player_journey.txt");
-    std::stringstream journey;
-    journey << file.rdbuf();
-    ASSERT_FALSE(journey.str().empty());
-    EXPECT_EQ(journey.str().find("call "), std::string::npos) << "the journey is played by taps";
-    const Outcome run = Execute(journey.str());
-    EXPECT_EQ(run.exitCode, 0) << run.err;
+// The saved journeys of a new player, by taps alone: from the menu to the second step of a career,
+// and guided by the tutorial from its first step to the first job and the goals.
+TEST_F(Driver, ANewPlayerPlaysTheSavedJourneysByTapsAlone) {
+    for (const char* name : {"new_player_journey.txt", "tutorial_journey.txt"}) {
+        std::ifstream file(std::string(LL_SOURCE_DIR) + "/tests/e2e/" + name);
+        std::stringstream journey;
+        journey << file.rdbuf();
+        ASSERT_FALSE(journey.str().empty()) << name;
+        EXPECT_EQ(journey.str().find("call "), std::string::npos) << name << " is played by taps";
+        const Outcome run = Execute(journey.str());
+        EXPECT_EQ(run.exitCode, 0) << name << ": " << run.err;
+        std::filesystem::remove_all(dataDir);
+        std::filesystem::create_directories(dataDir);
+    }
 }
 
 TEST_F(Driver, WherePointsAtTheCentreOfWhatIsInView) {
     const Outcome run = Execute(
         "call SaveManager.StartNewGame\n"
+        "pref set-int 'Save index 0 Tutor enabled' 0  # no guide over the lists\n"
         "scene Game\n"
         "where Canvas/TabBar/Work/Button\n"
         "tap '**/Categories/Clothes/Button'\n"
@@ -117,7 +123,7 @@ TEST_F(Driver, WherePointsAtTheCentreOfWhatIsInView) {
         "where '**/Cloth10'\n");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out, "0\n324 1829\n540 840\n");
-    EXPECT_NE(run.err.find("line 7: **/Cloth10 is out of view in List"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("line 8: **/Cloth10 is out of view in List"), std::string::npos) << run.err;
 }
 
 TEST_F(Driver, AFailingLineIsNamedAndEndsTheRun) {

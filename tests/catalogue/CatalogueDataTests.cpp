@@ -10,35 +10,16 @@
 #include "foundation/LocalizationController.h"
 #include "monetisation/OfferCatalogue.h"
 #include "platform/DataFolder.h"
+#include "support/ScratchAssets.h"
 
 namespace ll {
 namespace {
 
 using nlohmann::json;
 
-// A copy of the designer data in a scratch assets folder, changed by one test case.
-class BadCatalogueData : public ::testing::Test {
+// The designer data in a scratch assets folder, changed by one test case.
+class BadCatalogueData : public testing::ScratchAssets {
 protected:
-    void SetUp() override {
-        original_ = AssetsFolder::Get();
-        folder_ = std::filesystem::temp_directory_path() / ("ll-catalogue-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-        std::filesystem::copy(original_ / "data", folder_ / "data", std::filesystem::copy_options::recursive);
-        AssetsFolder::Set(folder_);
-    }
-    void TearDown() override {
-        AssetsFolder::Set(original_);
-        std::filesystem::remove_all(folder_);
-    }
-
-    void Change(const std::string& file, const std::function<void(json&)>& change) {
-        const auto path = folder_ / "data" / file;
-        json data = json::parse(std::ifstream(path));
-        change(data);
-        std::ofstream(path) << data.dump(1);
-    }
-
     // The message of the load, or "" when it loaded.
     static std::string LoadError() {
         try {
@@ -48,9 +29,6 @@ protected:
         }
         return "";
     }
-
-    std::filesystem::path original_;
-    std::filesystem::path folder_;
 };
 
 TEST_F(BadCatalogueData, TheShippedDataLoads) { EXPECT_EQ(LoadError(), ""); }

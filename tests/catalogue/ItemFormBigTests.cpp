@@ -10,6 +10,7 @@
 #include "engine/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "foundation/F.h"
 #include "foundation/LocalizationController.h"
 #include "monetisation/AdsFixture.h"
 #include "shell/SubTab.h"
@@ -109,7 +110,7 @@ TEST_F(ItemFormBigTest, AJobListsItsPrerequisitesInOrderWithMonthsInTheJobBefore
     for (const RequirementForm* line : Panel().requirementForms) values.push_back(line->valueText->Text());
     const std::vector<std::string> expected{
         LocalizationController::GetText("Cloth01Name"), LocalizationController::GetText("Home01Name"),
-        LocalizationController::GetText("Food01Name"), "4 " + LocalizationController::GetText("month")};
+        LocalizationController::GetText("Food01Name"), F::GetMonthText(4)};
     EXPECT_EQ(values, expected);
     EXPECT_EQ(Panel().monthlyText->Text(), "+350");
 }

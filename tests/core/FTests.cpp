@@ -29,14 +29,20 @@ TEST(F, WholeMonths) {
     EXPECT_EQ(F::GetMonths(DateTime::Make(2000, 5, 15), DateTime::Make(2000, 7, 15)), 2);
 }
 
-TEST(F, YearAndDayWordsFollowTheLastDigit) {
+TEST(F, CountedWordsTakeTheFormOfTheirLanguage) {
     EXPECT_EQ(F::GetYearText(1), "1 year");
-    EXPECT_EQ(F::GetYearText(21), "21 year");
+    EXPECT_EQ(F::GetYearText(21), "21 years") << "English has one singular, whatever the last digit";
     EXPECT_EQ(F::GetYearText(12), "12 years");
     EXPECT_EQ(F::GetYearText(0), "0 years");
     EXPECT_EQ(F::GetYearText(-1), "-1 years") << "the sign is kept, so -1 falls to the many form";
     EXPECT_EQ(F::GetDayText(1), "1 day");
     EXPECT_EQ(F::GetDayText(3), "3 days");
+    EXPECT_EQ(F::GetMonthText(1), "1 month");
+    EXPECT_EQ(F::GetMonthText(12), "12 months");
+    // Russian: 1 and 21 год, 2 to 4 and 22 года, 5 to 20, 11 to 14 and 111 лет.
+    const std::pair<int, int> russian[] = {{1, 0}, {21, 0}, {101, 0}, {2, 1}, {4, 1}, {22, 1}, {0, 2}, {5, 2},
+                                           {11, 2}, {12, 2}, {14, 2}, {20, 2}, {111, 2}, {-1, 2}};
+    for (const auto& [count, form] : russian) EXPECT_EQ(F::PluralForm(count, Language::ru), form) << count;
 }
 
 TEST(F, CompactMoneyText) {

@@ -11,7 +11,7 @@
 #include "engine/ui/Label.h"
 #include "foundation/EventManager.h"
 #include "foundation/ProductData.h"
-#include "rewards/TutorController.h"
+#include "foundation/TutorialState.h"
 #include "saves/GameOver.h"
 #include "support/GameFixture.h"
 
@@ -83,7 +83,7 @@ TEST_F(PlayerTest, AnActiveTutorialStepHoldsHealthStill) {
     auto joined = Player::HealthChanged.Join([&] { ++raised; });
     Player::SetHealth(50);
     raised = 0;
-    TutorController::SetActive(true);
+    TutorialState::SetActive(true);
     Player::AddHealth(20);
     EXPECT_EQ(Player::Health(), 50.0F);
     EXPECT_EQ(raised, 0);

@@ -86,14 +86,15 @@ kill "$pid"
 wait "$pid" || true
 trap - EXIT
 
-# The new player's journey of the driver test, clicked for real in a fresh game that plays
-# ten times faster than real time. A headless run of the same journey names the point of
-# every tap (and fails when a card to tap is scrolled out of view); the window then gets
-# the clicks in order, a screenshot after each, and time for the frames between them.
-journey="$(dirname "$0")/new_player_journey.txt"
-speed=10
-mkdir -p "$out/journey" "$out/journey-points"
-python3 - "$journey" >"$out/journey-points/script.txt" <<'PY'
+# A saved journey of the driver tests, clicked for real in a fresh game that plays ten times
+# faster than real time. A headless run of the same journey names the point of every tap (and
+# fails when a card to tap is scrolled out of view); the window then gets the clicks in order,
+# a screenshot after each, and time for the frames between them. The screenshots and the
+# life's store go to $out/NAME.
+click_journey() {
+  local journey="$1" name="$2" speed=10 step=0 x y seconds line
+  mkdir -p "$out/$name" "$out/$name-points"
+  python3 - "$journey" >"$out/$name-points/script.txt" <<'PY'
 import shlex, sys
 for line in open(sys.argv[1]):
     words = shlex.split(line, comments=True)
@@ -101,43 +102,47 @@ for line in open(sys.argv[1]):
         print("where " + shlex.quote(words[1]))
     print(line.rstrip("\n"))
 PY
-if ! "$game" --headless --data-dir "$out/journey-points" --seed 5 --clock 2026-03-10T10:00:00 \
-    --script "$out/journey-points/script.txt" >"$out/journey-points/points.txt" 2>"$out/journey-points/err.txt"; then
-  echo "FAILED: the journey does not run headless: $(cat "$out/journey-points/err.txt")"
-  exit 1
-fi
-mkdir -p "$out/journey/data"
-"$game" --data-dir "$out/journey/data" --seed 5 --clock 2026-03-10T10:00:00 --speed "$speed" >"$out/journey/game.log" 2>&1 &
-pid=$!
-trap 'kill "$pid" 2>/dev/null || true' EXIT
-window=$(timeout 20 xdotool search --sync --name "Life Ladder" | head -1)
-sleep 2
-exec 3<"$out/journey-points/points.txt"
-step=0
-while IFS= read -r line; do
-  eval "words=($(printf '%s' "$line" | sed 's/#.*//'))"
-  [ "${#words[@]}" -eq 0 ] && continue
-  case "${words[0]}" in
-    tap | type)
-      read -r x y <&3
-      tap "$x" "$y" 0.3
-      if [ "${words[0]}" = type ]; then
-        xdotool type --window "$window" "${words[2]}"
-        sleep 0.3
-      fi
-      step=$((step + 1))
-      import -window "$window" "$out/journey/$(printf '%03d' "$step")-${words[0]}.png"
-      ;;
-    frames)
-      seconds=$(python3 -c "import sys; print(int(sys.argv[1]) * float(sys.argv[2]) / $speed)" "${words[1]}" "${words[2]:-0.0166667}")
-      sleep "$seconds"
-      ;;
-  esac
-done <"$journey"
-exec 3<&-
-kill "$pid"
-wait "$pid" || true
-trap - EXIT
+  if ! "$game" --headless --data-dir "$out/$name-points" --seed 5 --clock 2026-03-10T10:00:00 \
+      --script "$out/$name-points/script.txt" >"$out/$name-points/points.txt" 2>"$out/$name-points/err.txt"; then
+    echo "FAILED: $name does not run headless: $(cat "$out/$name-points/err.txt")"
+    exit 1
+  fi
+  mkdir -p "$out/$name/data"
+  "$game" --data-dir "$out/$name/data" --seed 5 --clock 2026-03-10T10:00:00 --speed "$speed" >"$out/$name/game.log" 2>&1 &
+  pid=$!
+  trap 'kill "$pid" 2>/dev/null || true' EXIT
+  window=$(timeout 20 xdotool search --sync --name "Life Ladder" | head -1)
+  sleep 2
+  exec 3<"$out/$name-points/points.txt"
+  while IFS= read -r line; do
+    eval "words=($(printf '%s' "$line" | sed 's/#.*//'))"
+    [ "${#words[@]}" -eq 0 ] && continue
+    case "${words[0]}" in
+      tap | type)
+        read -r x y <&3
+        tap "$x" "$y" 0.3
+        if [ "${words[0]}" = type ]; then
+          xdotool type --window "$window" "${words[2]}"
+          sleep 0.3
+        fi
+        step=$((step + 1))
+        import -window "$window" "$out/$name/$(printf '%03d' "$step")-${words[0]}.png"
+        ;;
+      frames)
+        seconds=$(python3 -c "import sys; print(int(sys.argv[1]) * float(sys.argv[2]) / $speed)" "${words[1]}" "${words[2]:-0.0166667}")
+        sleep "$seconds"
+        ;;
+    esac
+  done <"$journey"
+  exec 3<&-
+  kill "$pid"
+  wait "$pid" || true
+  trap - EXIT
+  clicks=$step
+}
+
+click_journey "$(dirname "$0")/new_player_journey.txt" journey
+step=$clicks
 # What the clicks made of the life, read back from its store.
 if "$game" --headless --data-dir "$out/journey/data" --script - >"$out/journey/check.txt" 2>&1 <<'CHECK'
 set SaveManager.CurrentSaveIndex 0
@@ -153,6 +158,26 @@ else
   echo "FAILED: the clicked journey: $(cat "$out/journey/check.txt")"
   failures=$((failures + 1))
 fi
+
+# The guided first life by real clicks: every click lands on the tutorial's catchers, from
+# the first step to the first job and the goals; the store tells where the guide left off.
+tutorial_by_clicks() {
+  click_journey "$(dirname "$0")/tutorial_journey.txt" tutorial
+  if "$game" --headless --data-dir "$out/tutorial/data" --script - >"$out/tutorial/check.txt" 2>&1 <<'CHECK'
+expect-pref TutorComplete 1
+set SaveManager.CurrentSaveIndex 0
+scene Game
+expect ItemsController.CurrentWork Work101
+expect TutorController.IsTutorialNow false
+CHECK
+  then
+    echo "ok: the tutorial clicked through to the first job and the goals ($clicks screenshots in $out/tutorial)"
+  else
+    echo "FAILED: the clicked tutorial: $(cat "$out/tutorial/check.txt")"
+    failures=$((failures + 1))
+  fi
+}
+tutorial_by_clicks
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures checks failed; screenshots in $out"

@@ -4,9 +4,9 @@
 #include "engine/ui/Label.h"
 #include "monetisation/AdsFixture.h"
 #include "saves/GameOver.h"
-#include "views/saves/GameOverView.h"
 #include "shell/LocalizatedText.h"
 #include "shell/TabsController.h"
+#include "views/saves/GameOverView.h"
 
 namespace ll {
 namespace {

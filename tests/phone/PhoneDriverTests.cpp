@@ -53,6 +53,7 @@ std::vector<std::string> Fields(const std::string& line) {
 TEST_F(PhoneDriver, ALifeWithThePhonesJobIsAskedAndTheAnswerMovesWhatItsServiceLineSays) {
     const std::string life =
         "call SaveManager.StartNewGame\n"
+        "pref set-int 'Save index 0 Tutor enabled' 0\n"  // phone events wait while the guide talks
         "scene Game\n"
         "call ItemsController.SetWork Work103\n"
         "frames 20 0.1\n";  // ten game days
@@ -90,6 +91,7 @@ TEST_F(PhoneDriver, ALifeWithThePhonesJobIsAskedAndTheAnswerMovesWhatItsServiceL
 TEST_F(PhoneDriver, AFinishedLifeTellsTheKindsOfPhoneEventsItWentThrough) {
     const std::vector<std::string> out = Run(
         "call SaveManager.StartNewGame\n"
+        "pref set-int 'Save index 0 Tutor enabled' 0\n"  // phone events wait while the guide talks
         "scene Game\n"
         "call ItemsController.SetWork Work103\n"
         "frames 20 0.1\n"

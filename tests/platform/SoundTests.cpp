@@ -151,6 +151,16 @@ TEST_F(SoundTest, MusicLoopsPausesAndResumesAndStopsWithItsObject) {
     EXPECT_FALSE(music.IsPlaying());
 }
 
+TEST_F(SoundTest, ASilentDeviceRemembersTheLatestOneShotsAndEveryLoop) {
+    auto& music = canvasObject->AddComponent<AudioSource>("music1", true);
+    music.Play();
+    auto& effects = canvasObject->AddComponent<AudioSource>();
+    for (int i = 0; i < 1000; ++i) effects.PlayOneShot("tap");
+    EXPECT_EQ(audio->Voices().size(), NullAudio::RememberedOneShots + 1);
+    EXPECT_TRUE(audio->Voices().begin()->second.loop) << "the music outlives a thousand effects";
+    EXPECT_EQ(audio->PlayCount(), 1001);
+}
+
 TEST_F(SoundTest, AClipPlayedOnceEndsAfterItsLength) {
     auto& source = canvasObject->AddComponent<AudioSource>("tap");
     source.Play();

@@ -66,6 +66,9 @@ protected:
         EngineTest::SetUp();
         RegisterGame();
         SaveManager::StartNewGame();
+        // A life without the guided tutorial, whose steps would hold the clock's effects and the
+        // notices; the tutorial's own tests turn it on in PrepareLife.
+        SaveManager::SaveTutorEnabled(false);
         PrepareLife();
         Engine::Get().LoadScene("Game");
         Frame();

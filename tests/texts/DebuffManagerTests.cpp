@@ -6,7 +6,7 @@
 #include "engine/data/DesignerData.h"
 #include "engine/ui/Label.h"
 #include "foundation/LocalizationController.h"
-#include "rewards/TutorController.h"
+#include "foundation/TutorialState.h"
 #include "support/GameFixture.h"
 #include "views/phone/MessageController.h"
 
@@ -100,11 +100,11 @@ TEST_F(DebuffManagerTest, WorkScanClearsWhatIsNotDueAndEvaluatesTheNewestDue) {
 
 TEST_F(DebuffManagerTest, DuringATutorialStepADebuffTurnsActiveQuietlyAndStaysQuiet) {
     MessageController::ShowMessage("before", false);
-    TutorController::SetActive(true);
+    TutorialState::SetActive(true);
     LiveMonths(10);
     Debuffs().CheckAllDebaffs();
     EXPECT_TRUE(Debuffs().WorkDebaffs[0].isActive);
-    TutorController::SetActive(false);
+    TutorialState::SetActive(false);
     Debuffs().CheckAllDebaffs();
     EXPECT_EQ(MessageController::Text(), "before");
 }

@@ -10,7 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
 #include "foundation/LocalizationController.h"
-#include "rewards/TutorController.h"
+#include "foundation/TutorialState.h"
 #include "support/GameFixture.h"
 #include "views/phone/MainVisualFeature.h"
 #include "views/phone/MessageController.h"
@@ -57,7 +57,7 @@ TEST_F(MessageControllerTest, EmptyTextLeavesTheCurrentMessage) {
 }
 
 TEST_F(MessageControllerTest, DuringTheTutorialOnlyTutorialMessagesShow) {
-    TutorController::SetActive(true);
+    TutorialState::SetActive(true);
     MessageController::ShowMessage("Not now", false);
     EXPECT_FALSE(MessageController::IsActive());
     MessageController::ShowMessage("Tap here", true);

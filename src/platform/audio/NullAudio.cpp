@@ -14,6 +14,13 @@ float NullAudio::ClipLength(const std::string& clip) {
 int NullAudio::Play(const std::string& clip, float volume, bool loop) {
     ClipLength(clip);  // a missing file fails here as it would on a real device
     voices_[nextVoice_] = {clip, volume, loop, false};
+    if (!loop) {
+        oneShots_.push_back(nextVoice_);
+        if (oneShots_.size() > RememberedOneShots) {
+            voices_.erase(oneShots_.front());
+            oneShots_.pop_front();
+        }
+    }
     return nextVoice_++;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -24,13 +25,18 @@ public:
     void SetPaused(int voice, bool paused) override;
     void Stop(int voice) override;
 
-    // Voices started and not stopped (a silent device cannot tell when a clip ends).
+    // A silent device cannot tell when a clip ends, so it remembers only this many of the latest
+    // one-shots; loops stay until stopped. A long headless run then does not fill its memory.
+    static constexpr size_t RememberedOneShots = 32;
+
+    // Voices started and not stopped (of the one-shots, the latest ones).
     const std::map<int, Voice>& Voices() const { return voices_; }
     int PlayCount() const { return nextVoice_ - 1; }
 
 private:
     std::unordered_map<std::string, float> lengths_;
     std::map<int, Voice> voices_;
+    std::deque<int> oneShots_;
     int nextVoice_ = 1;
 };
 

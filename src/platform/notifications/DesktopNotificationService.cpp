@@ -1,16 +1,11 @@
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/notifications/LocalNotificationService.h"
-
-extern char** environ;
+#include "platform/process/DetachedProcess.h"
 
 namespace ll {
 
@@ -125,19 +120,7 @@ bool ShowDesktopNotification(const LocalNotification& notification) {
     const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
     if (bus == nullptr || *bus == '\0') return false;
     // The texts go to notify-send as plain arguments, never through a shell.
-    std::vector<std::string> args{"notify-send", "--app-name=" + notification.title, "--", notification.title,
-                                  notification.text};
-    std::vector<char*> argv;
-    for (auto& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    pid_t child = 0;
-    if (posix_spawnp(&child, "notify-send", nullptr, nullptr, argv.data(), environ) != 0) return false;
-    // A slow notification daemon must not hold the frame: the child is reaped aside.
-    std::thread([child] {
-        int status = 0;
-        waitpid(child, &status, 0);
-    }).detach();
-    return true;
+    return StartDetached({"notify-send", "--app-name=" + notification.title, "--", notification.title, notification.text});
 }
 
 }  // namespace ll

@@ -7,6 +7,7 @@
 #include "foundation/EventManager.h"
 #include "foundation/F.h"
 #include "core/Player.h"
+#include "foundation/Sounds.h"
 #include "engine/Input.h"
 #include "engine/Object.h"
 #include "engine/ui/Button.h"

@@ -65,7 +65,7 @@ void RequirementForm::OnEnable() {
 void RequirementForm::Localize() {
     categoryLabel->SetText(LocalizationController::GetText(labelKey_));
     if (months_ >= 0) {
-        valueText->SetText(std::to_string(months_) + " " + LocalizationController::GetText("month"));
+        valueText->SetText(F::GetMonthText(months_));
     } else if (!valueKey_.empty()) {
         valueText->SetText(LocalizationController::GetText(valueKey_));
     } else {

@@ -7,6 +7,7 @@
 #include "catalogue/Study.h"
 #include "foundation/F.h"
 #include "core/Player.h"
+#include "monetisation/RateUsController.h"
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -24,6 +25,8 @@ namespace {
 using namespace Theme;
 
 constexpr float MinBar = 0.15F;
+// The list position (from 0) from which a finished course asks for a rating.
+constexpr int RateUsFromPosition = 3;
 
 }  // namespace
 
@@ -97,7 +100,7 @@ void StudyFormLittle::CheckButton() {
     const int left = study->startMonth - std::max(study->exp, 0);
     if (left != monthsShown_) {
         monthsShown_ = left;
-        monthsText->SetText(std::to_string(left) + " " + LocalizationController::GetText("month"));
+        monthsText->SetText(F::GetMonthText(left));
     }
     if (ItemsController::CheckStudy(study, false)) {
         bar->fillAmount = std::max(MinBar, static_cast<float>(study->exp) / static_cast<float>(std::max(1, study->startMonth)));
@@ -125,6 +128,8 @@ void StudyFormLittle::SetState(FormState state) {
     bar->GetObject().Parent()->SetActive(state == FormState::Active);
     card.SetFaded(state == FormState::Past);
     if (state == FormState::Past) adButton->SetActive(false);
+    // A player who has finished a few courses is asked for a rating; the prompt keeps its own limits.
+    if (state == FormState::Past && GetObject().SiblingIndex() >= RateUsFromPosition) RateUsController::Instance().Open();
 }
 
 void StudyFormLittle::CheckAd() {

@@ -109,7 +109,7 @@ void WorkFormLittle::CheckSlider() {
                                                           : SliderCustom::Look::Inactive);
     if (work->exp == monthsShown_) return;
     monthsShown_ = work->exp;
-    experienceText->SetText(std::to_string(work->exp) + " " + LocalizationController::GetText("month"));
+    experienceText->SetText(F::GetMonthText(work->exp));
     float value = work->exp > 0 ? 1.0F : MIN_ValueSlider;
     if (work->nextWork != nullptr && work->nextWork->requirement.neededWorkExp > 0) {
         value = std::max(MIN_ValueSlider, static_cast<float>(work->exp) / static_cast<float>(work->nextWork->requirement.neededWorkExp));

@@ -183,6 +183,7 @@ public:
     void Show(const std::string& text, bool fromTutor) override { MessageController::ShowMessage(text, fromTutor); }
     void ShowVital(Stat stat, float previous, float current) override { MessageController::ShowMessage(stat, previous, current); }
     bool IsShowing() const override { return MessageController::IsActive(); }
+    void Close() override { MessageController::CloseMessage(); }
 };
 
 

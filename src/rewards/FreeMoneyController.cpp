@@ -1,0 +1,60 @@
+#include "rewards/FreeMoneyController.h"
+
+#include "catalogue/ItemsController.h"
+#include "core/Player.h"
+#include "foundation/EventManager.h"
+#include "foundation/Sounds.h"
+#include "monetisation/AdsController.h"
+#include "monetisation/ShopController.h"
+
+namespace ll {
+
+void FreeMoneyController::OnEnabled() {
+    Listen(EventManager::DayChanged, [this] { Refresh(); });
+    Listen(EventManager::WorkChanged, [this] { Refresh(); });
+    Listen(EventManager::AdAvailabilityChanged, [this] { Refresh(); });
+    Listen(AdsController::OnAdCompleted, [this](AdSource source) {
+        if (source == AdSource::Daily) AdComplete();
+    });
+}
+
+// Shown as offered until the first refresh tells whether an ad is ready.
+void FreeMoneyController::Start() {
+    if (ItemsController::Exists()) Refresh();
+    ShowAdGroup(true);
+}
+
+void FreeMoneyController::Refresh() {
+    value = ItemsController::BonusMoney();
+    showsAdGroup_ = !IsResting() && AdsController::IsAdAvailable();
+    Changed.Raise();
+}
+
+void FreeMoneyController::ShowAdGroup(bool shown) {
+    showsAdGroup_ = shown;
+    Changed.Raise();
+}
+
+void FreeMoneyController::ClickGet() {
+    ++n;
+    AdsController::ShowAd(AdSource::Daily);
+}
+
+void FreeMoneyController::ClickAd() { AdsController::ShowAd(AdSource::Daily); }
+
+void FreeMoneyController::ToShop() { ShopController::Instance().Show(); }
+
+void FreeMoneyController::AdComplete() {
+    Sounds::SoundBack();
+    Player::SetMoney(Player::Money() + value);
+    if (n == 1) rest_ = StartSequence(Rest());
+}
+
+Sequence FreeMoneyController::Rest() {
+    ShowAdGroup(false);
+    co_await Seconds(RestSeconds);
+    n = 0;
+    ShowAdGroup(true);
+}
+
+}  // namespace ll

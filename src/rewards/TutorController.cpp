@@ -1,0 +1,336 @@
+#include "rewards/TutorController.h"
+
+#include <algorithm>
+#include <map>
+
+#include "catalogue/DebuffManager.h"
+#include "core/Player.h"
+#include "core/TimeController.h"
+#include "engine/Log.h"
+#include "engine/data/DesignerData.h"
+#include "foundation/F.h"
+#include "foundation/LocalizationController.h"
+#include "foundation/Notices.h"
+#include "foundation/SaveManager.h"
+#include "foundation/TutorialState.h"
+#include "platform/PreferencesStore.h"
+#include "publisher/AnalyticsAdapter.h"
+#include "rewards/TutorScreen.h"
+
+namespace ll {
+
+namespace {
+
+Vec2 ReadVec(const DataRecord& record, const std::string& field, Vec2 fallback) {
+    if (!record.Has(field)) return fallback;
+    const nlohmann::json& value = record.Json().at(field);
+    if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) {
+        record.Fail(field, "needs two numbers");
+    }
+    return {value[0].get<float>(), value[1].get<float>()};
+}
+
+TurorRT ReadPlacement(const DataRecord& step, const std::string& field) {
+    TurorRT placement;
+    if (!step.Has(field)) return placement;
+    const DataRecord record = step.Object(field);
+    placement.CopyThis = record.String("CopyThis", "");
+    placement.anchorMin = ReadVec(record, "anchorMin", placement.anchorMin);
+    placement.anchorMax = ReadVec(record, "anchorMax", placement.anchorMax);
+    placement.pivot = ReadVec(record, "pivot", placement.pivot);
+    placement.offsetMin = ReadVec(record, "offsetMin", placement.offsetMin);
+    placement.offsetMax = ReadVec(record, "offsetMax", placement.offsetMax);
+    return placement;
+}
+
+}  // namespace
+
+TutorController::TutorController() { Load(); }
+
+void TutorController::Load() {
+    const DataRecord file = DataRecord::LoadFile("data/tutorial.json");
+    const std::vector<DataRecord> steps = file.Objects("Tutors");
+    std::map<std::string, Tutor*> byName;
+    for (const DataRecord& record : steps) {
+        Tutor& step = tutors_.emplace_back();
+        step.name = record.String("name");
+        if (!byName.emplace(step.name, &step).second) record.Fail("name", "'" + step.name + "' is used twice");
+        step.tutorSaveKey = record.String("tutorSaveKey", step.name);
+        if (record.Has("phrazeKeys")) step.phrazeKeys = record.Strings("phrazeKeys");
+        step.timeWait = record.Float("timeWait", 0.0F);
+        step.isSlot = record.Bool("isSlot", false);
+        step.needWait = record.Bool("needWait", false);
+        step.isFinal = record.Bool("isFinal", false);
+        step.action = record.String("action", "");
+        if (!step.action.empty() && step.action != "tap" && step.action != "tapThenClose") {
+            record.Fail("action", "is \"tap\" or \"tapThenClose\", not '" + step.action + "'");
+        }
+        step.needSkip = record.Bool("needSkip", false);
+        step.needWaitSubShowed = record.Bool("needWaitSubShowed", false);
+        step.needWaitSubHided = record.Bool("needWaitSubHided", false);
+        step.needWaitBigShowed = record.Bool("needWaitBigShowed", false);
+        step.needTransparent = record.Bool("needTransparent", false);
+        step.needPart = record.Bool("needPart", false);
+        step.fullTurorRT = ReadPlacement(record, "fullTurorRT");
+        step.partTurorRT = record.Has("partTurorRT") ? ReadPlacement(record, "partTurorRT") : step.fullTurorRT;
+        if (!step.needTransparent && !step.needPart) record.Fail("needPart", "a step needs a tap catcher: needPart or needTransparent");
+    }
+    const auto named = [&](const DataRecord& record, const std::string& field, const std::string& name) -> Tutor* {
+        const auto found = byName.find(name);
+        if (found == byName.end()) record.Fail(field, "names no step '" + name + "'");
+        return found->second;
+    };
+    const auto resolve = [&](const DataRecord& record, const std::string& field) -> Tutor* {
+        return record.Has(field) ? named(record, field, record.String(field)) : nullptr;
+    };
+    const auto resolveAll = [&](const DataRecord& record, const std::string& field) {
+        std::vector<Tutor*> found;
+        for (const std::string& name : record.Strings(field)) found.push_back(named(record, field, name));
+        return found;
+    };
+    for (size_t i = 0; i < steps.size(); ++i) {
+        Tutor& step = tutors_[i];
+        step.NextTutor = resolve(steps[i], "NextTutor");
+        step.NextBigTutor = steps[i].Has("NextBigTutor") ? resolve(steps[i], "NextBigTutor") : step.NextTutor;
+        step.tutorsToComplete = steps[i].Has("tutorsToComplete") ? resolveAll(steps[i], "tutorsToComplete") : std::vector<Tutor*>{&step};
+    }
+    const DataRecord roles = file.Object("named");
+    TutorBeforeFood = resolveAll(roles, "TutorBeforeFood");
+    if (TutorBeforeFood.empty()) roles.Fail("TutorBeforeFood", "needs at least one step");
+    for (const char* field : {"TutorFood", "TutorWork1", "TutorGoal", "TutorSlot1", "TutorLast"}) {
+        if (!roles.Has(field)) roles.Fail(field, "is needed");
+    }
+    TutorFood = resolve(roles, "TutorFood");
+    TutorWork1 = resolve(roles, "TutorWork1");
+    TutorGoal = resolve(roles, "TutorGoal");
+    TutorSlot1 = resolve(roles, "TutorSlot1");
+    TutorSlotWithoutMan = resolve(roles, "TutorSlotWithoutMan");
+    TutorLast = resolve(roles, "TutorLast");
+    startTutor = file.Int("startTutor", 0);
+    // The slot chain opens with the slot machine itself: its age is the machine's own designer value.
+    slotMinAge = DataRecord::LoadFile("data/chance.json").Object("SlotController").Int("minAge");
+}
+
+Tutor* TutorController::Find(const std::string& name) {
+    for (Tutor& step : tutors_) {
+        if (step.name == name) return &step;
+    }
+    return nullptr;
+}
+
+bool TutorController::IsTutorialNow() {
+    const TutorController* self = live_;
+    return NeedShowTutor && self != nullptr && self->isActive_ && !self->TutorLast->IsCompleted;
+}
+
+bool TutorController::CanDebuffFood() {
+    const TutorController* self = live_;
+    if (self == nullptr || !NeedShowTutor) return true;
+    for (const Tutor* step : self->TutorBeforeFood) {
+        if (self->current_ == step) return true;
+    }
+    return self->TutorBeforeFood.front()->IsCompleted || self->TutorFood->IsCompleted;
+}
+
+void TutorController::OnEnabled() {
+    live_ = this;
+    if (SaveManager::CurrentSaveIndex() < 0) return;
+    NeedShowTutor = SaveManager::LoadTutorEnabled();
+    for (Tutor& step : tutors_) step.IsCompleted = SaveManager::LoadTutorCompleted(step.tutorSaveKey);
+    Listen(TimeController::DayChanged, [this] { CheckSlot(); });
+    Publish();
+}
+
+void TutorController::OnDisabled() {
+    if (live_ == this) live_ = nullptr;
+    isActive_ = false;
+    TutorialState::SetActive(false);
+    TutorialState::SetCanDebuffFood(true);
+}
+
+void TutorController::Start() {
+    if (SaveManager::CurrentSaveIndex() < 0) {
+        SetEnabled(false);
+        return;
+    }
+    if (!NeedShowTutor) {
+        AnalyticsAdapter::LogTutorialSkipped();
+        if (screen_ != nullptr) screen_->ShowLayer(false);
+        return;
+    }
+    if (screen_ != nullptr && !GoalsUnlocked()) screen_->ShowGoalsButton(false);
+    for (size_t i = static_cast<size_t>(std::max(startTutor, 0)); i < tutors_.size(); ++i) {
+        if (tutors_[i].IsCompleted) continue;
+        if (i == 0) AnalyticsAdapter::LogTutorialStart();
+        ShowTutor(&tutors_[i]);
+        return;
+    }
+    if (screen_ != nullptr) screen_->ShowLayer(false);
+}
+
+bool TutorController::GoalsUnlocked() const { return TutorGoal->IsCompleted || TutorWork1->IsCompleted; }
+
+bool TutorController::OldEnoughForSlot() const {
+    return F::GetYears(Player::DateBirth(), Player::DateCurrent()) >= slotMinAge;
+}
+
+void TutorController::ShowTutor(Tutor* step) {
+    while (NeedShowTutor) {
+        if (screen_ != nullptr && GoalsUnlocked()) screen_->ShowGoalsButton(true);
+        if (step == nullptr || (step->isSlot && !OldEnoughForSlot())) {
+            Stop();
+            return;
+        }
+        if (step->needSkip) {
+            Complete(*step);
+            isActive_ = false;
+            Publish();
+            Notices::Close();
+            step = step->isSlot ? step->NextTutor : step->NextBigTutor;
+            continue;
+        }
+        if (step == TutorBeforeFood.front()) {
+            if (screen_ != nullptr) screen_->CloseShop();
+            if (DebuffManager* debuffs = DebuffManager::TryInstance()) debuffs->CheckAllDebaffs();
+        }
+        if (!step->IsCompleted) {
+            // A step that starts the next from its own end is finishing anyway: it is not stopped under itself.
+            if (!inSequence_) StopSequence(sequence_);
+            sequence_ = StartSequence(StepSequence(*step));
+            return;
+        }
+        step = step->NextBigTutor;
+    }
+}
+
+void TutorController::Stop() {
+    isActive_ = false;
+    current_ = nullptr;
+    Notices::Close();
+    if (screen_ != nullptr) screen_->ShowLayer(false);
+    Publish();
+}
+
+Sequence TutorController::StepSequence(Tutor& step) {
+    if (step.needWait) {
+        isActive_ = false;
+        Publish();
+        Notices::Close();
+        if (screen_ != nullptr) screen_->ShowLayer(false);
+        co_await Until([] { return screen_ == nullptr || !screen_->IsAnyPanelOpen(); });
+    }
+    Log::Info("Tutorial step started (" + step.name + ")");
+    current_ = &step;
+    nextRequested_ = false;
+    previousRequested_ = false;
+    isActive_ = true;
+    Notices::Close();
+    if (screen_ != nullptr) {
+        screen_->ShowLayer(true);
+        screen_->ShowLightDim(false);
+    }
+    Publish();
+
+    const auto lightWait = [](std::function<bool()> busy) -> Sequence {
+        if (screen_ != nullptr) screen_->ShowLightDim(true);
+        co_await Until([busy] { return !busy(); });
+        if (screen_ != nullptr) screen_->ShowLightDim(false);
+    };
+    if (screen_ != nullptr && step.needWaitSubHided) {
+        co_await lightWait([] { return screen_->IsSubTabHiding(); });
+    } else if (screen_ != nullptr && step.needWaitSubShowed) {
+        co_await lightWait([] { return screen_->IsSubTabShowing(); });
+    } else if (screen_ != nullptr && step.needWaitBigShowed) {
+        co_await lightWait([] { return screen_->IsBigPanelShowing(); });
+    } else if (step.timeWait > 0.0F) {
+        if (screen_ != nullptr) screen_->ShowLightDim(true);
+        co_await Seconds(step.timeWait);
+        if (screen_ != nullptr) screen_->ShowLightDim(false);
+    }
+
+    co_await NextFrame();
+    if (screen_ != nullptr) screen_->ShowStep(step);
+    for (const std::string& key : step.phrazeKeys) {
+        const std::string text = LocalizationController::GetText(key);
+        if (IsSlotHintStep(step)) {
+            if (screen_ != nullptr) screen_->ShowSlotHint(text);
+        } else {
+            Notices::Show(text, true);
+        }
+        co_await Until([this] { return nextRequested_ || previousRequested_; });
+        nextRequested_ = false;
+        previousRequested_ = false;
+    }
+    if (screen_ != nullptr) {
+        screen_->ShowMan(true);
+        screen_->HideSlotHint();
+    }
+    if (!step.phrazeKeys.empty()) {
+        nextRequested_ = true;
+        Notices::Close();
+    } else {
+        co_await Until([this] { return nextRequested_ || previousRequested_; });
+    }
+    EndStep(step);
+}
+
+void TutorController::EndStep(Tutor& step) {
+    if (screen_ != nullptr) screen_->HideTap();
+    for (Tutor* done : step.tutorsToComplete) Complete(*done);
+    const auto position = std::find_if(tutors_.begin(), tutors_.end(), [&step](const Tutor& t) { return &t == &step; });
+    AnalyticsAdapter::LogTutorialStepCompletion(static_cast<int>(position - tutors_.begin()) + 1);
+    if (screen_ != nullptr) screen_->ShowLightDim(true);
+    if (step.isFinal) {
+        Prefs::SetInt(SaveManager::KEY_TutorComplete, 1);
+        AnalyticsAdapter::LogTutorialCompletion();
+    }
+    if (DebuffManager* debuffs = DebuffManager::TryInstance()) debuffs->CheckAllDebaffs();
+    if (nextRequested_) {
+        nextRequested_ = false;
+        if (step.NextTutor != nullptr && !step.NextTutor->needTransparent && screen_ != nullptr) screen_->ClearDim();
+        inSequence_ = true;
+        ShowTutor(step.NextTutor);
+        inSequence_ = false;
+    } else {
+        previousRequested_ = false;
+    }
+    Publish();
+}
+
+void TutorController::Complete(Tutor& step) {
+    step.IsCompleted = true;
+    SaveManager::SaveTutorCompleted(step.tutorSaveKey, true);
+}
+
+// The rules below ask the foundation's switches, not the tutorial.
+void TutorController::Publish() {
+    TutorialState::SetActive(IsTutorialNow());
+    TutorialState::SetCanDebuffFood(CanDebuffFood());
+    Changed.Raise();
+}
+
+void TutorController::ClickNext() {
+    if (!isActive_ || current_ == nullptr) return;
+    if (screen_ != nullptr) {
+        screen_->RunAction(*current_);
+        screen_->ClearDim();
+    }
+    nextRequested_ = true;
+}
+
+void TutorController::ClickButtonFullTransparent() {
+    if (current_ != nullptr && current_->needPart) return;
+    ClickNext();
+}
+
+void TutorController::ClickPrevious() {
+    if (isActive_) previousRequested_ = true;
+}
+
+void TutorController::CheckSlot() {
+    if (!NeedShowTutor || isActive_ || TutorSlot1->IsCompleted || !OldEnoughForSlot()) return;
+    if (screen_ != nullptr && screen_->IsAnyPanelOpen()) return;
+    ShowTutor(SaveManager::LoadSlotSum() <= 0 ? TutorSlot1 : TutorSlot1->NextBigTutor);
+}
+
+}  // namespace ll

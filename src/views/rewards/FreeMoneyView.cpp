@@ -1,0 +1,63 @@
+#include "views/rewards/FreeMoneyView.h"
+
+#include "engine/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "foundation/F.h"
+#include "rewards/FreeMoneyController.h"
+#include "shell/ShellWidgets.h"
+#include "shell/Theme.h"
+#include "views/rewards/RewardWidgets.h"
+
+namespace ll {
+
+using namespace Theme;
+
+void FreeMoneyView::OnEnable() {
+    Listen(FreeMoneyController::Changed, [this] { Refresh(); });
+    Refresh();
+}
+
+void FreeMoneyView::Refresh() {
+    const FreeMoneyController& offer = FreeMoneyController::Instance();
+    rewardText->SetText("+" + F::GetString(offer.value));
+    adGroup->SetActive(offer.ShowsAdGroup());
+    noAdGroup->SetActive(!offer.ShowsAdGroup());
+}
+
+void BuildFreeMoneyView(Object& stage) {
+    Image& card = Widgets::Box(stage, "FreeMoney", Colors::Surface, Radius::Large, true);
+    Pin(card, {1, 0}, {-Space::M, Space::M}, {280, 280});
+    Object& offer = card.GetObject();
+    Pin(Widgets::KeyText(offer, "Title", "rewards_freemoney_title", Type::Small, Colors::TextMuted, Align::Center, true),
+        {0.5F, 0}, {0, Space::S}, {260, 40});
+    Pin(Widgets::Picture(offer, "Icon", "emoji:💸"), {0, 0}, {Space::M, 64}, {72, 72});
+    Label& reward = Widgets::Text(offer, "Value", "", Type::Heading, Colors::Money, Align::Center, true);
+    Pin(reward, {0, 0}, {104, 68}, {160, 64});
+
+    Object& adGroup = Pin(offer.AddChild("Ad"), {0.5F, 1}, {0, -Space::S}, {256, 104});
+    Button& watch = Widgets::TextButton(adGroup, "WatchButton", "rewards_freemoney_watch", Colors::Primary, Colors::TextOnColor,
+                                        [] { FreeMoneyController::Instance().ClickGet(); });
+    watch.GetObject().rect.Stretch();
+    Label& watchLabel = *watch.GetObject().GetComponentInChildren<Label>();
+    watchLabel.fontSize = Type::Caption;
+    watchLabel.GetObject().rect.Stretch(76, 0, Space::S, 0);
+    Pin(Widgets::Picture(watch.GetObject(), "AdIcon", "emoji:📺"), {0, 0.5F}, {Space::M, 0}, {52, 52});
+
+    Object& noAdGroup = Pin(offer.AddChild("NoAd"), {0.5F, 1}, {0, -Space::S}, {256, 104});
+    Button& shop = Widgets::TextButton(noAdGroup, "ShopButton", "rewards_freemoney_shop", Colors::Secondary, Colors::TextOnColor,
+                                       [] { FreeMoneyController::Instance().ToShop(); });
+    shop.GetObject().rect.Stretch();
+    Label& shopLabel = *shop.GetObject().GetComponentInChildren<Label>();
+    shopLabel.fontSize = Type::Caption;
+    shopLabel.GetObject().rect.Stretch(76, 0, Space::S, 0);
+    Pin(Widgets::Picture(shop.GetObject(), "Icon", "emoji:🛍️"), {0, 0.5F}, {Space::M, 0}, {52, 52});
+
+    FreeMoneyView& view = offer.AddComponent<FreeMoneyView>();
+    view.adGroup = &adGroup;
+    view.noAdGroup = &noAdGroup;
+    view.rewardText = &reward;
+}
+
+}  // namespace ll

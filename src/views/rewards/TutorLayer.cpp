@@ -1,0 +1,216 @@
+#include "views/rewards/TutorLayer.h"
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Tween.h"
+#include "monetisation/ShopController.h"
+#include "rewards/Tutor.h"
+#include "rewards/TutorController.h"
+#include "shell/BackController.h"
+#include "shell/ShellWidgets.h"
+#include "shell/SubTab.h"
+#include "shell/Theme.h"
+#include "views/catalogue/ItemFormBig.h"
+#include "views/rewards/GoalsPanel.h"
+#include "views/rewards/RewardWidgets.h"
+#include "views/rewards/TutorShell.h"
+
+namespace ll {
+
+using namespace Theme;
+
+namespace {
+// Over the reward panels and the rate-us window, under the message bubbles that carry the texts.
+constexpr int TutorSortOrder = 45;
+constexpr Vec2 ScreenSize{1080, 1920};
+// The hole leaves a little room around the control, so its edge stays visible.
+constexpr float HoleMargin = 12.0F;
+}  // namespace
+
+void TutorLayer::OnEnable() { TutorController::UseScreen(this); }
+
+void TutorLayer::OnDisable() { TutorController::UseScreen(nullptr); }
+
+bool TutorLayer::IsAnyPanelOpen() const {
+    const SubTab* subTab = SubTab::TryInstance();
+    const ItemFormBig* big = ItemFormBig::Instance();
+    const ShopController* shop = ShopController::TryInstance();
+    return (subTab != nullptr && subTab->isActive()) || (big != nullptr && big->isActive()) ||
+           (shop != nullptr && shop->IsActive()) || goals->isActive();
+}
+
+bool TutorLayer::IsSubTabShowing() const { return SubTab::TryInstance() != nullptr && SubTab::TryInstance()->isShowing(); }
+bool TutorLayer::IsSubTabHiding() const { return SubTab::TryInstance() != nullptr && SubTab::TryInstance()->isHiding(); }
+bool TutorLayer::IsBigPanelShowing() const { return ItemFormBig::Instance() != nullptr && ItemFormBig::Instance()->isShowing; }
+
+void TutorLayer::ShowLayer(bool shown) { layer->SetActive(shown); }
+void TutorLayer::ShowLightDim(bool shown) { lightDim->SetActive(shown); }
+
+Rect TutorLayer::AroundOf(const Object& target) {
+    const Rect world = target.WorldRect();
+    return {world.x - HoleMargin, world.y - HoleMargin, world.w + 2 * HoleMargin, world.h + 2 * HoleMargin};
+}
+
+Rect TutorLayer::Resolve(const TurorRT& placement, Object*& target) const {
+    target = nullptr;
+    if (!placement.CopyThis.empty()) {
+        Object* found = Engine::Get().Find(placement.CopyThis);
+        if (found != nullptr && found->ActiveInHierarchy()) {
+            target = found;
+            return AroundOf(*found);
+        }
+        Log::Warning("Tutorial: " + placement.CopyThis + " is not on screen; the step takes a tap anywhere");
+        return {0, 0, 0, 0};
+    }
+    // Anchors in the screen, then offsets from them, as a layout would place the rectangle.
+    const Vec2 low{placement.anchorMin.x * ScreenSize.x + placement.offsetMin.x, placement.anchorMin.y * ScreenSize.y + placement.offsetMin.y};
+    const Vec2 high{placement.anchorMax.x * ScreenSize.x - placement.offsetMax.x, placement.anchorMax.y * ScreenSize.y - placement.offsetMax.y};
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+void TutorLayer::PlaceHole(Rect hole) {
+    const float right = hole.x + hole.w;
+    const float bottom = hole.y + hole.h;
+    Images[0]->GetObject().rect.Pin({0, 0}, {0, 0}, {ScreenSize.x, std::max(hole.y, 0.0F)});
+    Images[1]->GetObject().rect.Pin({0, 0}, {0, bottom}, {ScreenSize.x, std::max(ScreenSize.y - bottom, 0.0F)});
+    Images[2]->GetObject().rect.Pin({0, 0}, {0, hole.y}, {std::max(hole.x, 0.0F), hole.h});
+    Images[3]->GetObject().rect.Pin({0, 0}, {right, hole.y}, {std::max(ScreenSize.x - right, 0.0F), hole.h});
+    tapObject->rect.Pin({0, 0}, {hole.x, hole.y}, {hole.w, hole.h});
+}
+
+void TutorLayer::Update() {
+    if (target_ == nullptr || !tapObject->ActiveSelf()) return;
+    const Rect now = AroundOf(*target_);
+    if (now == placed_) return;
+    placed_ = now;
+    PlaceHole(now);
+    if (partTarget_ != nullptr) {
+        const Rect partRect = AroundOf(*partTarget_);
+        part->rect.Pin({0, 0}, {partRect.x, partRect.y}, {partRect.w, partRect.h});
+    }
+}
+
+void TutorLayer::ShowStep(const Tutor& step) {
+    const Rect hole = Resolve(step.fullTurorRT, target_);
+    // A placement by anchors names no object, and still counts as found.
+    const bool found = target_ != nullptr || step.fullTurorRT.CopyThis.empty();
+    placed_ = hole;
+    PlaceHole(hole);
+    const Rect partRect = Resolve(step.needPart ? step.partTurorRT : step.fullTurorRT, partTarget_);
+    const bool partFound = partTarget_ != nullptr || (step.needPart ? step.partTurorRT : step.fullTurorRT).CopyThis.empty();
+    part->rect.Pin({0, 0}, {partRect.x, partRect.y}, {partRect.w, partRect.h});
+    if (fading_ >= 0) StopSequence(fading_);
+    fading_ = StartSequence(FadeIn());
+    tapObject->SetActive(found);
+    // A control that is not on screen must not hold the player: a tap anywhere goes on.
+    fullTransparent->SetActive(step.needTransparent || !found);
+    part->SetActive(step.needPart && found && partFound);
+    const TutorController& tutor = TutorController::Instance();
+    slotHint->SetActive(step.isSlot && &step != tutor.TutorSlot1 && !step.phrazeKeys.empty());
+    man->SetActive(&step != tutor.TutorSlotWithoutMan);
+}
+
+Sequence TutorLayer::FadeIn() {
+    std::array<float, 4> from{};
+    for (size_t i = 0; i < Images.size(); ++i) from[i] = Images[i]->color.a;
+    co_await Tween(maxT, Ease::OutCubic, [this, from](float t) {
+        for (size_t i = 0; i < Images.size(); ++i) Images[i]->color = Color::Black().WithAlpha(Lerp(from[i], maxA, t));
+    });
+}
+
+void TutorLayer::HideTap() {
+    target_ = nullptr;
+    partTarget_ = nullptr;
+    tapObject->SetActive(false);
+    part->SetActive(false);
+    fullTransparent->SetActive(false);
+}
+
+void TutorLayer::ClearDim() {
+    if (fading_ >= 0) StopSequence(fading_);
+    for (Image* image : Images) image->color = Color::Black().WithAlpha(0.0F);
+}
+
+void TutorLayer::ShowMan(bool shown) { man->SetActive(shown); }
+
+void TutorLayer::ShowSlotHint(const std::string& text) {
+    slotHintText->SetText(text);
+    slotHint->SetActive(true);
+}
+
+void TutorLayer::HideSlotHint() { slotHint->SetActive(false); }
+
+void TutorLayer::ShowGoalsButton(bool enabled) {
+    goals->button->SetActive(enabled);
+    goals->disabledButton->SetActive(!enabled);
+}
+
+void TutorLayer::CloseShop() { BackController::TutorHardBack(); }
+
+void TutorLayer::RunAction(const Tutor& step) {
+    if (step.action.empty()) return;
+    Object* target = Engine::Get().Find(step.fullTurorRT.CopyThis);
+    if (target == nullptr || !Engine::Get().Tap(*target)) {
+        Log::Warning("Tutorial: could not tap " + step.fullTurorRT.CopyThis);
+        return;
+    }
+    // The panels the step bought from go away, so that the next control is in reach.
+    if (step.action != "tapThenClose") return;
+    BackController::Closing(BackController::Step::BigItemPanel).Raise();
+    if (SubTab::TryInstance() != nullptr && SubTab::TryInstance()->isActive()) SubTab::TryInstance()->Hide();
+}
+
+void BuildTutorLayer(Object& sceneRoot, GoalsPanel& goals) {
+    Object& canvas = Widgets::Screen(sceneRoot, "TutorialCanvas", TutorSortOrder);
+    TutorLayer& tutor = canvas.AddComponent<TutorLayer>();
+    tutor.goals = &goals;
+    Object& layer = canvas.AddChild("Tutorial");
+    layer.rect.Stretch();
+    tutor.layer = &layer;
+    constexpr std::array<const char*, 4> sides{"DimTop", "DimBottom", "DimLeft", "DimRight"};
+    for (size_t i = 0; i < sides.size(); ++i) {
+        Image& dim = Widgets::Box(layer, sides[i], Color::Black().WithAlpha(0.0F));
+        dim.raycastTarget = true;
+        tutor.Images[i] = &dim;
+    }
+    Image& light = Widgets::Box(layer, "LightDim", Color::Black().WithAlpha(0.12F));
+    light.GetObject().rect.Stretch();
+    light.raycastTarget = true;
+    tutor.lightDim = &light.GetObject();
+    tutor.lightDim->SetActive(false);
+
+    Image& shell = Widgets::Box(layer, "Tap", Colors::Accent.WithAlpha(0.35F), Radius::Medium);
+    tutor.tapObject = &shell.GetObject();
+    shell.GetObject().AddComponent<TutorShell>().image = &shell;
+    shell.GetObject().SetActive(false);
+
+    Image& full = Widgets::Box(layer, "FullTransparent", Color::Clear());
+    full.GetObject().rect.Stretch();
+    full.raycastTarget = true;
+    full.GetObject().AddComponent<Button>([] { TutorController::Instance().ClickButtonFullTransparent(); });
+    tutor.fullTransparent = &full.GetObject();
+    tutor.fullTransparent->SetActive(false);
+    Image& part = Widgets::Box(layer, "Part", Color::Clear());
+    part.raycastTarget = true;
+    part.GetObject().AddComponent<Button>([] { TutorController::Instance().ClickButtonPart(); });
+    tutor.part = &part.GetObject();
+    tutor.part->SetActive(false);
+
+    Image& man = Widgets::Picture(layer, "Man", "emoji:🧑‍🏫");
+    Pin(man, {0, 1}, {Space::M, -230}, {220, 220});
+    tutor.man = &man.GetObject();
+    Image& hint = Widgets::Box(layer, "SlotHint", Colors::Surface, Radius::Large, true);
+    Pin(hint, {0.5F, 1}, {0, -260}, {900, 220});
+    tutor.slotHintText = &Widgets::Text(hint.GetObject(), "Text", "", Type::Body, Colors::Text, Align::Center);
+    tutor.slotHintText->wrap = true;
+    tutor.slotHintText->GetObject().rect.Stretch(Space::L, Space::M, Space::L, Space::M);
+    tutor.slotHint = &hint.GetObject();
+    tutor.slotHint->SetActive(false);
+    layer.SetActive(false);
+}
+
+}  // namespace ll

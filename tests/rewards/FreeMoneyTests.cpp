@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "catalogue/CatalogueFixture.h"
+#include "monetisation/AdsController.h"
+#include "rewards/FreeMoneyController.h"
+
+namespace ll::testing {
+namespace {
+
+class FreeMoneyTest : public CatalogueTest {
+protected:
+    static FreeMoneyController& Offer() { return FreeMoneyController::Instance(); }
+    static void AdWatched(AdSource source = AdSource::Daily) { AdsController::OnAdCompleted.Raise(source); }
+};
+
+TEST_F(FreeMoneyTest, AWatchedAdPaysTheBonusAmount) {
+    Offer().Refresh();
+    ASSERT_EQ(Offer().value, ItemsController::BonusMoney());
+    const int64_t money = Player::Money();
+    Offer().ClickGet();
+    AdWatched();
+    EXPECT_EQ(Player::Money(), money + Offer().value);
+    AdWatched(AdSource::Health);  // another gate's ad pays nothing here
+    EXPECT_EQ(Player::Money(), money + Offer().value);
+}
+
+TEST_F(FreeMoneyTest, TheMainButtonRestsTheOfferForTenSecondsTheSecondButtonDoesNot) {
+    Offer().ClickAd();
+    AdWatched();
+    EXPECT_FALSE(Offer().IsResting());
+
+    Offer().ClickGet();
+    AdWatched();
+    EXPECT_TRUE(Offer().IsResting());
+    EXPECT_FALSE(Offer().ShowsAdGroup());
+    Frames(9 * 60);
+    EXPECT_TRUE(Offer().IsResting());
+    Frames(2 * 60);
+    EXPECT_FALSE(Offer().IsResting());
+    EXPECT_EQ(Offer().n, 0);
+}
+
+TEST_F(FreeMoneyTest, AJobChangeUpdatesTheOfferedSumAtOnce) {
+    Work& work = PlainWork("Work305");
+    ItemsController::SetWork(&work, true);
+    EXPECT_EQ(Offer().value, ItemsController::BonusMoney());
+    EXPECT_GT(Offer().value, 500);
+}
+
+}  // namespace
+}  // namespace ll::testing

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "catalogue/CatalogueFixture.h"
+#include "rewards/DailyController.h"
+#include "rewards/GoalController.h"
+
+namespace ll::testing {
+namespace {
+
+class RewardPanelsTest : public CatalogueTest {
+protected:
+    void TapPath(const std::string& path) {
+        Object& object = Find(path);
+        ASSERT_TRUE(object.ActiveInHierarchy()) << path << " is hidden";
+        ASSERT_TRUE(Engine::Get().Tap(object)) << path;
+    }
+};
+
+TEST_F(RewardPanelsTest, AReadyDayIsPresentedAndCollectedByItsButton) {
+    deviceClock->Set(DailyController::NextDateTime().AddSeconds(1));
+    Frames(70);  // the once-a-second check sees it ready
+    TapPath("**/DailyButton");
+    Frames(30);
+    Object& tile = Find("**/DailyPanel/**/Day1");
+    EXPECT_GT(tile.rect.scale.y, 1.0F);
+    TapPath("**/DailyPanel/**/Day1/GetButton");
+    Frames(30);
+    EXPECT_EQ(DailyController::Day(), 2);
+    EXPECT_FLOAT_EQ(tile.rect.scale.y, 1.0F);  // sent back to its place
+    EXPECT_TRUE(Find("**/DailyPanel/**/Day1/Collected").ActiveSelf());
+}
+
+TEST_F(RewardPanelsTest, AGoalWhosePanelClosesDuringItsEffectIsStillPaid) {
+    ItemsController::SetItem(&ItemOf("Cloth01"), true);
+    Frames(2);
+    TapPath("**/GoalsButton");
+    Frames(30);
+    const int64_t money = Player::Money();
+    TapPath("**/GoalsPanel/**/GetButton");
+    Frames(2);
+    Find("**/GoalsPanel").SetActive(false);
+    Frames(2);
+    EXPECT_EQ(GoalController::Instance().Find("GoalCloth01")->goalState, GoalState::Rewarded);
+    EXPECT_GT(Player::Money(), money);
+}
+
+}  // namespace
+}  // namespace ll::testing
