@@ -4,6 +4,8 @@
 
 #include <mutex>
 
+#include "platform/http/AddressForLog.h"
+
 namespace ll {
 namespace {
 constexpr long kConnectTimeoutSeconds = 10;
@@ -102,7 +104,7 @@ void HttpClient::Work() {
     }
     for (const auto& call : unsent) {
         call->error_ = std::make_exception_ptr(HttpTransferError(
-            call->request_.method + " " + call->request_.url + " was not sent: the HTTP client shut down"));
+            call->request_.method + " " + AddressForLog(call->request_.url) + " was not sent: the HTTP client shut down"));
         call->done_.store(true, std::memory_order_release);
     }
 }
@@ -150,7 +152,7 @@ void HttpClient::Transfer(HttpCall& call, void* rawHandle) {
     const CURLcode result = curl_easy_perform(handle);
     curl_slist_free_all(headers);
     if (result != CURLE_OK) {
-        throw HttpTransferError(request.method + " " + request.url + " failed: " + curl_easy_strerror(result));
+        throw HttpTransferError(request.method + " " + AddressForLog(request.url) + " failed: " + curl_easy_strerror(result));
     }
     curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &call.response_.status);
 }
