@@ -72,6 +72,8 @@ int HeadlessDriver::Run(std::istream& script) {
         ++number;
         try {
             Execute(line);
+        } catch (const PreferencesError&) {
+            throw;  // the store failing is no fault of the line: the run ends as any run whose store fails
         } catch (const std::exception& error) {
             err_ << "line " << number << ": " << error.what() << std::endl;
             return 1;

@@ -14,7 +14,8 @@ public:
     using Handler = std::function<void(const std::vector<std::string>& args)>;
 
     HeadlessDriver(std::ostream& out, std::ostream& err);
-    // Returns the exit code: 0 when every line succeeded, 1 otherwise.
+    // Returns the exit code: 0 when every line succeeded, 1 otherwise. A store that cannot be written
+    // raises its PreferencesError instead.
     int Run(std::istream& script);
     // Runs one line; raises on failure.
     void Execute(const std::string& line);

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -9,6 +10,13 @@
 #include "app/WindowLoop.h"
 #include "engine/Engine.h"
 #include "platform/BuildInfo.h"
+#include "platform/PreferencesStore.h"
+
+namespace {
+// The exit code of a run whose store could not be opened or written (a full disk, a read-only folder, a
+// second game on the same store, a damaged file): nothing after the last good frame was kept.
+constexpr int kStoreFailed = 3;
+}  // namespace
 
 int main(int argc, char** argv) {
     using namespace ll;
@@ -36,6 +44,11 @@ int main(int argc, char** argv) {
     std::ifstream file;
     std::istream* script = &std::cin;
     if (options.script && *options.script != "-") {
+        std::error_code ignored;
+        if (std::filesystem::is_directory(*options.script, ignored)) {
+            std::cerr << "lifeladder: script " << *options.script << " is a folder, not a file\n";
+            return 2;
+        }
         file.open(*options.script);
         if (!file) {
             std::cerr << "lifeladder: script " << *options.script << " cannot be read\n";
@@ -56,6 +69,11 @@ int main(int argc, char** argv) {
         const int code = driver.Run(*script);
         StopGame();
         return code;
+    } catch (const PreferencesError& error) {
+        // Said once: shutting down must not try the store again and repeat the same failure.
+        std::cerr << "lifeladder: " << error.what() << '\n';
+        Engine::Reset();
+        return kStoreFailed;
     } catch (const std::exception& error) {
         std::cerr << "lifeladder: " << error.what() << '\n';
         Engine::Reset();  // the scene goes before the devices its objects use

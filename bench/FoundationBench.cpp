@@ -5,6 +5,7 @@
 
 #include "GameSceneBench.h"
 #include "engine/Engine.h"
+#include "platform/DateTime.h"
 #include "platform/SqlitePreferences.h"
 
 namespace ll {
@@ -36,6 +37,23 @@ void BM_StoreFrameCommit(benchmark::State& state) {
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_StoreFrameCommit);
+
+// The common headless frame: the game date is the only value that changed.
+void BM_StoreDateOnlyFrame(benchmark::State& state) {
+    const auto folder = std::filesystem::temp_directory_path() / ("ll-bench-date-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    {
+        SqlitePreferences store(folder / SqlitePreferences::FileName);
+        DateTime date = DateTime::Make(2024, 1, 1);
+        for (auto _ : state) {
+            date = date.AddMinutes(24.0);
+            store.SetString("Save index 0 Date", date.ToString());
+            store.Commit();
+        }
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_StoreDateOnlyFrame);
 
 }  // namespace
 }  // namespace ll

@@ -8,8 +8,9 @@
 namespace ll {
 
 // The game scene of a new life on an in-memory store and a fixed clock, loaded and past its first
-// frame; with the guide's first steps unless guide is false.
-inline void StartGameSceneForBench(bool guide = true) {
+// frame. The life plays without the guided tutorial, whose steps would hold the clock's effects and
+// dim the screen, unless guide is true.
+inline void StartGameSceneForBench(bool guide = false) {
     Engine::Reset();
     Prefs::Install(std::make_unique<MemoryPreferences>());
     Clock::Install(std::make_unique<ManualClock>(DateTime::Make(2026, 3, 10)));

@@ -56,13 +56,14 @@ double FrameMicroseconds() {
     return frames[MeasuredFrames / 2];
 }
 
-// A busy life short of victory: the player studies, climbs to just below the top job and keeps the
-// character well, so every subsystem keeps working for the whole life.
+// A busy life short of victory: the player studies, climbs to just below the top job, collects its
+// goals and keeps the character well, so every subsystem keeps working for the whole life.
 void LiveAMonth(const Work* top) {
     Player::SetHealth(Player::MaxHealth());
     Player::SetMood(Player::MaxMood());
     PlayerMoves::TakeCourses(2);
     PlayerMoves::Climb(top);
+    PlayerMoves::CollectGoals();
     TimeController::SetWarning(false);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "foundation/DeathType.h"
 #include "foundation/SaveManager.h"
+#include "rewards/GoalController.h"
 
 namespace ll::PlayerMoves {
 
@@ -110,6 +111,13 @@ void BuyBestAffordable() {
             break;
         }
     }
+}
+
+void CollectGoals() {
+    if (LifeEnded()) return;
+    GoalController& goals = GoalController::Instance();
+    // By position: a collected goal reveals the ones after it, which may be met already.
+    for (size_t i = 0; i < goals.Goals().size(); ++i) goals.Collect(goals.Goals()[i]);
 }
 
 void SpinRoulette(bool red) {

@@ -32,6 +32,8 @@ void Equip(const Requirement& requirement);
 void Climb(const Work* last = nullptr);
 // Buys or rents the most powerful possession of each basic kind that the money pays for outright.
 void BuyBestAffordable();
+// Collects every goal that is met, as a player does when the goals' badge shows.
+void CollectGoals();
 // One spin of the roulette on a colour with the largest chip that leaves the reserve, when the table is
 // open to the character; the frames run until the ball settles and the table pays.
 void SpinRoulette(bool red);

@@ -28,6 +28,7 @@ public:
         if (std::uniform_real_distribution<float>(0.0F, 1.0F)(rng) > attention_) return;
         UseBoostsBelow(threshold_);
         Act();
+        CollectGoals();
     }
 
 protected:

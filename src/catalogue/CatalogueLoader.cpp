@@ -97,7 +97,8 @@ std::unique_ptr<Catalogue> CatalogueLoader::Load(std::shared_ptr<const OfferCata
             item.index = data.Int("index", -1);
             item.isPremium = data.Bool("isPremium", false);
             item.picture = data.String("picture");
-            item.cost = data.Float("cost");
+            // Prices are paid as whole money of the int range; 2147483520 is the largest float inside it.
+            item.cost = data.FloatWithin("cost", 0.0F, 2'147'483'520.0F);
             item.costMonth = data.Int("costMonth");
             item.power = data.Float("power");
             item.hasGetKey = data.Bool("hasGetKey", false);

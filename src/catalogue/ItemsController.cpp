@@ -131,7 +131,7 @@ void ItemsController::AssignItem(ItemType type, Item* item) {
     const int index = IndexOf(ItemsOf(type), item);
     // Selling the old car back for half its price happens on every kind of loss or replacement.
     if (type == ItemType::Car && index != ItemIndex(type)) {
-        if (const Item* old = CurrentCar()) Player::SetMoney(Player::Money() + old->Cost() / 2);
+        if (const Item* old = CurrentCar()) Player::AddMoney(old->Cost() / 2);
     }
     ItemIndex(type) = index;
     if (type == ItemType::Cat || type == ItemType::Dog) ShowPetPictures();
@@ -192,7 +192,7 @@ void ItemsController::TryBuyItem(Item* item) {
     }
     if (Player::Money() < item->Cost()) return;
     SetItem(item, true);
-    Player::SetMoney(Player::Money() - item->Cost());
+    Player::AddMoney(-int64_t{item->Cost()});
     Sounds::MoneySpendSound();
 }
 
@@ -393,21 +393,23 @@ void ItemsController::SetWork(Work* work, bool needAction) {
     self->needActions_ = true;
 }
 
-int ItemsController::MaxSumSalary() const {
+int64_t ItemsController::MaxSumSalary() const {
     const Work* main = At(Works, GetLastReachedWorkIndex(false));
     const Work* side = At(WorksAdditional, GetLastReachedWorkIndex(true));
-    return (main != nullptr ? main->salary : 0) + (side != nullptr ? side->salary : 0);
+    return int64_t{main != nullptr ? main->salary : 0} + (side != nullptr ? side->salary : 0);
 }
 
-int ItemsController::BonusMoney() {
+int64_t ItemsController::BonusMoney() {
     const auto* self = TryInstance();
-    const int best = self != nullptr ? self->MaxSumSalary() : 0;
+    const int64_t best = self != nullptr ? self->MaxSumSalary() : 0;
     const Work* work = CurrentWork();
     const float factor = work != nullptr ? work->rewardAd : 1.0F;
     const float hundreds = factor * static_cast<float>(best) / 100.0F;
     // Halves go to the even neighbour.
-    const int money = static_cast<int>(std::nearbyint(hundreds)) * 100;
-    return std::max(money, 500);
+    // Held far inside the money range (2^50 hundreds), so that no factor a designer gives can overflow it.
+    constexpr float kMostHundreds = 1'125'899'906'842'624.0F;
+    const int64_t money = static_cast<int64_t>(std::clamp(std::nearbyint(hundreds), -kMostHundreds, kMostHundreds)) * 100;
+    return std::max<int64_t>(money, 500);
 }
 
 // Courses -------------------------------------------------------------------------------
@@ -495,7 +497,7 @@ bool ItemsController::UseQuick(Quick& quick) {
     } else {
         Player::SetMood(Player::Mood() + effect);
     }
-    Player::SetMoney(Player::Money() - quick.cost);
+    Player::AddMoney(-int64_t{quick.cost});
     quick.dateLastUse = Player::DateCurrent();
     SaveManager::SaveQuickDate(quick.CommonKey(), quick.dateLastUse);
     return true;
@@ -509,7 +511,7 @@ int ItemsController::SalaryFactor(bool isAdditional) {
 }
 
 void ItemsController::SettleJob(Work* work, bool isAdditional) {
-    Player::SetMoney(Player::Money() + static_cast<int64_t>(work->salary) * SalaryFactor(isAdditional));
+    Player::AddMoney(static_cast<int64_t>(work->salary) * SalaryFactor(isAdditional));
     work->exp += RunSwitches::IsCheat ? 11 : 1;
     SaveManager::SaveExperience(work->CommonKey(), work->exp);
     if (!CheckRequirement(work->requirement, true, false)) {
@@ -535,7 +537,7 @@ void ItemsController::SettleStudy(int& slot, const char* name) {
     }
     study->exp = RunSwitches::IsCheat ? Study::EXP_MAX : study->exp + 1;
     SaveManager::SaveExperience(study->CommonKey(), study->exp);
-    Player::SetMoney(Player::Money() - study->costMonth);
+    Player::AddMoney(-int64_t{study->costMonth});
     if (study->IsComplited()) CompleteStudy(study);
 }
 
@@ -565,7 +567,7 @@ void ItemsController::MonthTick() {
             if (Player::Money() < CostMonth(item)) {
                 self->AssignItem(type, nullptr);
             } else {
-                Player::SetMoney(Player::Money() - CostMonth(item));
+                Player::AddMoney(-int64_t{CostMonth(item)});
             }
         }
     }
@@ -576,7 +578,7 @@ void ItemsController::MonthTick() {
         const Item* item = CurrentItem(type);
         if (item == nullptr) continue;
         if (Player::Money() >= CostMonth(item)) {
-            Player::SetMoney(Player::Money() - CostMonth(item));
+            Player::AddMoney(-int64_t{CostMonth(item)});
         } else {
             unpaid = true;
         }

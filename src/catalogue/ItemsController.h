@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -94,7 +95,7 @@ public:
     // the main job only while there is no side job.
     static int SalaryFactor(bool isAdditional);
     // The reward money of ads, revivals and daily rewards: the best salaries times the job's factor, in hundreds.
-    static int BonusMoney();
+    static int64_t BonusMoney();
     int GetLastReachedWorkIndex(bool isAdditional) const;
     // After a revival: the best basic possessions and jobs ever reached come back, quietly.
     void ReinstallBestReached();
@@ -148,7 +149,7 @@ private:
     void SettleStudy(int& slot, const char* name);
     void LoadFromSave();
     void ShowPetPictures();
-    int MaxSumSalary() const;
+    int64_t MaxSumSalary() const;
 
     std::unique_ptr<Catalogue> catalogue_;
     std::array<int, 8> itemIndexes_{-1, -1, -1, -1, -1, -1, -1, -1};

@@ -173,7 +173,7 @@ void Roulette::StartRotate() {
     ballHeight = BallStartHeight;
     ballAngle = 0.0F;
     statusKey = data_.keyWait;
-    Player::SetMoney(Player::Money() - bet);
+    Player::AddMoney(-int64_t{bet});
     rotationSound_ = StartSequence(RotationSound());
     StartSequence(Spinning());
     Changed.Raise();
@@ -235,7 +235,7 @@ void Roulette::Pay(int number) {
     }
     const RaisedPayout raised = RaisePayout(payout, bonus_, BonusK);
     if (raised.bonusUsed) SetRouletteBonusValue(bonus_ - 1);
-    Player::SetMoney(Player::Money() + raised.payout);
+    Player::AddMoney(raised.payout);
     lastPayout = raised.payout;
     SetRouletteSumValue(sum_ + raised.payout);
     RouletteEnd.Raise();

@@ -207,7 +207,7 @@ void SlotController::AdComplete() {
 
 void SlotController::StartSlot(int needVar) {
     if (isSlotActive || !shown_ || Player::Money() < bet) return;
-    Player::SetMoney(Player::Money() - bet);
+    Player::AddMoney(-int64_t{bet});
     Result = DrawOutcome(needVar);
     StartSequence(Spinning());
 }
@@ -243,7 +243,7 @@ void SlotController::Pay() {
     if (raised.bonusUsed) SetSlotBonusValue(bonus_ - 1);
     SetSlotSumValue(sum_ + raised.payout);
     slotWin = raised.payout;
-    Player::SetMoney(Player::Money() + raised.payout);
+    Player::AddMoney(raised.payout);
     SlotEnd.Raise();
     RestartSigns(SignsForResult(Result.slotResultType));
     if (Result.is7) RestartLamps(LampsForSeven(Result.slotResultType));

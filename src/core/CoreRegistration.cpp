@@ -57,7 +57,7 @@ void RegisterPlayerConsole() {
     };
     Console::Command("Player.AddHealth", intOperation(&Player::AddHealth, "Player.AddHealth VALUE"));
     Console::Command("Player.AddMood", intOperation(&Player::AddMood, "Player.AddMood VALUE"));
-    Console::Command("Player.AddMoney", intOperation(&Player::AddMoney, "Player.AddMoney VALUE"));
+    Console::Command("Player.AddMoney", intOperation([](int value) { Player::AddMoney(value); }, "Player.AddMoney VALUE"));
     Console::Command("Player.AddMaxYear", intOperation(&Player::AddMaxYear, "Player.AddMaxYear YEARS"));
     Console::Command("Player.AddLifePotion", intOperation(&Player::AddLifePotion, "Player.AddLifePotion MINUTES"));
     Console::Command("Player.AddWorkTime", intOperation(&Player::AddWorkTime, "Player.AddWorkTime MINUTES"));
@@ -99,7 +99,8 @@ void RegisterFConsole() {
 void RegisterClockConsole() {
     Console::Value("TimeController.isStoped", [] { return Console::Print(TimeController::Instance().isStoped()); });
     Console::Value("TimeController.SecondForDay", [] { return Console::Print(TimeController::Instance().SecondForDay()); },
-                   [](const std::string& v) { TimeController::Instance().SetSecondForDay(Console::ParseFloat(v)); });
+                   [](const std::string& v) { TimeController::Instance().SetSecondForDay(
+                       Console::ParseFloatWithin(v, TimeController::ShortestDay, TimeController::LongestDay)); });
     Console::Value("TimeController.GetYear", [] { return Console::Print(TimeController::GetYear()); });
     const auto flag = [](void (*operation)(bool), const char* usage) {
         return [operation, usage](const std::vector<std::string>& args) -> std::optional<std::string> {

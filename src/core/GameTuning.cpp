@@ -18,9 +18,7 @@ void ApplyGameTuning(Player& player, TimeController& clock) {
     player.pulsatingTimeWait2 = playerTuning.Float("pulsatingTimeWait2");
 
     const DataRecord clockTuning = tuning.Object("TimeController");
-    const float secondForDay = clockTuning.Float("SecondForDay");
-    if (secondForDay <= 0.0F) clockTuning.Fail("SecondForDay", "must be above 0");
-    clock.SetSecondForDay(secondForDay);
+    clock.SetSecondForDay(clockTuning.FloatWithin("SecondForDay", TimeController::ShortestDay, TimeController::LongestDay));
     clock.ColorBaffed = clockTuning.ColorValue("ColorBaffed");
 }
 

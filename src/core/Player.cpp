@@ -1,5 +1,6 @@
 #include "core/Player.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -125,6 +126,7 @@ void Player::SetDateCurrent(const DateTime& date) {
 }
 
 void Player::SetMaxAge(int maxAge) {
+    maxAge = std::clamp(maxAge, 0, InfiniteAge);
     Instance().maxAge_ = maxAge;
     if (TimeController* clock = TimeController::TryInstance()) clock->VisualUpdate();
     SaveManager::SavePlayerMaxAge(maxAge);
@@ -184,7 +186,7 @@ void Player::ApplyProduct(const ProductData& product) {
     Log::Info("Will apply effect by product: " + product.Key);
     if (product.IsAge) AddMaxYear(product.AgeBonus);
     if (product.IsHeal) AddLifePotion(product.HealTime);
-    if (product.IsMoney) SetMoney(Money() + product.MoneyValue);
+    if (product.IsMoney) AddMoney(product.MoneyValue);
     if (product.IsSalary) AddWorkTime(product.SalaryTime);
     // Re-announce, so that every screen catches up even when no flag was set.
     SetMoney(Money());

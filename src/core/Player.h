@@ -8,6 +8,7 @@
 #include "foundation/CharacterTypes.h"
 #include "foundation/DeathType.h"
 #include "platform/DateTime.h"
+#include "platform/Saturating.h"
 
 namespace ll {
 
@@ -82,6 +83,7 @@ public:
     static DateTime DateCurrent() { return Instance().dateCurrent_; }
     static void SetDateCurrent(const DateTime& date);
     static int MaxAge() { return Instance().maxAge_; }
+    // Held to 0 … InfiniteAge: below 0 a life ends as at 0, from InfiniteAge on it has no end.
     static void SetMaxAge(int maxAge);
     static DateTime LifePotionExpirationDate() { return Instance().lifePotionExpiration_; }
     static DateTime WorkTimeExpirationDate() { return Instance().workTimeExpiration_; }
@@ -100,8 +102,9 @@ public:
     // Operations --------------------------------------------------------------------
     static void AddHealth(int value) { SetHealth(Health() + static_cast<float>(value)); }
     static void AddMood(int value) { SetMood(Mood() + static_cast<float>(value)); }
-    static void AddMoney(int value) { SetMoney(Money() + value); }
-    static void AddMaxYear(int year) { SetMaxAge(MaxAge() + year); }
+    // Money at either end of its range stays there: a gain or a cost never wraps it round.
+    static void AddMoney(int64_t value) { SetMoney(SaturatingAdd(Money(), value)); }
+    static void AddMaxYear(int year) { SetMaxAge(SaturatingAdd(MaxAge(), year)); }
     static void AddLifePotion(int minutes);
     static void AddWorkTime(int minutes);
     void MonthTick();

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include "engine/Event.h"
 #include "engine/Geometry.h"
 #include "engine/Singleton.h"
@@ -30,9 +31,14 @@ public:
     static inline Event<> DayChanged;
     static inline Event<> MonthChanged;
 
+    // The range of real seconds a game day may last: shorter runs a life by in moments and makes the date
+    // arithmetic meaningless; longer than a real day, the game stands still.
+    static constexpr float ShortestDay = 0.01F;
+    static constexpr float LongestDay = 86'400.0F;
     // Real seconds per game day; halved while the cheat switch is on.
     float SecondForDay() const;
-    void SetSecondForDay(float seconds) { secondForDay_ = seconds; }
+    // Within ShortestDay … LongestDay; the tuning file and the console check that before they set it.
+    void SetSecondForDay(float seconds) { secondForDay_ = std::clamp(seconds, ShortestDay, LongestDay); }
 
     void ClickPause();
     static void SetPause(bool isActive);

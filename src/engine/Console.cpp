@@ -100,6 +100,14 @@ float Console::ParseFloat(const std::string& text) {
     return value;
 }
 
+float Console::ParseFloatWithin(const std::string& text, float lowest, float highest) {
+    const float value = ParseFloat(text);
+    if (value < lowest || value > highest) {
+        throw ConsoleError(text + " is outside " + Print(lowest) + " … " + Print(highest));
+    }
+    return value;
+}
+
 bool Console::ParseBool(const std::string& text) {
     if (text == "true" || text == "True" || text == "1") return true;
     if (text == "false" || text == "False" || text == "0") return false;

@@ -53,6 +53,8 @@ public:
     static int64_t ParseLong(const std::string& text);
     static int ParseInt(const std::string& text);
     static float ParseFloat(const std::string& text);
+    // A number the setter can only use within lowest … highest (both included).
+    static float ParseFloatWithin(const std::string& text, float lowest, float highest);
     static bool ParseBool(const std::string& text);
     static DateTime ParseDate(const std::string& text);
     // Checks the count of arguments an operation received.

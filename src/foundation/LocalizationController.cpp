@@ -56,7 +56,7 @@ LocalizationDictionary LocalizationController::ReadDictionary(const std::vector<
         nlohmann::json document;
         try {
             document = nlohmann::json::parse(text);
-        } catch (const nlohmann::json::parse_error& error) {
+        } catch (const nlohmann::json::exception& error) {  // a syntax fault or a number past any range
             throw std::runtime_error("Localization file " + file.string() + " is not valid JSON: " + error.what());
         }
         const auto records = document.is_object() ? document.find("records") : document.end();

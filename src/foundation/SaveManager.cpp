@@ -4,6 +4,8 @@
 
 #include "platform/DeviceClock.h"
 #include "platform/PreferencesStore.h"
+#include "platform/Saturating.h"
+#include "platform/Utf8.h"
 
 namespace ll {
 namespace {
@@ -21,7 +23,7 @@ void SaveManager::SetSavesCount(int count) { Prefs::SetInt(KEY_Saves, count); }
 
 void SaveManager::StartNewGame() {
     currentSaveIndex_ = SavesCount();
-    SetSavesCount(currentSaveIndex_ + 1);
+    SetSavesCount(SaturatingAdd(currentSaveIndex_, 1));
 }
 
 std::string SaveManager::GetSaveKey(int save) { return "Save index " + std::to_string(save) + " "; }
@@ -81,8 +83,11 @@ void SaveManager::SaveDeathSubtype(int v, int s) { SaveInt(Key(KEY_DeathSubtype,
 int SaveManager::LoadDeathSubtype(int s) { return LoadInt(Key(KEY_DeathSubtype, s), 0); }
 void SaveManager::SaveRevivalable(bool v, int s) { SaveBool(Key(KEY_Revivalable, s), v); }
 bool SaveManager::LoadRevivalable(int s) { return LoadBool(Key(KEY_Revivalable, s), true); }
-void SaveManager::SavePlayerName(const std::string& v, int s) { SaveString(Key(KEY_PlayerName, s), v); }
-std::string SaveManager::LoadPlayerName(int s) { return LoadString(Key(KEY_PlayerName, s), ""); }
+std::string SaveManager::FitPlayerName(std::string_view name) {
+    return std::string(Utf8::FirstCodePoints(Utf8::Repaired(name), PlayerNameLimit));
+}
+void SaveManager::SavePlayerName(const std::string& v, int s) { SaveString(Key(KEY_PlayerName, s), FitPlayerName(v)); }
+std::string SaveManager::LoadPlayerName(int s) { return FitPlayerName(LoadString(Key(KEY_PlayerName, s), "")); }
 void SaveManager::SaveRace(Race v, int s) { SaveString(Key(KEY_Race, s), std::string(ToString(v))); }
 Race SaveManager::LoadPlayerRace(int s) { return LoadEnum<Race>(Key(KEY_Race, s)); }
 void SaveManager::SaveSex(Sex v, int s) { SaveString(Key(KEY_Sex, s), std::string(ToString(v))); }

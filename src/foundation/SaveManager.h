@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "foundation/CharacterTypes.h"
 #include "platform/DateTime.h"
@@ -83,6 +84,10 @@ public:
     static int LoadDeathSubtype(int saveIndex = -1);
     static void SaveRevivalable(bool isRevivalable, int saveIndex = -1);
     static bool LoadRevivalable(int saveIndex = -1);
+    // The most characters a player's name holds, however it comes in: typed, migrated or read from the store.
+    static constexpr int PlayerNameLimit = 24;
+    // The name as the game keeps it: UTF-8 (broken bytes repaired) of at most PlayerNameLimit characters.
+    static std::string FitPlayerName(std::string_view name);
     static void SavePlayerName(const std::string& value, int saveIndex = -1);
     static std::string LoadPlayerName(int saveIndex = -1);
     static void SaveRace(Race race, int saveIndex = -1);

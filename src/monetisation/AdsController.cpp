@@ -7,6 +7,7 @@
 #include "foundation/SaveManager.h"
 #include "foundation/Sounds.h"
 #include "platform/DeviceClock.h"
+#include "platform/Saturating.h"
 
 namespace ll {
 namespace {
@@ -131,13 +132,13 @@ void AdsController::HandleAdCompleted() {
     ResumeGame();
     const AdSource source = buffered_.source;
     SaveManager::SaveAdsLastTime(Name(source), Clock::Now());
-    SaveManager::SaveAdsTotalCount(SaveManager::LoadAdsTotalCount() + 1);
+    SaveManager::SaveAdsTotalCount(SaturatingAdd(SaveManager::LoadAdsTotalCount(), 1));
     CountAd(source);
     OnAdCompleted.Raise(source);
 }
 
 void AdsController::CountAd(AdSource source) {
-    if (CounterField(source) != nullptr) SetCount(source, Count(source) + 1);
+    if (CounterField(source) != nullptr) SetCount(source, SaturatingAdd(Count(source), 1));
 }
 
 void AdsController::HandleAdClosed() {

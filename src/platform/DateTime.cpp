@@ -43,13 +43,26 @@ YearMonthDay Split(int64_t ticks) {
     return {year, month, static_cast<int>(n - days[month - 1] + 1)};
 }
 
+// A tick count from a fraction: a span longer than the calendar (an endless day, a clock run for ever) reads
+// as the whole calendar, and no span at all when it is not a number.
+int64_t RoundTicks(double ticks) {
+    if (std::isnan(ticks)) return 0;
+    constexpr auto kLongest = static_cast<double>(DateTime::MaxTicks);
+    return static_cast<int64_t>(std::llround(std::clamp(ticks, -kLongest, kLongest)));
+}
+
 }  // namespace
 
-TimeSpan TimeSpan::FromMinutes(double minutes) { return {static_cast<int64_t>(std::llround(minutes * TicksPerMinute))}; }
-TimeSpan TimeSpan::FromSeconds(double seconds) { return {static_cast<int64_t>(std::llround(seconds * TicksPerSecond))}; }
-TimeSpan TimeSpan::FromHours(double hours) { return {static_cast<int64_t>(std::llround(hours * TicksPerHour))}; }
+TimeSpan TimeSpan::FromMinutes(double minutes) { return {RoundTicks(minutes * TicksPerMinute)}; }
+TimeSpan TimeSpan::FromSeconds(double seconds) { return {RoundTicks(seconds * TicksPerSecond)}; }
+TimeSpan TimeSpan::FromHours(double hours) { return {RoundTicks(hours * TicksPerHour)}; }
 
 DateTime DateTime::FromTicks(int64_t ticks) { return DateTime(std::clamp<int64_t>(ticks, 0, MaxTicks)); }
+
+DateTime DateTime::Add(TimeSpan span) const {
+    // Any span beyond the calendar ends at its edge, so the sum is clamped before it is taken.
+    return FromTicks(ticks_ + std::clamp<int64_t>(span.ticks, -MaxTicks, MaxTicks));
+}
 
 bool DateTime::IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
@@ -87,15 +100,19 @@ int DateTime::DayOfWeek() const { return static_cast<int>((ticks_ / TimeSpan::Ti
 
 DateTime DateTime::AddMilliseconds(double ms) const {
     // Whole milliseconds: a fraction of one is rounded to the nearest.
-    return FromTicks(ticks_ + static_cast<int64_t>(std::llround(ms)) * TimeSpan::TicksPerMillisecond);
+    return Add(TimeSpan{RoundTicks(std::round(ms) * static_cast<double>(TimeSpan::TicksPerMillisecond))});
 }
 
-DateTime DateTime::AddMonths(int months) const {
+DateTime DateTime::AddMonths(int64_t months) const {
     const auto parts = Split(ticks_);
-    int64_t index = static_cast<int64_t>(parts.year) * 12 + (parts.month - 1) + months;
-    int year = static_cast<int>(index / 12);
+    // Months counted from year 1; past either end of the calendar the date stays at that end's month.
+    constexpr int64_t kFirst = 12;
+    constexpr int64_t kLast = 9999 * 12 + 11;
+    const int64_t index = std::clamp<int64_t>(static_cast<int64_t>(parts.year) * 12 + (parts.month - 1) +
+                                                  std::clamp<int64_t>(months, -kLast, kLast),
+                                              kFirst, kLast);
+    const int year = static_cast<int>(index / 12);
     const int month = static_cast<int>(index % 12) + 1;
-    year = std::clamp(year, 1, 9999);
     const int day = std::min(parts.day, DaysInMonth(year, month));
     return Make(year, month, day).Add(TimeSpan{ticks_ % TimeSpan::TicksPerDay});
 }

@@ -70,15 +70,16 @@ public:
     int DayOfWeek() const;
     DateTime DateOnly() const { return FromTicks(ticks_ - ticks_ % TimeSpan::TicksPerDay); }
 
-    DateTime Add(TimeSpan span) const { return FromTicks(ticks_ + span.ticks); }
+    // Arithmetic past either end of the calendar stops at that end.
+    DateTime Add(TimeSpan span) const;
     DateTime AddMilliseconds(double ms) const;
     DateTime AddSeconds(double seconds) const { return AddMilliseconds(seconds * 1000.0); }
     DateTime AddMinutes(double minutes) const { return AddMilliseconds(minutes * 60'000.0); }
     DateTime AddHours(double hours) const { return AddMilliseconds(hours * 3'600'000.0); }
     DateTime AddDays(double days) const { return AddMilliseconds(days * 86'400'000.0); }
     // Calendar arithmetic: the day is kept, or moved back to the month's last day.
-    DateTime AddMonths(int months) const;
-    DateTime AddYears(int years) const { return AddMonths(years * 12); }
+    DateTime AddMonths(int64_t months) const;
+    DateTime AddYears(int years) const { return AddMonths(int64_t{years} * 12); }
 
     TimeSpan operator-(const DateTime& other) const { return TimeSpan{ticks_ - other.ticks_}; }
     auto operator<=>(const DateTime&) const = default;

@@ -3,26 +3,103 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
+#include <cfloat>
+#include <climits>
+#include <cstring>
+#include <fstream>
+#include <vector>
+
+#include "platform/SqliteFailure.h"
 
 namespace ll {
 namespace {
 enum Kind { KindInt = 0, KindFloat = 1, KindString = 2 };
+
+constexpr const char* kTableSql =
+    "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID";
+
+// What the file's header says it is, read as plain bytes so that nothing of a foreign file is touched.
+enum class Origin { New, Ours, Unstamped };
+
+uint32_t BigEndian(const std::array<unsigned char, 100>& header, size_t at) {
+    return static_cast<uint32_t>(header[at]) << 24 | static_cast<uint32_t>(header[at + 1]) << 16 |
+           static_cast<uint32_t>(header[at + 2]) << 8 | static_cast<uint32_t>(header[at + 3]);
 }
+
+int StoredInt(sqlite3_stmt* select, int column) {
+    return static_cast<int>(std::clamp<sqlite3_int64>(sqlite3_column_int64(select, column), INT_MIN, INT_MAX));
+}
+
+float StoredFloat(sqlite3_stmt* select, int column) {
+    return static_cast<float>(std::clamp(sqlite3_column_double(select, column), -static_cast<double>(FLT_MAX),
+                                         static_cast<double>(FLT_MAX)));
+}
+}  // namespace
+
+void SqlitePreferences::CloseDatabase::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+void SqlitePreferences::FinalizeStatement::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
 SqlitePreferences::SqlitePreferences(const std::filesystem::path& file) : file_(file) {
     std::error_code ignored;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ignored);
-    if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-        Fail("cannot be opened");
+
+    Origin origin = Origin::New;
+    if (std::filesystem::exists(file, ignored)) {
+        std::ifstream in(file, std::ios::binary);
+        if (!in) Refuse("cannot be read");
+        std::array<unsigned char, 100> header{};
+        in.read(reinterpret_cast<char*>(header.data()), header.size());
+        const auto got = in.gcount();
+        // An empty file holds nothing to lose: it becomes the store.
+        if (got > 0) {
+            if (got < static_cast<std::streamsize>(header.size()) ||
+                std::memcmp(header.data(), "SQLite format 3", 16) != 0) {
+                Refuse("is damaged or is not a store of this game: it holds no database");
+            }
+            const uint32_t id = BigEndian(header, 68);
+            if (id != 0 && id != static_cast<uint32_t>(ApplicationId)) Refuse("is a database of another program");
+            origin = id == 0 ? Origin::Unstamped : Origin::Ours;
+            if (origin == Origin::Ours && BigEndian(header, 60) > static_cast<uint32_t>(SchemaVersion)) {
+                Refuse("was written by a newer version of the game");
+            }
+        }
     }
-    sqlite3_busy_timeout(db_, 2000);
-    Execute("PRAGMA journal_mode=WAL");
-    Execute("PRAGMA synchronous=NORMAL");
-    Execute("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID");
+
+    // The journal files SQLite may create beside a file it reads; the ones that were not there go again
+    // with a file that turns out not to be ours.
+    std::vector<std::filesystem::path> companions;
+    for (const char* suffix : {"-wal", "-shm"}) {
+        std::filesystem::path companion = file.string() + suffix;
+        if (!std::filesystem::exists(companion, ignored)) companions.push_back(std::move(companion));
+    }
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    db_.reset(opened);
+    if (result != SQLITE_OK) Fail("cannot be opened");
+    // SQLite falls back to reading a file it may not write; a store that cannot keep the game is refused.
+    if (sqlite3_db_readonly(db_.get(), "main") == 1) {
+        throw PreferencesError("Preferences store " + file_.string() + " " + DescribeSqliteFailure(SQLITE_READONLY, 0));
+    }
+    sqlite3_extended_result_codes(db_.get(), 1);
+    // Until the file is known to be ours, closing it must not checkpoint a journal into it.
+    sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    // Waits out a game that is just closing the same store, no longer.
+    sqlite3_busy_timeout(db_.get(), 1000);
+    // Set before the WAL switch: the WAL index then lives in memory, and each commit takes no file locks.
+    Execute("PRAGMA locking_mode=EXCLUSIVE", "cannot be opened");
+    if (origin == Origin::Unstamped) RequireOurTable(companions);
+    // The stamp and the table go in before the WAL switch, in one transaction: no kill leaves a file
+    // that has the one without the other.
+    if (origin != Origin::Ours) Stamp();
+    Execute("PRAGMA journal_mode=WAL", "cannot be opened");
+    Execute("PRAGMA synchronous=NORMAL", "cannot be opened");
+    sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     Load();
-    if (sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &remove_, nullptr) != SQLITE_OK) {
-        Fail("is not a preferences store");
-    }
+    begin_ = Prepare("BEGIN IMMEDIATE");
+    commit_ = Prepare("COMMIT");
+    rollback_ = Prepare("ROLLBACK");
+    remove_ = Prepare("DELETE FROM prefs WHERE key = ?1");
 }
 
 SqlitePreferences::~SqlitePreferences() {
@@ -31,100 +108,151 @@ SqlitePreferences::~SqlitePreferences() {
     } catch (const PreferencesError&) {
         // Nothing more can be done at shutdown; what was committed before stays.
     }
-    for (const auto& [rows, statement] : upserts_) sqlite3_finalize(statement);
-    sqlite3_finalize(remove_);
-    sqlite3_close(db_);
 }
 
-void SqlitePreferences::Fail(const std::string& what) const {
-    std::string detail = db_ != nullptr ? sqlite3_errmsg(db_) : "out of memory";
-    throw PreferencesError("Preferences store " + file_.string() + " " + what + ": " + detail);
+void SqlitePreferences::Refuse(const std::string& why) const {
+    throw PreferencesError("Preferences store " + file_.string() + " " + why + "; it is left as it was");
 }
 
-void SqlitePreferences::Execute(const char* sql) {
-    char* error = nullptr;
-    if (sqlite3_exec(db_, sql, nullptr, nullptr, &error) != SQLITE_OK) {
-        const std::string message = error != nullptr ? error : "unknown error";
-        sqlite3_free(error);
-        throw PreferencesError("Preferences store " + file_.string() + " is damaged or not a store: " + message);
+void SqlitePreferences::Fail(const std::string& doing) const {
+    if (!db_) throw PreferencesError("Preferences store " + file_.string() + " " + doing + ": out of memory");
+    const int code = sqlite3_extended_errcode(db_.get());
+    const std::string reason = code == SQLITE_OK ? doing : DescribeSqliteFailure(code, sqlite3_system_errno(db_.get()));
+    throw PreferencesError("Preferences store " + file_.string() + " " + reason + " (" + sqlite3_errmsg(db_.get()) + ")");
+}
+
+void SqlitePreferences::Execute(const char* sql, const char* doing) {
+    if (sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr) != SQLITE_OK) Fail(doing);
+}
+
+SqlitePreferences::Statement SqlitePreferences::Prepare(const std::string& sql) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db_.get(), sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) Fail("is damaged");
+    return Statement(statement);
+}
+
+void SqlitePreferences::RequireOurTable(const std::vector<std::filesystem::path>& companions) {
+    // Reading past an unfinished transaction of another program would roll it back, changing its file.
+    std::error_code ignored;
+    const std::filesystem::path journal = file_.string() + "-journal";
+    if (std::filesystem::file_size(journal, ignored) > 0 && !ignored) {
+        Refuse("is a database with an unfinished transaction, not a store of this game");
+    }
+    int rows = 0;
+    bool ours = true;
+    int step = SQLITE_ROW;
+    {
+        const Statement schema = Prepare("SELECT type, name, sql FROM sqlite_master");
+        while ((step = sqlite3_step(schema.get())) == SQLITE_ROW) {
+            ++rows;
+            const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(schema.get(), 0));
+            const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(schema.get(), 1));
+            const auto* sql = reinterpret_cast<const char*>(sqlite3_column_text(schema.get(), 2));
+            ours = ours && type != nullptr && name != nullptr && sql != nullptr && std::strcmp(type, "table") == 0 &&
+                   std::strcmp(name, "prefs") == 0 && std::strcmp(sql, kTableSql) == 0;
+        }
+    }
+    if (step != SQLITE_DONE) Fail("cannot be read");
+    if (rows == 1 && ours) return;
+    db_.reset();
+    for (const auto& companion : companions) {
+        if (std::filesystem::file_size(companion, ignored) == 0 && !ignored) std::filesystem::remove(companion, ignored);
+    }
+    Refuse("is a database of another program, not a store of this game");
+}
+
+void SqlitePreferences::Stamp() {
+    const std::string sql = "BEGIN IMMEDIATE; PRAGMA application_id=" + std::to_string(ApplicationId) +
+                            "; PRAGMA user_version=" + std::to_string(SchemaVersion) + "; CREATE TABLE IF NOT EXISTS " +
+                            std::string(kTableSql).substr(std::strlen("CREATE TABLE ")) + "; COMMIT";
+    if (sqlite3_exec(db_.get(), sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+        const int code = sqlite3_extended_errcode(db_.get());
+        const int system = sqlite3_system_errno(db_.get());
+        const std::string message = sqlite3_errmsg(db_.get());
+        sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw PreferencesError("Preferences store " + file_.string() + " " + DescribeSqliteFailure(code, system) +
+                               " (" + message + ")");
     }
 }
 
 void SqlitePreferences::Load() {
-    Execute("PRAGMA quick_check");
-    sqlite3_stmt* select = nullptr;
-    if (sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM prefs", -1, &select, nullptr) != SQLITE_OK) {
-        Fail("is not a preferences store");
-    }
+    Execute("PRAGMA quick_check", "is damaged");
+    const Statement select = Prepare("SELECT key, kind, value FROM prefs");
     int step = SQLITE_ROW;
-    while ((step = sqlite3_step(select)) == SQLITE_ROW) {
-        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+    while ((step = sqlite3_step(select.get())) == SQLITE_ROW) {
+        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));
         if (key == nullptr) continue;
-        switch (sqlite3_column_int(select, 1)) {
-            case KindInt: values_[key] = sqlite3_column_int(select, 2); break;
-            case KindFloat: values_[key] = static_cast<float>(sqlite3_column_double(select, 2)); break;
+        switch (sqlite3_column_int(select.get(), 1)) {
+            // A hand-edited number beyond what the game holds reads as the nearest it can hold.
+            case KindInt: values_[key] = StoredInt(select.get(), 2); break;
+            case KindFloat: values_[key] = StoredFloat(select.get(), 2); break;
             default: {
-                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 2));
-                const int bytes = sqlite3_column_bytes(select, 2);
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 2));
+                const int bytes = sqlite3_column_bytes(select.get(), 2);
                 values_[key] = std::string(text != nullptr ? text : "", static_cast<size_t>(bytes));
             }
         }
     }
-    sqlite3_finalize(select);
     if (step != SQLITE_DONE) Fail("is damaged");
 }
 
 void SqlitePreferences::Put(const std::string& key, Value value) {
+    // Writing what is already there changes nothing on disk: the frame needs no commit for it.
+    if (const auto it = values_.find(key); it != values_.end() && it->second == value) return;
     MemoryPreferences::Put(key, std::move(value));
     dirty_.insert(key);
 }
 
 void SqlitePreferences::DeleteKey(const std::string& key) {
+    if (!values_.contains(key)) return;
     MemoryPreferences::DeleteKey(key);
     dirty_.insert(key);
 }
 
 sqlite3_stmt* SqlitePreferences::Upsert(int rows) {
-    if (const auto found = upserts_.find(rows); found != upserts_.end()) return found->second;
+    if (const auto found = upserts_.find(rows); found != upserts_.end()) return found->second.get();
     std::string sql = "INSERT INTO prefs (key, kind, value) VALUES ";
     for (int row = 0; row < rows; ++row) sql += row == 0 ? "(?, ?, ?)" : ", (?, ?, ?)";
     sql += " ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) Fail("is not a preferences store");
-    upserts_.emplace(rows, statement);
-    return statement;
-}
-
-void SqlitePreferences::AbandonFrame() {
-    // Leave no transaction open: the next commit starts afresh with every write of this one still pending.
-    const std::string message = sqlite3_errmsg(db_);
-    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    throw PreferencesError("Preferences store " + file_.string() + " could not be written: " + message);
+    return upserts_.emplace(rows, Prepare(sql)).first->second.get();
 }
 
 void SqlitePreferences::Run(sqlite3_stmt* statement) {
-    if (sqlite3_step(statement) != SQLITE_DONE) AbandonFrame();
+    const int step = sqlite3_step(statement);
+    if (step == SQLITE_DONE) {
+        sqlite3_reset(statement);
+        return;
+    }
+    const int code = sqlite3_extended_errcode(db_.get());
+    const int system = sqlite3_system_errno(db_.get());
+    const std::string message = sqlite3_errmsg(db_.get());
+    sqlite3_reset(statement);
+    // Leave no transaction open: the next commit starts afresh with every write of this one still pending.
+    if (sqlite3_get_autocommit(db_.get()) == 0) {
+        sqlite3_step(rollback_.get());
+        sqlite3_reset(rollback_.get());
+    }
+    throw PreferencesError("Preferences store " + file_.string() + " " + DescribeSqliteFailure(code, system) + " (" +
+                           message + ")");
 }
 
 void SqlitePreferences::Commit() {
     if (dirty_.empty()) return;
     constexpr int kRowsPerStatement = 64;
     std::vector<std::pair<const std::string*, const Value*>> writes;
-    Execute("BEGIN IMMEDIATE");
+    Run(begin_.get());
     for (const std::string& key : dirty_) {
         const auto it = values_.find(key);
         if (it != values_.end()) {
             writes.emplace_back(&key, &it->second);
             continue;
         }
-        sqlite3_reset(remove_);
-        sqlite3_bind_text(remove_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        Run(remove_);
+        sqlite3_bind_text(remove_.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        Run(remove_.get());
     }
     for (size_t first = 0; first < writes.size(); first += kRowsPerStatement) {
         const int rows = static_cast<int>(std::min<size_t>(kRowsPerStatement, writes.size() - first));
         sqlite3_stmt* statement = Upsert(rows);
-        sqlite3_reset(statement);
         for (int row = 0; row < rows; ++row) {
             const auto& [key, value] = writes[first + static_cast<size_t>(row)];
             const int column = row * 3;
@@ -143,7 +271,7 @@ void SqlitePreferences::Commit() {
         }
         Run(statement);
     }
-    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) AbandonFrame();
+    Run(commit_.get());
     dirty_.clear();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "platform/MemoryPreferences.h"
@@ -14,13 +16,17 @@ namespace ll {
 // The preferences store on one SQLite file. Reads and writes go to memory;
 // Commit writes every changed key in one transaction (WAL journal), so a
 // process killed at any moment loses at most what it wrote since the last
-// commit and never leaves a damaged file.
+// commit and never leaves a damaged file. The running game owns the file alone
+// (exclusive locking): a second game on the same store is refused at open.
 class SqlitePreferences : public MemoryPreferences {
 public:
     static constexpr const char* FileName = "prefs.sqlite3";
+    // Stamped in the header of every store of ours ("LLpf"), so a file of another program is never taken for one.
+    static constexpr int ApplicationId = 0x4C4C7066;
+    static constexpr int SchemaVersion = 1;
 
-    // Opens or creates the store. A file that cannot be opened, is no store of
-    // ours or is damaged raises PreferencesError naming it; the file is left as it was.
+    // Opens or creates the store. A file that cannot be opened, is in use, is no store of ours
+    // or is damaged raises PreferencesError naming it and saying which; the file is left as it was.
     explicit SqlitePreferences(const std::filesystem::path& file);
     ~SqlitePreferences() override;
     SqlitePreferences(const SqlitePreferences&) = delete;
@@ -34,19 +40,37 @@ protected:
     void Put(const std::string& key, Value value) override;
 
 private:
-    [[noreturn]] void Fail(const std::string& what) const;
-    void Execute(const char* sql);
+    struct CloseDatabase {
+        void operator()(sqlite3* db) const;
+    };
+    struct FinalizeStatement {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
+
+    [[noreturn]] void Fail(const std::string& doing) const;
+    [[noreturn]] void Refuse(const std::string& why) const;
+    void Execute(const char* sql, const char* doing);
+    Statement Prepare(const std::string& sql);
+    // A file without our stamp is adopted only when it holds exactly the table our stores always had.
+    // Refused, it is closed and the empty `companions` (journal files it did not have before) are removed.
+    void RequireOurTable(const std::vector<std::filesystem::path>& companions);
+    void Stamp();
     void Load();
     // A prepared upsert of `rows` rows; a frame's writes go in as few statements as possible.
     sqlite3_stmt* Upsert(int rows);
+    // Steps a statement to its end; on failure rolls back the frame being committed and raises
+    // PreferencesError naming the file.
     void Run(sqlite3_stmt* statement);
-    // Rolls back the frame being committed and raises PreferencesError naming the file.
-    [[noreturn]] void AbandonFrame();
 
     std::filesystem::path file_;
-    sqlite3* db_ = nullptr;
-    std::map<int, sqlite3_stmt*> upserts_;
-    sqlite3_stmt* remove_ = nullptr;
+    // Declared before the statements, so they are finalized before it closes.
+    std::unique_ptr<sqlite3, CloseDatabase> db_;
+    Statement begin_;
+    Statement commit_;
+    Statement rollback_;
+    Statement remove_;
+    std::map<int, Statement> upserts_;
     std::set<std::string> dirty_;
 };
 

@@ -73,7 +73,7 @@ void GameOver::UpdateAdsCount() {
 
 // Revival ----------------------------------------------------------------------------------
 
-int GameOver::GetRevivalMoney(bool byAd) { return ItemsController::BonusMoney() * (byAd ? 2 : 5); }
+int64_t GameOver::GetRevivalMoney(bool byAd) { return ItemsController::BonusMoney() * (byAd ? 2 : 5); }
 
 void GameOver::Revival(bool byAd) {
     const int amount = byAd ? 30 : 100;

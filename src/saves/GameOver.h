@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 
 #include "engine/Event.h"
 #include "engine/Singleton.h"
@@ -50,7 +51,7 @@ public:
     void ClickAd();
     // Tells the ad progress; the fourth watched ad revives.
     void UpdateAdsCount();
-    static int GetRevivalMoney(bool byAd);
+    static int64_t GetRevivalMoney(bool byAd);
     void Revival(bool byAd);
     // The revival screen's premium button: asks for the revival offer.
     void BuyRevival();

@@ -24,6 +24,11 @@ public:
         SaveManager::SaveAvailable(data_.isAvailable, slot_);
         if (!data_.isAvailable) return;
         SaveManager::SaveDeathType(static_cast<int>(DeathTypeOf()), slot_);
+        if (SaveManager::FitPlayerName(data_.playerName) != data_.playerName) {
+            Log::Warning(Format("Old save record \"{0}\": playerName is no text of at most {1} characters; it is kept cut "
+                                "to that",
+                                recordName_, SaveManager::PlayerNameLimit));
+        }
         SaveManager::SavePlayerName(data_.playerName, slot_);
         SaveManager::SaveRace(data_.playerRace, slot_);
         SaveManager::SaveSex(data_.playerSex, slot_);
@@ -119,8 +124,10 @@ private:
             {"Cloth", &data_.isClothReached}, {"Car", &data_.isCarReached},       {"Home", &data_.isHomeReached},
             {"Food", &data_.isFoodReached},   {"Family", &data_.isFamilyReached},
         };
-        for (const auto& [category, reached] : lists) {
-            ForEach(*reached, [this, category](int p, bool value) {
+        // Named, not bound: not every compiler lets a lambda capture a structured binding yet.
+        for (const auto& list : lists) {
+            const char* category = list.first;
+            ForEach(*list.second, [this, category](int p, bool value) {
                 SaveManager::SaveIsReachedItem(LegacyPositions::Possession(category, p), value, slot_);
             });
         }

@@ -5,6 +5,7 @@
 #include "engine/Scene.h"
 #include "engine/data/DesignerData.h"
 #include "foundation/SaveManager.h"
+#include "platform/Saturating.h"
 #include "saves/GameOver.h"
 #include "saves/SaveMigrationRegistration.h"
 #include "saves/WinChecker.h"

@@ -16,6 +16,7 @@
 #include "foundation/ArtManifest.h"
 #include "foundation/CharacterAppearanceProvider.h"
 #include "foundation/LocalizationController.h"
+#include "foundation/SaveManager.h"
 #include "shell/CharacterCreationController.h"
 #include "shell/CharacterFigure.h"
 #include "shell/ShellWidgets.h"
@@ -336,7 +337,7 @@ void BuildCreation(Object& canvas, Menu& menu, CharacterCreationController& crea
     Pinned(fieldBack.GetObject(), {0.5F, 0}, {0, 110}, {880, 130});
     auto& field = fieldBack.GetObject().AddComponent<InputField>();
     field.fontSize = Type::Heading;
-    field.characterLimit = 24;
+    field.characterLimit = SaveManager::PlayerNameLimit;
     field.placeholder = LocalizationController::Loaded() ? LocalizationController::GetText("shell_name_placeholder") : "";
     field.textColor = Colors::Text;
     Pinned(Widgets::KeyText(nameCard, "TutorialLabel", "shell_tutorial", Type::Body, Colors::Text, Align::Left).GetObject(),

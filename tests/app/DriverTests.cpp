@@ -155,7 +155,7 @@ TEST_F(Driver, ADamagedStoreStopsStartUpWithOneLineAndIsKept) {
     const auto store = dataDir / "prefs.sqlite3";
     std::ofstream(store) << "definitely not sqlite";
     const Outcome run = Execute("frames 1\n");
-    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.exitCode, 3);
     EXPECT_NE(run.err.find(store.string()), std::string::npos) << run.err;
     std::ifstream kept(store);
     std::string content;
@@ -169,13 +169,37 @@ TEST_F(Driver, BadCommandLinesAreRefused) {
     EXPECT_NE(run.err.find("--seed takes a whole number"), std::string::npos) << run.err;
 }
 
-TEST_F(Driver, AnUnreadableScriptStopsTheRunBeforeTheStoreIsOpened) {
-    const auto missing = dataDir / "missing.txt";
-    const std::string command = std::string(LL_TEST_BINARY_DIR) + "/app/lifeladder --headless --data-dir " +
-                                dataDir.string() + " --script " + missing.string() + " 2>/dev/null";
-    const int status = std::system(command.c_str());
-    EXPECT_EQ(WEXITSTATUS(status), 2);
-    EXPECT_FALSE(std::filesystem::exists(dataDir / "prefs.sqlite3")) << "nothing was played, so nothing is stored";
+TEST_F(Driver, AnUnreadableScriptStopsTheRunBeforeTheStoreIsOpenedWithOneLine) {
+    const auto folder = dataDir / "scripts";
+    std::filesystem::create_directories(folder);
+    const struct {
+        std::filesystem::path script;
+        const char* said;
+    } cases[] = {{dataDir / "missing.txt", "cannot be read"}, {folder, "is a folder, not a file"}};
+    for (const auto& c : cases) {
+        const auto err = dataDir / "err.txt";
+        const std::string command = std::string(LL_TEST_BINARY_DIR) + "/app/lifeladder --headless --data-dir " +
+                                    dataDir.string() + " --script " + c.script.string() + " 2>" + err.string();
+        const int status = std::system(command.c_str());
+        EXPECT_EQ(WEXITSTATUS(status), 2) << c.script;
+        std::ifstream in(err);
+        std::string first;
+        std::string second;
+        std::getline(in, first);
+        EXPECT_NE(first.find(c.said), std::string::npos) << first;
+        EXPECT_FALSE(std::getline(in, second)) << "one line, not " << second;
+        EXPECT_FALSE(std::filesystem::exists(dataDir / "prefs.sqlite3")) << "nothing was played, so nothing is stored";
+    }
+}
+
+TEST_F(Driver, AStoreThatStopsTakingWritesMidRunEndsItWithOneLineAndItsOwnExitCode) {
+    // Files may not grow past 400 kB, with SIGXFSZ ignored so that writes fail as on a full disk; a frame then
+    // writes more than that.
+    const Outcome run = Execute("frames 2\npref set-string big " + std::string(600'000, 'x') + "\nframes 1\n", "",
+                                "trap '' XFSZ; ulimit -f 400; ");
+    EXPECT_EQ(run.exitCode, 3) << run.err;
+    EXPECT_NE(run.err.find(dataDir / "prefs.sqlite3"), std::string::npos) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << "said once:\n" << run.err;
 }
 
 TEST(ScriptWords, SplitAsAShellWould) {

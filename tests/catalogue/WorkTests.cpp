@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "CatalogueFixture.h"
 #include "engine/Log.h"
 #include "foundation/LocalizationController.h"
 #include "foundation/RunSwitches.h"
 #include "foundation/SaveManager.h"
 #include "platform/PreferencesStore.h"
+#include "saves/GameOver.h"
 #include "shell/Settings.h"
 #include "views/phone/MessageController.h"
 
@@ -206,11 +209,19 @@ TEST_F(MonthTest, WithoutAProperJobAfterAThousandDaysThePlayerIsToldToWork) {
     EXPECT_NE(MessageController::Text(), needWork) << "the third job is a proper one";
 }
 
+TEST_F(WorkTest, BonusMoneyOfTheLargestSalaryAndFactorStopsAtItsCeiling) {
+    Work& job = Main("Work301", std::numeric_limits<int>::max());
+    job.rewardAd = 1e30F;
+    ItemsController::SetWork(&job, true);
+    EXPECT_EQ(ItemsController::BonusMoney(), (int64_t{1} << 50) * 100);
+    EXPECT_EQ(GameOver::GetRevivalMoney(false), (int64_t{1} << 50) * 500);
+}
+
 TEST_F(WorkTest, BonusMoneyIsTheBestSalariesTimesTheFactorInHundredsHalvesToEven) {
     struct Case {
         int best;
         float rewardAd;
-        int bonus;
+        int64_t bonus;
     };
     const Case cases[] = {{3'000, 1.5F, 4'500}, {1'250, 1.0F, 1'200}, {1'350, 1.0F, 1'400}, {300, 1.0F, 500},
                           {1'450, 1.0F, 1'400}, {1'550, 1.0F, 1'600}};

@@ -56,9 +56,13 @@ TEST_F(Tuning, BadFilesNameTheFileRecordAndField) {
         {R"("SecondForDay": 0.5)", R"("SecondForDay": "slow")",
          "data/tuning.json: record 'tuning.TimeController': field 'SecondForDay' must be a number"},
         {R"("SecondForDay": 0.5)", R"("SecondForDay": 0)",
-         "data/tuning.json: record 'tuning.TimeController': field 'SecondForDay' must be above 0"},
+         "data/tuning.json: record 'tuning.TimeController': field 'SecondForDay' is 0, outside 0.01 … 86400"},
+        {R"("SecondForDay": 0.5)", R"("SecondForDay": 1e-30)", "field 'SecondForDay' is 1e-30, outside 0.01 … 86400"},
+        {R"("SecondForDay": 0.5)", R"("SecondForDay": -2)", "field 'SecondForDay' is -2, outside 0.01 … 86400"},
+        {R"("SecondForDay": 0.5)", R"("SecondForDay": 1e300)", "field 'SecondForDay' is out of range"},
         {R"("#FFC53D")", R"("gold")", "field 'ColorBaffed' must be a colour"},
         {"{\"Player\"", "{\"Player\" oops", "data/tuning.json: not valid JSON"},
+        {R"("SecondForDay": 0.5)", R"("SecondForDay": 1e999)", "data/tuning.json: not valid JSON"},
     };
     for (const auto& c : cases) {
         std::string json = good;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
+
 #include "core/Player.h"
 #include "core/TimeController.h"
 #include "engine/Log.h"
@@ -91,6 +94,29 @@ TEST_F(PlayerTest, MoneyIsNeitherClampedNorRefusedAndShowsCompact) {
     EXPECT_EQ(Player::Money(), -20000);
     EXPECT_EQ(Player::Instance().view.moneyText->Text(), "-20K");
     EXPECT_EQ(prefs->Describe("Save index 0 Money"), "-20000");
+}
+
+TEST_F(PlayerTest, CountersAtTheEndOfTheirRangeStayThere) {
+    constexpr int64_t kMostMoney = std::numeric_limits<int64_t>::max();
+    constexpr int64_t kLeastMoney = std::numeric_limits<int64_t>::min();
+    const struct {
+        const char* what;
+        std::function<void()> step;
+        std::function<int64_t()> read;
+        int64_t expected;
+    } cases[] = {
+        {"a gain at the most money", [] { Player::SetMoney(kMostMoney - 5); Player::AddMoney(1000); }, Player::Money,
+         kMostMoney},
+        {"a cost at the least money", [] { Player::SetMoney(kLeastMoney + 5); Player::AddMoney(-1000); }, Player::Money,
+         kLeastMoney},
+        {"years added past the most", [] { Player::SetMaxAge(90); Player::AddMaxYear(std::numeric_limits<int>::max()); },
+         Player::MaxAge, Player::InfiniteAge},
+        {"an age limit below zero", [] { Player::SetMaxAge(std::numeric_limits<int>::min()); }, Player::MaxAge, 0},
+    };
+    for (const auto& c : cases) {
+        c.step();
+        EXPECT_EQ(c.read(), c.expected) << c.what;
+    }
 }
 
 TEST_F(PlayerTest, BoostsExtendTimeStillLeftAndEndOnTheDeviceClock) {

@@ -76,6 +76,37 @@ TEST_F(ControlsTest, InputFieldTakesTypingWhileFocusedWithinItsLimit) {
     EXPECT_EQ(ends, (std::vector<std::string>{"Ивао"}));
 }
 
+TEST_F(ControlsTest, InputFieldHoldsOnlyUtf8AndCountsItsLimitInCharacters) {
+    auto& field = Box(*canvasObject, "Name", {0, 0, 600, 120}).AddComponent<InputField>();
+    field.characterLimit = 24;
+    const std::string replacement = "\xEF\xBF\xBD";
+    const struct {
+        const char* what;
+        std::string typed;
+        std::string held;
+    } cases[] = {
+        {"a million stray continuation bytes", std::string(1'000'000, '\x80'), replacement},
+        {"a cut letter between good ones", "A\xD0" "B", "A" + replacement + "B"},
+        {"an overlong slash", "\xC0\xAF", replacement},
+        {"a surrogate", "\xED\xA0\x80", replacement},
+        {"past the last code point", "\xF4\x90\x80\x80", replacement},
+        {"thirty letters", std::string(30, 'a'), std::string(24, 'a')},
+        {"thirty broken bytes between letters", std::string(30, '\xFF') + "b", [&] {
+             std::string held;
+             for (int i = 0; i < 24; ++i) held += replacement;
+             return held;
+         }()},
+    };
+    for (const auto& c : cases) {
+        field.SetTextWithoutNotify("");
+        field.Focus();
+        field.Insert(c.typed);
+        EXPECT_EQ(field.Text(), c.held) << c.what;
+        field.SetText(c.typed);
+        EXPECT_EQ(field.Text(), c.held) << c.what << " (set)";
+    }
+}
+
 TEST_F(ControlsTest, DragScrollsTheListUnderTheFingerInsteadOfTappingAndClampsAtTheEnds) {
     Object& viewport = Box(*canvasObject, "Viewport", {0, 0, 500, 1000});
     auto& scroll = viewport.AddComponent<ScrollView>();

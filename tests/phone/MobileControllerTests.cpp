@@ -43,7 +43,9 @@ TEST_F(MobileControllerTests, EventsComeBigThenKFastAndTheFirstThreeAreKind) {
     for (size_t n = 0; n < picked.size(); ++n) {
         const std::string kind = n % 3 == 0 ? "Big" : "Fast";
         EXPECT_EQ(picked[n].rfind(kind, 0), 0U) << n << ": " << picked[n];
-        if (n < 3) EXPECT_NE(picked[n].find("Good"), std::string::npos) << n << ": " << picked[n];
+        if (n < 3) {
+            EXPECT_NE(picked[n].find("Good"), std::string::npos) << n << ": " << picked[n];
+        }
     }
     EXPECT_EQ(SaveManager::LoadMobileNextEventFastNumber(), Rules().NextEventFastNumber());
 }

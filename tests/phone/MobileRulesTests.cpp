@@ -31,7 +31,9 @@ TEST(MobileEventResultTests, AShareOfTheSalariesNeverMovesLessThanAHundred) {
         result.changeMoney = c.fixed;
         EXPECT_EQ(result.Amount(c.salaries), c.expected) << c.part << " " << c.fixed;
         // A question that names a share names the figure its result will move.
-        if (c.share) EXPECT_EQ(SalaryShare(c.salaries, c.part), c.expected) << c.part;
+        if (c.share) {
+            EXPECT_EQ(SalaryShare(c.salaries, c.part), c.expected) << c.part;
+        }
     }
 }
 

@@ -47,8 +47,9 @@ protected:
     static nlohmann::json Fast(const std::string& name, bool positive) {
         return {{"name", name}, {"IsPositive", positive}, {"mobileEventResult", Result(name)}};
     }
-    static nlohmann::json Contact(const std::string& key, nlohmann::json events) {
-        return {{"saveKey", key}, {"nameKey", key + "Name"}, {"MobileEvents", std::move(events)}};
+    // A list, not a json: a braced single event would be the event itself for some compilers, a list for others.
+    static nlohmann::json Contact(const std::string& key, const std::vector<nlohmann::json>& events) {
+        return {{"saveKey", key}, {"nameKey", key + "Name"}, {"MobileEvents", events}};
     }
 
     // A day's check at this game date.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "platform/DateTime.h"
 
 namespace ll {
@@ -31,6 +34,36 @@ TEST(DateTime, ParsingRejectsWhatIsNoDate) {
     for (const char* bad : {"2026-02-30", "2026-13-01", "2026-3-10", "tomorrow", "2026-03-10T25:00:00", ""}) {
         EXPECT_FALSE(DateTime::Parse(bad)) << bad;
     }
+}
+
+}  // namespace
+}  // namespace ll
+
+namespace ll {
+namespace {
+
+// Spans no clock should ever move by still reach a date: the edge of the calendar, never a wrapped one.
+TEST(DateTime, ArithmeticBeyondTheCalendarStopsAtItsEdge) {
+    const DateTime start = DateTime::Make(2026, 3, 10, 10, 0, 0);
+    const double infinity = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* what;
+        DateTime moved;
+        DateTime expected;
+    } cases[] = {
+        {"an endless day", start.AddHours(infinity), DateTime::Max()},
+        {"an endless day back", start.AddHours(-infinity), DateTime::Min()},
+        {"a day of no length", start.AddHours(std::nan("")), start},
+        {"1e30 milliseconds", start.AddMilliseconds(1e30), DateTime::Max()},
+        {"the largest span", start.Add(TimeSpan{std::numeric_limits<int64_t>::max()}), DateTime::Max()},
+        {"the largest span back", start.Add(TimeSpan{std::numeric_limits<int64_t>::min()}), DateTime::Min()},
+        {"a span from an endless number", start.Add(TimeSpan::FromSeconds(1e300)), DateTime::Max()},
+        {"the most years", start.AddYears(std::numeric_limits<int>::max()), DateTime::Make(9999, 12, 10, 10)},
+        {"the most years back", start.AddYears(std::numeric_limits<int>::min()), DateTime::Make(1, 1, 10, 10)},
+        {"a hundred thousand months back", start.AddMonths(-100'000), DateTime::Make(1, 1, 10, 10)},
+        {"13 months back", start.AddMonths(-13), DateTime::Make(2025, 2, 10, 10)},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.moved.ToString(), c.expected.ToString()) << c.what;
 }
 
 }  // namespace

@@ -84,6 +84,32 @@ TEST_F(OffscreenRenderTest, DrawsBoxesInSiblingOrderClipsMasksAndFades) {
     ExpectColor(target->PixelAt(925, 125), 0x000000, "lower canvas where nothing covers it");
 }
 
+// Whatever a text holds, drawing it shows what can be shown of it and never stops the game.
+TEST_F(OffscreenRenderTest, ATextThatCannotBeDrawnWholeIsDrawnAsFarAsItCan) {
+    const struct {
+        const char* what;
+        std::string text;
+        bool inked;
+    } cases[] = {
+        {"a million letters", std::string(1'000'000, 'W'), true},
+        {"a million stray bytes", std::string(1'000'000, '\x80'), true},
+        {"only a joiner of no width", "\u200D", false},
+        {"broken bytes between letters", "Ann\xC3\x28" "a\xFF", true},
+    };
+    for (const auto& c : cases) {
+        Renderer& renderer = target->Target();
+        renderer.BeginFrame(Color::White());
+        ASSERT_NO_THROW(renderer.DrawText(c.text, {10, 10}, 96.0F, true, Color::Hex(0x000000))) << c.what;
+        renderer.EndFrame();
+        EXPECT_LE(renderer.MeasureText(c.text, 96.0F, true).x, 8192.0F) << c.what;
+        bool inked = false;
+        for (int y = 10; y < 130 && !inked; y += 3) {
+            for (int x = 10; x < 130 && !inked; x += 3) inked = target->PixelAt(x, y).r < 0.5F;
+        }
+        EXPECT_EQ(inked, c.inked) << c.what;
+    }
+}
+
 TEST_F(OffscreenRenderTest, DrawsTextEmojiAndControls) {
     Panel(*canvasObject, "Back", {0, 0, 1080, 1920}, 0xFFF1DE);
     auto& title = Box(*canvasObject, "Title", {40, 40, 1000, 120}).AddComponent<Label>(

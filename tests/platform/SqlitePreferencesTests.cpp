@@ -1,17 +1,33 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cfloat>
+#include <climits>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include <sqlite3.h>
 
+#include "platform/SqliteFailure.h"
 #include "platform/SqlitePreferences.h"
 
 namespace ll {
 namespace {
+
+// Why the store at `file` would not open, or "(opened)" when it did.
+std::string OpenRefusal(const std::filesystem::path& file) {
+    try {
+        SqlitePreferences store(file);
+    } catch (const PreferencesError& error) {
+        return error.what();
+    }
+    return "(opened)";
+}
 
 class SqliteStore : public ::testing::Test {
 protected:
@@ -70,22 +86,73 @@ TEST_F(SqliteStore, ALargeFrameOfWritesAndDeletesCommitsWhole) {
     }
 }
 
+// Makes every file of this process stop growing past `bytes`, much as a full disk would (SQLite reads it as a
+// write error rather than a full disk; the fault runs try a real one), until it goes out of scope.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &before_);
+        previous_ = ::signal(SIGXFSZ, SIG_IGN);
+        rlimit full = before_;
+        full.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~FullDisk() {
+        ::setrlimit(RLIMIT_FSIZE, &before_);
+        ::signal(SIGXFSZ, previous_);
+    }
+
+private:
+    rlimit before_{};
+    sighandler_t previous_ = SIG_DFL;
+};
+
 TEST_F(SqliteStore, ACommitThatCannotWriteKeepsItsWritesForTheNext) {
-    SqlitePreferences store(file);
-    store.SetInt("before", 1);
-    store.Commit();
-    // Another process holds the store's write lock for longer than the store waits.
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-    store.SetInt("during", 2);
-    EXPECT_THROW(store.Commit(), PreferencesError);
-    EXPECT_EQ(store.GetInt("during", 0), 2) << "readers still see the write";
-    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
-    store.Commit();
+    {
+        SqlitePreferences store(file);
+        store.SetInt("before", 1);
+        store.Commit();
+        store.SetString("during", std::string(200'000, 'x'));
+        {
+            const FullDisk full(std::filesystem::file_size(file.string() + "-wal") + 100);
+            try {
+                store.Commit();
+                ADD_FAILURE() << "a commit on a full disk must fail";
+            } catch (const PreferencesError& error) {
+                const std::string message = error.what();
+                EXPECT_NE(message.find(file.string()), std::string::npos) << message;
+                EXPECT_NE(message.find("could not be read or written"), std::string::npos) << message;
+            }
+            EXPECT_EQ(store.GetString("during", "").size(), 200'000U) << "readers still see the write";
+        }
+        store.Commit();
+    }
     SqlitePreferences reopened(file);
-    EXPECT_EQ(reopened.GetInt("during", 0), 2);
+    EXPECT_EQ(reopened.GetString("during", "").size(), 200'000U);
+    EXPECT_EQ(reopened.GetInt("before", 0), 1);
+}
+
+TEST_F(SqliteStore, AFrameThatChangedNothingWritesNothing) {
+    SqlitePreferences store(file);
+    store.SetString("Save index 0 Date", "2024-01-01T00:00:00.000");
+    store.SetInt("Saves", 1);
+    store.Commit();
+    store.SetString("Save index 0 Date", "2024-01-01T00:00:00.000");
+    store.SetInt("Saves", 1);
+    store.DeleteKey("never stored");
+    const FullDisk full(0);
+    EXPECT_NO_THROW(store.Commit()) << "nothing changed, so nothing may be written";
+}
+
+TEST_F(SqliteStore, ASecondGameOnTheSameStoreIsRefusedByName) {
+    SqlitePreferences running(file);
+    running.SetInt("Saves", 2);
+    running.Commit();
+    const std::string refusal = OpenRefusal(file);
+    EXPECT_NE(refusal.find(file.string()), std::string::npos) << refusal;
+    EXPECT_NE(refusal.find("in use by another running game"), std::string::npos) << refusal;
+    running.SetInt("Saves", 3);
+    EXPECT_NO_THROW(running.Commit()) << "the refused second game leaves the first one working";
 }
 
 TEST_F(SqliteStore, KeysWithQuotesAndSqlAreStoredVerbatim) {
@@ -104,13 +171,146 @@ TEST_F(SqliteStore, ADamagedFileStopsWithItsNameAndIsLeftAlone) {
         out << "this is not a database, but somebody's saves might be in here";
     }
     const auto before = std::filesystem::file_size(file);
-    try {
-        SqlitePreferences store(file);
-        FAIL() << "a damaged store must not open";
-    } catch (const PreferencesError& error) {
-        EXPECT_NE(std::string(error.what()).find(file.string()), std::string::npos) << error.what();
-    }
+    const std::string refusal = OpenRefusal(file);
+    EXPECT_NE(refusal.find(file.string()), std::string::npos) << refusal;
     EXPECT_EQ(std::filesystem::file_size(file), before) << "the damaged file is never overwritten";
+}
+
+std::string Contents(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::set<std::string> Listing(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename());
+    return names;
+}
+
+void RunSql(const std::filesystem::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+}
+
+constexpr const char* kOldStoreTable =
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID;";
+
+struct ForeignFile {
+    const char* what;
+    std::string sql;  // empty: the file is written as plain bytes instead
+    std::string bytes;
+    const char* said;
+};
+
+TEST_F(SqliteStore, AFileThatIsNoStoreOfOursIsRefusedWithoutChangingAByte) {
+    const ForeignFile cases[] = {
+        {"plain text", "", "this is not a database, but somebody's saves might be in here", "holds no database"},
+        {"a database header cut short", "", std::string("SQLite format 3\0", 16) + "short", "holds no database"},
+        {"another program's id", "PRAGMA application_id=1234; CREATE TABLE prefs (key, kind, value);", "",
+         "database of another program"},
+        {"a prefs table of another shape", "CREATE TABLE prefs (key TEXT, value TEXT);", "", "another program"},
+        {"our table beside others", std::string(kOldStoreTable) + "CREATE TABLE contacts (name TEXT);", "",
+         "another program"},
+        {"a journalled database of another program",
+         "PRAGMA journal_mode=WAL; CREATE TABLE notes (text TEXT); INSERT INTO notes VALUES ('keep me');", "",
+         "another program"},
+        {"an empty database of another program", "PRAGMA user_version=7;", "", "another program"},
+        {"a store of a newer game",
+         "PRAGMA application_id=" + std::to_string(SqlitePreferences::ApplicationId) + "; PRAGMA user_version=" +
+             std::to_string(SqlitePreferences::SchemaVersion + 1) + ";" + kOldStoreTable,
+         "", "newer version"},
+    };
+    for (const ForeignFile& foreign : cases) {
+        SCOPED_TRACE(foreign.what);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        if (foreign.sql.empty()) {
+            std::ofstream(file, std::ios::binary) << foreign.bytes;
+        } else {
+            RunSql(file, foreign.sql);
+        }
+        const std::string before = Contents(file);
+        const std::set<std::string> files = Listing(folder);
+        const std::string refusal = OpenRefusal(file);
+        EXPECT_NE(refusal.find(file.string()), std::string::npos) << refusal;
+        EXPECT_NE(refusal.find(foreign.said), std::string::npos) << refusal;
+        EXPECT_EQ(Contents(file), before) << "not a byte of a foreign file changes";
+        EXPECT_EQ(Listing(folder), files) << "and nothing is left beside it";
+    }
+}
+
+TEST_F(SqliteStore, AStoreFromBeforeTheStampIsAdoptedWithEverythingInIt) {
+    RunSql(file, std::string("PRAGMA journal_mode=WAL;") + kOldStoreTable +
+                     "INSERT INTO prefs VALUES ('Saves', 0, 2), ('Save index 0 Health', 1, 42.5), "
+                     "('Save index 0 PlayerName', 2, 'Анна');");
+    {
+        SqlitePreferences store(file);
+        EXPECT_EQ(store.GetInt("Saves", 0), 2);
+        EXPECT_FLOAT_EQ(store.GetFloat("Save index 0 Health", 0), 42.5F);
+        EXPECT_EQ(store.GetString("Save index 0 PlayerName", ""), "Анна");
+    }
+    const std::string header = Contents(file).substr(0, 100);
+    EXPECT_EQ(header.substr(68, 4), "LLpf") << "adopted stores carry our stamp from then on";
+    SqlitePreferences again(file);
+    EXPECT_EQ(again.GetInt("Saves", 0), 2);
+}
+
+TEST_F(SqliteStore, AStoreFromBeforeTheStampKilledWithItsJournalPendingIsAdoptedWhole) {
+    // The files as a killed game left them: its last commits still only in the journal beside the store.
+    const auto running = folder / "running";
+    std::filesystem::create_directories(running);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((running / SqlitePreferences::FileName).c_str(), &db), SQLITE_OK);
+    sqlite3_exec(db, (std::string("PRAGMA journal_mode=WAL;") + kOldStoreTable +
+                      "INSERT INTO prefs VALUES ('Saves', 0, 4), ('Save index 3 Money', 2, '77');").c_str(),
+                 nullptr, nullptr, nullptr);
+    for (const auto& entry : std::filesystem::directory_iterator(running)) {
+        std::filesystem::copy_file(entry.path(), folder / entry.path().filename());
+    }
+    sqlite3_close(db);
+    ASSERT_TRUE(std::filesystem::exists(file.string() + "-wal"));
+    SqlitePreferences store(file);
+    EXPECT_EQ(store.GetInt("Saves", 0), 4);
+    EXPECT_EQ(store.GetString("Save index 3 Money", ""), "77");
+}
+
+TEST_F(SqliteStore, HandEditedNumbersOutsideTheGamesRangeReadAsTheNearestItHolds) {
+    { SqlitePreferences create(file); }
+    RunSql(file, "INSERT INTO prefs VALUES ('big', 0, 1099511627776), ('small', 0, -1099511627776), "
+                 "('huge', 1, 1e300), ('tiny', 1, -1e300), ('text as number', 0, 'seven');");
+    SqlitePreferences store(file);
+    EXPECT_EQ(store.GetInt("big", 0), INT_MAX);
+    EXPECT_EQ(store.GetInt("small", 0), INT_MIN);
+    EXPECT_EQ(store.GetFloat("huge", 0), FLT_MAX);
+    EXPECT_EQ(store.GetFloat("tiny", 0), -FLT_MAX);
+    EXPECT_EQ(store.GetInt("text as number", -1), 0);
+}
+
+TEST(SqliteFailure, EachFailureSaysWhatHappened) {
+    const struct {
+        int code;
+        int systemErrno;
+        const char* said;
+    } cases[] = {
+        {SQLITE_READONLY, 0, "read-only"},
+        {SQLITE_CANTOPEN, EACCES, "read-only"},
+        {SQLITE_CANTOPEN, EROFS, "read-only"},
+        {SQLITE_FULL, 0, "disk is full"},
+        {SQLITE_IOERR_WRITE, ENOSPC, "disk is full"},
+        {SQLITE_BUSY, 0, "in use by another running game"},
+        {SQLITE_CORRUPT, 0, "is damaged"},
+        {SQLITE_NOTADB, 0, "not a store of this game"},
+        {SQLITE_IOERR_READ, EIO, "disk reported an error"},
+        {SQLITE_CANTOPEN, ENOENT, "cannot be opened"},
+    };
+    for (const auto& failure : cases) {
+        EXPECT_NE(DescribeSqliteFailure(failure.code, failure.systemErrno).find(failure.said), std::string::npos)
+            << failure.code << " " << failure.systemErrno;
+    }
 }
 
 TEST_F(SqliteStore, AKilledProcessLosesNothingCommittedBeforeItsLastFrame) {

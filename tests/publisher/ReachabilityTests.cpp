@@ -44,6 +44,13 @@ TEST_F(ReachabilityTest, NoAnswerEndsTheLoop) {
     EXPECT_TRUE(log_.Contains("127.0.0.1:1/api/healthcheck failed"));
 }
 
+TEST_F(ReachabilityTest, CredentialsInTheHostNeverReachTheLog) {
+    NetworkReachabilityTracker& tracker = StartTracker("player:s3cret@127.0.0.1:1");
+    ASSERT_TRUE(RunFramesUntil([&] { return !tracker.Running(); }));
+    EXPECT_TRUE(log_.Contains("://127.0.0.1:1/api/healthcheck failed"));
+    for (const auto& line : log_.Lines()) EXPECT_EQ(line.find("s3cret"), std::string::npos) << line;
+}
+
 TEST_F(ReachabilityTest, AnEmptyHostChecksNothing) {
     NetworkReachabilityTracker& tracker = StartTracker("");
     EXPECT_FALSE(tracker.Running());

@@ -4,9 +4,9 @@
 #include <nlohmann/json.hpp>
 #include <random>
 
-#include "phone/MobileUser.h"
 #include "saves/SaveDataOLD.h"
 #include "SaveStoreFixture.h"
+#include "support/ContactRoundTrip.h"
 
 namespace ll {
 namespace {
@@ -146,13 +146,7 @@ protected:
         SaveSystem::ParseSave(text, error);
 
         SaveManager::SetCurrentSaveIndex(0);
-        SaveManager::SaveMobileUser("Mike", text);
-        std::vector<MobileEvent> events(2);
-        MobileUser user;
-        user.saveKey = "Mike";
-        for (MobileEvent& event : events) user.MobileEvents.push_back(&event);
-        user.LoadFromSave();
-        user.Save();
+        RoundTripContact(text);
 
         Prefs::SetString("Saves count", Pick(4) == 0 ? text : "2");
         Prefs::SetString("Save 0", text);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "foundation/SaveManager.h"
 #include "support/GameFixture.h"
 
@@ -55,6 +57,13 @@ TEST_F(SaveKeys, SlotNumbersAreNeverGivenOutTwice) {
     EXPECT_FALSE(SaveManager::LoadAvailable(0));
 }
 
+TEST_F(SaveKeys, ANewLifeAtTheLastSlotNumberDoesNotWrapTheCount) {
+    SaveManager::SetSavesCount(std::numeric_limits<int>::max());
+    SaveManager::StartNewGame();
+    EXPECT_EQ(SaveManager::CurrentSaveIndex(), std::numeric_limits<int>::max());
+    EXPECT_EQ(SaveManager::SavesCount(), std::numeric_limits<int>::max());
+}
+
 TEST_F(SaveKeys, ValueEncodingsReadBackAsStored) {
     SaveManager::SavePlayerMoney(-9'000'000'000'000, 0);
     EXPECT_EQ(prefs->Describe("Save index 0 Money"), "-9000000000000");
@@ -97,12 +106,34 @@ TEST_F(SaveKeys, DamagedEntriesReadSafely) {
          [month] { EXPECT_EQ(SaveManager::LoadPlayerDateCurrent(12), month); }},
         {"a date that is no number reads the default", [](auto& p) { p.SetString("Save index 12 DateBirth", "x"); },
          [month] { EXPECT_EQ(SaveManager::LoadPlayerDateBirth(12), month.AddYears(-18)); }},
+        {"a name of a million characters reads its first 24",
+         [](auto& p) { p.SetString("Save index 12 PlayerName", std::string(1'000'000, 'a')); },
+         [] { EXPECT_EQ(SaveManager::LoadPlayerName(12), std::string(24, 'a')); }},
+        {"a name of broken bytes reads repaired",
+         [](auto& p) { p.SetString("Save index 12 PlayerName", "Ann\xFF" + std::string(1'000'000, '\x80')); },
+         [] { EXPECT_EQ(SaveManager::LoadPlayerName(12), "Ann\xEF\xBF\xBD"); }},
     };
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.what);
         SetUp();
         entry.store(*prefs);
         entry.check();
+    }
+}
+
+TEST_F(SaveKeys, ANameIsStoredAsUtf8OfAtMostItsLimit) {
+    const struct {
+        std::string given;
+        std::string stored;
+    } cases[] = {
+        {"Анна-Мария", "Анна-Мария"},
+        {std::string(30, 'z'), std::string(24, 'z')},
+        {"Жжжжжжжжжжжжжжжжжжжжжжжжжжжж", "Жжжжжжжжжжжжжжжжжжжжжжжж"},
+        {std::string(1'000'000, '\x80'), "\xEF\xBF\xBD"},
+    };
+    for (const auto& c : cases) {
+        SaveManager::SavePlayerName(c.given, 3);
+        EXPECT_EQ(prefs->Describe("Save index 3 PlayerName"), c.stored);
     }
 }
 

@@ -269,6 +269,14 @@ TEST_F(SaveMigrationTests, ADateThatFormsNoDateLeavesItsEntryAtTheDefault) {
     EXPECT_TRUE(log_.Contains("\"DailySave 0\": nextDate (Y 2026, M 2, D 31"));
 }
 
+TEST_F(SaveMigrationTests, AnOldNameIsCarriedOverCutToTheLimitAndNamed) {
+    PutOldLives({Life(std::string(1'000'000, 'N')), Life("Ann")});
+    SaveManager::CheckSaveVersion();
+    EXPECT_EQ(SlotPref(0, "PlayerName"), std::string(SaveManager::PlayerNameLimit, 'N'));
+    EXPECT_EQ(SlotPref(1, "PlayerName"), "Ann");
+    EXPECT_TRUE(log_.Contains("\"Save 0\": playerName is no text of at most 24 characters"));
+}
+
 TEST_F(SaveMigrationTests, ContactsAreNamedByTheirPosition) {
     json contacts = json::array();
     for (int i = 0; i < 16; ++i) contacts.push_back({{"fromPart", i}});

@@ -106,7 +106,7 @@ TEST_F(GameOverTest, TheFourthAdRevivesWithThirtyAndTwiceTheBonus) {
     AdsController::SetResuscitationAds(3);
     Player::SetMood(50.0F);
     const int64_t money = Player::Money();
-    const int bonus = ItemsController::BonusMoney();
+    const int64_t bonus = ItemsController::BonusMoney();
     Player::SetHealth(0.0F);
     Frames(3);
     EXPECT_FALSE(Shown(View().messagePanel));  // an ad was watched already: no message
@@ -127,7 +127,7 @@ TEST_F(GameOverTest, TheFourthAdRevivesWithThirtyAndTwiceTheBonus) {
 TEST_F(GameOverTest, TheRevivalOfferRevivesWithAHundredAndFiveTimesTheBonus) {
     AdsController::SetResuscitationAds(2);
     const int64_t money = Player::Money();
-    const int bonus = ItemsController::BonusMoney();
+    const int64_t bonus = ItemsController::BonusMoney();
     DieOfHealthAndConfirm();
     EXPECT_EQ(View().adsLabel->Text(), "2/4");
     Screen().BuyRevival();

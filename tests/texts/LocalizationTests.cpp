@@ -128,7 +128,8 @@ TEST_F(LocalizationTest, LookupBeforeLoadingIsAnError) {
 TEST_F(LocalizationTest, BrokenDictionaryFilesNameTheFile) {
     const auto notJson = WriteFile("broken.json", "{\"records\": [");
     const auto noRecords = WriteFile("norecords.json", "{\"entries\": []}");
-    for (const auto& file : {notJson, noRecords}) {
+    const auto endlessNumber = WriteFile("endless.json", "{\"records\": [], \"size\": 1e999}");
+    for (const auto& file : {notJson, noRecords, endlessNumber}) {
         try {
             LocalizationController::ReadDictionary({file});
             ADD_FAILURE() << "no error for " << file;

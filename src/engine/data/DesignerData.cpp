@@ -3,13 +3,22 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cfloat>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 
 #include "platform/DataFolder.h"
 
 namespace ll {
+namespace {
+std::string FormatNumber(float number) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(number));
+    return text;
+}
+}  // namespace
 
 DataRecord::DataRecord(const nlohmann::json& json, std::string file, std::string record)
     : json_(&json), file_(std::move(file)), record_(std::move(record)) {
@@ -23,7 +32,7 @@ nlohmann::json DataRecord::ParseFile(const std::filesystem::path& path) {
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     try {
         return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
+    } catch (const nlohmann::json::exception& error) {  // a syntax fault or a number past any range
         throw DataError(path.string() + ": not valid JSON (" + error.what() + ")");
     }
 }
@@ -54,8 +63,17 @@ std::string DataRecord::String(const std::string& field) const {
 float DataRecord::Float(const std::string& field) const {
     const auto& value = Field(field);
     if (!value.is_number()) Fail(field, "must be a number");
-    const auto number = value.get<float>();
-    if (!std::isfinite(number)) Fail(field, "is out of range");
+    // Checked as a double: a number past the float range has no float value to convert to.
+    const auto number = value.get<double>();
+    if (!std::isfinite(number) || std::fabs(number) > static_cast<double>(FLT_MAX)) Fail(field, "is out of range");
+    return static_cast<float>(number);
+}
+
+float DataRecord::FloatWithin(const std::string& field, float lowest, float highest) const {
+    const float number = Float(field);
+    if (number < lowest || number > highest) {
+        Fail(field, "is " + FormatNumber(number) + ", outside " + FormatNumber(lowest) + " … " + FormatNumber(highest));
+    }
     return number;
 }
 

@@ -29,6 +29,8 @@ public:
     // Required fields: missing or of another type raises DataError.
     std::string String(const std::string& field) const;
     float Float(const std::string& field) const;
+    // A number the game can only use within lowest … highest (both included).
+    float FloatWithin(const std::string& field, float lowest, float highest) const;
     int Int(const std::string& field) const;
     int64_t Long(const std::string& field) const;
     bool Bool(const std::string& field) const;

@@ -3,32 +3,18 @@
 #include <cmath>
 
 #include "engine/Time.h"
+#include "platform/Utf8.h"
 
 namespace ll {
 namespace {
 InputField* focused = nullptr;
-
-bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-size_t CodePoints(const std::string& text) {
-    size_t count = 0;
-    for (const char c : text) count += IsContinuation(c) ? 0 : 1;
-    return count;
-}
-
-// The longest prefix of text with at most `limit` code points.
-std::string FirstCodePoints(const std::string& text, size_t limit) {
-    size_t count = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (!IsContinuation(text[i]) && count++ == limit) return text.substr(0, i);
-    }
-    return text;
-}
+using Utf8::IsContinuation;
 }  // namespace
 
 void InputField::SetTextWithoutNotify(std::string text) {
-    if (characterLimit > 0) text = FirstCodePoints(text, static_cast<size_t>(characterLimit));
-    text_ = std::move(text);
+    // Repaired first: the limit and the caret count code points, which only UTF-8 has.
+    text_ = Utf8::Repaired(text);
+    if (characterLimit > 0) text_ = Utf8::FirstCodePoints(text_, static_cast<size_t>(characterLimit));
     caret_ = text_.size();
 }
 
@@ -60,12 +46,12 @@ void InputField::EndEdit() {
 }
 
 void InputField::Insert(const std::string& utf8) {
-    std::string addition = utf8;
+    std::string addition = Utf8::Repaired(utf8);
     std::erase_if(addition, [](char c) { return c == '\n' || c == '\r' || c == '\t'; });
     if (characterLimit > 0) {
-        const size_t have = CodePoints(text_);
+        const size_t have = Utf8::CodePoints(text_);
         const size_t room = have >= static_cast<size_t>(characterLimit) ? 0 : static_cast<size_t>(characterLimit) - have;
-        addition = FirstCodePoints(addition, room);
+        addition = Utf8::FirstCodePoints(addition, room);
     }
     if (addition.empty()) return;
     text_.insert(caret_, addition);

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "platform/http/AddressForLog.h"
 #include "platform/http/Curl.h"
 
 namespace ll {
@@ -103,7 +104,7 @@ void HttpClient::Work() {
     }
     for (const auto& call : unsent) {
         call->error_ = std::make_exception_ptr(HttpTransferError(
-            call->request_.method + " " + call->request_.url + " was not sent: the HTTP client shut down"));
+            call->request_.method + " " + AddressForLog(call->request_.url) + " was not sent: the HTTP client shut down"));
         call->done_.store(true, std::memory_order_release);
     }
 }
@@ -151,7 +152,7 @@ void HttpClient::Transfer(HttpCall& call, const Curl& curl, void* rawHandle) {
     const CURLcode result = curl.Perform(handle);
     curl.FreeHeaders(headers);
     if (result != CURLE_OK) {
-        throw HttpTransferError(request.method + " " + request.url + " failed: " + curl.ErrorText(result));
+        throw HttpTransferError(request.method + " " + AddressForLog(request.url) + " failed: " + curl.ErrorText(result));
     }
     curl.GetInfo(handle, CURLINFO_RESPONSE_CODE, &call.response_.status);
 }

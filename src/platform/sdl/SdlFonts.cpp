@@ -8,6 +8,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/Utf8.h"
+
 namespace ll {
 namespace {
 constexpr int kEmojiSize = 109;  // the only size of the colour emoji font's bitmaps
@@ -19,19 +21,22 @@ void RequireFile(const std::filesystem::path& file) {
 
 int PixelSize(float fontSize) { return std::max(1, static_cast<int>(std::lround(fontSize))); }
 
-// Decodes the code point at i and moves i past it (a broken byte reads as itself).
-char32_t NextCodePoint(const std::string& text, size_t& i) {
-    const auto byte = [&](size_t at) { return static_cast<unsigned char>(text[at]); };
-    const unsigned char lead = byte(i);
-    const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
-    if (i + static_cast<size_t>(length) > text.size() || length == 1) {
-        ++i;
-        return lead;
-    }
-    char32_t cp = lead & (0x7F >> length);
-    for (int k = 1; k < length; ++k) cp = (cp << 6) | (byte(i + static_cast<size_t>(k)) & 0x3F);
-    i += static_cast<size_t>(length);
-    return cp;
+// No line of the portrait canvas shows more than a few dozen characters; past this many, a text (a name
+// edited into a store, say) is cut before it costs a surface of gigabytes.
+constexpr size_t kMostDrawnCodePoints = 400;
+// Wider surfaces than this are refused by some drawing backends.
+constexpr int kWidestLine = 8192;
+
+// The part of a line that is drawn: UTF-8 only, at most kMostDrawnCodePoints long.
+std::string DrawnPart(const std::string& text) {
+    return Utf8::Repaired(Utf8::FirstCodePoints(text, kMostDrawnCodePoints));
+}
+
+// The beginning of a text and its size, for an error line.
+std::string Quoted(const std::string& text) {
+    constexpr size_t kShown = 40;
+    const std::string shown(Utf8::FirstCodePoints(Utf8::Repaired(text), kShown));
+    return "\"" + shown + (shown.size() < text.size() ? "…" : "") + "\" (" + std::to_string(text.size()) + " bytes)";
 }
 
 bool IsEmoji(char32_t cp) {
@@ -43,13 +48,14 @@ bool IsEmoji(char32_t cp) {
 bool JoinsEmoji(char32_t cp) { return cp == 0x200D || cp == 0xFE0F || cp == 0x20E3 || (cp >= 0xE0020 && cp <= 0xE007F); }
 }  // namespace
 
-std::vector<SdlFonts::Segment> SdlFonts::Segments(const std::string& text) {
+std::vector<SdlFonts::Segment> SdlFonts::Segments(const std::string& line) {
+    const std::string text = DrawnPart(line);
     std::vector<Segment> segments;
     bool joining = false;  // the last emoji ended with a joiner: the next code point is part of it
     int flagHalves = 0;    // regional indicators pair up into one flag
     for (size_t i = 0; i < text.size();) {
         const size_t start = i;
-        const char32_t cp = NextCodePoint(text, i);
+        const char32_t cp = Utf8::Next(text, i);
         const std::string piece = text.substr(start, i - start);
         const bool skinTone = cp >= 0x1F3FB && cp <= 0x1F3FF;
         const bool flagHalf = cp >= 0x1F1E6 && cp <= 0x1F1FF;
@@ -100,15 +106,17 @@ _TTF_Font* SdlFonts::Font(float fontSize, bool bold) {
     return font;
 }
 
-Vec2 SdlFonts::Measure(const std::string& text, float fontSize, bool bold) {
-    // The key is written into a kept string: layouts measure every frame.
+Vec2 SdlFonts::Measure(const std::string& line, float fontSize, bool bold) {
+    // The key is the line as given, written into a kept string: layouts measure every frame,
+    // and what part of it is drawn follows from the line alone.
     std::string& key = measureKey_;
-    key = text;
+    key = line;
     key += '\x1f';
     char digits[12];
     key.append(digits, static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, PixelSize(fontSize)).ptr - digits));
     key += bold ? 'b' : 'r';
     if (const auto found = measured_.find(key); found != measured_.end()) return found->second;
+    const std::string text = DrawnPart(line);
     TTF_Font* font = Font(fontSize, bold);
     Vec2 size{0.0F, static_cast<float>(TTF_FontHeight(font))};
     for (const Segment& segment : Segments(text)) {
@@ -117,7 +125,7 @@ Vec2 SdlFonts::Measure(const std::string& text, float fontSize, bool bold) {
         } else {
             int w = 0;
             TTF_SizeUTF8(font, segment.text.c_str(), &w, nullptr);
-            size.x += static_cast<float>(w);
+            size.x += static_cast<float>(std::min(w, kWidestLine));
         }
     }
     if (measured_.size() > kMeasureCacheLimit) measured_.clear();
@@ -134,10 +142,26 @@ Vec2 SdlFonts::EmojiSize(const std::string& emoji, float fontSize) {
     return {static_cast<float>(w) * scale, static_cast<float>(h) * scale};
 }
 
-SDL_Surface* SdlFonts::RenderText(const std::string& text, float fontSize, bool bold, Rgb color) {
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(Font(fontSize, bold), text.c_str(), SDL_Color{color.r, color.g, color.b, 255});
-    if (surface == nullptr) throw std::runtime_error(std::string("Text cannot be drawn: ") + TTF_GetError());
-    return surface;
+SDL_Surface* SdlFonts::RenderText(const std::string& line, float fontSize, bool bold, Rgb color) {
+    TTF_Font* font = Font(fontSize, bold);
+    std::string text = DrawnPart(line);
+    int fitting = 0;
+    int count = 0;
+    // Cut where the line would outgrow a surface: drawn as far as it can be.
+    if (TTF_MeasureUTF8(font, text.c_str(), kWidestLine, &fitting, &count) == 0) {
+        text = std::string(Utf8::FirstCodePoints(text, static_cast<size_t>(count)));
+    }
+    SDL_ClearError();  // the reason given must be this text's, not an older failure's
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{color.r, color.g, color.b, 255});
+    if (surface != nullptr) return surface;
+    int width = 0;
+    // Nothing visible (only joiners or spaces of no width) is drawn as nothing.
+    if (TTF_SizeUTF8(font, text.c_str(), &width, nullptr) == 0 && width == 0) {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (surface != nullptr) return surface;
+    }
+    const std::string reason = TTF_GetError();
+    throw std::runtime_error("Text " + Quoted(line) + " cannot be drawn: " + (reason.empty() ? "no reason given" : reason));
 }
 
 SDL_Surface* SdlFonts::RenderEmoji(const std::string& emoji) {

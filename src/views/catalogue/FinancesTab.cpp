@@ -98,16 +98,19 @@ int64_t FinancesTab::Fill() {
                                      std::pair{Row::Course2, ItemsController::CurrentStudy2()}}) {
         const bool unfinished = study != nullptr && study->exp < study->startMonth;
         const Study* shown = unfinished ? study : nullptr;
+        const Study* course = study;  // named: not every compiler lets a lambda capture a structured binding yet
         SetRow(ViewOf(row), shown, unfinished ? study->sprite : std::string(),
-               [&] { return LocalizationController::GetText(study->NameKey()); }, '-', unfinished ? study->costMonth : 0, normal);
+               [course] { return LocalizationController::GetText(course->NameKey()); }, '-', unfinished ? study->costMonth : 0,
+               normal);
         if (unfinished) balance -= study->costMonth;
     }
     for (const auto& [row, work, isAdditional] : {std::tuple{Row::Salary, ItemsController::CurrentWork(), false},
                                                   std::tuple{Row::SideSalary, ItemsController::CurrentWorkAdditional(), true}}) {
         const int factor = ItemsController::SalaryFactor(isAdditional);
         const int64_t salary = work != nullptr ? static_cast<int64_t>(work->salary) * factor : 0;
+        const Work* job = work;
         SetRow(ViewOf(row), work, work != nullptr ? work->sprite : std::string(),
-               [&] { return Quoted("FinancesWork", work->NameKey()); }, '+', salary, factor == 2 ? BaffedColor() : normal);
+               [job] { return Quoted("FinancesWork", job->NameKey()); }, '+', salary, factor == 2 ? BaffedColor() : normal);
         balance += salary;
     }
 
