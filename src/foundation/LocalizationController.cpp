@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <unordered_map>
@@ -25,10 +26,94 @@ std::unique_ptr<SharedDictionary>& Shared() {
     return shared;
 }
 
-std::string MemberText(const nlohmann::json& record, const char* member, const std::string& key) {
-    const auto it = record.find(member);
-    if (it != record.end() && it->is_string()) return it->get<std::string>();
-    Log::Warning("Localization record '" + key + "' has no text in \"" + member + "\"");
+// One record as the file holds it: a member that is missing or not a string stays empty.
+struct RawRecord {
+    bool object = false;
+    std::optional<std::string> key;
+    std::optional<std::string> russian;
+    std::optional<std::string> english;
+};
+
+// Takes the records of a texts file as the parser meets them, rather than building the whole
+// document first: most of the start's text parsing went into the document's maps and strings.
+// A member or "records" named twice counts the last time, as in a parsed document.
+class DictionaryReader final : public nlohmann::json_sax<nlohmann::json> {
+public:
+    bool documentIsObject = false;
+    bool recordsIsArray = false;
+    std::vector<RawRecord> records;
+    std::string error;
+
+    bool null() override { return Value(nullptr, Kind::Scalar); }
+    bool boolean(bool) override { return Value(nullptr, Kind::Scalar); }
+    bool number_integer(number_integer_t) override { return Value(nullptr, Kind::Scalar); }
+    bool number_unsigned(number_unsigned_t) override { return Value(nullptr, Kind::Scalar); }
+    bool number_float(number_float_t, const string_t&) override { return Value(nullptr, Kind::Scalar); }
+    bool string(string_t& text) override { return Value(&text, Kind::Scalar); }
+    bool binary(binary_t&) override { return Value(nullptr, Kind::Scalar); }
+    bool start_object(std::size_t) override { return Open(Kind::Object); }
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t) override { return Open(Kind::Array); }
+    bool end_array() override { return Close(); }
+    bool key(string_t& name) override {
+        if (depth_ == 1) topKey_ = name;
+        if (depth_ == 3) memberKey_ = name;
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& exception) override {
+        error = exception.what();
+        return false;
+    }
+
+private:
+    enum class Kind { Scalar, Object, Array };
+
+    bool InRecords() const { return documentIsObject && topKey_ == "records" && recordsIsArray; }
+
+    bool Open(Kind kind) {
+        Value(nullptr, kind);
+        ++depth_;
+        return true;
+    }
+
+    bool Close() {
+        --depth_;
+        return true;
+    }
+
+    // A value (or the start of an object or array) at the present depth.
+    bool Value(std::string* text, Kind kind) {
+        if (depth_ == 0) {
+            documentIsObject = kind == Kind::Object;
+        } else if (depth_ == 1) {
+            if (documentIsObject && topKey_ == "records") {
+                records.clear();
+                recordsIsArray = kind == Kind::Array;
+            }
+        } else if (depth_ == 2) {
+            if (InRecords()) records.push_back({kind == Kind::Object, {}, {}, {}});
+        } else if (depth_ == 3 && InRecords() && records.back().object) {
+            std::optional<std::string>* member = Member(records.back());
+            if (member != nullptr) *member = text != nullptr ? std::optional<std::string>(std::move(*text)) : std::nullopt;
+        }
+        return true;
+    }
+
+    std::optional<std::string>* Member(RawRecord& record) const {
+        if (memberKey_ == "key") return &record.key;
+        if (memberKey_ == "russian") return &record.russian;
+        if (memberKey_ == "english") return &record.english;
+        return nullptr;
+    }
+
+    int depth_ = 0;
+    std::string topKey_;
+    std::string memberKey_;
+};
+
+std::string MemberText(std::optional<std::string>& member, const char* name, const std::string& key) {
+    if (member) return std::move(*member);
+    Log::Warning("Localization record '" + key + "' has no text in \"" + name + "\"");
     return "";
 }
 
@@ -53,23 +138,22 @@ LocalizationDictionary LocalizationController::ReadDictionary(const std::vector<
         if (!in) throw std::runtime_error("Localization file " + file.string() + " cannot be read");
         // Read whole, then parsed: the parser reads a stream a character at a call.
         const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        nlohmann::json document;
-        try {
-            document = nlohmann::json::parse(text);
-        } catch (const nlohmann::json::exception& error) {  // a syntax fault or a number past any range
-            throw std::runtime_error("Localization file " + file.string() + " is not valid JSON: " + error.what());
+        DictionaryReader reader;
+        // A syntax fault or a number past any range stops the reader.
+        if (!nlohmann::json::sax_parse(text, &reader)) {
+            throw std::runtime_error("Localization file " + file.string() + " is not valid JSON: " + reader.error);
         }
-        const auto records = document.is_object() ? document.find("records") : document.end();
-        if (!document.is_object() || records == document.end() || !records->is_array()) {
+        if (!reader.documentIsObject || !reader.recordsIsArray) {
             throw std::runtime_error("Localization file " + file.string() + " has no \"records\" array");
         }
-        for (const auto& record : *records) {
-            if (!record.is_object()) {
+        for (RawRecord& record : reader.records) {
+            if (!record.object) {
                 Log::Warning("Localization file " + file.string() + " holds a record that is not an object");
                 continue;
             }
-            const std::string key = MemberText(record, "key", "?");
-            dictionary.records.push_back({key, MemberText(record, "russian", key), MemberText(record, "english", key)});
+            const std::string key = MemberText(record.key, "key", "?");
+            std::string russian = MemberText(record.russian, "russian", key);
+            dictionary.records.push_back({key, std::move(russian), MemberText(record.english, "english", key)});
         }
     }
     return dictionary;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -147,6 +149,38 @@ TEST_F(LocalizationTest, MissingMemberIsEmptyWithAWarningNamingTheKey) {
     EXPECT_EQ(dictionary.records[0].russian, "");
     EXPECT_EQ(dictionary.records[0].english, "Half");
     EXPECT_TRUE(log.Contains("Half"));
+}
+
+// The reader takes only the records' own texts, wherever else in a file strings and objects lie,
+// and a name given twice counts the last time, as in a parsed document.
+TEST_F(LocalizationTest, RecordsAreTakenFromTheirPlaceOnly) {
+    struct Case {
+        const char* text;
+        std::vector<std::array<std::string, 3>> records;  // key, russian, english
+    };
+    const std::vector<Case> cases{
+        {R"({"records": [{"key": "A", "russian": "а", "english": "a", "note": {"key": "B", "english": "b"}}]})", {{"A", "а", "a"}}},
+        {R"({"other": [{"key": "X", "english": "x"}], "records": [{"key": "A", "english": "a", "russian": "а"}]})", {{"A", "а", "a"}}},
+        {R"({"records": [{"key": "A", "english": "first", "english": "last", "russian": "р"}]})", {{"A", "р", "last"}}},
+        {R"({"records": [{"key": "A", "english": "a", "russian": ["nested"]}]})", {{"A", "", "a"}}},
+        {R"({"records": [{"key": "Old", "english": "o", "russian": "о"}], "records": [{"key": "New", "english": "n", "russian": "н"}]})", {{"New", "н", "n"}}},
+        {R"({"records": ["loose", [{"key": "Deep"}], {"key": "A", "english": "a", "russian": "а"}]})", {{"A", "а", "a"}}},
+    };
+    for (const Case& c : cases) {
+        const auto file = WriteFile("case.json", c.text);
+        const LocalizationDictionary dictionary = LocalizationController::ReadDictionary({file});
+        ASSERT_EQ(dictionary.records.size(), c.records.size()) << c.text;
+        for (size_t i = 0; i < c.records.size(); ++i) {
+            EXPECT_EQ(dictionary.records[i].key, c.records[i][0]) << c.text;
+            EXPECT_EQ(dictionary.records[i].russian, c.records[i][1]) << c.text;
+            EXPECT_EQ(dictionary.records[i].english, c.records[i][2]) << c.text;
+        }
+    }
+    // "records" that is not an array, even after one that was, is no dictionary.
+    const auto notArray = WriteFile("notarray.json", R"({"records": [], "records": {"key": "A"}})");
+    EXPECT_THROW(LocalizationController::ReadDictionary({notArray}), std::runtime_error);
+    const auto topArray = WriteFile("toparray.json", R"([{"records": []}])");
+    EXPECT_THROW(LocalizationController::ReadDictionary({topArray}), std::runtime_error);
 }
 
 // The summary -------------------------------------------------------------------------
