@@ -1,6 +1,7 @@
 #include "app/simulation/PlayerMoves.h"
 
 #include "catalogue/ItemsController.h"
+#include "catalogue/Requirement.h"
 #include "chance/Roulette.h"
 #include "chance/SlotController.h"
 #include "core/Player.h"
@@ -16,8 +17,6 @@ namespace {
 // The frames of a spin: short enough for the ball's and the reels' own motion.
 constexpr float SpinFrameSeconds = 1.0F / 20.0F;
 
-constexpr ItemType BasicKinds[] = {ItemType::Cloth, ItemType::Car, ItemType::Home, ItemType::Food, ItemType::Family};
-
 bool Taking(const Study* study) {
     return study == ItemsController::CurrentStudy1() || study == ItemsController::CurrentStudy2();
 }
@@ -32,7 +31,9 @@ bool LifeEnded() { return SaveManager::LoadDeathType() != static_cast<int>(Death
 
 int64_t MonthlyCosts() {
     int64_t upkeep = 0;
-    for (const ItemType kind : BasicKinds) upkeep += ItemsController::CostMonth(ItemsController::GetCurrentItemByType(kind));
+    for (const ItemType kind : Requirement::ItemTypes) {
+        upkeep += ItemsController::CostMonth(ItemsController::GetCurrentItemByType(kind));
+    }
     for (const Study* study : {ItemsController::CurrentStudy1(), ItemsController::CurrentStudy2()}) {
         upkeep += ItemsController::CostMonth(study);
     }
@@ -70,7 +71,7 @@ void TakeCourses(int slots) {
 
 void Equip(const Requirement& requirement) {
     if (!requirement.hasRequirement) return;
-    for (const ItemType kind : BasicKinds) {
+    for (const ItemType kind : Requirement::ItemTypes) {
         Item* needed = requirement.NeededItem(kind);
         if (needed == nullptr || ItemsController::CheckItem(needed, true) || !needed->IsAvailableToBuy()) continue;
         const int replaced = ItemsController::CostMonth(ItemsController::GetCurrentItemByType(kind));
@@ -101,7 +102,7 @@ void Climb(const Work* last) {
 
 void BuyBestAffordable() {
     const ItemsController& items = ItemsController::Instance();
-    for (const ItemType kind : BasicKinds) {
+    for (const ItemType kind : Requirement::ItemTypes) {
         const std::vector<Item*>& list = items.ItemsOf(kind);
         for (auto it = list.rbegin(); it != list.rend(); ++it) {
             Item* item = *it;

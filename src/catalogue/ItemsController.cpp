@@ -274,7 +274,7 @@ bool ItemsController::CheckRequirement(const Requirement& requirement, bool orBe
 }
 
 bool ItemsController::CheckNeededItems(const Requirement& requirement, bool orBetter) {
-    for (const ItemType type : {ItemType::Cloth, ItemType::Car, ItemType::Home, ItemType::Food, ItemType::Family}) {
+    for (const ItemType type : Requirement::ItemTypes) {
         if (const Item* needed = requirement.NeededItem(type); needed != nullptr && !CheckItem(needed, orBetter)) {
             return false;
         }

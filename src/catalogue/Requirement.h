@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+
 #include "foundation/CatalogueTypes.h"
 
 namespace ll {
@@ -9,6 +11,10 @@ struct Work;
 
 // What a job, a debuff or a card asks of the character. A needed possession is met by it or a better one.
 struct Requirement {
+    // The categories of possession a requirement can name, in the order its lines show them.
+    static constexpr std::array<ItemType, 5> ItemTypes{ItemType::Cloth, ItemType::Car, ItemType::Home, ItemType::Food,
+                                                       ItemType::Family};
+
     bool hasRequirement = false;
     Item* neededCloth = nullptr;
     Item* neededCar = nullptr;

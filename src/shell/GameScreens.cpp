@@ -38,8 +38,6 @@ namespace {
 
 using namespace Theme;
 
-constexpr float StatusTop = Size::StatusBarTop;
-constexpr float StatusHeight = Size::StatusBarHeight;
 constexpr float PagesTop = Size::StatusBarBottom + Space::M;
 constexpr float TabBarHeight = 200.0F;
 constexpr float PagesBottom = TabBarHeight + Space::S;
@@ -78,7 +76,7 @@ Object& Pill(Object& parent, const std::string& name, Color color, Vec2 at, Vec2
 
 void BuildStatusBar(Object& canvas, Object& mainPage, Player& player, TimeController& clock, UpdateManager& updates) {
     Object& bar = Widgets::Card(canvas, "StatusBar").GetObject();
-    Pinned(bar, {0.5F, 0}, {0, StatusTop}, {1000, StatusHeight});
+    Pinned(bar, {0.5F, 0}, {0, Size::StatusBarTop}, {1000, Size::StatusBarHeight});
     Player::StatusView& view = player.view;
     TimeController::DateView& date = clock.view;
 

@@ -31,15 +31,13 @@ protected:
     static ItemsController& Items() { return ItemsController::Instance(); }
     static int Age() { return F::GetYears(Player::DateBirth(), Player::DateCurrent()); }
 
-    static bool Ended() { return SaveManager::LoadDeathType() != static_cast<int>(DeathType::NotDead); }
-
     // Plays until the top job is taken or the life ends; `act` is what the player does in a month.
     template <class Act>
     Life Play(Act act) {
         Life life;
         const Work* top = Items().Records().FindWork("Work709");
         int lastMonth = -1;
-        while (!Ended() && ItemsController::CurrentWork() != top) {
+        while (!PlayerMoves::LifeEnded() && ItemsController::CurrentWork() != top) {
             if (Player::DateCurrent().Month() != lastMonth) {
                 lastMonth = Player::DateCurrent().Month();
                 act();
