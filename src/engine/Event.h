@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -99,11 +100,12 @@ private:
         void Leave(int id) override {
             std::erase_if(entries, [id](const Entry& entry) { return entry.id == id; });
         }
+        // Ids only grow and leaving keeps the order, so the entries stay sorted by id: a raise over
+        // many listeners looks each one up in logarithmic time rather than walking the list.
         bool IsJoined(int id) const {
-            for (const Entry& entry : entries) {
-                if (entry.id == id) return true;
-            }
-            return false;
+            const auto found = std::lower_bound(entries.begin(), entries.end(), id,
+                                                [](const Entry& entry, int wanted) { return entry.id < wanted; });
+            return found != entries.end() && found->id == id;
         }
     };
     std::shared_ptr<State> state_;
