@@ -1,17 +1,16 @@
 #include "foundation/LocalizationController.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <unordered_map>
 
 #include "engine/Log.h"
+#include "engine/data/JsonText.h"
 #include "platform/DataFolder.h"
 #include "platform/PreferencesStore.h"
+#include "platform/WholeFile.h"
 
 namespace ll {
 namespace {
@@ -34,81 +33,63 @@ struct RawRecord {
     std::optional<std::string> english;
 };
 
-// Takes the records of a texts file as the parser meets them, rather than building the whole
-// document first: most of the start's text parsing went into the document's maps and strings.
+// Takes the records of a texts file as the reader meets them, rather than building the whole
+// document first: most of the start's text reading went into the document's maps and strings.
 // A member or "records" named twice counts the last time, as in a parsed document.
-class DictionaryReader final : public nlohmann::json_sax<nlohmann::json> {
+class DictionaryReader final : public JsonText::Events {
 public:
     bool documentIsObject = false;
     bool recordsIsArray = false;
     std::vector<RawRecord> records;
-    std::string error;
 
-    bool null() override { return Value(nullptr, Kind::Scalar); }
-    bool boolean(bool) override { return Value(nullptr, Kind::Scalar); }
-    bool number_integer(number_integer_t) override { return Value(nullptr, Kind::Scalar); }
-    bool number_unsigned(number_unsigned_t) override { return Value(nullptr, Kind::Scalar); }
-    bool number_float(number_float_t, const string_t&) override { return Value(nullptr, Kind::Scalar); }
-    bool string(string_t& text) override { return Value(&text, Kind::Scalar); }
-    bool binary(binary_t&) override { return Value(nullptr, Kind::Scalar); }
-    bool start_object(std::size_t) override { return Open(Kind::Object); }
-    bool end_object() override { return Close(); }
-    bool start_array(std::size_t) override { return Open(Kind::Array); }
-    bool end_array() override { return Close(); }
-    bool key(string_t& name) override {
-        if (depth_ == 1) topKey_ = name;
-        if (depth_ == 3) memberKey_ = name;
-        return true;
-    }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& exception) override {
-        error = exception.what();
-        return false;
+    void Null() override { Value(nullptr, Kind::Scalar); }
+    void Bool(bool) override { Value(nullptr, Kind::Scalar); }
+    void Integer(int64_t) override { Value(nullptr, Kind::Scalar); }
+    void Unsigned(uint64_t) override { Value(nullptr, Kind::Scalar); }
+    void Float(double) override { Value(nullptr, Kind::Scalar); }
+    void String(std::string_view text) override { Value(&text, Kind::Scalar); }
+    void StartObject() override { Open(Kind::Object); }
+    void EndObject() override { --depth_; }
+    void StartArray() override { Open(Kind::Array); }
+    void EndArray() override { --depth_; }
+    void Key(std::string_view name) override {
+        if (depth_ == 1) topIsRecords_ = name == "records";
+        if (depth_ == 3) member_ = name == "key" ? &RawRecord::key
+                                   : name == "russian" ? &RawRecord::russian
+                                   : name == "english" ? &RawRecord::english
+                                                       : nullptr;
     }
 
 private:
     enum class Kind { Scalar, Object, Array };
+    using Member = std::optional<std::string> RawRecord::*;
 
-    bool InRecords() const { return documentIsObject && topKey_ == "records" && recordsIsArray; }
+    bool InRecords() const { return documentIsObject && topIsRecords_ && recordsIsArray; }
 
-    bool Open(Kind kind) {
+    void Open(Kind kind) {
         Value(nullptr, kind);
         ++depth_;
-        return true;
-    }
-
-    bool Close() {
-        --depth_;
-        return true;
     }
 
     // A value (or the start of an object or array) at the present depth.
-    bool Value(std::string* text, Kind kind) {
+    void Value(const std::string_view* text, Kind kind) {
         if (depth_ == 0) {
             documentIsObject = kind == Kind::Object;
         } else if (depth_ == 1) {
-            if (documentIsObject && topKey_ == "records") {
+            if (documentIsObject && topIsRecords_) {
                 records.clear();
                 recordsIsArray = kind == Kind::Array;
             }
         } else if (depth_ == 2) {
             if (InRecords()) records.push_back({kind == Kind::Object, {}, {}, {}});
-        } else if (depth_ == 3 && InRecords() && records.back().object) {
-            std::optional<std::string>* member = Member(records.back());
-            if (member != nullptr) *member = text != nullptr ? std::optional<std::string>(std::move(*text)) : std::nullopt;
+        } else if (depth_ == 3 && InRecords() && records.back().object && member_ != nullptr) {
+            records.back().*member_ = text != nullptr ? std::optional<std::string>(*text) : std::nullopt;
         }
-        return true;
-    }
-
-    std::optional<std::string>* Member(RawRecord& record) const {
-        if (memberKey_ == "key") return &record.key;
-        if (memberKey_ == "russian") return &record.russian;
-        if (memberKey_ == "english") return &record.english;
-        return nullptr;
     }
 
     int depth_ = 0;
-    std::string topKey_;
-    std::string memberKey_;
+    bool topIsRecords_ = false;
+    Member member_ = nullptr;
 };
 
 std::string MemberText(std::optional<std::string>& member, const char* name, const std::string& key) {
@@ -134,14 +115,13 @@ std::vector<std::filesystem::path> LocalizationController::DictionaryFiles() {
 LocalizationDictionary LocalizationController::ReadDictionary(const std::vector<std::filesystem::path>& files) {
     LocalizationDictionary dictionary;
     for (const auto& file : files) {
-        std::ifstream in(file, std::ios::binary);
-        if (!in) throw std::runtime_error("Localization file " + file.string() + " cannot be read");
-        // Read whole, then parsed: the parser reads a stream a character at a call.
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::optional<std::string> text = ReadWholeFile(file);
+        if (!text) throw std::runtime_error("Localization file " + file.string() + " cannot be read");
         DictionaryReader reader;
-        // A syntax fault or a number past any range stops the reader.
-        if (!nlohmann::json::sax_parse(text, &reader)) {
-            throw std::runtime_error("Localization file " + file.string() + " is not valid JSON: " + reader.error);
+        try {
+            JsonText::Read(*text, reader);
+        } catch (const JsonText::Error& error) {  // a syntax fault or a number past any range
+            throw std::runtime_error("Localization file " + file.string() + " is not valid JSON: " + error.what());
         }
         if (!reader.documentIsObject || !reader.recordsIsArray) {
             throw std::runtime_error("Localization file " + file.string() + " has no \"records\" array");

@@ -51,4 +51,34 @@ TEST(DrawingFiles, PictureNamesAreCheckedAgainstTheArtFolder) {
     Pictures::SetArtFolder(before);
 }
 
+// A start checks all the manifest's pictures with one checker: it must answer every name as a
+// lookup of its own would, also for files it did not see when it listed their folder.
+TEST(DrawingFiles, ACheckerAnswersAsOneLookupPerPicture) {
+    const auto folder = std::filesystem::path(LL_TEST_BINARY_DIR) / "picture_checker";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "heads" / "folder.png");
+    { std::ofstream(folder / "heads" / "happy.png") << "png"; }
+    { std::ofstream(folder / "top.png") << "png"; }
+    { std::ofstream(folder / "heads" / "happy.jpg") << "jpg"; }
+    std::filesystem::create_symlink(folder / "heads" / "happy.png", folder / "heads" / "linked.png");
+    const std::filesystem::path before = Pictures::ArtFolder();
+    Pictures::SetArtFolder(folder);
+
+    Pictures::Checker checker;
+    const auto check = [&](const std::string& picture) {
+        const std::string alone = ErrorOf([&] { Pictures::Validate(picture); });
+        EXPECT_EQ(ErrorOf([&] { checker.Validate(picture); }), alone) << picture;
+    };
+    for (const std::string picture : {"", "emoji:🚗", "art:heads/happy", "art:heads/happy", "art:heads/sad", "car.png",
+                                      "art:top", "art:nowhere/x", "art:heads/../top", "art:heads/linked",
+                                      "art:heads/folder", "art:heads/happy.jpg", "art:heads/", "art:"}) {
+        check(picture);
+    }
+    EXPECT_EQ(ErrorOf([&] { checker.Validate("art:heads/sad"); }), "Missing picture file: " + (folder / "heads/sad.png").string());
+    { std::ofstream(folder / "heads" / "late.png") << "png"; }
+    EXPECT_EQ(ErrorOf([&] { checker.Validate("art:heads/late"); }), "no error");
+    Pictures::SetArtFolder(before);
+    std::filesystem::remove_all(folder);
+}
+
 }  // namespace ll

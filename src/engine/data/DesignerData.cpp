@@ -6,10 +6,10 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 
+#include "engine/data/JsonText.h"
 #include "platform/DataFolder.h"
+#include "platform/WholeFile.h"
 
 namespace ll {
 namespace {
@@ -26,13 +26,11 @@ DataRecord::DataRecord(const nlohmann::json& json, std::string file, std::string
 }
 
 nlohmann::json DataRecord::ParseFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw DataError(path.string() + ": the file is missing or cannot be read");
-    // Read whole, then parsed: the parser reads a stream a character at a call, and start-up reads every data file.
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::optional<std::string> text = ReadWholeFile(path);
+    if (!text) throw DataError(path.string() + ": the file is missing or cannot be read");
     try {
-        return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::exception& error) {  // a syntax fault or a number past any range
+        return JsonText::Parse(*text);
+    } catch (const JsonText::Error& error) {  // a syntax fault or a number past any range
         throw DataError(path.string() + ": not valid JSON (" + error.what() + ")");
     }
 }

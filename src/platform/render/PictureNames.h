@@ -2,6 +2,8 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace ll {
 
@@ -30,6 +32,26 @@ std::filesystem::path ArtFile(const std::string& path);
 // line naming the file ("Missing picture file: …") or the bad name. Needs no window,
 // so start-up can validate its data headless.
 void Validate(const std::string& picture);
+
+// Validate for many pictures at once, with the same errors: each art folder is listed once
+// (a start checks hundreds of pictures in a dozen folders) and each name checked once. A
+// picture the listing does not show is looked up as Validate does before it counts as missing.
+// Files added after a folder was listed are found that way too; keep a checker for one batch.
+class Checker {
+public:
+    void Validate(const std::string& picture);
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    using Names = std::unordered_set<std::string, Hash, std::equal_to<>>;
+    bool Listed(std::string_view path);
+
+    Names checked_;
+    std::unordered_map<std::string, Names, Hash, std::equal_to<>> folders_;  // folder under the art folder → its pictures
+};
 
 }  // namespace Pictures
 }  // namespace ll
