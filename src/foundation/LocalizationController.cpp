@@ -4,6 +4,7 @@
 #include <optional>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/Log.h"
@@ -17,7 +18,8 @@ namespace {
 
 struct SharedDictionary {
     LocalizationDictionary dictionary;
-    std::unordered_map<std::string, size_t> firstIndex;  // the earlier of two equal keys wins
+    // The earlier of two equal keys wins. The keys are the records' own, which stay put once installed.
+    std::unordered_map<std::string_view, size_t> firstIndex;
 };
 
 std::unique_ptr<SharedDictionary>& Shared() {
@@ -142,6 +144,7 @@ LocalizationDictionary LocalizationController::ReadDictionary(const std::vector<
 void LocalizationController::Install(LocalizationDictionary dictionary) {
     auto shared = std::make_unique<SharedDictionary>();
     shared->dictionary = std::move(dictionary);
+    shared->firstIndex.reserve(shared->dictionary.records.size());
     for (size_t i = 0; i < shared->dictionary.records.size(); ++i) {
         shared->firstIndex.try_emplace(shared->dictionary.records[i].key, i);
     }
@@ -154,7 +157,7 @@ void LocalizationController::Unload() { Shared().reset(); }
 
 const LocalizationTextRecord* LocalizationController::FindRecord(const std::string& key) {
     if (!Shared()) throw std::runtime_error("Problems with localization!");
-    const auto it = Shared()->firstIndex.find(key);
+    const auto it = Shared()->firstIndex.find(std::string_view(key));
     return it == Shared()->firstIndex.end() ? nullptr : &Shared()->dictionary.records[it->second];
 }
 

@@ -132,16 +132,14 @@ std::vector<DataRecord> DataRecord::Objects(const std::string& field) const {
     const auto& value = Field(field);
     if (!value.is_array()) Fail(field, "must be a list");
     std::vector<DataRecord> records;
+    records.reserve(value.size());
     for (size_t i = 0; i < value.size(); ++i) {
         const auto& element = value[i];
-        std::string name = record_ + "." + field + "[" + std::to_string(i) + "]";
-        if (element.is_object()) {
-            const auto key = element.find("key");
-            if (key != element.end() && key->is_string()) name = key->get<std::string>();
-        } else {
-            Fail(field + "[" + std::to_string(i) + "]", "must be an object");
-        }
-        DataRecord record(element, file_, name);
+        if (!element.is_object()) Fail(field + "[" + std::to_string(i) + "]", "must be an object");
+        const auto key = element.find("key");
+        DataRecord record(element, file_,
+                          key != element.end() && key->is_string() ? key->get<std::string>()
+                                                                   : record_ + "." + field + "[" + std::to_string(i) + "]");
         record.owner_ = owner_;
         records.push_back(std::move(record));
     }

@@ -69,22 +69,24 @@ const char* SkipAsciiRun(const char* p, const char* end) {
 }
 
 // The first byte at or after p that a string cannot take as it is: its end, an escape, a control
-// character, or bytes that are not UTF-8. Texts in other scripts are mostly short words of
-// multi-byte characters between spaces, so those are taken a character at a time.
+// character, or bytes that are not UTF-8. Texts in other scripts are mostly words of two-byte
+// characters between spaces, so those are taken a character at a time and ASCII in eight-byte steps.
 const char* SkipPlainRun(const char* p, const char* end) {
     for (;;) {
         p = SkipAsciiRun(p, end);
         while (p != end) {
-            const auto byte = static_cast<unsigned char>(*p);
-            if (byte < 0x80) {
-                if (!kPlainAscii[byte]) return p;
+            const auto lead = static_cast<unsigned char>(*p);
+            if (lead < 0x80) {
+                if (lead == ' ') break;
+                if (!kPlainAscii[lead]) return p;
                 ++p;
+            } else if (lead >= 0xC2 && lead <= 0xDF && end - p >= 2 && (static_cast<unsigned char>(p[1]) & 0xC0) == 0x80) {
+                p += 2;
             } else {
                 const size_t length = Utf8Length(p, end);
                 if (length == 0) return p;
                 p += length;
             }
-            if (p != end && *p == ' ' ) break;  // a space may start a long ASCII run
         }
         if (p == end) return p;
     }
