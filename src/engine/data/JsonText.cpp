@@ -223,52 +223,43 @@ private:
         SkipSpace();
     }
 
+    // Steps over c and the space after it when c stands next.
+    bool Take(char c) {
+        if (!Next(c)) return false;
+        ++at_;
+        SkipSpace();
+        return true;
+    }
+
     void Object(int depth) {
         Open(depth);
         sink_.StartObject();
-        if (Next('}')) {
-            ++at_;
-            return sink_.EndObject();
-        }
-        for (;;) {
+        Items('}', "a member", [&] {
             if (!Next('"')) Fail(at_, "expected a member name in double quotes, found " + Found());
             sink_.Key(ScanString());
             SkipSpace();
-            if (!Next(':')) Fail(at_, "expected ':' after the member name, found " + Found());
-            ++at_;
-            SkipSpace();
+            if (!Take(':')) Fail(at_, "expected ':' after the member name, found " + Found());
             Value(depth);
-            SkipSpace();
-            if (Next(',')) {
-                ++at_;
-                SkipSpace();
-                continue;
-            }
-            if (!Next('}')) Fail(at_, "expected ',' or '}' after a member, found " + Found());
-            ++at_;
-            return sink_.EndObject();
-        }
+        });
+        sink_.EndObject();
     }
 
     void Array(int depth) {
         Open(depth);
         sink_.StartArray();
-        if (Next(']')) {
-            ++at_;
-            return sink_.EndArray();
-        }
-        for (;;) {
-            Value(depth);
+        Items(']', "an element", [&] { Value(depth); });
+        sink_.EndArray();
+    }
+
+    // The members or elements of an open container, up to and over its closing bracket.
+    template <class ReadItem>
+    void Items(char closing, const char* item, ReadItem readItem) {
+        if (Take(closing)) return;
+        do {
+            readItem();
             SkipSpace();
-            if (Next(',')) {
-                ++at_;
-                SkipSpace();
-                continue;
-            }
-            if (!Next(']')) Fail(at_, "expected ',' or ']' after an element, found " + Found());
-            ++at_;
-            return sink_.EndArray();
-        }
+        } while (Take(','));
+        if (!Take(closing)) Fail(at_, std::string("expected ',' or '") + closing + "' after " + item + ", found " + Found());
     }
 
     void Word(std::string_view word) {
