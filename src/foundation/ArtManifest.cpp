@@ -26,7 +26,9 @@ DataRecord LoadManifest() {
 }  // namespace
 
 const DataRecord& ArtManifest::Get() {
-    static const DataRecord manifest = LoadManifest();
+    // Kept to the end of the process and never taken apart: freeing its thousands of values one by
+    // one at exit was the largest part of the game's exit, and the system takes the memory back at once.
+    static const DataRecord& manifest = *new DataRecord(LoadManifest());
     return manifest;
 }
 
