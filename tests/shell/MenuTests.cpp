@@ -14,13 +14,13 @@
 #include "engine/ui/Toggle.h"
 #include "foundation/SaveManager.h"
 #include "platform/PreferencesStore.h"
-#include "shell/CharacterCreationController.h"
 #include "shell/SceneChangeManager.h"
-#include "shell/StartFaceButton.h"
 #include "support/GameFixture.h"
+#include "views/saves/CharacterCreationController.h"
 #include "views/saves/Menu.h"
 #include "views/saves/MenuArchiveForms.h"
 #include "views/saves/MenuSaveForm.h"
+#include "views/saves/StartFaceButton.h"
 
 namespace ll {
 namespace {
