@@ -63,7 +63,7 @@ void Menu::BuildLists() {
     saveForms.clear();
     ClearList(continueList);
     ClearList(archiveList);
-    for (int slot = 0; slot < SaveManager::SavesCount(); ++slot) {
+    for (const int slot : SaveManager::StoredSlots()) {
         if (!SaveManager::LoadAvailable(slot)) continue;
         Object* list = SaveManager::LoadRevivalable(slot) ? continueList : archiveList;
         if (list == nullptr || !saveFormTemplate) continue;
