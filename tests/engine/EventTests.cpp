@@ -38,6 +38,13 @@ struct Reentrancy {
     std::function<void(int)> Logs(const std::string& name) {
         return [this, name](int value) { calls.push_back(name + std::to_string(value)); };
     }
+    // Logs, and the raise with 1 raises the event again with 10 from inside.
+    std::function<void(int)> LogsAndRaisesInside(const std::string& name) {
+        return [this, name](int value) {
+            calls.push_back(name + std::to_string(value));
+            if (value == 1) event.Raise(10);
+        };
+    }
 };
 
 struct ReentrancyCase {
@@ -90,19 +97,13 @@ TEST(Event, ListenersThatChangeTheEventDuringARaise) {
          {"a1", "b1", "a2", "b2"}},
         {"a raise inside a raise calls everyone, then the outer raise goes on",
          [](Reentrancy& r) {
-             r.listeners[0] = r.event.Join([&r](int value) {
-                 r.calls.push_back("a" + std::to_string(value));
-                 if (value == 1) r.event.Raise(10);
-             });
+             r.listeners[0] = r.event.Join(r.LogsAndRaisesInside("a"));
              r.listeners[1] = r.event.Join(r.Logs("b"));
          },
          {"a1", "a10", "b10", "b1", "a2", "b2"}},
         {"a listener that leaves in the inner raise is not called by the outer one",
          [](Reentrancy& r) {
-             r.listeners[0] = r.event.Join([&r](int value) {
-                 r.calls.push_back("a" + std::to_string(value));
-                 if (value == 1) r.event.Raise(10);
-             });
+             r.listeners[0] = r.event.Join(r.LogsAndRaisesInside("a"));
              r.listeners[1] = r.event.Join([&r](int value) {
                  r.calls.push_back("b" + std::to_string(value));
                  if (value == 10) r.listeners[1].Reset();
@@ -112,10 +113,7 @@ TEST(Event, ListenersThatChangeTheEventDuringARaise) {
          {"a1", "a10", "b10", "c10", "c1", "a2", "c2"}},
         {"a listener that joins in the inner raise is called by neither",
          [](Reentrancy& r) {
-             r.listeners[0] = r.event.Join([&r](int value) {
-                 r.calls.push_back("a" + std::to_string(value));
-                 if (value == 1) r.event.Raise(10);
-             });
+             r.listeners[0] = r.event.Join(r.LogsAndRaisesInside("a"));
              r.listeners[1] = r.event.Join([&r](int value) {
                  r.calls.push_back("b" + std::to_string(value));
                  if (value == 10) r.listeners[2] = r.event.Join(r.Logs("c"));
