@@ -35,10 +35,8 @@ Uint32 BlendPixel(Uint32 s, Uint32 d, Uint32 a) {
 
 #if defined(__SSE2__)
 // The same for four pixels; alphas holds each pixel's alpha in both 16-bit halves of its lane.
-__m128i Div255x8(__m128i x) {
-    const __m128i r = _mm_add_epi16(x, _mm_set1_epi16(128));
-    return _mm_srli_epi16(_mm_add_epi16(r, _mm_srli_epi16(r, 8)), 8);
-}
+// (r + (r >> 8)) >> 8 with r = x + 128 is exactly the top half of r × 257: one multiply for three steps.
+__m128i Div255x8(__m128i x) { return _mm_mulhi_epu16(_mm_add_epi16(x, _mm_set1_epi16(128)), _mm_set1_epi16(257)); }
 
 __m128i BlendHalf(__m128i s, __m128i d, __m128i a) {
     const __m128i inverse = _mm_sub_epi16(_mm_set1_epi16(255), a);
@@ -72,8 +70,7 @@ void SpreadAlphas(__m128i alphas32, __m128i& low, __m128i& high) {
 // 2013); the sums are those of the four-pixel path, so the pixels come out the same.
 #define LL_BLEND_AVX2 1
 [[gnu::target("avx2")]] inline __m256i Div255x16(__m256i x) {
-    const __m256i r = _mm256_add_epi16(x, _mm256_set1_epi16(128));
-    return _mm256_srli_epi16(_mm256_add_epi16(r, _mm256_srli_epi16(r, 8)), 8);
+    return _mm256_mulhi_epu16(_mm256_add_epi16(x, _mm256_set1_epi16(128)), _mm256_set1_epi16(257));
 }
 
 [[gnu::target("avx2")]] inline __m256i BlendHalf16(__m256i s16, __m256i d16, __m256i a) {
@@ -125,8 +122,8 @@ void SpreadAlphas(__m128i alphas32, __m128i& low, __m128i& high) {
         const __m256i d = _mm256_loadu_si256(out);
         const __m256i low = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), inverse), share);
         const __m256i high = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), inverse), share);
-        _mm256_storeu_si256(out, _mm256_packus_epi16(_mm256_srli_epi16(_mm256_add_epi16(low, _mm256_srli_epi16(low, 8)), 8),
-                                                     _mm256_srli_epi16(_mm256_add_epi16(high, _mm256_srli_epi16(high, 8)), 8)));
+        const __m256i k257 = _mm256_set1_epi16(257);
+        _mm256_storeu_si256(out, _mm256_packus_epi16(_mm256_mulhi_epu16(low, k257), _mm256_mulhi_epu16(high, k257)));
     }
     return x;
 }
@@ -201,8 +198,7 @@ void BlendFillRow(Uint32 colour, Uint32 alpha, Uint32* dst, int count) {
     const __m128i share = _mm_add_epi16(_mm_mullo_epi16(s16, _mm_set1_epi16(static_cast<short>(alpha))), _mm_set1_epi16(128));
     const __m128i inverse = _mm_set1_epi16(static_cast<short>(255 - alpha));
     const auto half = [&](__m128i d16) {
-        const __m128i r = _mm_add_epi16(_mm_mullo_epi16(d16, inverse), share);
-        return _mm_srli_epi16(_mm_add_epi16(r, _mm_srli_epi16(r, 8)), 8);
+        return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(d16, inverse), share), _mm_set1_epi16(257));
     };
     for (; x + 4 <= count; x += 4) {
         __m128i* out = reinterpret_cast<__m128i*>(dst + x);
