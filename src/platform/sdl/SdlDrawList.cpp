@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlDrawList.h"
 
+#include "platform/sdl/RectMath.h"
 #include "platform/sdl/SurfacePixels.h"
 
 #include <algorithm>
@@ -22,11 +23,7 @@ bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w && inner.y + inner.h <= outer.y + outer.h;
 }
 
-SDL_Rect Overlap(const SDL_Rect& a, const SDL_Rect& b) {
-    SDL_Rect r{};
-    if (SDL_IntersectRect(&a, &b, &r) == SDL_FALSE) return {0, 0, 0, 0};
-    return r;
-}
+using RectMath::Overlap;
 
 SDL_Rect Bounds(const SDL_FRect& r) {
     const int x0 = static_cast<int>(std::floor(r.x));
@@ -185,7 +182,7 @@ bool SdlDrawList::CopyOnCanvas(const Command& command, const SDL_Rect& part, con
         if (const auto under = backdrop_.Under(part)) {
             const SdlPremixer::Part mixed = premixer_.Premixed(command.texture, command.from, *under, command.color.a);
             if (mixed.pixels != nullptr) {
-                SurfacePixels::Copy(mixed.pixels, dx, dy, canvas, drawn, 255, false);
+                SurfacePixels::CopySpans(mixed.pixels, *mixed.changed, dx, dy, canvas, drawn);
                 if (!mixed.plain) return false;
                 backdrop_.Solid(part, *mixed.plain);
                 return true;
@@ -211,14 +208,13 @@ void SdlDrawList::CopyInTiles(const Command& command, const SDL_Rect& part, cons
     const int y0 = command.rect.y + (part.y - command.rect.y) / kPremixTile * kPremixTile;
     for (int y = y0; y < part.y + part.h; y += kPremixTile) {
         for (int x = x0; x < part.x + part.w; x += kPremixTile) {
-            SDL_Rect tile{};
-            const SDL_Rect cell{x, y, kPremixTile, kPremixTile};
-            if (SDL_IntersectRect(&cell, &part, &tile) == SDL_FALSE) continue;
+            const SDL_Rect tile = Overlap({x, y, kPremixTile, kPremixTile}, part);
+            if (tile.w <= 0) continue;
             const SDL_Rect from{command.from.x + tile.x - command.rect.x, command.from.y + tile.y - command.rect.y, tile.w, tile.h};
             if (const auto under = backdrop_.Under(tile)) {
                 const SdlPremixer::Part mixed = premixer_.Premixed(command.texture, from, *under, command.color.a);
                 if (mixed.pixels != nullptr) {
-                    SurfacePixels::Copy(mixed.pixels, 0, 0, canvas, tile, 255, false);
+                    SurfacePixels::CopySpans(mixed.pixels, *mixed.changed, 0, 0, canvas, tile);
                     continue;
                 }
             }

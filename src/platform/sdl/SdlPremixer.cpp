@@ -102,6 +102,8 @@ SdlPremixer::Part SdlPremixer::Premixed(SDL_Texture* texture, const SDL_Rect& fr
             return {};
         }
         mix.part.pixels = mixed;
+        mix.changed = SurfacePixels::Differing(mixed, 0xFF000000U | key.under);
+        mix.part.changed = &mix.changed;
         SDL_SetTextureBlendMode(mix.part.texture, SDL_BLENDMODE_NONE);
         bytes_ += int64_t{from.w} * from.h * 8;
     }

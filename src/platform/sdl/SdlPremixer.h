@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
+#include <vector>
+
+#include "platform/sdl/SurfacePixels.h"
 
 namespace ll {
 
@@ -27,6 +30,8 @@ public:
         // Set when every pixel of the part comes out in this one colour (a see-through
         // tile of one colour), so that what lies under later copies stays known.
         std::optional<SDL_Color> plain;
+        // Per row, the columns that differ from the colour it was mixed onto: only they need writing.
+        const std::vector<SurfacePixels::Span>* changed = nullptr;
     };
     // The part blended onto the colour at the alpha, made once it is asked for on two
     // frames running (an alpha that changes every frame, as in a fade, is not worth it);
@@ -54,6 +59,7 @@ private:
     struct Mix {
         Part part;  // no texture yet: asked for once
         int64_t lastFrame = 0;
+        std::vector<SurfacePixels::Span> changed;
     };
     struct Pixels {
         SDL_Surface* surface;

@@ -1,5 +1,7 @@
 #include "platform/sdl/SurfacePixels.h"
 
+#include "platform/sdl/RectMath.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -211,8 +213,8 @@ void BlendFillRow(Uint32 colour, Uint32 alpha, Uint32* dst, int count) {
 
 // The part of to inside the surface, and how far its top left moved.
 bool Cut(const SDL_Surface* target, const SDL_Rect& to, SDL_Rect& cut) {
-    const SDL_Rect bounds{0, 0, target->w, target->h};
-    return SDL_IntersectRect(&to, &bounds, &cut) == SDL_TRUE;
+    cut = RectMath::Overlap(to, {0, 0, target->w, target->h});
+    return cut.w > 0;
 }
 
 }  // namespace
@@ -228,20 +230,53 @@ void Fill(SDL_Surface* target, const SDL_Rect& rect, SDL_Color color) {
     }
 }
 
-void Copy(const SDL_Surface* source, int sx, int sy, SDL_Surface* target, const SDL_Rect& to, Uint8 alpha, bool blend) {
-    SDL_Rect cut;
-    if ((blend && alpha == 0) || !Cut(target, to, cut)) return;
+namespace {
+
+// The part of to inside both surfaces, with sx and sy moved to match; false when nothing is left.
+bool CutCopy(const SDL_Surface* source, int& sx, int& sy, const SDL_Surface* target, const SDL_Rect& to, SDL_Rect& cut) {
+    if (!Cut(target, to, cut)) return false;
     sx += cut.x - to.x;
     sy += cut.y - to.y;
-    // Never past the source either.
     cut.w = std::min(cut.w, source->w - sx);
     cut.h = std::min(cut.h, source->h - sy);
-    if (sx < 0 || sy < 0 || cut.w <= 0 || cut.h <= 0) return;
+    return sx >= 0 && sy >= 0 && cut.w > 0 && cut.h > 0;
+}
+
+}  // namespace
+
+void Copy(const SDL_Surface* source, int sx, int sy, SDL_Surface* target, const SDL_Rect& to, Uint8 alpha, bool blend) {
+    SDL_Rect cut;
+    if ((blend && alpha == 0) || !CutCopy(source, sx, sy, target, to, cut)) return;
     for (int y = 0; y < cut.h; ++y) {
         const Uint32* from = Row(source, sy + y) + sx;
         Uint32* row = Row(target, cut.y + y) + cut.x;
         if (blend) BlendRow(from, row, cut.w, alpha);
         else std::memcpy(row, from, static_cast<size_t>(cut.w) * sizeof(Uint32));
+    }
+}
+
+std::vector<Span> Differing(const SDL_Surface* surface, Uint32 pixel) {
+    std::vector<Span> spans(static_cast<size_t>(surface->h));
+    for (int y = 0; y < surface->h; ++y) {
+        const Uint32* row = Row(surface, y);
+        int first = 0;
+        int end = surface->w;
+        while (first < end && row[first] == pixel) ++first;
+        while (end > first && row[end - 1] == pixel) --end;
+        spans[static_cast<size_t>(y)] = {first, end};
+    }
+    return spans;
+}
+
+void CopySpans(const SDL_Surface* source, const std::vector<Span>& spans, int sx, int sy, SDL_Surface* target, const SDL_Rect& to) {
+    SDL_Rect cut;
+    if (!CutCopy(source, sx, sy, target, to, cut)) return;
+    for (int y = 0; y < cut.h; ++y) {
+        const Span& span = spans[static_cast<size_t>(sy + y)];
+        const int first = std::max(span.first, sx);
+        const int end = std::min(span.end, sx + cut.w);
+        if (first >= end) continue;
+        std::memcpy(Row(target, cut.y + y) + cut.x + (first - sx), Row(source, sy + y) + first, static_cast<size_t>(end - first) * sizeof(Uint32));
     }
 }
 
