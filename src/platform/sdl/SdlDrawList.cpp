@@ -95,6 +95,8 @@ void SdlDrawList::Visible(Command& command, const SDL_Rect& rect, bool splits) {
     command.shownFirst = shown_.size();
     pieces_.assign(1, rect);
     for (const SDL_Rect& hider : hiders_) {
+        // Most hiders lie elsewhere: they would leave every piece as it is.
+        if (!RectMath::Meet(hider, rect)) continue;
         left_.clear();
         bool whole = false;
         for (const SDL_Rect& p : pieces_) {
