@@ -89,59 +89,83 @@ void SpreadAlphas(__m128i alphas32, __m128i& low, __m128i& high) {
     return _mm256_packus_epi16(low, high);
 }
 
-// Blends whole groups of eight; returns how many pixels it did.
-[[gnu::target("avx2")]] int BlendRowAvx2(const Uint32* src, Uint32* dst, int count, Uint32 alpha) {
+// Lanes below count (at most 8) set: the last, short group of a row is loaded and stored
+// through it, so narrow pictures (edges, strokes) do not fall to the slower paths.
+[[gnu::target("avx2")]] inline __m256i FirstLanes(int count) {
+    return _mm256_cmpgt_epi32(_mm256_set1_epi32(count), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+}
+
+// The alphas of eight pixels times the copy's alpha, one in the low byte of each lane.
+[[gnu::target("avx2")]] inline __m256i Alphas8(__m256i s, Uint32 alpha) {
+    const __m256i a = _mm256_and_si256(_mm256_srli_epi32(s, 24), _mm256_set1_epi32(0xFF));
+    return alpha == 255 ? a : Div255x16(_mm256_mullo_epi16(a, _mm256_set1_epi16(static_cast<short>(alpha))));
+}
+
+// Blends every pixel of the row, eight a step.
+[[gnu::target("avx2")]] void BlendRowAvx2(const Uint32* src, Uint32* dst, int count, Uint32 alpha) {
     const __m256i alphaMask = _mm256_set1_epi32(0xFF);
-    const __m256i modulation = _mm256_set1_epi16(static_cast<short>(alpha));
     int x = 0;
     for (; x + 8 <= count; x += 8) {
         const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + x));
-        __m256i a = _mm256_and_si256(_mm256_srli_epi32(s, 24), alphaMask);
+        const __m256i a = Alphas8(s, alpha);
         if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(a, _mm256_setzero_si256())) == -1) continue;
-        if (alpha == 255) {
-            if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(a, alphaMask)) == -1) {
-                _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + x), s);
-                continue;
-            }
-        } else {
-            a = Div255x16(_mm256_mullo_epi16(a, modulation));
-        }
         auto* out = reinterpret_cast<__m256i*>(dst + x);
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(a, alphaMask)) == -1) {
+            _mm256_storeu_si256(out, s);
+            continue;
+        }
         _mm256_storeu_si256(out, Blend8(s, _mm256_loadu_si256(out), a));
     }
-    return x;
+    if (x == count) return;
+    const __m256i lanes = FirstLanes(count - x);
+    const __m256i s = _mm256_maskload_epi32(reinterpret_cast<const int*>(src + x), lanes);
+    const __m256i a = Alphas8(s, alpha);
+    const __m256i d = _mm256_maskload_epi32(reinterpret_cast<const int*>(dst + x), lanes);
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(dst + x), lanes, Blend8(s, d, a));
 }
 
-// The colour's share worked out once, as in BlendFillRow; returns how many pixels it did.
-[[gnu::target("avx2")]] int BlendFillRowAvx2(Uint32 colour, Uint32 alpha, Uint32* dst, int count) {
+// Eight pixels d under a colour whose share (s × a + 128 per channel) and 255 - a are given.
+[[gnu::target("avx2")]] inline __m256i FillMix8(__m256i d, __m256i share, __m256i inverse) {
     const __m256i zero = _mm256_setzero_si256();
-    const __m256i s16 = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(colour | 0xFF000000U)), zero);
+    const __m256i k257 = _mm256_set1_epi16(257);
+    const __m256i low = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), inverse), share);
+    const __m256i high = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), inverse), share);
+    return _mm256_packus_epi16(_mm256_mulhi_epu16(low, k257), _mm256_mulhi_epu16(high, k257));
+}
+
+// The colour's share worked out once, as in BlendFillRow; every pixel of the row, eight a step.
+[[gnu::target("avx2")]] void BlendFillRowAvx2(Uint32 colour, Uint32 alpha, Uint32* dst, int count) {
+    const __m256i s16 = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(colour | 0xFF000000U)), _mm256_setzero_si256());
     const __m256i share = _mm256_add_epi16(_mm256_mullo_epi16(s16, _mm256_set1_epi16(static_cast<short>(alpha))), _mm256_set1_epi16(128));
     const __m256i inverse = _mm256_set1_epi16(static_cast<short>(255 - alpha));
     int x = 0;
     for (; x + 8 <= count; x += 8) {
         auto* out = reinterpret_cast<__m256i*>(dst + x);
-        const __m256i d = _mm256_loadu_si256(out);
-        const __m256i low = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), inverse), share);
-        const __m256i high = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), inverse), share);
-        const __m256i k257 = _mm256_set1_epi16(257);
-        _mm256_storeu_si256(out, _mm256_packus_epi16(_mm256_mulhi_epu16(low, k257), _mm256_mulhi_epu16(high, k257)));
+        _mm256_storeu_si256(out, FillMix8(_mm256_loadu_si256(out), share, inverse));
     }
-    return x;
+    if (x == count) return;
+    const __m256i lanes = FirstLanes(count - x);
+    auto* out = reinterpret_cast<int*>(dst + x);
+    _mm256_maskstore_epi32(out, lanes, FillMix8(_mm256_maskload_epi32(out, lanes), share, inverse));
 }
+
+bool narrowSteps = false;
 
 bool HasAvx2() {
     static const bool has = __builtin_cpu_supports("avx2") != 0;
-    return has;
+    return has && !narrowSteps;
 }
 #endif
 
 // Blends count pixels of src (their alpha times alpha) over dst.
 void BlendRow(const Uint32* src, Uint32* dst, int count, Uint32 alpha) {
-    int x = 0;
 #if defined(LL_BLEND_AVX2)
-    if (HasAvx2()) x = BlendRowAvx2(src, dst, count, alpha);
+    if (HasAvx2()) {
+        BlendRowAvx2(src, dst, count, alpha);
+        return;
+    }
 #endif
+    int x = 0;
 #if defined(__SSE2__)
     const __m128i alphaMask = _mm_set1_epi32(0xFF);
     const __m128i modulation = _mm_set1_epi16(static_cast<short>(alpha));
@@ -188,10 +212,13 @@ void FillRow(Uint32* dst, int count, Uint32 pixel) {
 
 // Blends count pixels of one colour at one alpha over dst.
 void BlendFillRow(Uint32 colour, Uint32 alpha, Uint32* dst, int count) {
-    int x = 0;
 #if defined(LL_BLEND_AVX2)
-    if (HasAvx2()) x = BlendFillRowAvx2(colour, alpha, dst, count);
+    if (HasAvx2()) {
+        BlendFillRowAvx2(colour, alpha, dst, count);
+        return;
+    }
 #endif
+    int x = 0;
 #if defined(__SSE2__)
     // The colour's share is the same for every pixel: s × a + 128 once, then per pixel
     // only d × (255 - a) is added (the same sums Blend4 makes, so the same pixels).
@@ -278,6 +305,14 @@ void CopySpans(const SDL_Surface* source, const std::vector<Span>& spans, int sx
         if (first >= end) continue;
         std::memcpy(Row(target, cut.y + y) + cut.x + (first - sx), Row(source, sy + y) + first, static_cast<size_t>(end - first) * sizeof(Uint32));
     }
+}
+
+void TakeNarrowSteps(bool narrow) {
+#if defined(LL_BLEND_AVX2)
+    narrowSteps = narrow;
+#else
+    (void)narrow;
+#endif
 }
 
 }  // namespace ll::SurfacePixels
