@@ -156,12 +156,12 @@ void SdlDrawList::Draw(SDL_Renderer* renderer, const Command& command, const SDL
 
 bool SdlDrawList::DrawOnCanvas(SDL_Renderer* renderer, const Command& command, const SDL_Rect& part, SDL_Surface* canvas) {
     const SDL_Rect drawn = command.clip ? Overlap(part, *command.clip) : part;
-    const SDL_Surface* pixels = command.kind == Kind::Copy ? premixer_.PixelsOf(command.texture) : nullptr;
+    const SdlPremixer::Kept* kept = command.kind == Kind::Copy ? premixer_.Find(command.texture) : nullptr;
     switch (command.kind) {
         case Kind::Clear: SurfacePixels::Fill(canvas, {0, 0, canvas->w, canvas->h}, command.color); return false;
         case Kind::Fill: SurfacePixels::Fill(canvas, drawn, command.color); return false;
         case Kind::Copy:
-            if (pixels != nullptr) return CopyOnCanvas(command, part, drawn, *pixels, canvas);
+            if (kept != nullptr) return CopyOnCanvas(command, part, drawn, *kept, canvas);
             break;
         case Kind::FillAt:
         case Kind::Triangles: break;
@@ -172,17 +172,17 @@ bool SdlDrawList::DrawOnCanvas(SDL_Renderer* renderer, const Command& command, c
     return false;
 }
 
-bool SdlDrawList::CopyOnCanvas(const Command& command, const SDL_Rect& part, const SDL_Rect& drawn, const SDL_Surface& pixels,
+bool SdlDrawList::CopyOnCanvas(const Command& command, const SDL_Rect& part, const SDL_Rect& drawn, const SdlPremixer::Kept& kept,
                                SDL_Surface* canvas) {
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     SDL_GetTextureBlendMode(command.texture, &blend);
     const int dx = drawn.x - command.rect.x;
     const int dy = drawn.y - command.rect.y;
-    const auto plain = premixer_.PlainColourOf(command.texture);
+    const auto& plain = kept.plain;
     // Premixed only where the whole part shows: a clipped part lands partly elsewhere.
     if (blend == SDL_BLENDMODE_BLEND && SDL_RectEquals(&drawn, &part) == SDL_TRUE) {
         if (const auto under = backdrop_.Under(part)) {
-            const SdlPremixer::Part mixed = premixer_.Premixed(command.texture, command.from, *under, command.color.a);
+            const SdlPremixer::Part mixed = premixer_.Premixed(command.texture, kept, command.from, *under, command.color.a);
             if (mixed.pixels != nullptr) {
                 SurfacePixels::CopySpans(mixed.pixels, *mixed.changed, dx, dy, canvas, drawn);
                 if (!mixed.plain) return false;
@@ -190,7 +190,7 @@ bool SdlDrawList::CopyOnCanvas(const Command& command, const SDL_Rect& part, con
                 return true;
             }
         } else if (!plain && part.w * part.h >= 4 * kPremixTile * kPremixTile) {
-            CopyInTiles(command, part, pixels, canvas);
+            CopyInTiles(command, part, kept, canvas);
             return false;
         }
     }
@@ -200,11 +200,11 @@ bool SdlDrawList::CopyOnCanvas(const Command& command, const SDL_Rect& part, con
         SurfacePixels::Fill(canvas, drawn, {plain->r, plain->g, plain->b, static_cast<Uint8>((x + (x >> 8)) >> 8)});
         return false;
     }
-    SurfacePixels::Copy(&pixels, command.from.x + dx, command.from.y + dy, canvas, drawn, command.color.a, blend == SDL_BLENDMODE_BLEND);
+    SurfacePixels::Copy(kept.surface, command.from.x + dx, command.from.y + dy, canvas, drawn, command.color.a, blend == SDL_BLENDMODE_BLEND);
     return false;
 }
 
-void SdlDrawList::CopyInTiles(const Command& command, const SDL_Rect& part, const SDL_Surface& pixels, SDL_Surface* canvas) {
+void SdlDrawList::CopyInTiles(const Command& command, const SDL_Rect& part, const SdlPremixer::Kept& kept, SDL_Surface* canvas) {
     // Tiles on a grid from the drawing's own corner, so that every frame asks for the same ones.
     const int x0 = command.rect.x + (part.x - command.rect.x) / kPremixTile * kPremixTile;
     const int y0 = command.rect.y + (part.y - command.rect.y) / kPremixTile * kPremixTile;
@@ -214,13 +214,13 @@ void SdlDrawList::CopyInTiles(const Command& command, const SDL_Rect& part, cons
             if (tile.w <= 0) continue;
             const SDL_Rect from{command.from.x + tile.x - command.rect.x, command.from.y + tile.y - command.rect.y, tile.w, tile.h};
             if (const auto under = backdrop_.Under(tile)) {
-                const SdlPremixer::Part mixed = premixer_.Premixed(command.texture, from, *under, command.color.a);
+                const SdlPremixer::Part mixed = premixer_.Premixed(command.texture, kept, from, *under, command.color.a);
                 if (mixed.pixels != nullptr) {
                     SurfacePixels::CopySpans(mixed.pixels, *mixed.changed, 0, 0, canvas, tile);
                     continue;
                 }
             }
-            SurfacePixels::Copy(&pixels, from.x, from.y, canvas, tile, command.color.a, true);
+            SurfacePixels::Copy(kept.surface, from.x, from.y, canvas, tile, command.color.a, true);
         }
     }
 }
