@@ -8,6 +8,7 @@
 #include "publisher/PublisherConsole.h"
 #include "rewards/RewardsRegistration.h"
 #include "saves/SavesRegistration.h"
+#include "screens/ScreensRegistration.h"
 #include "services/ServicesConsole.h"
 #include "shell/LocalizationRegistration.h"
 #include "shell/ShellRegistration.h"
@@ -32,6 +33,7 @@ void RegisterGame() {
     RegisterChance();
     RegisterLocalization();
     RegisterShell();
+    RegisterScreens();
     RegisterPublisherConsole();
     RegisterAdPlaceholder();
     RegisterServicesConsole();

@@ -7,13 +7,14 @@ exec python3 - "$@" <<'PY'
 import pathlib, re, sys
 
 # Rank of every folder, bottom to top. A file may include its own folder and lower ranks.
-# The rule folders have ranks of their own, so their order is fixed too. The views share
-# one rank and must not include each other both ways, except with the shell: it is both
-# the kit every view draws with and the place where the screens are put together.
+# The rule folders have ranks of their own, so their order is fixed too. The shell and the
+# view folders share one rank and must not include each other both ways; the screens, which
+# put the scenes together from the views, sit above them all.
 ORDER = ["platform", "engine", "foundation",
          "monetisation", "publisher", "services", "core", "catalogue", "phone", "saves", "rewards", "chance"]
 VIEWS = len(ORDER)
-APP = VIEWS + 1
+SCREENS = VIEWS + 1
+APP = SCREENS + 1
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z]+)/([^"]+)"')
 
 
@@ -29,6 +30,8 @@ def rank(folder):
         return ORDER.index(folder)
     if folder == "app":
         return APP
+    if folder == "screens":
+        return SCREENS
     if folder == "shell" or folder.startswith("views/"):
         return VIEWS
     return None
@@ -61,8 +64,6 @@ for root in roots:
             edges.setdefault((own, target), f"{path}:{number}")
 
 for (a, b), where in sorted(edges.items()):
-    if "shell" in (a, b) and (a + b).count("views/") == 1:
-        continue
     if a < b and (b, a) in edges:
         failures.append(f"{where}: '{a}' and '{b}' include each other (also {edges[(b, a)]})")
 

@@ -62,6 +62,7 @@ private:
 // A class-wide event: listeners run synchronously in the order they joined.
 // A listener that joins during a raise is first called by the next raise; one
 // that leaves during a raise is not called again, not even later in that raise.
+// A raise allocates nothing: events fire every frame.
 template <class... Args>
 class Event {
 public:
@@ -73,40 +74,72 @@ public:
 
     [[nodiscard]] Subscription Join(Listener listener) {
         const int id = ++state_->nextId;
-        state_->entries.push_back({id, std::make_shared<Listener>(std::move(listener))});
+        state_->entries.push_back({id, std::make_unique<Listener>(std::move(listener))});
         return Subscription(state_, id);
     }
 
     void Raise(Args... args) {
         if (state_->entries.empty()) return;
-        const std::shared_ptr<State> keepAlive = state_;
-        const std::vector<Entry> snapshot = keepAlive->entries;
-        for (const Entry& entry : snapshot) {
-            if (!keepAlive->IsJoined(entry.id)) continue;
-            (*entry.listener)(args...);
+        // Held here, not through the event: a listener may destroy the event or its owner.
+        const std::shared_ptr<State> state = state_;
+        const RaiseScope scope(*state);
+        // Joins during the raise go past this end, and leaving only marks an entry, so the
+        // positions below it hold. A listener lives on the heap, where a join that grows
+        // the list does not move it while it runs.
+        const size_t end = state->entries.size();
+        for (size_t i = 0; i < end; ++i) {
+            const Entry& entry = state->entries[i];
+            if (!entry.left) (*entry.listener)(args...);
         }
     }
 
-    bool HasListeners() const { return !state_->entries.empty(); }
+    bool HasListeners() const { return state_->entries.size() > state_->leftDuringRaise; }
 
 private:
     struct Entry {
         int id;
-        std::shared_ptr<Listener> listener;
+        std::unique_ptr<Listener> listener;
+        bool left = false;
     };
     struct State : detail::EventStateBase {
         std::vector<Entry> entries;
         int nextId = 0;
+        int raising = 0;              // raises under way, one inside another counted each
+        size_t leftDuringRaise = 0;  // entries marked as left, removed when the last raise ends
+
         void Leave(int id) override {
-            std::erase_if(entries, [id](const Entry& entry) { return entry.id == id; });
-        }
-        // Ids only grow and leaving keeps the order, so the entries stay sorted by id: a raise over
-        // many listeners looks each one up in logarithmic time rather than walking the list.
-        bool IsJoined(int id) const {
+            // Ids only grow and removal keeps the order, so the entries stay sorted by id.
             const auto found = std::lower_bound(entries.begin(), entries.end(), id,
                                                 [](const Entry& entry, int wanted) { return entry.id < wanted; });
-            return found != entries.end() && found->id == id;
+            if (found == entries.end() || found->id != id) return;
+            if (raising > 0) {
+                if (!found->left) ++leftDuringRaise;
+                found->left = true;
+                return;
+            }
+            if (found->left) --leftDuringRaise;
+            Remove(found);
         }
+        void EndRaise() {
+            if (--raising > 0) return;
+            while (leftDuringRaise > 0) {
+                --leftDuringRaise;
+                Remove(std::find_if(entries.begin(), entries.end(), [](const Entry& entry) { return entry.left; }));
+            }
+        }
+        // Out of the list before the listener is destroyed: what it captured may leave this event too.
+        void Remove(typename std::vector<Entry>::iterator entry) {
+            const std::unique_ptr<Listener> leaving = std::move(entry->listener);
+            entries.erase(entry);
+        }
+    };
+    // Counts a raise under way for as long as it runs, even when a listener throws.
+    struct RaiseScope {
+        explicit RaiseScope(State& state) : state(state) { ++state.raising; }
+        ~RaiseScope() { state.EndRaise(); }
+        RaiseScope(const RaiseScope&) = delete;
+        RaiseScope& operator=(const RaiseScope&) = delete;
+        State& state;
     };
     std::shared_ptr<State> state_;
 };

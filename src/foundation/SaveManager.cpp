@@ -1,7 +1,9 @@
 #include "foundation/SaveManager.h"
 
+#include <algorithm>
 #include <charconv>
 
+#include "engine/Log.h"
 #include "platform/DeviceClock.h"
 #include "platform/PreferencesStore.h"
 #include "platform/Saturating.h"
@@ -9,6 +11,9 @@
 
 namespace ll {
 namespace {
+
+// Every entry of a life starts with it, then the slot number and a space.
+constexpr std::string_view SlotKeyPrefix = "Save index ";
 
 template <class E>
 E LoadEnum(const std::string& key) {
@@ -21,12 +26,39 @@ E LoadEnum(const std::string& key) {
 int SaveManager::SavesCount() { return Prefs::GetInt(KEY_Saves, 0); }
 void SaveManager::SetSavesCount(int count) { Prefs::SetInt(KEY_Saves, count); }
 
+std::vector<int> SaveManager::StoredSlots() {
+    const int count = SavesCount();
+    const std::string prefix(SlotKeyPrefix);
+    std::vector<int> slots;
+    for (std::optional<std::string> key = Prefs::FirstKeyFrom(prefix); key && key->starts_with(prefix);) {
+        // "Save index 12 Money": the slot number runs from the prefix to the next space.
+        const size_t space = key->find(' ', prefix.size());
+        const char* begin = key->data() + prefix.size();
+        const char* end = space == std::string::npos ? key->data() + key->size() : key->data() + space;
+        int slot = -1;
+        const auto [ptr, error] = std::from_chars(begin, end, slot);
+        if (error == std::errc() && ptr == end && slot >= 0 && slot < count) slots.push_back(slot);
+        // Every key of that slot starts with "Save index 12 "; '!' follows ' ', so the first key
+        // from "Save index 12!" on belongs to the next slot.
+        key = Prefs::FirstKeyFrom(space == std::string::npos ? *key + '\0' : key->substr(0, space) + '!');
+    }
+    // Byte order puts slot 10 before slot 2, and a hand-written "Save index 07" names slot 7 again.
+    std::sort(slots.begin(), slots.end());
+    slots.erase(std::unique(slots.begin(), slots.end()), slots.end());
+    const int stored = slots.empty() ? 0 : slots.back() + 1;
+    if (count > stored) {
+        Log::Warning("The stored count of lives ('" + std::string(KEY_Saves) + "') is " + std::to_string(count) +
+                     " but no life is stored from slot " + std::to_string(stored) + " on; only the stored lives are listed");
+    }
+    return slots;
+}
+
 void SaveManager::StartNewGame() {
     currentSaveIndex_ = SavesCount();
     SetSavesCount(SaturatingAdd(currentSaveIndex_, 1));
 }
 
-std::string SaveManager::GetSaveKey(int save) { return "Save index " + std::to_string(save) + " "; }
+std::string SaveManager::GetSaveKey(int save) { return std::string(SlotKeyPrefix) + std::to_string(save) + " "; }
 
 std::string SaveManager::Key(const std::string& name, int saveIndex) {
     return GetSaveKey(saveIndex == -1 ? currentSaveIndex_ : saveIndex) + name;

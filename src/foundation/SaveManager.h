@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "foundation/CharacterTypes.h"
 #include "platform/DateTime.h"
@@ -62,6 +63,9 @@ public:
     // Slots ----------------------------------------------------------------------
     static int SavesCount();
     static void SetSavesCount(int count);
+    // The slots below SavesCount that hold any entry, lowest first: the lives there are to list.
+    // Found from the stored keys, so a count edited or damaged far past them costs nothing.
+    static std::vector<int> StoredSlots();
     static int CurrentSaveIndex() { return currentSaveIndex_; }
     static void SetCurrentSaveIndex(int index) { currentSaveIndex_ = index; }
     // Opens a new slot and makes it current; writes nothing of the slot itself.

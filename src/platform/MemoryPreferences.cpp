@@ -15,6 +15,12 @@ PreferencesStore& Prefs::Store() { return *InstalledStore(); }
 
 void MemoryPreferences::DeleteKey(const std::string& key) { values_.erase(key); }
 
+std::optional<std::string> MemoryPreferences::FirstKeyFrom(const std::string& from) const {
+    const auto it = values_.lower_bound(from);
+    if (it == values_.end()) return std::nullopt;
+    return it->first;
+}
+
 // A value of another kind reads as the default, as the phone's store does.
 int MemoryPreferences::GetInt(const std::string& key, int defaultValue) const {
     const auto it = values_.find(key);

@@ -19,6 +19,7 @@ public:
     void SetFloat(const std::string& key, float value) override { Put(key, value); }
     std::string GetString(const std::string& key, const std::string& defaultValue) const override;
     void SetString(const std::string& key, const std::string& value) override { Put(key, value); }
+    std::optional<std::string> FirstKeyFrom(const std::string& from) const override;
     void Commit() override {}
     std::string Describe(const std::string& key) const override;
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -19,6 +20,10 @@ public:
     virtual void SetFloat(const std::string& key, float value) = 0;
     virtual std::string GetString(const std::string& key, const std::string& defaultValue = "") const = 0;
     virtual void SetString(const std::string& key, const std::string& value) = 0;
+    // The first stored key not before `from` in byte order, if any. Keys of one family share a
+    // beginning (every entry of a life does), so a caller can step from family to family
+    // without reading every key.
+    virtual std::optional<std::string> FirstKeyFrom(const std::string& from) const = 0;
     // Makes every write so far durable in one step. A no-op when nothing changed.
     virtual void Commit() = 0;
     // The stored value in the console's stable form, or "absent".
@@ -48,6 +53,7 @@ public:
         return Store().GetString(key, defaultValue);
     }
     static void SetString(const std::string& key, const std::string& value) { Store().SetString(key, value); }
+    static std::optional<std::string> FirstKeyFrom(const std::string& from) { return Store().FirstKeyFrom(from); }
     static void Commit() { Store().Commit(); }
 };
 

@@ -1,19 +1,14 @@
 #include "shell/ShellRegistration.h"
 
-#include "core/CoreRegistration.h"
 #include "engine/Console.h"
 #include "engine/Scene.h"
 #include "foundation/RunSwitches.h"
 #include "foundation/Sounds.h"
-#include "saves/WinChecker.h"
-#include "shell/GameScreens.h"
-#include "shell/MenuScreens.h"
 #include "shell/SceneChangeManager.h"
 #include "shell/Settings.h"
 #include "shell/ShellKeepers.h"
 #include "shell/SubTab.h"
 #include "shell/TabsController.h"
-#include "views/saves/Menu.h"
 
 namespace ll {
 namespace {
@@ -49,11 +44,7 @@ void RegisterShell() {
     const auto keepers = [](Scene&) { EnsureShellKeepers(); };
     SceneBuilders::Add("Menu", ShellSceneOrder::Keepers, keepers);
     SceneBuilders::Add("Game", ShellSceneOrder::Keepers, keepers);
-    SceneBuilders::Add("Menu", ShellSceneOrder::MenuScreens, BuildMenuScreens);
-    SceneBuilders::Add("Game", GameSceneOrder::Screens, BuildGameScreens);
     RegisterShellConsole();
-    // The menu a won life returns to opens on that life's archive card.
-    static const Subscription wonLifeArchive = WinChecker::LifeWon.Join([] { Menu::OpenArchiveAfterFinish(); });
 }
 
 }  // namespace ll

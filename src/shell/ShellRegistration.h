@@ -6,10 +6,10 @@ namespace ll {
 // because the managers of both scenes ask for them when they enable.
 namespace ShellSceneOrder {
 constexpr int Keepers = 1;
-constexpr int MenuScreens = 700;
 }  // namespace ShellSceneOrder
 
-// Adds the shell's screens to both scenes and its values and operations to the console.
+// Adds the objects that live across scenes to both scenes and the shell's values and
+// operations to the console.
 void RegisterShell();
 
 }  // namespace ll

@@ -5,7 +5,7 @@
 #include "engine/Object.h"
 #include "engine/ui/ScrollView.h"
 #include "shell/BackController.h"
-#include "views/saves/HealthMoodSwitcher.h"
+#include "shell/HealthMoodSwitcher.h"
 
 namespace ll {
 namespace {

@@ -66,6 +66,25 @@ TEST_F(SqliteStore, WritesAreSeenAtOnceAndSurviveAReopenOnceCommitted) {
     EXPECT_EQ(reopened.Describe("absent key"), "absent");
 }
 
+TEST_F(SqliteStore, KeysAreWalkedInByteOrderFromWhatTheFileHolds) {
+    {
+        SqlitePreferences store(file);
+        store.SetInt("Save index 2 Money", 1);
+        store.SetInt("Save index 10 Money", 1);
+        store.SetInt("Saves", 11);
+        store.SetInt("deleted", 1);
+        store.Commit();
+        store.DeleteKey("deleted");
+        store.Commit();
+    }
+    SqlitePreferences reopened(file);
+    EXPECT_EQ(reopened.FirstKeyFrom(""), "Save index 10 Money");
+    EXPECT_EQ(reopened.FirstKeyFrom("Save index 10 Money"), "Save index 10 Money");
+    EXPECT_EQ(reopened.FirstKeyFrom("Save index 10!"), "Save index 2 Money");
+    EXPECT_EQ(reopened.FirstKeyFrom("Save index 3"), "Saves");
+    EXPECT_EQ(reopened.FirstKeyFrom("Savet"), std::nullopt) << "the deleted key is gone from the walk too";
+}
+
 TEST_F(SqliteStore, ALargeFrameOfWritesAndDeletesCommitsWhole) {
     {
         SqlitePreferences store(file);

@@ -28,7 +28,17 @@ struct Surface {
     SDL_Surface* s;
 };
 
-TEST(SurfacePixels, BlendsMatchTheRoundedSumAtEveryWidthOffsetAndAlpha) {
+// Each test runs with the widest steps the processor has, and again with the narrow ones.
+class SurfacePixelSteps : public testing::TestWithParam<bool> {
+protected:
+    void SetUp() override { SurfacePixels::TakeNarrowSteps(GetParam()); }
+    void TearDown() override { SurfacePixels::TakeNarrowSteps(false); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Steps, SurfacePixelSteps, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Narrow" : "Widest"; });
+
+TEST_P(SurfacePixelSteps, BlendsMatchTheRoundedSumAtEveryWidthOffsetAndAlpha) {
     std::mt19937 random(7);
     for (const int alpha : {255, 200, 77, 1}) {
         for (int width = 1; width <= 21; ++width) {
@@ -56,7 +66,7 @@ TEST(SurfacePixels, BlendsMatchTheRoundedSumAtEveryWidthOffsetAndAlpha) {
     }
 }
 
-TEST(SurfacePixels, SeeThroughFillsMatchTheRoundedSumAtEveryWidth) {
+TEST_P(SurfacePixelSteps, SeeThroughFillsMatchTheRoundedSumAtEveryWidth) {
     std::mt19937 random(11);
     for (const int alpha : {254, 128, 3}) {
         for (int width = 1; width <= 21; ++width) {

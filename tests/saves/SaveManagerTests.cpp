@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
+#include <string>
+#include <vector>
 
+#include "engine/Log.h"
 #include "foundation/SaveManager.h"
+#include "platform/MemoryPreferences.h"
 #include "support/GameFixture.h"
 
 namespace ll {
@@ -62,6 +67,40 @@ TEST_F(SaveKeys, ANewLifeAtTheLastSlotNumberDoesNotWrapTheCount) {
     SaveManager::StartNewGame();
     EXPECT_EQ(SaveManager::CurrentSaveIndex(), std::numeric_limits<int>::max());
     EXPECT_EQ(SaveManager::SavesCount(), std::numeric_limits<int>::max());
+}
+
+TEST_F(SaveKeys, TheStoredSlotsAreFoundFromTheKeysWhateverTheCountSays) {
+    struct Case {
+        const char* what;
+        int count;
+        std::vector<std::string> keys;
+        std::vector<int> slots;
+        bool warned;
+    };
+    const std::vector<Case> cases = {
+        {"no lives", 0, {}, {}, false},
+        {"every slot below the count, in number order", 11,
+         {"Save index 0 PlayerName", "Save index 10 Money", "Save index 2 Race", "Save index 2 Sex"}, {0, 2, 10}, false},
+        {"a count edited to the largest number", std::numeric_limits<int>::max(),
+         {"Save index 0 PlayerName", "Save index 1 PlayerName", "Save index 3 Available"}, {0, 1, 3}, true},
+        {"a count below the stored lives keeps hiding the ones above it", 2,
+         {"Save index 0 PlayerName", "Save index 1 PlayerName", "Save index 5 PlayerName"}, {0, 1}, false},
+        {"keys that name no slot", 100,
+         {"Save index -1 Slot bonus", "Save index x Money", "Save index 4", "Save index 7Money", "Save indexes",
+          "Save index 1 PlayerName", "Save index 01 PlayerName"},
+         {1, 4}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto store = std::make_unique<MemoryPreferences>();
+        prefs = store.get();
+        Prefs::Install(std::move(store));
+        SaveManager::SetSavesCount(c.count);
+        for (const std::string& key : c.keys) Prefs::SetString(key, "stored");
+        const LogCapture log;
+        EXPECT_EQ(SaveManager::StoredSlots(), c.slots);
+        EXPECT_EQ(log.Contains("The stored count of lives ('Saves') is " + std::to_string(c.count)), c.warned);
+    }
 }
 
 TEST_F(SaveKeys, ValueEncodingsReadBackAsStored) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/Player.h"
 #include "core/TimeController.h"
 #include "engine/Input.h"
@@ -14,13 +16,13 @@
 #include "engine/ui/Toggle.h"
 #include "foundation/SaveManager.h"
 #include "platform/PreferencesStore.h"
-#include "shell/CharacterCreationController.h"
 #include "shell/SceneChangeManager.h"
-#include "shell/StartFaceButton.h"
 #include "support/GameFixture.h"
+#include "views/saves/CharacterCreationController.h"
 #include "views/saves/Menu.h"
 #include "views/saves/MenuArchiveForms.h"
 #include "views/saves/MenuSaveForm.h"
+#include "views/saves/StartFaceButton.h"
 
 namespace ll {
 namespace {
@@ -79,6 +81,18 @@ TEST_F(MenuTest, RevivableLivesAreContinuedAndFinishedOnesArchivedNewestFirst) {
     EXPECT_FALSE(Find("Canvas/Continue/EmptyNote").ActiveSelf());
     EXPECT_TRUE(Tap("Canvas/Main/ContinueButton"));
     EXPECT_EQ(TheMenu().CurrentScreen(), Menu::Screen::Continue);
+}
+
+TEST_F(MenuTest, ACountOfLivesEditedToBillionsListsTheStoredLivesAtOnce) {
+    StoreLife("Ann", true, 0);
+    StoreLife("Bob", false, 3);
+    SaveManager::SetSavesCount(std::numeric_limits<int>::max());
+    OpenMenu();
+    ASSERT_EQ(TheMenu().continueList->Children().size(), 2U);
+    EXPECT_EQ(TheMenu().continueList->Children()[1]->GetComponent<SaveForm>()->playerName, "Ann");
+    ASSERT_EQ(TheMenu().archiveList->Children().size(), 2U);
+    EXPECT_EQ(TheMenu().archiveList->Children()[1]->GetComponent<SaveForm>()->playerName, "Bob");
+    EXPECT_EQ(SaveManager::SavesCount(), std::numeric_limits<int>::max()) << "the menu only reads the count";
 }
 
 TEST_F(MenuTest, AFinishedCardShowsItsLastGameDateAsTheDeathDate) {

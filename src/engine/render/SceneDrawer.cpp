@@ -69,12 +69,25 @@ std::vector<Vec2> Pie(const Rect& box, float amount) {
 void DrawImage(Renderer& r, const Image& image, const Placed& p) {
     const Color color = Ink(image.color, p);
     const float radius = image.cornerRadius * p.Uniform();
+    const float outline = image.outlineWidth * p.Uniform();
+    // The border is the box in the outline's colour, the inside drawn over it.
+    const auto inside = [&](Rect box) {
+        box = {box.x + outline, box.y + outline, box.w - 2.0F * outline, box.h - 2.0F * outline};
+        r.FillRoundedRect(box, std::max(0.0F, radius - outline), color);
+    };
     if (image.shadow) {
         const Rect shadow{p.rect.x + image.shadowOffset.x * p.scale.x, p.rect.y + image.shadowOffset.y * p.scale.y, p.rect.w,
                           p.rect.h};
         const bool opaque = color.a >= 1.0F && image.picture.empty() && image.fill == ImageFill::None &&
                             image.shadowOffset.y >= 0.0F && image.shadowOffset.y <= image.shadowBlur && image.shadowOffset.x == 0.0F;
-        r.DrawShadow(shadow, radius, image.shadowBlur * p.Uniform(), Ink(image.shadowColor, p), opaque);
+        const float blur = image.shadowBlur * p.Uniform();
+        const Color shadowColor = Ink(image.shadowColor, p);
+        if (opaque) {
+            r.FillRoundedRectOnShadow(p.rect, radius, outline > 0.0F ? Ink(image.outlineColor, p) : color, shadow, blur, shadowColor);
+            if (outline > 0.0F) inside(p.rect);
+            return;
+        }
+        r.DrawShadow(shadow, radius, blur, shadowColor, false);
     }
     if (color.a <= 0.0F) return;
     const float fill = std::clamp(image.fillAmount, 0.0F, 1.0F);
@@ -94,12 +107,9 @@ void DrawImage(Renderer& r, const Image& image, const Placed& p) {
             case ImageFill::Vertical: box.y += box.h * (1.0F - fill), box.h *= fill; break;
             case ImageFill::Radial: r.FillTriangles(Pie(box, fill), color); return;
         }
-        const float outline = direction == ImageFill::None ? image.outlineWidth * p.Uniform() : 0.0F;
-        if (outline > 0.0F) {
-            // The border is the box in the outline's colour, the inside drawn over it.
+        if (direction == ImageFill::None && outline > 0.0F) {
             r.FillRoundedRect(box, radius, Ink(image.outlineColor, p));
-            box = {box.x + outline, box.y + outline, box.w - 2.0F * outline, box.h - 2.0F * outline};
-            r.FillRoundedRect(box, std::max(0.0F, radius - outline), color);
+            inside(box);
             return;
         }
         r.FillRoundedRect(box, radius, color);

@@ -4,6 +4,11 @@
 
 namespace ll {
 
+void Renderer::FillRoundedRectOnShadow(const Rect& rect, float radius, Color color, const Rect& shadow, float blur, Color shadowColor) {
+    DrawShadow(shadow, radius, blur, shadowColor, true);
+    FillRoundedRect(rect, radius, color);
+}
+
 void Renderer::PushClip(const Rect& rect) {
     Rect clip = rect;
     if (!clips_.empty()) {

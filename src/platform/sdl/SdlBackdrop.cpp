@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlBackdrop.h"
 
+#include "platform/sdl/RectMath.h"
+
 #include <algorithm>
 
 namespace ll {
@@ -75,7 +77,7 @@ void SdlBackdrop::Settle() {
 std::optional<SDL_Color> SdlBackdrop::Under(const SDL_Rect& rect) {
     // A held-back drawing none of whose pixels lies in the rectangle changes nothing here.
     for (const SDL_Rect& held : heldBack_) {
-        if (SDL_HasIntersection(&held, &rect) == SDL_TRUE) {
+        if (RectMath::Meet(held, rect)) {
             Settle();
             break;
         }

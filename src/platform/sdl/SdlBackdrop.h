@@ -36,7 +36,8 @@ private:
     std::optional<Span> Touched(const SDL_Rect& rect) const;
     // Puts the held-back drawings into the cells.
     void Settle();
-    static constexpr size_t kHeldBack = 16;
+    // A shape over its shadow draws some twenty pieces that must not spoil each other.
+    static constexpr size_t kHeldBack = 32;
 
     int columns_ = 0;
     int rows_ = 0;

@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlDrawList.h"
 
+#include "platform/sdl/RectMath.h"
 #include "platform/sdl/SurfacePixels.h"
 
 #include <algorithm>
@@ -22,11 +23,7 @@ bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w && inner.y + inner.h <= outer.y + outer.h;
 }
 
-SDL_Rect Overlap(const SDL_Rect& a, const SDL_Rect& b) {
-    SDL_Rect r{};
-    if (SDL_IntersectRect(&a, &b, &r) == SDL_FALSE) return {0, 0, 0, 0};
-    return r;
-}
+using RectMath::Overlap;
 
 SDL_Rect Bounds(const SDL_FRect& r) {
     const int x0 = static_cast<int>(std::floor(r.x));
@@ -98,6 +95,8 @@ void SdlDrawList::Visible(Command& command, const SDL_Rect& rect, bool splits) {
     command.shownFirst = shown_.size();
     pieces_.assign(1, rect);
     for (const SDL_Rect& hider : hiders_) {
+        // Most hiders lie elsewhere: they would leave every piece as it is.
+        if (!RectMath::Meet(hider, rect)) continue;
         left_.clear();
         bool whole = false;
         for (const SDL_Rect& p : pieces_) {
@@ -157,12 +156,12 @@ void SdlDrawList::Draw(SDL_Renderer* renderer, const Command& command, const SDL
 
 bool SdlDrawList::DrawOnCanvas(SDL_Renderer* renderer, const Command& command, const SDL_Rect& part, SDL_Surface* canvas) {
     const SDL_Rect drawn = command.clip ? Overlap(part, *command.clip) : part;
-    const SDL_Surface* pixels = command.kind == Kind::Copy ? premixer_.PixelsOf(command.texture) : nullptr;
+    const SdlPremixer::Kept* kept = command.kind == Kind::Copy ? premixer_.Find(command.texture) : nullptr;
     switch (command.kind) {
         case Kind::Clear: SurfacePixels::Fill(canvas, {0, 0, canvas->w, canvas->h}, command.color); return false;
         case Kind::Fill: SurfacePixels::Fill(canvas, drawn, command.color); return false;
         case Kind::Copy:
-            if (pixels != nullptr) return CopyOnCanvas(command, part, drawn, *pixels, canvas);
+            if (kept != nullptr) return CopyOnCanvas(command, part, drawn, *kept, canvas);
             break;
         case Kind::FillAt:
         case Kind::Triangles: break;
@@ -173,25 +172,25 @@ bool SdlDrawList::DrawOnCanvas(SDL_Renderer* renderer, const Command& command, c
     return false;
 }
 
-bool SdlDrawList::CopyOnCanvas(const Command& command, const SDL_Rect& part, const SDL_Rect& drawn, const SDL_Surface& pixels,
+bool SdlDrawList::CopyOnCanvas(const Command& command, const SDL_Rect& part, const SDL_Rect& drawn, const SdlPremixer::Kept& kept,
                                SDL_Surface* canvas) {
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     SDL_GetTextureBlendMode(command.texture, &blend);
     const int dx = drawn.x - command.rect.x;
     const int dy = drawn.y - command.rect.y;
-    const auto plain = premixer_.PlainColourOf(command.texture);
+    const auto& plain = kept.plain;
     // Premixed only where the whole part shows: a clipped part lands partly elsewhere.
     if (blend == SDL_BLENDMODE_BLEND && SDL_RectEquals(&drawn, &part) == SDL_TRUE) {
         if (const auto under = backdrop_.Under(part)) {
-            const SdlPremixer::Part mixed = premixer_.Premixed(command.texture, command.from, *under, command.color.a);
+            const SdlPremixer::Part mixed = premixer_.Premixed(command.texture, kept, command.from, *under, command.color.a);
             if (mixed.pixels != nullptr) {
-                SurfacePixels::Copy(mixed.pixels, dx, dy, canvas, drawn, 255, false);
+                SurfacePixels::CopySpans(mixed.pixels, *mixed.changed, dx, dy, canvas, drawn);
                 if (!mixed.plain) return false;
                 backdrop_.Solid(part, *mixed.plain);
                 return true;
             }
         } else if (!plain && part.w * part.h >= 4 * kPremixTile * kPremixTile) {
-            CopyInTiles(command, part, pixels, canvas);
+            CopyInTiles(command, part, kept, canvas);
             return false;
         }
     }
@@ -201,28 +200,27 @@ bool SdlDrawList::CopyOnCanvas(const Command& command, const SDL_Rect& part, con
         SurfacePixels::Fill(canvas, drawn, {plain->r, plain->g, plain->b, static_cast<Uint8>((x + (x >> 8)) >> 8)});
         return false;
     }
-    SurfacePixels::Copy(&pixels, command.from.x + dx, command.from.y + dy, canvas, drawn, command.color.a, blend == SDL_BLENDMODE_BLEND);
+    SurfacePixels::Copy(kept.surface, command.from.x + dx, command.from.y + dy, canvas, drawn, command.color.a, blend == SDL_BLENDMODE_BLEND);
     return false;
 }
 
-void SdlDrawList::CopyInTiles(const Command& command, const SDL_Rect& part, const SDL_Surface& pixels, SDL_Surface* canvas) {
+void SdlDrawList::CopyInTiles(const Command& command, const SDL_Rect& part, const SdlPremixer::Kept& kept, SDL_Surface* canvas) {
     // Tiles on a grid from the drawing's own corner, so that every frame asks for the same ones.
     const int x0 = command.rect.x + (part.x - command.rect.x) / kPremixTile * kPremixTile;
     const int y0 = command.rect.y + (part.y - command.rect.y) / kPremixTile * kPremixTile;
     for (int y = y0; y < part.y + part.h; y += kPremixTile) {
         for (int x = x0; x < part.x + part.w; x += kPremixTile) {
-            SDL_Rect tile{};
-            const SDL_Rect cell{x, y, kPremixTile, kPremixTile};
-            if (SDL_IntersectRect(&cell, &part, &tile) == SDL_FALSE) continue;
+            const SDL_Rect tile = Overlap({x, y, kPremixTile, kPremixTile}, part);
+            if (tile.w <= 0) continue;
             const SDL_Rect from{command.from.x + tile.x - command.rect.x, command.from.y + tile.y - command.rect.y, tile.w, tile.h};
             if (const auto under = backdrop_.Under(tile)) {
-                const SdlPremixer::Part mixed = premixer_.Premixed(command.texture, from, *under, command.color.a);
+                const SdlPremixer::Part mixed = premixer_.Premixed(command.texture, kept, from, *under, command.color.a);
                 if (mixed.pixels != nullptr) {
-                    SurfacePixels::Copy(mixed.pixels, 0, 0, canvas, tile, 255, false);
+                    SurfacePixels::CopySpans(mixed.pixels, *mixed.changed, 0, 0, canvas, tile);
                     continue;
                 }
             }
-            SurfacePixels::Copy(&pixels, from.x, from.y, canvas, tile, command.color.a, true);
+            SurfacePixels::Copy(kept.surface, from.x, from.y, canvas, tile, command.color.a, true);
         }
     }
 }

@@ -65,11 +65,11 @@ private:
     bool DrawOnCanvas(SDL_Renderer* renderer, const Command& command, const SDL_Rect& part, SDL_Surface* canvas);
     // A part of a copy (drawn: what its clip leaves of it), premixed when it lands on one
     // plain colour; true when it noted itself (a part that leaves one plain colour).
-    bool CopyOnCanvas(const Command& command, const SDL_Rect& part, const SDL_Rect& drawn, const SDL_Surface& pixels,
+    bool CopyOnCanvas(const Command& command, const SDL_Rect& part, const SDL_Rect& drawn, const SdlPremixer::Kept& kept,
                       SDL_Surface* canvas);
     // A whole, unclipped part of a large see-through copy, premixed tile by tile where a tile
     // lands on one plain colour and blended elsewhere.
-    void CopyInTiles(const Command& command, const SDL_Rect& part, const SDL_Surface& pixels, SDL_Surface* canvas);
+    void CopyInTiles(const Command& command, const SDL_Rect& part, const SdlPremixer::Kept& kept, SDL_Surface* canvas);
     // What a drawn part leaves on the canvas, for the copies after it.
     void Note(const Command& command, const SDL_Rect& part);
 

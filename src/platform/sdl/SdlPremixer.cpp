@@ -29,22 +29,23 @@ size_t SdlPremixer::KeyHash::operator()(const Key& k) const {
 
 namespace {
 
-bool AllTheSame(const SDL_Surface* surface) {
+// The one colour of a surface whose pixels are all the same.
+std::optional<SDL_Color> OneColour(const SDL_Surface* surface) {
     const Uint32 first = *static_cast<const Uint32*>(surface->pixels);
     for (int y = 0; y < surface->h; ++y) {
         const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
         for (int x = 0; x < surface->w; ++x) {
-            if (row[x] != first) return false;
+            if (row[x] != first) return std::nullopt;
         }
     }
-    return true;
+    return SDL_Color{static_cast<Uint8>(first >> 16), static_cast<Uint8>(first >> 8), static_cast<Uint8>(first), static_cast<Uint8>(first >> 24)};
 }
 
 }  // namespace
 
 void SdlPremixer::Keep(SDL_Texture* texture, SDL_Surface* pixels) {
     Forget(texture);
-    pixels_[texture] = {pixels, AllTheSame(pixels)};
+    pixels_[texture] = {pixels, OneColour(pixels)};
     bytes_ += int64_t{pixels->h} * pixels->pitch;
 }
 
@@ -55,16 +56,9 @@ void SdlPremixer::Drop(const Key& key, const Mix& mix) {
     SDL_FreeSurface(const_cast<SDL_Surface*>(mix.part.pixels));
 }
 
-std::optional<SDL_Color> SdlPremixer::PlainColourOf(SDL_Texture* texture) const {
+const SdlPremixer::Kept* SdlPremixer::Find(SDL_Texture* texture) const {
     const auto found = pixels_.find(texture);
-    if (found == pixels_.end() || !found->second.plain) return std::nullopt;
-    const Uint32 pixel = *static_cast<const Uint32*>(found->second.surface->pixels);
-    return SDL_Color{static_cast<Uint8>(pixel >> 16), static_cast<Uint8>(pixel >> 8), static_cast<Uint8>(pixel), static_cast<Uint8>(pixel >> 24)};
-}
-
-const SDL_Surface* SdlPremixer::PixelsOf(SDL_Texture* texture) const {
-    const auto found = pixels_.find(texture);
-    return found != pixels_.end() ? found->second.surface : nullptr;
+    return found != pixels_.end() ? &found->second : nullptr;
 }
 
 void SdlPremixer::Forget(SDL_Texture* texture) {
@@ -80,9 +74,7 @@ void SdlPremixer::Forget(SDL_Texture* texture) {
     }
 }
 
-SdlPremixer::Part SdlPremixer::Premixed(SDL_Texture* texture, const SDL_Rect& from, SDL_Color under, Uint8 alpha) {
-    const auto pixels = pixels_.find(texture);
-    if (pixels == pixels_.end()) return {};
+SdlPremixer::Part SdlPremixer::Premixed(SDL_Texture* texture, const Kept& kept, const SDL_Rect& from, SDL_Color under, Uint8 alpha) {
     const Key key{texture, from.x, from.y, from.w, from.h, (Uint32{under.r} << 16) | (Uint32{under.g} << 8) | under.b, alpha};
     auto [found, added] = mixes_.try_emplace(key, Mix{{}, frame_});
     Mix& mix = found->second;
@@ -91,8 +83,8 @@ SdlPremixer::Part SdlPremixer::Premixed(SDL_Texture* texture, const SDL_Rect& fr
         SDL_Surface* mixed = SDL_CreateRGBSurfaceWithFormat(0, from.w, from.h, 32, SDL_PIXELFORMAT_ARGB8888);
         if (mixed == nullptr) return {};
         SurfacePixels::Fill(mixed, {0, 0, from.w, from.h}, {under.r, under.g, under.b, 255});
-        SurfacePixels::Copy(pixels->second.surface, from.x, from.y, mixed, {0, 0, from.w, from.h}, alpha, true);
-        if (pixels->second.plain) {
+        SurfacePixels::Copy(kept.surface, from.x, from.y, mixed, {0, 0, from.w, from.h}, alpha, true);
+        if (kept.plain) {
             const Uint32 first = *static_cast<const Uint32*>(mixed->pixels);
             mix.part.plain = SDL_Color{static_cast<Uint8>(first >> 16), static_cast<Uint8>(first >> 8), static_cast<Uint8>(first), 255};
         }
@@ -102,6 +94,8 @@ SdlPremixer::Part SdlPremixer::Premixed(SDL_Texture* texture, const SDL_Rect& fr
             return {};
         }
         mix.part.pixels = mixed;
+        mix.changed = SurfacePixels::Differing(mixed, 0xFF000000U | key.under);
+        mix.part.changed = &mix.changed;
         SDL_SetTextureBlendMode(mix.part.texture, SDL_BLENDMODE_NONE);
         bytes_ += int64_t{from.w} * from.h * 8;
     }

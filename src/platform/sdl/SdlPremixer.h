@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
+#include <vector>
+
+#include "platform/sdl/SurfacePixels.h"
 
 namespace ll {
 
@@ -27,15 +30,21 @@ public:
         // Set when every pixel of the part comes out in this one colour (a see-through
         // tile of one colour), so that what lies under later copies stays known.
         std::optional<SDL_Color> plain;
+        // Per row, the columns that differ from the colour it was mixed onto: only they need writing.
+        const std::vector<SurfacePixels::Span>* changed = nullptr;
     };
-    // The part blended onto the colour at the alpha, made once it is asked for on two
-    // frames running (an alpha that changes every frame, as in a fade, is not worth it);
-    // no texture until then, or for a texture not kept.
-    Part Premixed(SDL_Texture* texture, const SDL_Rect& from, SDL_Color under, Uint8 alpha);
-    // A kept texture's pixels, or nullptr.
-    const SDL_Surface* PixelsOf(SDL_Texture* texture) const;
-    // The one colour (with its alpha) of a kept texture whose pixels are all the same.
-    std::optional<SDL_Color> PlainColourOf(SDL_Texture* texture) const;
+    // What is kept of a texture: its pixels and, when they are all the same, their one
+    // colour (with its alpha).
+    struct Kept {
+        SDL_Surface* surface;
+        std::optional<SDL_Color> plain;
+    };
+    // What is kept of the texture, or nullptr.
+    const Kept* Find(SDL_Texture* texture) const;
+    // The part of a kept texture blended onto the colour at the alpha, made once it is asked
+    // for on two frames running (an alpha that changes every frame, as in a fade, is not worth
+    // it); no texture until then.
+    Part Premixed(SDL_Texture* texture, const Kept& kept, const SDL_Rect& from, SDL_Color under, Uint8 alpha);
     // Counts frames; parts unused for a while go.
     void NextFrame();
     int64_t Bytes() const { return bytes_; }
@@ -54,15 +63,12 @@ private:
     struct Mix {
         Part part;  // no texture yet: asked for once
         int64_t lastFrame = 0;
-    };
-    struct Pixels {
-        SDL_Surface* surface;
-        bool plain;  // every pixel the same
+        std::vector<SurfacePixels::Span> changed;
     };
     void Drop(const Key& key, const Mix& mix);
 
     SDL_Renderer* renderer_;
-    std::unordered_map<SDL_Texture*, Pixels> pixels_;
+    std::unordered_map<SDL_Texture*, Kept> pixels_;
     std::unordered_map<Key, Mix, KeyHash> mixes_;
     int64_t bytes_ = 0;
     int64_t frame_ = 0;

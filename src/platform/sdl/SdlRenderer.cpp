@@ -245,45 +245,100 @@ void SdlRenderer::FillRect(const Rect& rect, Color color) {
     }
 }
 
-void SdlRenderer::FillRoundedRect(const Rect& rect, float radius, Color color) {
-    const SDL_Color c = ToSdl(color);
-    const Snapped s(rect);
-    if (c.a == 0 || s.W() <= 0 || s.H() <= 0) return;
-    const int r = std::min({static_cast<int>(std::lround(radius)), s.W() / 2, s.H() / 2});
+namespace {
+
+// How much of a pixel at (x, y) of a disc's 2r × 2r square the disc covers: the anti-aliased
+// edge of every round corner.
+float DiscCoverage(float r, float x, float y) { return std::clamp(r - std::hypot(x - r, y - r) + 0.5F, 0.0F, 1.0F); }
+
+bool Meet(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.w > 0 && a.h > 0 && b.w > 0 && b.h > 0 && a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// Which quarter of a 2 side × 2 side disc corner i (top left, top right, bottom left, bottom
+// right) is cut from.
+SDL_Point DiscPart(int i, int side) { return {i % 2 == 0 ? 0 : side, i < 2 ? 0 : side}; }
+
+// Straight colour c at coverage ca (0 … 255) over straight colour s at sa, as one straight
+// colour: drawn over anything, it comes out as s and then c drawn over it would.
+Uint32 Over(SDL_Color c, int ca, SDL_Color s, int sa, const SDL_PixelFormat* format) {
+    const int weight = sa * (255 - ca);  // s's share, times 255
+    const int total = ca * 255 + weight;
+    if (total == 0) return SDL_MapRGBA(format, 0, 0, 0, 0);
+    const auto channel = [&](int cv, int sv) { return static_cast<Uint8>((cv * ca * 255 + sv * weight + total / 2) / total); };
+    return SDL_MapRGBA(format, channel(c.r, s.r), channel(c.g, s.g), channel(c.b, s.b), static_cast<Uint8>((total + 127) / 255));
+}
+
+}  // namespace
+
+// A rounded rectangle at whole pixels: its corner radius, and the side of the square next to
+// each corner's centre where an opaque disc is solid (0 when the colour is see-through).
+struct SdlRenderer::RoundedShape {
+    RoundedShape(const Rect& rect, float radius, bool opaque)
+        : s(rect), r(std::min({static_cast<int>(std::lround(radius)), s.W() / 2, s.H() / 2})),
+          inner(opaque && r > 0 ? static_cast<int>((static_cast<float>(r) - 0.5F) / std::numbers::sqrt2_v<float> + 0.5F) : 0) {}
+    // Where corner i lands.
+    SDL_Rect Corner(int i) const { return {i % 2 == 0 ? s.x0 : s.x1 - r, i < 2 ? s.y0 : s.y1 - r, r, r}; }
+    Snapped s;
+    int r;
+    int inner;
+};
+
+// A soft shadow the shape of a rounded rectangle, at whole pixels: four corners cut from one
+// disc, and four edges.
+struct SdlRenderer::ShadowShape {
+    ShadowShape(const Rect& rect, float radius, float blurUnits, bool underOpaque)
+        : blur(std::max(1.0F, std::round(blurUnits))), s({rect.x - blur, rect.y - blur, rect.w + 2.0F * blur, rect.h + 2.0F * blur}),
+          b(static_cast<int>(blur)),
+          // The shape's radius plus the blur. The shadow fades from 2 × blur inside to nothing at the outside.
+          corner(std::min({static_cast<int>(std::lround(std::max(0.0F, radius))) + b, s.W() / 2, s.H() / 2})),
+          // Under an opaque shape the edges cover the part outside it (a blur wide) and no more,
+          // the bottom one a blur further in, for a shape lifted above its shadow. Otherwise
+          // they cover the whole fade and the inside is filled.
+          edge(std::min(underOpaque ? b : 2 * b, corner)), thick(std::min(2 * b, s.H() / 2)), fc(static_cast<float>(corner)),
+          start(std::max(0.0F, 1.0F - 2.0F * blur / fc)) {}
+    bool Drawn() const { return s.W() > 0 && s.H() > 0 && corner > 0; }
+    float Profile(float inward) const { return 1.0F - Smooth(start, 1.0F, (fc - inward) / fc); }
+    // The shadow's strength at (x, y) of its disc's 2 corner × 2 corner square.
+    float DiscAt(float x, float y) const { return Profile(fc - std::hypot(x - fc, y - fc)); }
+    SDL_Rect Corner(int i) const { return {i % 2 == 0 ? s.x0 : s.x1 - corner, i < 2 ? s.y0 : s.y1 - corner, corner, corner}; }
+    SDL_Rect Top() const { return {s.x0 + corner, s.y0, s.W() - 2 * corner, edge}; }
+    SDL_Rect Bottom() const { return {s.x0 + corner, s.y1 - thick, s.W() - 2 * corner, thick}; }
+    SDL_Rect Left() const { return {s.x0, s.y0 + corner, edge, s.H() - 2 * corner}; }
+    SDL_Rect Right() const { return {s.x1 - edge, s.y0 + corner, edge, s.H() - 2 * corner}; }
+    float blur;
+    Snapped s;
+    int b, corner, edge, thick;
+    float fc, start;
+};
+
+const SdlRenderer::Texture& SdlRenderer::Disc(int r, SDL_Color c) {
+    const float fr = static_cast<float>(r);
+    return Made(Key("disc", r, c), [&] { return Paint(2 * r, 2 * r, c, [fr](float x, float y) { return DiscCoverage(fr, x, y); }); });
+}
+
+void SdlRenderer::RoundedCorner(const Texture& texture, int tx, int ty, const RoundedShape& shape, int i) {
+    // A corner is the disc's quarter less its solid square: the rows beside the square, then
+    // the rest of the square's rows.
+    const SDL_Rect at = shape.Corner(i);
+    const int r = shape.r;
+    const int inner = shape.inner;
+    const int rows = i >= 2 ? inner : 0;
+    const int squareRows = i >= 2 ? 0 : r - inner;
+    const int cols = i % 2 == 1 ? inner : 0;
+    Copy(texture, tx, ty + rows, r, r - inner, static_cast<float>(at.x), static_cast<float>(at.y + rows));
+    Copy(texture, tx + cols, ty + squareRows, r - inner, inner, static_cast<float>(at.x + cols), static_cast<float>(at.y + squareRows));
+}
+
+void SdlRenderer::RoundedBands(const RoundedShape& shape, Color color) {
+    const Snapped& s = shape.s;
+    const int r = shape.r;
+    const int inner = shape.inner;
     const auto fill = [&](int x, int y, int w, int h) {
         if (w > 0 && h > 0) FillRect({static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)}, color);
     };
-    if (r <= 0) {
-        fill(s.x0, s.y0, s.W(), s.H());
-        return;
-    }
-    ClearIfNeeded(nullptr);
-    // A full-height middle, two side bands between the corners, and four corners cut
-    // from one anti-aliased disc of exactly this radius. An opaque disc is solid in a
-    // square of side inner next to its centre: that part of each corner is filled
-    // with the bands instead of blended (the pixels come out the same).
-    const int inner = c.a == 255 ? static_cast<int>((static_cast<float>(r) - 0.5F) / std::numbers::sqrt2_v<float> + 0.5F) : 0;
-    const float fr = static_cast<float>(r);
-    const Texture& disc = Made(Key("disc", r, c), [&] {
-        return Paint(2 * r, 2 * r, c, [fr](float x, float y) {
-            return std::clamp(fr - std::hypot(x - fr, y - fr) + 0.5F, 0.0F, 1.0F);
-        });
-    });
-    // A corner is the disc's quarter at (qx, qy) less its solid square: the rows beside
-    // the square, then the rest of the square's rows.
-    const auto corner = [&](int qx, int qy, int x, int y, bool right, bool down) {
-        const int rows = down ? inner : 0;
-        const int squareRows = down ? 0 : r - inner;
-        const int cols = right ? inner : 0;
-        Copy(disc, qx, qy + rows, r, r - inner, static_cast<float>(x), static_cast<float>(y + rows));
-        Copy(disc, qx + cols, qy + squareRows, r - inner, inner, static_cast<float>(x + cols), static_cast<float>(y + squareRows));
-    };
-    corner(0, 0, s.x0, s.y0, false, false);
-    corner(r, 0, s.x1 - r, s.y0, true, false);
-    corner(0, r, s.x0, s.y1 - r, false, true);
-    corner(r, r, s.x1 - r, s.y1 - r, true, true);
-    // The corners go first: they are told what plain colour they land on before the
-    // bands beside them are drawn (the pieces do not overlap, so the order shows nowhere).
+    // A full-height middle and two side bands between the corners, each reaching into the
+    // corners' solid squares.
     fill(s.x0 + r, s.y0, s.W() - 2 * r, s.H());
     fill(s.x0, s.y0 + r, r - inner, s.H() - 2 * r);
     fill(s.x0 + r - inner, s.y0 + r - inner, inner, s.H() - 2 * (r - inner));
@@ -291,50 +346,140 @@ void SdlRenderer::FillRoundedRect(const Rect& rect, float radius, Color color) {
     fill(s.x1 - r, s.y0 + r - inner, inner, s.H() - 2 * (r - inner));
 }
 
-void SdlRenderer::DrawShadow(const Rect& rect, float radius, float blur, Color color, bool underOpaque) {
-    ClearIfNeeded(nullptr);
+void SdlRenderer::FillRoundedRect(const Rect& rect, float radius, Color color) {
     const SDL_Color c = ToSdl(color);
-    blur = std::max(1.0F, std::round(blur));
-    const Snapped s({rect.x - blur, rect.y - blur, rect.w + 2.0F * blur, rect.h + 2.0F * blur});
-    if (c.a == 0 || s.W() <= 0 || s.H() <= 0) return;
-    const int b = static_cast<int>(blur);
-    // corner: the shape's radius plus the blur. The shadow fades from 2 × blur inside to nothing at the outside.
-    const int corner = std::min({static_cast<int>(std::lround(std::max(0.0F, radius))) + b, s.W() / 2, s.H() / 2});
-    // Under an opaque shape the edges cover the part outside it (a blur wide) and no more,
-    // the bottom one a blur further in, for a shape lifted above its shadow. Otherwise
-    // they cover the whole fade and the inside is filled.
-    const int edge = std::min(underOpaque ? b : 2 * b, corner);
-    const int thick = std::min(2 * b, s.H() / 2);
-    const float fc = static_cast<float>(corner);
-    const float start = std::max(0.0F, 1.0F - 2.0F * blur / fc);
-    const auto profile = [fc, start](float inward) { return 1.0F - Smooth(start, 1.0F, (fc - inward) / fc); };
-    const Texture& disc = Made(Key("shadow disc", corner, b, c), [&] {
-        return Paint(2 * corner, 2 * corner, c, [&](float x, float y) { return profile(fc - std::hypot(x - fc, y - fc)); });
-    });
-    Copy(disc, 0, 0, corner, corner, static_cast<float>(s.x0), static_cast<float>(s.y0));
-    Copy(disc, corner, 0, corner, corner, static_cast<float>(s.x1 - corner), static_cast<float>(s.y0));
-    Copy(disc, 0, corner, corner, corner, static_cast<float>(s.x0), static_cast<float>(s.y1 - corner));
-    Copy(disc, corner, corner, corner, corner, static_cast<float>(s.x1 - corner), static_cast<float>(s.y1 - corner));
+    const RoundedShape shape(rect, radius, c.a == 255);
+    if (c.a == 0 || shape.s.W() <= 0 || shape.s.H() <= 0) return;
+    if (shape.r <= 0) {
+        FillRect({static_cast<float>(shape.s.x0), static_cast<float>(shape.s.y0), static_cast<float>(shape.s.W()),
+                  static_cast<float>(shape.s.H())},
+                 color);
+        return;
+    }
+    ClearIfNeeded(nullptr);
+    // Four corners cut from one anti-aliased disc of exactly this radius. An opaque disc is
+    // solid in a square next to its centre: that part of each corner is filled with the
+    // bands instead of blended (the pixels come out the same). The corners go first: they
+    // are told what plain colour they land on before the bands beside them are drawn (the
+    // pieces do not overlap, so the order shows nowhere).
+    const Texture& disc = Disc(shape.r, c);
+    for (int i = 0; i < 4; ++i) {
+        const SDL_Point part = DiscPart(i, shape.r);
+        RoundedCorner(disc, part.x, part.y, shape, i);
+    }
+    RoundedBands(shape, color);
+}
 
+void SdlRenderer::FillRoundedRectOnShadow(const Rect& rect, float radius, Color color, const Rect& shadowRect, float blur,
+                                          Color shadowColor) {
+    const SDL_Color c = ToSdl(color);
+    const SDL_Color sc = ToSdl(shadowColor);
+    const RoundedShape shape(rect, radius, true);
+    const ShadowShape shadow(shadowRect, radius, blur, true);
+    // Each corner of the shape lies over the same corner of its shadow and nothing else of
+    // it; otherwise the two are drawn one after the other.
+    bool apart = c.a == 255 && sc.a > 0 && shape.r > 0 && shadow.Drawn();
+    for (int i = 0; i < 4 && apart; ++i) {
+        const SDL_Rect corner = shape.Corner(i);
+        for (const SDL_Rect& edge : {shadow.Top(), shadow.Bottom(), shadow.Left(), shadow.Right()}) apart = apart && !Meet(corner, edge);
+        for (int j = 0; j < 4; ++j) apart = apart && (j == i || !Meet(corner, shadow.Corner(j)));
+    }
+    if (!apart) {
+        Renderer::FillRoundedRectOnShadow(rect, radius, color, shadowRect, blur, shadowColor);
+        return;
+    }
+    ClearIfNeeded(nullptr);
+    // The shape's corners are blended onto their part of the shadow once, and the shadow is
+    // not drawn under them: a corner then lands on the plain ground around the shape and is
+    // premixed there, where drawn over the shadow it was blended every frame. Each corner
+    // goes before the shadow around it, which it does not overlap: both are then told the
+    // ground they land on is plain.
+    const Texture& disc = ShadowDisc(shadow, sc);
+    const float fr = static_cast<float>(shape.r);
+    for (int i = 0; i < 4; ++i) {
+        const SDL_Rect at = shape.Corner(i);
+        const SDL_Rect under = shadow.Corner(i);
+        const SDL_Point part = DiscPart(i, shape.r);
+        const SDL_Point shadowPart = DiscPart(i, shadow.corner);
+        const int dx = at.x - under.x;
+        const int dy = at.y - under.y;
+        const Texture& baked = Made(Key("disc on shadow", i, shape.r, c, shadow.corner, shadow.b, sc, dx, dy), [&] {
+            SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, shape.r, shape.r, 32, SDL_PIXELFORMAT_ARGB8888);
+            if (surface == nullptr) throw std::runtime_error(std::string("Drawing failed: ") + SDL_GetError());
+            for (int y = 0; y < shape.r; ++y) {
+                auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+                for (int x = 0; x < shape.r; ++x) {
+                    const float coverage = DiscCoverage(fr, static_cast<float>(part.x + x) + 0.5F, static_cast<float>(part.y + y) + 0.5F);
+                    // The shadow's pixel here, as its disc is painted.
+                    const int ux = dx + x;
+                    const int uy = dy + y;
+                    const bool onShadow = ux >= 0 && uy >= 0 && ux < shadow.corner && uy < shadow.corner;
+                    const float strength = onShadow ? shadow.DiscAt(static_cast<float>(shadowPart.x + ux) + 0.5F,
+                                                                    static_cast<float>(shadowPart.y + uy) + 0.5F)
+                                                    : 0.0F;
+                    row[x] = Over(c, static_cast<int>(std::lround(coverage * 255.0F)), sc,
+                                  static_cast<int>(std::lround(std::clamp(strength * static_cast<float>(sc.a), 0.0F, 255.0F))),
+                                  surface->format);
+                }
+            }
+            return surface;
+        });
+        RoundedCorner(baked, 0, 0, shape, i);
+        CopyAround(disc, {shadowPart.x, shadowPart.y, under.w, under.h}, under, at);
+    }
+    ShadowEdges(shadow, sc);
+    RoundedBands(shape, color);
+}
+
+const SdlRenderer::Texture& SdlRenderer::ShadowDisc(const ShadowShape& shadow, SDL_Color c) {
+    return Made(Key("shadow disc", shadow.corner, shadow.b, c), [&] {
+        return Paint(2 * shadow.corner, 2 * shadow.corner, c, [&](float x, float y) { return shadow.DiscAt(x, y); });
+    });
+}
+
+void SdlRenderer::CopyAround(const Texture& texture, const SDL_Rect& from, const SDL_Rect& at, const SDL_Rect& hole) {
+    const int x0 = std::max(at.x, hole.x);
+    const int y0 = std::max(at.y, hole.y);
+    const int x1 = std::min(at.x + at.w, hole.x + hole.w);
+    const int y1 = std::min(at.y + at.h, hole.y + hole.h);
+    const auto piece = [&](int x, int y, int w, int h) {
+        Copy(texture, from.x + x - at.x, from.y + y - at.y, w, h, static_cast<float>(x), static_cast<float>(y));
+    };
+    if (x1 <= x0 || y1 <= y0) {
+        piece(at.x, at.y, at.w, at.h);
+        return;
+    }
+    // Above, below, then left and right of the hole.
+    piece(at.x, at.y, at.w, y0 - at.y);
+    piece(at.x, y1, at.w, at.y + at.h - y1);
+    piece(at.x, y0, x0 - at.x, y1 - y0);
+    piece(x1, y0, at.x + at.w - x1, y1 - y0);
+}
+
+void SdlRenderer::ShadowEdges(const ShadowShape& shadow, SDL_Color c) {
     // Edges are painted a power of two long (so sizes that change a little share them) and cut.
     const auto length = [](int needed) {
         int painted = 64;
         while (painted < needed && painted < kStripLength) painted *= 2;
         return painted;
     };
+    const Snapped& s = shadow.s;
+    const int corner = shadow.corner;
+    const int edge = shadow.edge;
+    const int thick = shadow.thick;
     const int across = length(s.W() - 2 * corner);
     const int down = length(s.H() - 2 * corner);
-    const Texture& top = Made(Key("shadow top", corner, b, c, edge, across), [&] {
-        return Paint(across, edge, c, [&](float, float y) { return profile(y); });
+    const Texture& top = Made(Key("shadow top", corner, shadow.b, c, edge, across), [&] {
+        return Paint(across, edge, c, [&](float, float y) { return shadow.Profile(y); });
     });
-    const Texture& bottom = Made(Key("shadow bottom", corner, b, c, thick, across), [&] {
-        return Paint(across, thick, c, [&](float, float y) { return profile(static_cast<float>(thick) - y); });
+    const Texture& bottom = Made(Key("shadow bottom", corner, shadow.b, c, thick, across), [&] {
+        return Paint(across, thick, c, [&](float, float y) { return shadow.Profile(static_cast<float>(thick) - y); });
     });
-    const Texture& left = Made(Key("shadow left", corner, b, c, edge, down), [&] {
-        return Paint(edge, down, c, [&](float x, float) { return profile(x); });
+    const Texture& left = Made(Key("shadow left", corner, shadow.b, c, edge, down), [&] {
+        return Paint(edge, down, c, [&](float x, float) { return shadow.Profile(x); });
     });
-    const Texture& right = Made(Key("shadow right", corner, b, c, edge, down), [&] {
-        return Paint(edge, down, c, [&](float x, float) { return profile(static_cast<float>(edge) - x); });
+    const Texture& right = Made(Key("shadow right", corner, shadow.b, c, edge, down), [&] {
+        return Paint(edge, down, c, [&](float x, float) { return shadow.Profile(static_cast<float>(edge) - x); });
     });
     for (int x = s.x0 + corner; x < s.x1 - corner; x += across) {
         const int w = std::min(across, s.x1 - corner - x);
@@ -346,16 +491,31 @@ void SdlRenderer::DrawShadow(const Rect& rect, float radius, float blur, Color c
         Copy(left, 0, 0, edge, h, static_cast<float>(s.x0), static_cast<float>(y));
         Copy(right, 0, 0, edge, h, static_cast<float>(s.x1 - edge), static_cast<float>(y));
     }
+}
+
+void SdlRenderer::DrawShadow(const Rect& rect, float radius, float blur, Color color, bool underOpaque) {
+    ClearIfNeeded(nullptr);
+    const SDL_Color c = ToSdl(color);
+    const ShadowShape shadow(rect, radius, blur, underOpaque);
+    if (c.a == 0 || !shadow.Drawn()) return;
+    const Texture& disc = ShadowDisc(shadow, c);
+    for (int i = 0; i < 4; ++i) {
+        const SDL_Rect at = shadow.Corner(i);
+        const SDL_Point part = DiscPart(i, shadow.corner);
+        Copy(disc, part.x, part.y, at.w, at.h, static_cast<float>(at.x), static_cast<float>(at.y));
+    }
+    ShadowEdges(shadow, c);
     if (underOpaque) return;
     // The inside, around which the corners and edges lie: a middle band and two side bands.
+    const Snapped& s = shadow.s;
     const auto fill = [&](int x0, int y0, int x1, int y1) {
         if (x1 > x0 && y1 > y0) {
             FillRect({static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0), static_cast<float>(y1 - y0)}, color);
         }
     };
-    fill(s.x0 + corner, s.y0 + edge, s.x1 - corner, s.y1 - thick);
-    fill(s.x0 + edge, s.y0 + corner, s.x0 + corner, s.y1 - corner);
-    fill(s.x1 - corner, s.y0 + corner, s.x1 - edge, s.y1 - corner);
+    fill(s.x0 + shadow.corner, s.y0 + shadow.edge, s.x1 - shadow.corner, s.y1 - shadow.thick);
+    fill(s.x0 + shadow.edge, s.y0 + shadow.corner, s.x0 + shadow.corner, s.y1 - shadow.corner);
+    fill(s.x1 - shadow.corner, s.y0 + shadow.corner, s.x1 - shadow.edge, s.y1 - shadow.corner);
 }
 
 void SdlRenderer::FillTriangles(const std::vector<Vec2>& corners, Color color) {

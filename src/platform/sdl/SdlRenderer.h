@@ -12,6 +12,8 @@
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_Rect;
+struct SDL_Color;
 
 namespace ll {
 
@@ -36,6 +38,8 @@ public:
     void FillRect(const Rect& rect, Color color) override;
     void FillRoundedRect(const Rect& rect, float radius, Color color) override;
     void DrawShadow(const Rect& rect, float radius, float blur, Color color, bool underOpaque) override;
+    void FillRoundedRectOnShadow(const Rect& rect, float radius, Color color, const Rect& shadow, float blur,
+                                 Color shadowColor) override;
     void FillTriangles(const std::vector<Vec2>& corners, Color color) override;
     void DrawPicture(const std::string& picture, const Rect& target, const Rect& source, Color tint) override;
     std::optional<Vec2> PictureSize(const std::string& picture) override;
@@ -62,6 +66,19 @@ private:
         int x = 0;
         int y = 0;
     };
+    struct RoundedShape;
+    struct ShadowShape;
+    // The anti-aliased disc of radius r every round corner is cut from.
+    const Texture& Disc(int r, SDL_Color c);
+    // Corner i of a rounded shape from the quarter of texture at (tx, ty), less the solid
+    // square the bands fill.
+    void RoundedCorner(const Texture& texture, int tx, int ty, const RoundedShape& shape, int i);
+    // The bands between a rounded shape's corners.
+    void RoundedBands(const RoundedShape& shape, Color color);
+    const Texture& ShadowDisc(const ShadowShape& shadow, SDL_Color c);
+    void ShadowEdges(const ShadowShape& shadow, SDL_Color c);
+    // The part from of texture, landing at at, less what falls inside hole.
+    void CopyAround(const Texture& texture, const SDL_Rect& from, const SDL_Rect& at, const SDL_Rect& hole);
     // The picture as loaded. Raises std::runtime_error naming the file when an art picture
     // is missing or unreadable.
     SDL_Surface* Picture(const std::string& picture);

@@ -1,5 +1,7 @@
 #include "platform/sdl/SurfacePixels.h"
 
+#include "platform/sdl/RectMath.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -35,10 +37,8 @@ Uint32 BlendPixel(Uint32 s, Uint32 d, Uint32 a) {
 
 #if defined(__SSE2__)
 // The same for four pixels; alphas holds each pixel's alpha in both 16-bit halves of its lane.
-__m128i Div255x8(__m128i x) {
-    const __m128i r = _mm_add_epi16(x, _mm_set1_epi16(128));
-    return _mm_srli_epi16(_mm_add_epi16(r, _mm_srli_epi16(r, 8)), 8);
-}
+// (r + (r >> 8)) >> 8 with r = x + 128 is exactly the top half of r × 257: one multiply for three steps.
+__m128i Div255x8(__m128i x) { return _mm_mulhi_epu16(_mm_add_epi16(x, _mm_set1_epi16(128)), _mm_set1_epi16(257)); }
 
 __m128i BlendHalf(__m128i s, __m128i d, __m128i a) {
     const __m128i inverse = _mm_sub_epi16(_mm_set1_epi16(255), a);
@@ -72,8 +72,7 @@ void SpreadAlphas(__m128i alphas32, __m128i& low, __m128i& high) {
 // 2013); the sums are those of the four-pixel path, so the pixels come out the same.
 #define LL_BLEND_AVX2 1
 [[gnu::target("avx2")]] inline __m256i Div255x16(__m256i x) {
-    const __m256i r = _mm256_add_epi16(x, _mm256_set1_epi16(128));
-    return _mm256_srli_epi16(_mm256_add_epi16(r, _mm256_srli_epi16(r, 8)), 8);
+    return _mm256_mulhi_epu16(_mm256_add_epi16(x, _mm256_set1_epi16(128)), _mm256_set1_epi16(257));
 }
 
 [[gnu::target("avx2")]] inline __m256i BlendHalf16(__m256i s16, __m256i d16, __m256i a) {
@@ -90,59 +89,83 @@ void SpreadAlphas(__m128i alphas32, __m128i& low, __m128i& high) {
     return _mm256_packus_epi16(low, high);
 }
 
-// Blends whole groups of eight; returns how many pixels it did.
-[[gnu::target("avx2")]] int BlendRowAvx2(const Uint32* src, Uint32* dst, int count, Uint32 alpha) {
+// Lanes below count (at most 8) set: the last, short group of a row is loaded and stored
+// through it, so narrow pictures (edges, strokes) do not fall to the slower paths.
+[[gnu::target("avx2")]] inline __m256i FirstLanes(int count) {
+    return _mm256_cmpgt_epi32(_mm256_set1_epi32(count), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+}
+
+// The alphas of eight pixels times the copy's alpha, one in the low byte of each lane.
+[[gnu::target("avx2")]] inline __m256i Alphas8(__m256i s, Uint32 alpha) {
+    const __m256i a = _mm256_and_si256(_mm256_srli_epi32(s, 24), _mm256_set1_epi32(0xFF));
+    return alpha == 255 ? a : Div255x16(_mm256_mullo_epi16(a, _mm256_set1_epi16(static_cast<short>(alpha))));
+}
+
+// Blends every pixel of the row, eight a step.
+[[gnu::target("avx2")]] void BlendRowAvx2(const Uint32* src, Uint32* dst, int count, Uint32 alpha) {
     const __m256i alphaMask = _mm256_set1_epi32(0xFF);
-    const __m256i modulation = _mm256_set1_epi16(static_cast<short>(alpha));
     int x = 0;
     for (; x + 8 <= count; x += 8) {
         const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + x));
-        __m256i a = _mm256_and_si256(_mm256_srli_epi32(s, 24), alphaMask);
+        const __m256i a = Alphas8(s, alpha);
         if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(a, _mm256_setzero_si256())) == -1) continue;
-        if (alpha == 255) {
-            if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(a, alphaMask)) == -1) {
-                _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + x), s);
-                continue;
-            }
-        } else {
-            a = Div255x16(_mm256_mullo_epi16(a, modulation));
-        }
         auto* out = reinterpret_cast<__m256i*>(dst + x);
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(a, alphaMask)) == -1) {
+            _mm256_storeu_si256(out, s);
+            continue;
+        }
         _mm256_storeu_si256(out, Blend8(s, _mm256_loadu_si256(out), a));
     }
-    return x;
+    if (x == count) return;
+    const __m256i lanes = FirstLanes(count - x);
+    const __m256i s = _mm256_maskload_epi32(reinterpret_cast<const int*>(src + x), lanes);
+    const __m256i a = Alphas8(s, alpha);
+    const __m256i d = _mm256_maskload_epi32(reinterpret_cast<const int*>(dst + x), lanes);
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(dst + x), lanes, Blend8(s, d, a));
 }
 
-// The colour's share worked out once, as in BlendFillRow; returns how many pixels it did.
-[[gnu::target("avx2")]] int BlendFillRowAvx2(Uint32 colour, Uint32 alpha, Uint32* dst, int count) {
+// Eight pixels d under a colour whose share (s × a + 128 per channel) and 255 - a are given.
+[[gnu::target("avx2")]] inline __m256i FillMix8(__m256i d, __m256i share, __m256i inverse) {
     const __m256i zero = _mm256_setzero_si256();
-    const __m256i s16 = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(colour | 0xFF000000U)), zero);
+    const __m256i k257 = _mm256_set1_epi16(257);
+    const __m256i low = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), inverse), share);
+    const __m256i high = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), inverse), share);
+    return _mm256_packus_epi16(_mm256_mulhi_epu16(low, k257), _mm256_mulhi_epu16(high, k257));
+}
+
+// The colour's share worked out once, as in BlendFillRow; every pixel of the row, eight a step.
+[[gnu::target("avx2")]] void BlendFillRowAvx2(Uint32 colour, Uint32 alpha, Uint32* dst, int count) {
+    const __m256i s16 = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(colour | 0xFF000000U)), _mm256_setzero_si256());
     const __m256i share = _mm256_add_epi16(_mm256_mullo_epi16(s16, _mm256_set1_epi16(static_cast<short>(alpha))), _mm256_set1_epi16(128));
     const __m256i inverse = _mm256_set1_epi16(static_cast<short>(255 - alpha));
     int x = 0;
     for (; x + 8 <= count; x += 8) {
         auto* out = reinterpret_cast<__m256i*>(dst + x);
-        const __m256i d = _mm256_loadu_si256(out);
-        const __m256i low = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), inverse), share);
-        const __m256i high = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), inverse), share);
-        _mm256_storeu_si256(out, _mm256_packus_epi16(_mm256_srli_epi16(_mm256_add_epi16(low, _mm256_srli_epi16(low, 8)), 8),
-                                                     _mm256_srli_epi16(_mm256_add_epi16(high, _mm256_srli_epi16(high, 8)), 8)));
+        _mm256_storeu_si256(out, FillMix8(_mm256_loadu_si256(out), share, inverse));
     }
-    return x;
+    if (x == count) return;
+    const __m256i lanes = FirstLanes(count - x);
+    auto* out = reinterpret_cast<int*>(dst + x);
+    _mm256_maskstore_epi32(out, lanes, FillMix8(_mm256_maskload_epi32(out, lanes), share, inverse));
 }
+
+bool narrowSteps = false;
 
 bool HasAvx2() {
     static const bool has = __builtin_cpu_supports("avx2") != 0;
-    return has;
+    return has && !narrowSteps;
 }
 #endif
 
 // Blends count pixels of src (their alpha times alpha) over dst.
 void BlendRow(const Uint32* src, Uint32* dst, int count, Uint32 alpha) {
-    int x = 0;
 #if defined(LL_BLEND_AVX2)
-    if (HasAvx2()) x = BlendRowAvx2(src, dst, count, alpha);
+    if (HasAvx2()) {
+        BlendRowAvx2(src, dst, count, alpha);
+        return;
+    }
 #endif
+    int x = 0;
 #if defined(__SSE2__)
     const __m128i alphaMask = _mm_set1_epi32(0xFF);
     const __m128i modulation = _mm_set1_epi16(static_cast<short>(alpha));
@@ -189,10 +212,13 @@ void FillRow(Uint32* dst, int count, Uint32 pixel) {
 
 // Blends count pixels of one colour at one alpha over dst.
 void BlendFillRow(Uint32 colour, Uint32 alpha, Uint32* dst, int count) {
-    int x = 0;
 #if defined(LL_BLEND_AVX2)
-    if (HasAvx2()) x = BlendFillRowAvx2(colour, alpha, dst, count);
+    if (HasAvx2()) {
+        BlendFillRowAvx2(colour, alpha, dst, count);
+        return;
+    }
 #endif
+    int x = 0;
 #if defined(__SSE2__)
     // The colour's share is the same for every pixel: s × a + 128 once, then per pixel
     // only d × (255 - a) is added (the same sums Blend4 makes, so the same pixels).
@@ -201,8 +227,7 @@ void BlendFillRow(Uint32 colour, Uint32 alpha, Uint32* dst, int count) {
     const __m128i share = _mm_add_epi16(_mm_mullo_epi16(s16, _mm_set1_epi16(static_cast<short>(alpha))), _mm_set1_epi16(128));
     const __m128i inverse = _mm_set1_epi16(static_cast<short>(255 - alpha));
     const auto half = [&](__m128i d16) {
-        const __m128i r = _mm_add_epi16(_mm_mullo_epi16(d16, inverse), share);
-        return _mm_srli_epi16(_mm_add_epi16(r, _mm_srli_epi16(r, 8)), 8);
+        return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(d16, inverse), share), _mm_set1_epi16(257));
     };
     for (; x + 4 <= count; x += 4) {
         __m128i* out = reinterpret_cast<__m128i*>(dst + x);
@@ -215,8 +240,8 @@ void BlendFillRow(Uint32 colour, Uint32 alpha, Uint32* dst, int count) {
 
 // The part of to inside the surface, and how far its top left moved.
 bool Cut(const SDL_Surface* target, const SDL_Rect& to, SDL_Rect& cut) {
-    const SDL_Rect bounds{0, 0, target->w, target->h};
-    return SDL_IntersectRect(&to, &bounds, &cut) == SDL_TRUE;
+    cut = RectMath::Overlap(to, {0, 0, target->w, target->h});
+    return cut.w > 0;
 }
 
 }  // namespace
@@ -232,21 +257,62 @@ void Fill(SDL_Surface* target, const SDL_Rect& rect, SDL_Color color) {
     }
 }
 
-void Copy(const SDL_Surface* source, int sx, int sy, SDL_Surface* target, const SDL_Rect& to, Uint8 alpha, bool blend) {
-    SDL_Rect cut;
-    if ((blend && alpha == 0) || !Cut(target, to, cut)) return;
+namespace {
+
+// The part of to inside both surfaces, with sx and sy moved to match; false when nothing is left.
+bool CutCopy(const SDL_Surface* source, int& sx, int& sy, const SDL_Surface* target, const SDL_Rect& to, SDL_Rect& cut) {
+    if (!Cut(target, to, cut)) return false;
     sx += cut.x - to.x;
     sy += cut.y - to.y;
-    // Never past the source either.
     cut.w = std::min(cut.w, source->w - sx);
     cut.h = std::min(cut.h, source->h - sy);
-    if (sx < 0 || sy < 0 || cut.w <= 0 || cut.h <= 0) return;
+    return sx >= 0 && sy >= 0 && cut.w > 0 && cut.h > 0;
+}
+
+}  // namespace
+
+void Copy(const SDL_Surface* source, int sx, int sy, SDL_Surface* target, const SDL_Rect& to, Uint8 alpha, bool blend) {
+    SDL_Rect cut;
+    if ((blend && alpha == 0) || !CutCopy(source, sx, sy, target, to, cut)) return;
     for (int y = 0; y < cut.h; ++y) {
         const Uint32* from = Row(source, sy + y) + sx;
         Uint32* row = Row(target, cut.y + y) + cut.x;
         if (blend) BlendRow(from, row, cut.w, alpha);
         else std::memcpy(row, from, static_cast<size_t>(cut.w) * sizeof(Uint32));
     }
+}
+
+std::vector<Span> Differing(const SDL_Surface* surface, Uint32 pixel) {
+    std::vector<Span> spans(static_cast<size_t>(surface->h));
+    for (int y = 0; y < surface->h; ++y) {
+        const Uint32* row = Row(surface, y);
+        int first = 0;
+        int end = surface->w;
+        while (first < end && row[first] == pixel) ++first;
+        while (end > first && row[end - 1] == pixel) --end;
+        spans[static_cast<size_t>(y)] = {first, end};
+    }
+    return spans;
+}
+
+void CopySpans(const SDL_Surface* source, const std::vector<Span>& spans, int sx, int sy, SDL_Surface* target, const SDL_Rect& to) {
+    SDL_Rect cut;
+    if (!CutCopy(source, sx, sy, target, to, cut)) return;
+    for (int y = 0; y < cut.h; ++y) {
+        const Span& span = spans[static_cast<size_t>(sy + y)];
+        const int first = std::max(span.first, sx);
+        const int end = std::min(span.end, sx + cut.w);
+        if (first >= end) continue;
+        std::memcpy(Row(target, cut.y + y) + cut.x + (first - sx), Row(source, sy + y) + first, static_cast<size_t>(end - first) * sizeof(Uint32));
+    }
+}
+
+void TakeNarrowSteps(bool narrow) {
+#if defined(LL_BLEND_AVX2)
+    narrowSteps = narrow;
+#else
+    (void)narrow;
+#endif
 }
 
 }  // namespace ll::SurfacePixels

@@ -5,7 +5,7 @@
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "views/saves/HealthMoodSwitcher.h"
+#include "shell/HealthMoodSwitcher.h"
 #include "shell/LocalizatedText.h"
 #include "shell/ShellWidgets.h"
 #include "shell/Theme.h"

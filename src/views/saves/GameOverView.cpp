@@ -7,9 +7,9 @@
 #include "engine/ui/Slider.h"
 #include "monetisation/AdsController.h"
 #include "saves/GameOver.h"
+#include "shell/HealthMoodSwitcher.h"
 #include "shell/LocalizatedText.h"
 #include "shell/SceneChangeManager.h"
-#include "views/saves/HealthMoodSwitcher.h"
 
 namespace ll {
 namespace {

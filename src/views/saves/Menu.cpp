@@ -10,9 +10,9 @@
 #include "foundation/SaveManager.h"
 #include "platform/PreferencesStore.h"
 #include "publisher/AnalyticsAdapter.h"
-#include "shell/CharacterCreationController.h"
 #include "shell/SceneChangeManager.h"
 #include "shell/Settings.h"
+#include "views/saves/CharacterCreationController.h"
 #include "views/saves/MenuArchiveForms.h"
 #include "views/saves/MenuSaveForm.h"
 #include "views/saves/MenuSceneLoadAnim.h"
@@ -63,7 +63,7 @@ void Menu::BuildLists() {
     saveForms.clear();
     ClearList(continueList);
     ClearList(archiveList);
-    for (int slot = 0; slot < SaveManager::SavesCount(); ++slot) {
+    for (const int slot : SaveManager::StoredSlots()) {
         if (!SaveManager::LoadAvailable(slot)) continue;
         Object* list = SaveManager::LoadRevivalable(slot) ? continueList : archiveList;
         if (list == nullptr || !saveFormTemplate) continue;

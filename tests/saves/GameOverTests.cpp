@@ -8,10 +8,10 @@
 #include "monetisation/AdsController.h"
 #include "monetisation/PurchaseManager.h"
 #include "saves/GameOver.h"
+#include "shell/HealthMoodSwitcher.h"
 #include "shell/LocalizatedText.h"
 #include "support/GameFixture.h"
 #include "views/saves/GameOverView.h"
-#include "views/saves/HealthMoodSwitcher.h"
 #include "views/saves/Menu.h"
 
 namespace ll {

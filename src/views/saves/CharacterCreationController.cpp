@@ -1,4 +1,4 @@
-#include "shell/CharacterCreationController.h"
+#include "views/saves/CharacterCreationController.h"
 
 #include <cmath>
 
@@ -7,8 +7,8 @@
 #include "engine/ui/Image.h"
 #include "foundation/CharacterAppearanceProvider.h"
 #include "shell/SpriteImage.h"
-#include "shell/StartFaceButton.h"
 #include "views/saves/Menu.h"
+#include "views/saves/StartFaceButton.h"
 
 namespace ll {
 namespace {

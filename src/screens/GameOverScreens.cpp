@@ -1,4 +1,4 @@
-#include "shell/GameOverScreens.h"
+#include "screens/GameOverScreens.h"
 
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
@@ -7,13 +7,13 @@
 #include "engine/ui/Slider.h"
 #include "foundation/CharacterArtProvider.h"
 #include "saves/GameOver.h"
+#include "shell/HealthMoodSwitcher.h"
 #include "shell/LocalizatedText.h"
 #include "shell/ShellWidgets.h"
 #include "shell/SpriteImage.h"
 #include "shell/Theme.h"
 #include "views/monetisation/AdAvailabilityButtons.h"
 #include "views/saves/GameOverView.h"
-#include "views/saves/HealthMoodSwitcher.h"
 
 namespace ll {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/GameScreens.h"
+#include "screens/GameScreens.h"
 
 #include <array>
 
@@ -12,7 +12,8 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "foundation/ArtController.h"
-#include "shell/GameOverScreens.h"
+#include "screens/GameOverScreens.h"
+#include "shell/HealthMoodSwitcher.h"
 #include "shell/Settings.h"
 #include "shell/ShellWidgets.h"
 #include "shell/SubTab.h"
@@ -31,7 +32,6 @@
 #include "views/monetisation/WorkAdButton.h"
 #include "views/phone/PhonePage.h"
 #include "views/rewards/RewardsScreens.h"
-#include "views/saves/HealthMoodSwitcher.h"
 
 namespace ll {
 namespace {

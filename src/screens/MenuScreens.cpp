@@ -1,4 +1,4 @@
-#include "shell/MenuScreens.h"
+#include "screens/MenuScreens.h"
 
 #include <type_traits>
 
@@ -17,15 +17,15 @@
 #include "foundation/CharacterAppearanceProvider.h"
 #include "foundation/LocalizationController.h"
 #include "foundation/SaveManager.h"
-#include "shell/CharacterCreationController.h"
 #include "shell/CharacterFigure.h"
 #include "shell/ShellWidgets.h"
-#include "shell/StartFaceButton.h"
 #include "shell/Theme.h"
+#include "views/saves/CharacterCreationController.h"
 #include "views/saves/Menu.h"
 #include "views/saves/MenuArchiveForms.h"
 #include "views/saves/MenuSaveForm.h"
 #include "views/saves/MenuSceneLoadAnim.h"
+#include "views/saves/StartFaceButton.h"
 
 namespace ll {
 namespace {

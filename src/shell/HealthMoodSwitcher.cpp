@@ -1,4 +1,4 @@
-#include "views/saves/HealthMoodSwitcher.h"
+#include "shell/HealthMoodSwitcher.h"
 
 #include "engine/Object.h"
 #include "monetisation/AdsController.h"

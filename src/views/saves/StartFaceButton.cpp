@@ -1,4 +1,4 @@
-#include "shell/StartFaceButton.h"
+#include "views/saves/StartFaceButton.h"
 
 #include "engine/Object.h"
 

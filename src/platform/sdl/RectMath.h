@@ -1,0 +1,26 @@
+#pragma once
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace ll::RectMath {
+
+// Rectangle sums done inline: SDL's own go through a call and its dynamic-loading table, and
+// a frame cuts and tests rectangles tens of thousands of times.
+
+// The part of a inside b, or an empty rectangle (w = h = 0) when they do not meet.
+inline SDL_Rect Overlap(const SDL_Rect& a, const SDL_Rect& b) {
+    const int x0 = std::max(a.x, b.x);
+    const int y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.w, b.x + b.w);
+    const int y1 = std::min(a.y + a.h, b.y + b.h);
+    if (x1 <= x0 || y1 <= y0 || a.w <= 0 || a.h <= 0 || b.w <= 0 || b.h <= 0) return {0, 0, 0, 0};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+inline bool Meet(const SDL_Rect& a, const SDL_Rect& b) {
+    const SDL_Rect o = Overlap(a, b);
+    return o.w > 0;
+}
+
+}  // namespace ll::RectMath
