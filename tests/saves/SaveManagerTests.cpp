@@ -14,7 +14,16 @@
 namespace ll {
 namespace {
 
-using SaveKeys = testing::EngineTest;
+class SaveKeys : public testing::EngineTest {
+protected:
+    // An empty store holding only the count, for each case of a table.
+    void FreshStore(int count) {
+        auto store = std::make_unique<MemoryPreferences>();
+        prefs = store.get();
+        Prefs::Install(std::move(store));
+        SaveManager::SetSavesCount(count);
+    }
+};
 
 TEST_F(SaveKeys, KeysCarryTheSlotPrefixAndTheCallersName) {
     EXPECT_EQ(SaveManager::GetSaveKey(12), "Save index 12 ");
@@ -82,10 +91,7 @@ TEST_F(SaveKeys, ANewLifeTakesASlotNoStoredLifeHoldsAndTheMenuLists) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto store = std::make_unique<MemoryPreferences>();
-        prefs = store.get();
-        Prefs::Install(std::move(store));
-        SaveManager::SetSavesCount(c.count);
+        FreshStore(c.count);
         for (const int slot : c.stored) Prefs::SetString(SaveManager::GetSaveKey(slot) + "PlayerName", "stored");
         SaveManager::StartNewGame();
         EXPECT_EQ(SaveManager::CurrentSaveIndex(), c.slot);
@@ -119,10 +125,7 @@ TEST_F(SaveKeys, TheStoredSlotsAreFoundFromTheKeysWhateverTheCountSays) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto store = std::make_unique<MemoryPreferences>();
-        prefs = store.get();
-        Prefs::Install(std::move(store));
-        SaveManager::SetSavesCount(c.count);
+        FreshStore(c.count);
         for (const std::string& key : c.keys) Prefs::SetString(key, "stored");
         const LogCapture log;
         EXPECT_EQ(SaveManager::StoredSlots(), c.slots);
