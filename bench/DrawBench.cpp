@@ -2,12 +2,10 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <string>
 
+#include "AllocationCount.h"
 #include "GameSceneBench.h"
 #include "app/GameRegistration.h"
 #include "engine/Canvas.h"
@@ -29,37 +27,10 @@
 #include "shell/SubTab.h"
 #include "shell/Theme.h"
 
-// Every allocation of the program is counted, so that a frame can be seen to make none.
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-
 namespace ll {
 namespace {
 
 namespace C = Theme::Colors;
-
-// Allocations per iteration while the state ran, as a counter beside the time.
-class AllocationCount {
-public:
-    explicit AllocationCount(benchmark::State& state) : state_(state), start_(allocations.load()) {}
-    ~AllocationCount() {
-        state_.counters["allocs_per_frame"] =
-            benchmark::Counter(static_cast<double>(allocations.load() - start_), benchmark::Counter::kAvgIterations);
-    }
-
-private:
-    benchmark::State& state_;
-    long start_;
-};
 
 Object& Node(Object& parent, const std::string& name, Vec2 anchor, Vec2 offset, Vec2 size) {
     Object& node = parent.AddChild(name);
@@ -176,7 +147,7 @@ void BM_DrawBusyScreen(benchmark::State& state) {
     BuildBusyScreen();
     DrawScene(offscreen.target.Target(), C::Background);  // pictures and texts made once, as in play
     {
-        const AllocationCount count(state);
+        const bench::AllocationCount count(state, "allocs_per_frame");
         for (auto _ : state) DrawScene(offscreen.target.Target(), C::Background);
     }
     offscreen.target.SavePng(std::filesystem::temp_directory_path() / "ll-busy-screen.png");
@@ -203,7 +174,7 @@ void BM_DrawGameFrame(benchmark::State& state) {
     for (int i = 0; i < 30; ++i) Engine::Get().Step(1.0F / 60.0F);
     DrawScene(offscreen.target.Target(), C::Background);
     {
-        const AllocationCount count(state);
+        const bench::AllocationCount count(state, "allocs_per_frame");
         for (auto _ : state) DrawScene(offscreen.target.Target(), C::Background);
     }
     const char* names[] = {"ll-game-frame.png", "ll-game-frame-clothes.png", "ll-game-frame-detail.png", "ll-game-frame-guide.png"};

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <limits>
 
 #include "engine/Log.h"
 #include "platform/DeviceClock.h"
@@ -26,8 +28,7 @@ E LoadEnum(const std::string& key) {
 int SaveManager::SavesCount() { return Prefs::GetInt(KEY_Saves, 0); }
 void SaveManager::SetSavesCount(int count) { Prefs::SetInt(KEY_Saves, count); }
 
-std::vector<int> SaveManager::StoredSlots() {
-    const int count = SavesCount();
+std::vector<int> SaveManager::SlotsWithEntries() {
     const std::string prefix(SlotKeyPrefix);
     std::vector<int> slots;
     for (std::optional<std::string> key = Prefs::FirstKeyFrom(prefix); key && key->starts_with(prefix);) {
@@ -37,7 +38,7 @@ std::vector<int> SaveManager::StoredSlots() {
         const char* end = space == std::string::npos ? key->data() + key->size() : key->data() + space;
         int slot = -1;
         const auto [ptr, error] = std::from_chars(begin, end, slot);
-        if (error == std::errc() && ptr == end && slot >= 0 && slot < count) slots.push_back(slot);
+        if (error == std::errc() && ptr == end && slot >= 0) slots.push_back(slot);
         // Every key of that slot starts with "Save index 12 "; '!' follows ' ', so the first key
         // from "Save index 12!" on belongs to the next slot.
         key = Prefs::FirstKeyFrom(space == std::string::npos ? *key + '\0' : key->substr(0, space) + '!');
@@ -45,6 +46,13 @@ std::vector<int> SaveManager::StoredSlots() {
     // Byte order puts slot 10 before slot 2, and a hand-written "Save index 07" names slot 7 again.
     std::sort(slots.begin(), slots.end());
     slots.erase(std::unique(slots.begin(), slots.end()), slots.end());
+    return slots;
+}
+
+std::vector<int> SaveManager::StoredSlots() {
+    const int count = SavesCount();
+    std::vector<int> slots = SlotsWithEntries();
+    std::erase_if(slots, [count](int slot) { return slot >= count; });
     const int stored = slots.empty() ? 0 : slots.back() + 1;
     if (count > stored) {
         Log::Warning("The stored count of lives ('" + std::string(KEY_Saves) + "') is " + std::to_string(count) +
@@ -54,8 +62,21 @@ std::vector<int> SaveManager::StoredSlots() {
 }
 
 void SaveManager::StartNewGame() {
-    currentSaveIndex_ = SavesCount();
-    SetSavesCount(SaturatingAdd(currentSaveIndex_, 1));
+    // A new life takes a slot no stored life holds and the count then covers, so that a count
+    // edited or damaged by hand neither lays two lives over each other nor hides the new one.
+    const std::vector<int> used = SlotsWithEntries();
+    const int64_t next = std::max<int64_t>(std::max(SavesCount(), 0), used.empty() ? 0 : int64_t{used.back()} + 1);
+    int slot = static_cast<int>(next);
+    if (next >= std::numeric_limits<int>::max()) {
+        // Past the last number the count can cover: the lowest slot nothing is stored in.
+        slot = 0;
+        for (const int taken : used) {
+            if (taken != slot) break;
+            ++slot;
+        }
+    }
+    currentSaveIndex_ = slot;
+    SetSavesCount(std::max(SavesCount(), slot + 1));
 }
 
 std::string SaveManager::GetSaveKey(int save) { return std::string(SlotKeyPrefix) + std::to_string(save) + " "; }

@@ -68,7 +68,8 @@ public:
     static std::vector<int> StoredSlots();
     static int CurrentSaveIndex() { return currentSaveIndex_; }
     static void SetCurrentSaveIndex(int index) { currentSaveIndex_ = index; }
-    // Opens a new slot and makes it current; writes nothing of the slot itself.
+    // Opens a new slot, one that holds nothing yet, and makes it current; writes nothing of
+    // the slot itself.
     static void StartNewGame();
     // Copies the lives of the earlier save format into slots once, then marks the store's format.
     // The menu calls it each time it is enabled.
@@ -175,6 +176,8 @@ public:
     static DateTime DefaultDateBirth();
 
 private:
+    // Every slot any stored key names, whatever the count says, lowest first.
+    static std::vector<int> SlotsWithEntries();
     static inline int currentSaveIndex_ = -1;
 };
 

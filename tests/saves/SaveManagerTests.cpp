@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <string>
@@ -13,7 +14,16 @@
 namespace ll {
 namespace {
 
-using SaveKeys = testing::EngineTest;
+class SaveKeys : public testing::EngineTest {
+protected:
+    // An empty store holding only the count, for each case of a table.
+    void FreshStore(int count) {
+        auto store = std::make_unique<MemoryPreferences>();
+        prefs = store.get();
+        Prefs::Install(std::move(store));
+        SaveManager::SetSavesCount(count);
+    }
+};
 
 TEST_F(SaveKeys, KeysCarryTheSlotPrefixAndTheCallersName) {
     EXPECT_EQ(SaveManager::GetSaveKey(12), "Save index 12 ");
@@ -62,11 +72,34 @@ TEST_F(SaveKeys, SlotNumbersAreNeverGivenOutTwice) {
     EXPECT_FALSE(SaveManager::LoadAvailable(0));
 }
 
-TEST_F(SaveKeys, ANewLifeAtTheLastSlotNumberDoesNotWrapTheCount) {
-    SaveManager::SetSavesCount(std::numeric_limits<int>::max());
-    SaveManager::StartNewGame();
-    EXPECT_EQ(SaveManager::CurrentSaveIndex(), std::numeric_limits<int>::max());
-    EXPECT_EQ(SaveManager::SavesCount(), std::numeric_limits<int>::max());
+TEST_F(SaveKeys, ANewLifeTakesASlotNoStoredLifeHoldsAndTheMenuLists) {
+    constexpr int kLast = std::numeric_limits<int>::max();
+    struct Case {
+        const char* what;
+        int count;
+        std::vector<int> stored;
+        int slot;
+        int countAfter;
+    };
+    const std::vector<Case> cases = {
+        {"the next number", 2, {0, 1}, 2, 3},
+        {"a count edited below the stored lives", 1, {0, 1, 5}, 6, 7},
+        {"a count lost", 0, {0, 3}, 4, 5},
+        {"a count edited to the last number", kLast, {}, 0, kLast},
+        {"the last number with lives stored", kLast, {0, 1, 3}, 2, kLast},
+        {"a life stored at the last number", 4, {0, kLast}, 1, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FreshStore(c.count);
+        for (const int slot : c.stored) Prefs::SetString(SaveManager::GetSaveKey(slot) + "PlayerName", "stored");
+        SaveManager::StartNewGame();
+        EXPECT_EQ(SaveManager::CurrentSaveIndex(), c.slot);
+        EXPECT_EQ(SaveManager::SavesCount(), c.countAfter);
+        SaveManager::SavePlayerName("New", -1);
+        const std::vector<int> listed = SaveManager::StoredSlots();
+        EXPECT_NE(std::find(listed.begin(), listed.end(), c.slot), listed.end()) << "the new life is listed";
+    }
 }
 
 TEST_F(SaveKeys, TheStoredSlotsAreFoundFromTheKeysWhateverTheCountSays) {
@@ -92,10 +125,7 @@ TEST_F(SaveKeys, TheStoredSlotsAreFoundFromTheKeysWhateverTheCountSays) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto store = std::make_unique<MemoryPreferences>();
-        prefs = store.get();
-        Prefs::Install(std::move(store));
-        SaveManager::SetSavesCount(c.count);
+        FreshStore(c.count);
         for (const std::string& key : c.keys) Prefs::SetString(key, "stored");
         const LogCapture log;
         EXPECT_EQ(SaveManager::StoredSlots(), c.slots);
