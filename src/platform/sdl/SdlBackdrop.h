@@ -1,18 +1,19 @@
 #pragma once
 #include <SDL.h>
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
 namespace ll {
 
-// What the frame drawn so far holds, cell by cell: one known opaque colour, or anything.
+// What the frame drawn so far holds, pixel by pixel: one known opaque colour, or anything.
 // A see-through picture about to land on one plain colour can then be copied pre-blended
 // onto that colour, which the software renderer does at the speed of a plain copy.
-// Cells err towards "anything": a cell is a plain colour only when it surely is. Shapes
-// are drawn in pieces that meet inside cells; so that a piece does not spoil the cells
-// of the next, drawings of no one colour are held back as rectangles and put into the
-// cells only when something else lands on them.
+// The canvas is kept in cells of 8 × 8 pixels, each with one colour and a bit for each of
+// its pixels that surely holds it, so shapes drawn in pieces that meet inside a cell (a
+// round corner beside its band, an emoji on a round button) neither spoil nor hide what
+// the rest of the cell holds.
 class SdlBackdrop {
 public:
     // Forgets everything; the canvas is width × height pixels.
@@ -24,25 +25,23 @@ public:
     // Something of no one colour was drawn within the rectangle.
     void Mixed(const SDL_Rect& rect);
     // The one opaque colour every pixel of the rectangle holds, if known.
-    std::optional<SDL_Color> Under(const SDL_Rect& rect);
+    std::optional<SDL_Color> Under(const SDL_Rect& rect) const;
 
 private:
-    // A cell's colour as 0xAARRGGBB; 0 is "anything" (every known colour is opaque).
     static constexpr int kCell = 8;
-    struct Span {
-        int x0, y0, x1, y1;  // cells touched
-    };
-    // The cells the rectangle touches, cut to the canvas; nothing when it misses it.
-    std::optional<Span> Touched(const SDL_Rect& rect) const;
-    // Puts the held-back drawings into the cells.
-    void Settle();
-    // A shape over its shadow draws some twenty pieces that must not spoil each other.
-    static constexpr size_t kHeldBack = 32;
+    // Calls each(cell index, bits of the cell's pixels inside the rectangle) for every cell
+    // the rectangle touches on the canvas but covers only partly, and gives those it covers
+    // wholly wholeBits (and wholeColour, unless 0).
+    template <class Each>
+    void ForCells(const SDL_Rect& rect, Each each, Uint32 wholeColour, uint64_t wholeBits);
 
     int columns_ = 0;
     int rows_ = 0;
-    std::vector<Uint32> cells_;
-    std::vector<SDL_Rect> heldBack_;
+    struct Cell {
+        Uint32 colour = 0;    // 0xAARRGGBB, opaque; 0 knows nothing
+        uint64_t known = 0;  // bit 8 × row + column: that pixel holds the colour
+    };
+    std::vector<Cell> cells_;
 };
 
 }  // namespace ll
