@@ -158,7 +158,10 @@ bool Object::IsInteractable() const {
 
 Object::Placement Object::Place() const {
     if (parent_ == nullptr) return {{0, 0}, rect.scale, rect.size};
-    const Placement above = parent_->Place();
+    return PlaceIn(parent_->Place());
+}
+
+Object::Placement Object::PlaceIn(const Placement& above) const {
     const Rect local = rect.LocalRect(above.size);
     const Vec2 pivotPoint{local.x + local.w * rect.pivot.x, local.y + local.h * rect.pivot.y};
     const Vec2 scaledTopLeft{pivotPoint.x - local.w * rect.pivot.x * rect.scale.x,
@@ -166,11 +169,7 @@ Object::Placement Object::Place() const {
     return {above.origin + scaledTopLeft * above.scale, above.scale * rect.scale, {local.w, local.h}};
 }
 
-Rect Object::WorldRect() const {
-    const Placement placement = Place();
-    return {placement.origin.x, placement.origin.y, placement.size.x * placement.scale.x,
-            placement.size.y * placement.scale.y};
-}
+Rect Object::WorldRect() const { return Place().Area(); }
 
 Vec2 Object::WorldScale() const { return Place().scale; }
 

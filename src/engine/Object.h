@@ -86,6 +86,19 @@ public:
 
     // Layout --------------------------------------------------------------------
     RectTransform rect;
+    // Where an object lies on the canvas: its top left, the product of the scales down to it,
+    // and its own size before them.
+    struct Placement {
+        Vec2 origin;
+        Vec2 scale;
+        Vec2 size;
+        // The rectangle it covers on the canvas.
+        Rect Area() const { return {origin.x, origin.y, size.x * scale.x, size.y * scale.y}; }
+    };
+    Placement Place() const;
+    // This object's placement inside its parent placed so: a walk down the tree places each
+    // object once, where Place() climbs to the root.
+    Placement PlaceIn(const Placement& parent) const;
     // The rectangle on the canvas after every parent's layout and scale.
     Rect WorldRect() const;
     // Product of the scales from the root down to this object.
@@ -102,13 +115,6 @@ private:
     // Out of the parent's children, with no change of liveness told yet.
     std::unique_ptr<Object> TakeFromParent();
     void DestroyNow();
-    struct Placement {
-        Vec2 origin;
-        Vec2 scale;
-        Vec2 size;
-    };
-    Placement Place() const;
-
     std::string name_;
     Object* parent_ = nullptr;
     std::vector<std::unique_ptr<Object>> children_;

@@ -219,12 +219,12 @@ void DrawScrollbar(Renderer& r, const ScrollView& view, const Placed& p) {
                       Color::Hex(0x000000, 0.3F * shown * p.alpha));
 }
 
-void DrawObject(Renderer& r, Object& object, float parentAlpha, float parentShade) {
+void DrawObject(Renderer& r, Object& object, const Object::Placement& placement, float parentAlpha, float parentShade) {
     if (!object.ActiveSelf() || object.IsDestroyed()) return;
     const float alpha = parentAlpha * object.rect.alpha;
     if (alpha <= 0.0F) return;
     const float shade = &object == Input::Pressed() ? parentShade * 0.88F : parentShade;
-    const Placed placed{object.WorldRect(), object.WorldScale(), alpha, shade};
+    const Placed placed{placement.Area(), placement.scale, alpha, shade};
     bool clips = false;
     for (const auto& component : object.Components()) {
         if (!component->IsLive()) continue;
@@ -238,7 +238,8 @@ void DrawObject(Renderer& r, Object& object, float parentAlpha, float parentShad
     }
     if (clips) r.PushClip(placed.rect);
     for (const auto& child : object.Children()) {
-        if (child->GetComponent<Canvas>() == nullptr) DrawObject(r, *child, alpha, shade);  // nested canvases draw in their own turn
+        // Nested canvases draw in their own turn.
+        if (child->GetComponent<Canvas>() == nullptr) DrawObject(r, *child, child->PlaceIn(placement), alpha, shade);
     }
     if (clips) r.PopClip();
     if (const auto* view = object.GetComponent<ScrollView>(); view != nullptr && view->IsLive()) DrawScrollbar(r, *view, placed);
@@ -265,7 +266,7 @@ void DrawScene(Renderer& renderer, Color background) {
     for (Canvas* canvas : canvases) {
         Object& root = canvas->GetObject();
         const Object* parent = root.Parent();
-        DrawObject(renderer, root, parent != nullptr ? parent->WorldAlpha() : 1.0F, 1.0F);
+        DrawObject(renderer, root, root.Place(), parent != nullptr ? parent->WorldAlpha() : 1.0F, 1.0F);
     }
     renderer.EndFrame();
 }
