@@ -81,6 +81,7 @@ int RunWindow(float speed) {
         engine.Step(std::clamp(elapsed, 0.0F, kLongestStep) * speed);
         // A frame with nothing new on screen is not drawn (see SdlWindow).
         DrawScene(window.Target(), Theme::Colors::Background);
+        window.Present();
         // Paced here, whatever vsync the driver claims: a present that does not wait for the
         // display would otherwise spin. Input wakes the loop at once, for the next frame.
         next = std::max(next + frame, Clock::now() - frame);

@@ -2,6 +2,7 @@
 # Measures how much of one core the game takes while nothing is touched: ten seconds on
 # the menu, then ten on the game screen of a new life, in a virtual display.
 # Usage: scripts/idle-cpu.sh [GAME_BINARY]   (default build/app/lifeladder)
+# KEEP_TIPS=1 leaves the guide on, whose pointer pulses all the time, so the game screen draws on.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 game="${1:-build/app/lifeladder}"
@@ -38,7 +39,7 @@ sleep 2   # the menu's reveal
 share "idle menu"
 tap 540 1365   # new life
 tap 540 1695   # past the creation screen
-tap 894 1320   # the tips switch, off: the guide's pointers move all the time
+[ -n "${KEEP_TIPS:-}" ] || tap 894 1320   # the tips switch, off
 tap 540 1695   # past the name
 sleep 2        # the game screen's reveal
-share "idle game screen"
+share "idle game screen${KEEP_TIPS:+ with the tips on}"

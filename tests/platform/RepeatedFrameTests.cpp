@@ -34,6 +34,35 @@ TEST_F(RepeatedFrameTest, OnlyFramesThatChangeSomethingAreShown) {
     EXPECT_TRUE(Frame(Color::Hex(0xFFC53D))) << "a frame after the picture was lost";
 }
 
+// The window sends only what may have changed on to the screen: the pixels of a frame must
+// equal the last one's everywhere outside the change it reports.
+TEST_F(RepeatedFrameTest, AFrameTellsWhereItCanDifferFromTheLastOne) {
+    renderer().SkipRepeatedFrames(true);
+    Frame(Color::Hex(0xFFFFFF));
+    EXPECT_FALSE(renderer().LastChange().has_value()) << "the first frame can differ anywhere";
+    Frame(Color::Hex(0xFFC53D));
+    EXPECT_FALSE(renderer().LastChange().has_value()) << "a new corner was painted: an old texture's place may be reused";
+    Frame(Color::Hex(0xFFFFFF));
+    ASSERT_TRUE(renderer().LastChange().has_value()) << "the card went back to a colour drawn before";
+    const Rect change = *renderer().LastChange();
+    EXPECT_LE(change.x, 20.0F);
+    EXPECT_LE(change.y, 20.0F);
+    EXPECT_GE(change.x + change.w, 180.0F);
+    EXPECT_GE(change.y + change.h, 100.0F);
+    EXPECT_LE(change.y + change.h, 110.0F) << "the text below the card is the same: " << change.y + change.h;
+    // One drawing more or less may move every later one.
+    r.BeginFrame(Color::Hex(0xF6EFE6));
+    r.FillRect({0, 0, 200, 200}, Color::Hex(0xF6EFE6));
+    r.EndFrame();
+    EXPECT_TRUE(renderer().FrameShown());
+    EXPECT_FALSE(renderer().LastChange().has_value());
+    renderer().Invalidate();
+    r.BeginFrame(Color::Hex(0xF6EFE6));
+    r.FillRect({0, 0, 200, 200}, Color::Hex(0xF6EFE6));
+    r.EndFrame();
+    EXPECT_FALSE(renderer().LastChange().has_value()) << "after the picture was lost, all of it";
+}
+
 TEST_F(RepeatedFrameTest, WithoutSkippingEveryFrameIsShown) {
     EXPECT_TRUE(Frame(Color::Hex(0xFFFFFF)));
     EXPECT_TRUE(Frame(Color::Hex(0xFFFFFF)));

@@ -289,17 +289,39 @@ void SdlDrawList::Discard() {
     vertices_.clear();
 }
 
-bool SdlDrawList::RepeatsLastFlush() const {
-    const auto same = [](const Command& a, const Command& b) {
-        return a.kind == b.kind && SDL_RectEquals(&a.rect, &b.rect) == SDL_TRUE && SDL_FRectEquals(&a.at, &b.at) == SDL_TRUE &&
-               SDL_RectEquals(&a.from, &b.from) == SDL_TRUE && a.texture == b.texture && a.color.r == b.color.r &&
-               a.color.g == b.color.g && a.color.b == b.color.b && a.color.a == b.color.a && a.blend == b.blend &&
-               a.vertices == b.vertices && a.vertexCount == b.vertexCount && a.clip.has_value() == b.clip.has_value() &&
-               (!a.clip || SDL_RectEquals(&*a.clip, &*b.clip) == SDL_TRUE);
+bool SdlDrawList::SameAsFlushed(size_t i) const {
+    const Command& a = commands_[i];
+    const Command& b = flushed_[i];
+    const bool same = a.kind == b.kind && SDL_RectEquals(&a.rect, &b.rect) == SDL_TRUE && SDL_FRectEquals(&a.at, &b.at) == SDL_TRUE &&
+                      SDL_RectEquals(&a.from, &b.from) == SDL_TRUE && a.texture == b.texture && a.color.r == b.color.r &&
+                      a.color.g == b.color.g && a.color.b == b.color.b && a.color.a == b.color.a && a.blend == b.blend &&
+                      a.vertexCount == b.vertexCount && a.clip.has_value() == b.clip.has_value() &&
+                      (!a.clip || SDL_RectEquals(&*a.clip, &*b.clip) == SDL_TRUE);
+    return same && (a.vertexCount == 0 || std::memcmp(vertices_.data() + a.vertices, flushedVertices_.data() + b.vertices,
+                                                      a.vertexCount * sizeof(SDL_Vertex)) == 0);
+}
+
+std::optional<SDL_Rect> SdlDrawList::ChangedSinceLastFlush() const {
+    if (commands_.size() != flushed_.size()) return std::nullopt;
+    // A pixel no differing drawing touches is drawn by the same drawings over the same ground.
+    SDL_Rect changed{0, 0, 0, 0};
+    const auto add = [&changed](const Command& command) {
+        const SDL_Rect drawn = command.clip ? Overlap(command.rect, *command.clip) : command.rect;
+        if (drawn.w <= 0 || drawn.h <= 0) return;
+        if (changed.w <= 0) {
+            changed = drawn;
+            return;
+        }
+        const int x0 = std::min(changed.x, drawn.x);
+        const int y0 = std::min(changed.y, drawn.y);
+        changed = {x0, y0, std::max(changed.x + changed.w, drawn.x + drawn.w) - x0, std::max(changed.y + changed.h, drawn.y + drawn.h) - y0};
     };
-    return std::equal(commands_.begin(), commands_.end(), flushed_.begin(), flushed_.end(), same) &&
-           vertices_.size() == flushedVertices_.size() &&
-           (vertices_.empty() || std::memcmp(vertices_.data(), flushedVertices_.data(), vertices_.size() * sizeof(SDL_Vertex)) == 0);
+    for (size_t i = 0; i < commands_.size(); ++i) {
+        if (SameAsFlushed(i)) continue;
+        add(commands_[i]);
+        add(flushed_[i]);
+    }
+    return changed;
 }
 
 }  // namespace ll

@@ -34,8 +34,10 @@ public:
     // Draws everything kept and forgets it: into canvas, the renderer's own target at
     // its own size, when there is one, otherwise through the renderer.
     void Flush(SDL_Renderer* renderer, SDL_Surface* canvas);
-    // Whether what is kept is exactly what the last flush drew.
-    bool RepeatsLastFlush() const;
+    // Where what is kept can draw other pixels than the last flush drew: around the drawings
+    // that differ from theirs in the last flush (an empty rectangle when none does); nothing
+    // when the two differ in length, which may change any pixel.
+    std::optional<SDL_Rect> ChangedSinceLastFlush() const;
     // Forgets what is kept without drawing it.
     void Discard();
 
@@ -57,6 +59,8 @@ private:
         bool Hides() const { return kind == Kind::Fill && color.a == 255 && blend == SDL_BLENDMODE_NONE; }
         bool Splits() const { return kind == Kind::Fill || kind == Kind::Copy; }
     };
+    // Whether command i of what is kept is the same as command i of the last flush.
+    bool SameAsFlushed(size_t i) const;
     // Appends to shown_ the parts of a command's rect that no hider covers (nothing when
     // all is hidden) and notes where they lie.
     void Visible(Command& command, const SDL_Rect& rect, bool splits);

@@ -199,7 +199,13 @@ void SdlRenderer::ClearIfNeeded(const Rect* opaqueFill) {
 
 void SdlRenderer::EndFrame() {
     ClearIfNeeded(nullptr);
-    frameShown_ = !skipRepeated_ || changed_ || !list_->RepeatsLastFlush();
+    const std::optional<SDL_Rect> change = changed_ ? std::nullopt : list_->ChangedSinceLastFlush();
+    lastChange_.reset();
+    if (change) {
+        lastChange_ = Rect{static_cast<float>(change->x), static_cast<float>(change->y), static_cast<float>(change->w),
+                           static_cast<float>(change->h)};
+    }
+    frameShown_ = !skipRepeated_ || !change || change->w > 0;
     if (!frameShown_) {
         list_->Discard();
         return;

@@ -15,6 +15,7 @@ struct SDL_Texture;
 struct SDL_Rect;
 struct SDL_Color;
 
+
 namespace ll {
 
 class SdlDrawList;
@@ -52,6 +53,9 @@ public:
     void Invalidate() { changed_ = true; }
     // Whether the last frame was drawn and shown.
     bool FrameShown() const { return frameShown_; }
+    // Where the last frame shown can differ from the one before it; nothing when anywhere.
+    // In the canvas's pixels.
+    const std::optional<Rect>& LastChange() const { return lastChange_; }
 
 protected:
     void ApplyClip(const std::optional<Rect>& clip) override;
@@ -116,6 +120,7 @@ private:
     // then mean other pixels.
     bool changed_ = true;
     bool frameShown_ = false;
+    std::optional<Rect> lastChange_;
     std::unique_ptr<SdlPremixer> premixer_;
     std::unique_ptr<SdlDrawList> list_;
 };

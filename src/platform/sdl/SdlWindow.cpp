@@ -40,8 +40,18 @@ SdlWindow::SdlWindow(const std::string& title, Vec2 canvas, int width, int heigh
         throw std::runtime_error(std::string("No window can be opened: ") + SDL_GetError());
     }
     // Letterboxed fit: pointer events arrive in canvas units too.
-    SDL_RenderSetLogicalSize(sdl_, static_cast<int>(canvas.x), static_cast<int>(canvas.y));
-    renderer_ = std::make_unique<SdlRenderer>(sdl_, fonts);
+    const int w = static_cast<int>(canvas.x);
+    const int h = static_cast<int>(canvas.y);
+    SDL_RenderSetLogicalSize(sdl_, w, h);
+    canvas_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    canvasRenderer_ = canvas_ != nullptr ? SDL_CreateSoftwareRenderer(canvas_) : nullptr;
+    shown_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    if (canvasRenderer_ == nullptr || shown_ == nullptr) {
+        const std::string reason = SDL_GetError();
+        Release();
+        throw std::runtime_error("No window can be opened: " + reason);
+    }
+    renderer_ = std::make_unique<SdlRenderer>(canvasRenderer_, fonts, canvas_);
     renderer_->SkipRepeatedFrames(true);
     SDL_StartTextInput();
 }
@@ -49,9 +59,40 @@ SdlWindow::SdlWindow(const std::string& title, Vec2 canvas, int width, int heigh
 SdlWindow::~SdlWindow() {
     SDL_StopTextInput();
     renderer_.reset();
+    Release();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void SdlWindow::Release() {
+    if (shown_ != nullptr) SDL_DestroyTexture(shown_);
+    if (canvasRenderer_ != nullptr) SDL_DestroyRenderer(canvasRenderer_);
+    if (canvas_ != nullptr) SDL_FreeSurface(canvas_);
     SDL_DestroyRenderer(sdl_);
     SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    shown_ = nullptr;
+    canvasRenderer_ = nullptr;
+    canvas_ = nullptr;
+    sdl_ = nullptr;
+    window_ = nullptr;
+}
+
+void SdlWindow::Present() {
+    if (!renderer_->FrameShown()) return;
+    // Only what may have changed goes to the window's renderer (a pulsing highlight, a clock).
+    const SDL_Rect whole{0, 0, canvas_->w, canvas_->h};
+    SDL_Rect changed = whole;
+    if (const auto& last = renderer_->LastChange()) {
+        const SDL_Rect area{static_cast<int>(last->x), static_cast<int>(last->y), static_cast<int>(last->w), static_cast<int>(last->h)};
+        if (SDL_IntersectRect(&area, &whole, &changed) == SDL_FALSE) changed = whole;
+    }
+    SDL_UpdateTexture(shown_, &changed, static_cast<const Uint8*>(canvas_->pixels) + changed.y * canvas_->pitch + changed.x * 4,
+                      canvas_->pitch);
+    // The bars beside a canvas of another shape than the window take the screen's background.
+    const Uint32 corner = *static_cast<const Uint32*>(canvas_->pixels);
+    SDL_SetRenderDrawColor(sdl_, static_cast<Uint8>(corner >> 16), static_cast<Uint8>(corner >> 8), static_cast<Uint8>(corner), 255);
+    SDL_RenderClear(sdl_);
+    SDL_RenderCopy(sdl_, shown_, nullptr, nullptr);
+    SDL_RenderPresent(sdl_);
 }
 
 bool SdlWindow::WaitForEvents(double seconds) {

@@ -10,6 +10,8 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
 
 namespace ll {
 
@@ -24,8 +26,11 @@ struct WindowEvent {
 };
 
 // A resizable desktop window showing the portrait canvas scaled to fit and letterboxed.
-// A frame that would show what the window already shows is not drawn again. Escape
-// counts as the back key; the mouse is the finger.
+// Frames are drawn into the canvas in memory, the way the headless game draws them, and
+// shown as one picture: a graphics driver without a graphics card (a virtual display, a
+// remote desktop) would otherwise rasterise every one of a frame's hundreds of pieces.
+// A frame that would show what the window already shows is neither drawn nor shown again.
+// Escape counts as the back key; the mouse is the finger.
 class SdlWindow {
 public:
     // Raises std::runtime_error with the reason when no window can be opened.
@@ -35,6 +40,8 @@ public:
     SdlWindow& operator=(const SdlWindow&) = delete;
 
     Renderer& Target() { return *renderer_; }
+    // Shows the frame last drawn into Target, when it was drawn.
+    void Present();
     // What happened since the last call (kept until the next).
     const std::vector<WindowEvent>& PollEvents();
     // Sleeps until something happens in the window or the seconds have passed (to the
@@ -42,8 +49,14 @@ public:
     bool WaitForEvents(double seconds);
 
 private:
+    // Frees what SDL made for the window; safe to call twice.
+    void Release();
+
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdl_ = nullptr;
+    SDL_Surface* canvas_ = nullptr;
+    SDL_Renderer* canvasRenderer_ = nullptr;
+    SDL_Texture* shown_ = nullptr;  // the canvas, as the window's renderer shows it
     std::unique_ptr<SdlRenderer> renderer_;
     std::vector<WindowEvent> events_;
 };
