@@ -26,14 +26,14 @@ void SdlBackdrop::Clear(SDL_Color color) {
     std::fill(cells_.begin(), cells_.end(), Cell{Packed(color), ~0ULL});
 }
 
-template <class Each>
-void SdlBackdrop::ForCells(const SDL_Rect& rect, Each each, Uint32 wholeColour, uint64_t wholeBits) {
+template <class Part, class Whole>
+bool SdlBackdrop::ForCells(const SDL_Rect& rect, Part part, Whole whole) const {
     const int x0 = std::max(rect.x, 0);
     const int y0 = std::max(rect.y, 0);
     const int x1 = std::min(rect.x + rect.w, columns_ * kCell);
     const int y1 = std::min(rect.y + rect.h, rows_ * kCell);
-    if (x1 <= x0 || y1 <= y0) return;
-    // Cells wholly inside, most of a large drawing, are written a row at a time.
+    if (x1 <= x0 || y1 <= y0) return true;
+    // Cells wholly inside, most of a large drawing, go a row at a time.
     const int wholeX0 = (x0 + kCell - 1) / kCell;
     const int wholeX1 = x1 / kCell;
     for (int cy = y0 / kCell; cy <= (y1 - 1) / kCell; ++cy) {
@@ -44,19 +44,15 @@ void SdlBackdrop::ForCells(const SDL_Rect& rect, Each each, Uint32 wholeColour, 
         const bool wholeRow = rowFrom == 0 && rowTo == kCell && wholeX1 > wholeX0;
         for (int cx = x0 / kCell; cx <= (x1 - 1) / kCell; ++cx) {
             if (wholeRow && cx == wholeX0) {
-                const auto from = static_cast<std::ptrdiff_t>(row + wholeX0);
-                const auto to = static_cast<std::ptrdiff_t>(row + wholeX1);
-                for (auto cell = cells_.begin() + from; cell != cells_.begin() + to; ++cell) {
-                    if (wholeColour != 0) cell->colour = wholeColour;
-                    cell->known = wholeBits;
-                }
+                if (!whole(row + wholeX0, row + wholeX1)) return false;
                 cx = wholeX1 - 1;
                 continue;
             }
             const int left = cx * kCell;
-            each(row + cx, CellBits(std::max(x0 - left, 0), std::min(x1 - left, kCell), rowFrom, rowTo));
+            if (!part(row + cx, CellBits(std::max(x0 - left, 0), std::min(x1 - left, kCell), rowFrom, rowTo))) return false;
         }
     }
+    return true;
 }
 
 void SdlBackdrop::Solid(const SDL_Rect& rect, SDL_Color color) {
@@ -65,18 +61,28 @@ void SdlBackdrop::Solid(const SDL_Rect& rect, SDL_Color color) {
     ForCells(
         rect,
         [&](size_t cell, uint64_t bits) {
-            if (cells_[cell].colour == packed) {
-                cells_[cell].known |= bits;
-            } else {
-                cells_[cell].colour = packed;
-                cells_[cell].known = bits;
-            }
+            Cell& c = cells_[cell];
+            c.known = c.colour == packed ? c.known | bits : bits;
+            c.colour = packed;
+            return true;
         },
-        packed, ~0ULL);
+        [&](size_t from, size_t to) {
+            std::fill(cells_.begin() + static_cast<std::ptrdiff_t>(from), cells_.begin() + static_cast<std::ptrdiff_t>(to), Cell{packed, ~0ULL});
+            return true;
+        });
 }
 
 void SdlBackdrop::Mixed(const SDL_Rect& rect) {
-    ForCells(rect, [&](size_t cell, uint64_t bits) { cells_[cell].known &= ~bits; }, 0, 0);
+    ForCells(
+        rect,
+        [&](size_t cell, uint64_t bits) {
+            cells_[cell].known &= ~bits;
+            return true;
+        },
+        [&](size_t from, size_t to) {
+            for (size_t cell = from; cell < to; ++cell) cells_[cell].known = 0;
+            return true;
+        });
 }
 
 std::optional<SDL_Color> SdlBackdrop::Under(const SDL_Rect& rect) const {
@@ -86,19 +92,14 @@ std::optional<SDL_Color> SdlBackdrop::Under(const SDL_Rect& rect) const {
     }
     const Uint32 first = cells_[static_cast<size_t>(rect.y / kCell) * columns_ + rect.x / kCell].colour;
     if (first == 0) return std::nullopt;
-    const int x1 = rect.x + rect.w;
-    const int y1 = rect.y + rect.h;
-    for (int cy = rect.y / kCell; cy <= (y1 - 1) / kCell; ++cy) {
-        const int top = cy * kCell;
-        const int rowFrom = std::max(rect.y - top, 0);
-        const int rowTo = std::min(y1 - top, kCell);
-        const size_t row = static_cast<size_t>(cy) * columns_;
-        for (int cx = rect.x / kCell; cx <= (x1 - 1) / kCell; ++cx) {
-            const int left = cx * kCell;
-            const uint64_t bits = CellBits(std::max(rect.x - left, 0), std::min(x1 - left, kCell), rowFrom, rowTo);
-            if (cells_[row + cx].colour != first || (cells_[row + cx].known & bits) != bits) return std::nullopt;
+    const auto holds = [&](size_t cell, uint64_t bits) { return cells_[cell].colour == first && (cells_[cell].known & bits) == bits; };
+    const bool plain = ForCells(rect, holds, [&](size_t from, size_t to) {
+        for (size_t cell = from; cell < to; ++cell) {
+            if (!holds(cell, ~0ULL)) return false;
         }
-    }
+        return true;
+    });
+    if (!plain) return std::nullopt;
     return SDL_Color{static_cast<Uint8>(first >> 16), static_cast<Uint8>(first >> 8), static_cast<Uint8>(first), 255};
 }
 

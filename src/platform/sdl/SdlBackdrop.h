@@ -29,11 +29,11 @@ public:
 
 private:
     static constexpr int kCell = 8;
-    // Calls each(cell index, bits of the cell's pixels inside the rectangle) for every cell
-    // the rectangle touches on the canvas but covers only partly, and gives those it covers
-    // wholly wholeBits (and wholeColour, unless 0).
-    template <class Each>
-    void ForCells(const SDL_Rect& rect, Each each, Uint32 wholeColour, uint64_t wholeBits);
+    // Calls part(cell index, bits of the cell's pixels inside the rectangle) for every cell the
+    // rectangle touches on the canvas but covers only partly, and whole(first, past the last)
+    // for each row of cells it covers wholly; stops, returning false, when one returns false.
+    template <class Part, class Whole>
+    bool ForCells(const SDL_Rect& rect, Part part, Whole whole) const;
 
     int columns_ = 0;
     int rows_ = 0;
