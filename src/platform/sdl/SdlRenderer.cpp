@@ -199,13 +199,14 @@ void SdlRenderer::ClearIfNeeded(const Rect* opaqueFill) {
 
 void SdlRenderer::EndFrame() {
     ClearIfNeeded(nullptr);
-    const std::optional<SDL_Rect> change = changed_ ? std::nullopt : list_->ChangedSinceLastFlush();
+    // Only a renderer that leaves out repeated frames (a window's) compares a frame with the last.
+    const std::optional<SDL_Rect> change = changed_ || !skipRepeated_ ? std::nullopt : list_->ChangedSinceLastFlush();
     lastChange_.reset();
     if (change) {
         lastChange_ = Rect{static_cast<float>(change->x), static_cast<float>(change->y), static_cast<float>(change->w),
                            static_cast<float>(change->h)};
     }
-    frameShown_ = !skipRepeated_ || !change || change->w > 0;
+    frameShown_ = !change || change->w > 0;
     if (!frameShown_) {
         list_->Discard();
         return;

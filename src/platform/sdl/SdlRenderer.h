@@ -53,7 +53,8 @@ public:
     void Invalidate() { changed_ = true; }
     // Whether the last frame was drawn and shown.
     bool FrameShown() const { return frameShown_; }
-    // Where the last frame shown can differ from the one before it; nothing when anywhere.
+    // Where the last frame shown can differ from the one before it; nothing when anywhere
+    // (always so unless repeated frames are skipped).
     // In the canvas's pixels.
     const std::optional<Rect>& LastChange() const { return lastChange_; }
 
