@@ -23,4 +23,14 @@ inline bool Meet(const SDL_Rect& a, const SDL_Rect& b) {
     return o.w > 0;
 }
 
+// The parts of r outside its overlap o with something else (o inside r, not empty): above,
+// below, then left and right of o, each handed to each; none is empty.
+template <class Each>
+void Around(const SDL_Rect& r, const SDL_Rect& o, Each each) {
+    if (o.y > r.y) each(SDL_Rect{r.x, r.y, r.w, o.y - r.y});
+    if (o.y + o.h < r.y + r.h) each(SDL_Rect{r.x, o.y + o.h, r.w, r.y + r.h - o.y - o.h});
+    if (o.x > r.x) each(SDL_Rect{r.x, o.y, o.x - r.x, o.h});
+    if (o.x + o.w < r.x + r.w) each(SDL_Rect{o.x + o.w, o.y, r.x + r.w - o.x - o.w, o.h});
+}
+
 }  // namespace ll::RectMath

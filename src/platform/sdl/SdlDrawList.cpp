@@ -33,6 +33,8 @@ SDL_Rect Bounds(const SDL_FRect& r) {
 
 }  // namespace
 
+SDL_Rect SdlDrawList::Command::InClip(const SDL_Rect& r) const { return clip ? Overlap(r, *clip) : r; }
+
 void SdlDrawList::Fill(const SDL_Rect& rect, SDL_Color color, SDL_BlendMode blend) {
     Command command{Kind::Fill};
     command.rect = rect;
@@ -109,11 +111,7 @@ void SdlDrawList::Visible(Command& command, const SDL_Rect& rect, bool splits) {
                 whole = true;
                 break;
             }
-            // Above, below, then left and right of the hidden part.
-            if (o.y > p.y) left_.push_back({p.x, p.y, p.w, o.y - p.y});
-            if (o.y + o.h < p.y + p.h) left_.push_back({p.x, o.y + o.h, p.w, p.y + p.h - o.y - o.h});
-            if (o.x > p.x) left_.push_back({p.x, o.y, o.x - p.x, o.h});
-            if (o.x + o.w < p.x + p.w) left_.push_back({o.x + o.w, o.y, p.x + p.w - o.x - o.w, o.h});
+            RectMath::Around(p, o, [this](const SDL_Rect& piece) { left_.push_back(piece); });
         }
         if (whole) {
             pieces_.assign(1, rect);
@@ -155,7 +153,7 @@ void SdlDrawList::Draw(SDL_Renderer* renderer, const Command& command, const SDL
 }
 
 bool SdlDrawList::DrawOnCanvas(SDL_Renderer* renderer, const Command& command, const SDL_Rect& part, SDL_Surface* canvas) {
-    const SDL_Rect drawn = command.clip ? Overlap(part, *command.clip) : part;
+    const SDL_Rect drawn = command.InClip(part);
     const SdlPremixer::Kept* kept = command.kind == Kind::Copy ? premixer_.Find(command.texture) : nullptr;
     switch (command.kind) {
         case Kind::Clear: SurfacePixels::Fill(canvas, {0, 0, canvas->w, canvas->h}, command.color); return false;
@@ -229,12 +227,12 @@ void SdlDrawList::Note(const Command& command, const SDL_Rect& part) {
     switch (command.kind) {
         case Kind::Clear: backdrop_.Clear(command.color); break;
         case Kind::Fill: {
-            const SDL_Rect drawn = command.clip ? Overlap(part, *command.clip) : part;
+            const SDL_Rect drawn = command.InClip(part);
             if (command.Hides()) backdrop_.Solid(drawn, command.color);
             else backdrop_.Mixed(drawn);
             break;
         }
-        default: backdrop_.Mixed(command.clip ? Overlap(part, *command.clip) : part); break;
+        default: backdrop_.Mixed(command.InClip(part)); break;
     }
 }
 
@@ -251,7 +249,7 @@ void SdlDrawList::Flush(SDL_Renderer* renderer, SDL_Surface* canvas) {
             command.shownCount = 1;
             continue;
         }
-        const SDL_Rect drawn = command.clip ? Overlap(command.rect, *command.clip) : command.rect;
+        const SDL_Rect drawn = command.InClip(command.rect);
         if (drawn.w <= 0 || drawn.h <= 0) continue;
         Visible(command, drawn, command.Splits());
         if (command.Hides() && drawn.w >= kMinHider && drawn.h >= kMinHider) {
@@ -306,7 +304,7 @@ std::optional<SDL_Rect> SdlDrawList::ChangedSinceLastFlush() const {
     // A pixel no differing drawing touches is drawn by the same drawings over the same ground.
     SDL_Rect changed{0, 0, 0, 0};
     const auto add = [&changed](const Command& command) {
-        const SDL_Rect drawn = command.clip ? Overlap(command.rect, *command.clip) : command.rect;
+        const SDL_Rect drawn = command.InClip(command.rect);
         if (drawn.w <= 0 || drawn.h <= 0) return;
         if (changed.w <= 0) {
             changed = drawn;

@@ -56,6 +56,8 @@ private:
         std::optional<SDL_Rect> clip;
         size_t shownFirst = 0;  // the parts left showing, in shown_
         size_t shownCount = 0;
+        // What the command's clip leaves of a rectangle.
+        SDL_Rect InClip(const SDL_Rect& r) const;
         bool Hides() const { return kind == Kind::Fill && color.a == 255 && blend == SDL_BLENDMODE_NONE; }
         bool Splits() const { return kind == Kind::Fill || kind == Kind::Copy; }
     };

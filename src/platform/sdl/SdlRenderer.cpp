@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "platform/render/PictureNames.h"
+#include "platform/sdl/RectMath.h"
 #include "platform/sdl/SdlDrawList.h"
 #include "platform/sdl/SdlImage.h"
 #include "platform/sdl/SdlPremixer.h"
@@ -258,10 +259,6 @@ namespace {
 // edge of every round corner.
 float DiscCoverage(float r, float x, float y) { return std::clamp(r - std::hypot(x - r, y - r) + 0.5F, 0.0F, 1.0F); }
 
-bool Meet(const SDL_Rect& a, const SDL_Rect& b) {
-    return a.w > 0 && a.h > 0 && b.w > 0 && b.h > 0 && a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
-
 // Which quarter of a 2 side × 2 side disc corner i (top left, top right, bottom left, bottom
 // right) is cut from.
 SDL_Point DiscPart(int i, int side) { return {i % 2 == 0 ? 0 : side, i < 2 ? 0 : side}; }
@@ -388,8 +385,8 @@ void SdlRenderer::FillRoundedRectOnShadow(const Rect& rect, float radius, Color 
     bool apart = c.a == 255 && sc.a > 0 && shape.r > 0 && shadow.Drawn();
     for (int i = 0; i < 4 && apart; ++i) {
         const SDL_Rect corner = shape.Corner(i);
-        for (const SDL_Rect& edge : {shadow.Top(), shadow.Bottom(), shadow.Left(), shadow.Right()}) apart = apart && !Meet(corner, edge);
-        for (int j = 0; j < 4; ++j) apart = apart && (j == i || !Meet(corner, shadow.Corner(j)));
+        for (const SDL_Rect& edge : {shadow.Top(), shadow.Bottom(), shadow.Left(), shadow.Right()}) apart = apart && !RectMath::Meet(corner, edge);
+        for (int j = 0; j < 4; ++j) apart = apart && (j == i || !RectMath::Meet(corner, shadow.Corner(j)));
     }
     if (!apart) {
         Renderer::FillRoundedRectOnShadow(rect, radius, color, shadowRect, blur, shadowColor);
@@ -445,22 +442,12 @@ const SdlRenderer::Texture& SdlRenderer::ShadowDisc(const ShadowShape& shadow, S
 }
 
 void SdlRenderer::CopyAround(const Texture& texture, const SDL_Rect& from, const SDL_Rect& at, const SDL_Rect& hole) {
-    const int x0 = std::max(at.x, hole.x);
-    const int y0 = std::max(at.y, hole.y);
-    const int x1 = std::min(at.x + at.w, hole.x + hole.w);
-    const int y1 = std::min(at.y + at.h, hole.y + hole.h);
-    const auto piece = [&](int x, int y, int w, int h) {
-        Copy(texture, from.x + x - at.x, from.y + y - at.y, w, h, static_cast<float>(x), static_cast<float>(y));
+    const auto piece = [&](const SDL_Rect& p) {
+        Copy(texture, from.x + p.x - at.x, from.y + p.y - at.y, p.w, p.h, static_cast<float>(p.x), static_cast<float>(p.y));
     };
-    if (x1 <= x0 || y1 <= y0) {
-        piece(at.x, at.y, at.w, at.h);
-        return;
-    }
-    // Above, below, then left and right of the hole.
-    piece(at.x, at.y, at.w, y0 - at.y);
-    piece(at.x, y1, at.w, at.y + at.h - y1);
-    piece(at.x, y0, x0 - at.x, y1 - y0);
-    piece(x1, y0, at.x + at.w - x1, y1 - y0);
+    const SDL_Rect o = RectMath::Overlap(at, hole);
+    if (o.w <= 0) piece(at);
+    else RectMath::Around(at, o, piece);
 }
 
 void SdlRenderer::ShadowEdges(const ShadowShape& shadow, SDL_Color c) {
