@@ -12,6 +12,10 @@ namespace Utf8 {
 // beyond U+10FFFF) replaced by U+FFFD; valid text comes back unchanged.
 std::string Repaired(std::string_view text);
 bool IsValid(std::string_view text);
+// The length of the valid sequence at `at`, or 0 when the bytes there form none.
+size_t ValidLength(std::string_view text, size_t at);
+// The code point (at most U+10FFFF) in UTF-8 after the text.
+void Append(std::string& text, char32_t code);
 // A byte inside a code point, not at its start.
 constexpr bool IsContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
 // Decodes the code point at `at` of valid text and moves `at` past it.

@@ -7,36 +7,10 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/Utf8.h"
+
 namespace ll::JsonText {
 namespace {
-
-// The length of the well-formed UTF-8 character at p, or 0 (overlong forms, surrogates and
-// code points past U+10FFFF are not well-formed).
-size_t Utf8Length(const char* p, const char* end) {
-    const auto byte = [p](size_t i) { return static_cast<unsigned char>(p[i]); };
-    const unsigned char lead = byte(0);
-    size_t length = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0) low = 0xA0;
-        if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F;
-    } else {
-        return 0;
-    }
-    if (static_cast<size_t>(end - p) < length || byte(1) < low || byte(1) > high) return 0;
-    for (size_t i = 2; i < length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80) return 0;
-    }
-    return length;
-}
 
 // ASCII bytes a string holds as they are: all but its end, an escape and control characters.
 constexpr std::array<bool, 128> kPlainAscii = [] {
@@ -80,33 +54,15 @@ const char* SkipPlainRun(const char* p, const char* end) {
                 if (lead == ' ') break;
                 if (!kPlainAscii[lead]) return p;
                 ++p;
-            } else if (lead >= 0xC2 && lead <= 0xDF && end - p >= 2 && (static_cast<unsigned char>(p[1]) & 0xC0) == 0x80) {
+            } else if (lead >= 0xC2 && lead <= 0xDF && end - p >= 2 && Utf8::IsContinuation(p[1])) {
                 p += 2;
             } else {
-                const size_t length = Utf8Length(p, end);
+                const size_t length = Utf8::ValidLength(std::string_view(p, static_cast<size_t>(end - p)), 0);
                 if (length == 0) return p;
                 p += length;
             }
         }
         if (p == end) return p;
-    }
-}
-
-void AppendUtf8(std::string& text, uint32_t code) {
-    if (code < 0x80) {
-        text += static_cast<char>(code);
-    } else if (code < 0x800) {
-        text += static_cast<char>(0xC0 | (code >> 6));
-        text += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        text += static_cast<char>(0xE0 | (code >> 12));
-        text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        text += static_cast<char>(0xF0 | (code >> 18));
-        text += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (code & 0x3F));
     }
 }
 
@@ -330,7 +286,7 @@ private:
             }
             code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
         }
-        AppendUtf8(scratch_, code);
+        Utf8::Append(scratch_, code);
     }
 
     uint32_t HexCode(const char* escape) {
@@ -408,7 +364,7 @@ private:
             if (*p == '\n') {
                 ++line;
                 column = 1;
-            } else if ((static_cast<unsigned char>(*p) & 0xC0) != 0x80) {
+            } else if (!Utf8::IsContinuation(*p)) {
                 ++column;
             }
         }
