@@ -13,11 +13,6 @@
 #include "monetisation/AdsController.h"
 
 namespace ll {
-namespace {
-constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-}
-
 float TimeController::SecondForDay() const { return RunSwitches::IsCheat ? secondForDay_ / 2.0F : secondForDay_; }
 
 void TimeController::ClickPause() {
@@ -66,7 +61,7 @@ void TimeController::RefreshDateTexts() {
     const DateTime now = Player::DateCurrent();
     if (view.yearText != nullptr) view.yearText->SetText(std::to_string(now.Year()));
     if (view.dayText != nullptr) view.dayText->SetText(std::to_string(now.Day()));
-    if (view.monthText != nullptr) view.monthText->SetText(kMonths[now.Month() - 1]);
+    if (view.monthText != nullptr) view.monthText->SetText(LocalizationController::GetText("month_short_" + std::to_string(now.Month())));
 }
 
 void TimeController::OnEnabled() {

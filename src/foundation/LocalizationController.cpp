@@ -27,6 +27,13 @@ std::unique_ptr<SharedDictionary>& Shared() {
     return shared;
 }
 
+Language& Chosen() {
+    static Language chosen = Language::en;
+    return chosen;
+}
+
+Language Known(Language language) { return language == Language::ru ? Language::ru : Language::en; }
+
 // One record as the file holds it: a member that is missing or not a string stays empty.
 struct RawRecord {
     bool object = false;
@@ -153,7 +160,10 @@ void LocalizationController::Install(LocalizationDictionary dictionary) {
 
 bool LocalizationController::Loaded() { return Shared() != nullptr; }
 
-void LocalizationController::Unload() { Shared().reset(); }
+void LocalizationController::Unload() {
+    Shared().reset();
+    Chosen() = Language::en;
+}
 
 const LocalizationTextRecord* LocalizationController::FindRecord(const std::string& key) {
     if (!Shared()) throw std::runtime_error("Problems with localization!");
@@ -168,19 +178,23 @@ std::optional<LocalizationTextRecord> LocalizationController::GetRecord(const st
 
 std::string LocalizationController::GetText(const std::string& key) {
     const LocalizationTextRecord* record = FindRecord(key);
-    return record != nullptr ? record->english : "";
+    if (record == nullptr) return "";
+    const std::string& text = record->Get(Chosen());
+    return text.empty() ? record->english : text;
 }
 
-void LocalizationController::SetCurrentLanguage(Language) {
-    // Only English is in force: whatever was asked, the store remembers English.
-    Prefs::SetInt(KEY_SaveLocalization, static_cast<int>(Language::en));
+Language LocalizationController::CurrentLanguage() { return Chosen(); }
+
+void LocalizationController::SetCurrentLanguage(Language language) {
+    Chosen() = Known(language);
+    Prefs::SetInt(KEY_SaveLocalization, static_cast<int>(Chosen()));
     LanguageChanged.Raise();
 }
 
 void LocalizationController::Awake() {
     // Every controller reloads, also one that the single-instance rule will disable.
     Install(ReadDictionary(DictionaryFiles()));
-    SetCurrentLanguage(Language::en);
+    SetCurrentLanguage(static_cast<Language>(Prefs::GetInt(KEY_SaveLocalization, static_cast<int>(Language::en))));
 }
 
 }  // namespace ll

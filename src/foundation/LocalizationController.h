@@ -17,7 +17,8 @@ struct LocalizationDictionary {
     std::vector<LocalizationTextRecord> records;
 };
 
-// Owns the dictionary of every text the player reads. English is the language in force.
+// Owns the dictionary of every text the player reads, in the language the player chose
+// (English until a choice is stored under "Localization").
 class LocalizationController : public Singleton<LocalizationController> {
 public:
     static constexpr const char* TypeName = "LocalizationController";
@@ -30,14 +31,18 @@ public:
     // Replaces the shared dictionary (the controller does this when it is created).
     static void Install(LocalizationDictionary dictionary);
     static bool Loaded();
-    // Drops the shared dictionary, as before any controller was created (tests start clean).
+    // Drops the shared dictionary and the language choice, as before any controller was created
+    // (tests start clean).
     static void Unload();
 
-    // The English text of a key; the empty string for a key the dictionary lacks.
+    // The text of a key in the current language (the English one where a record has no text in
+    // it); the empty string for a key the dictionary lacks.
     // Asking before any dictionary is loaded raises std::runtime_error.
     static std::string GetText(const std::string& key);
     static std::optional<LocalizationTextRecord> GetRecord(const std::string& key);
-    static Language CurrentLanguage() { return Language::en; }
+    static Language CurrentLanguage();
+    // Stores the choice under "Localization" and tells every label; a value that is no column
+    // of the dictionary counts as English.
     static void SetCurrentLanguage(Language language);
     static inline Event<> LanguageChanged;
 

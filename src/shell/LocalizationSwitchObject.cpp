@@ -6,8 +6,9 @@
 namespace ll {
 
 void LocalizationSwitchObject::Refresh() {
-    if (EnGO != nullptr) EnGO->SetActive(true);
-    if (RuGO != nullptr) RuGO->SetActive(false);
+    const bool russian = LocalizationController::CurrentLanguage() == Language::ru;
+    if (EnGO != nullptr) EnGO->SetActive(!russian);
+    if (RuGO != nullptr) RuGO->SetActive(russian);
 }
 
 void LocalizationSwitchObject::OnEnable() {

@@ -5,7 +5,7 @@ namespace ll {
 
 class Object;
 
-// Chooses between the English and the Russian variant of a scene object. English is in force.
+// Shows the English or the Russian variant of a scene object, whichever language is chosen.
 class LocalizationSwitchObject : public Component {
 public:
     Object* EnGO = nullptr;

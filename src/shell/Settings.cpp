@@ -13,6 +13,7 @@
 #include "platform/PreferencesStore.h"
 #include "platform/RandomSource.h"
 #include "shell/SceneChangeManager.h"
+#include "shell/Theme.h"
 
 namespace ll {
 namespace {
@@ -114,6 +115,7 @@ void Settings::ShowSetting(bool calledFromMenu) {
     const bool inMenu = Engine::Get().ActiveSceneName() == "Menu";
     SetActive(menuGroup, inMenu);
     SetActive(gameGroup, !inMenu);
+    ShowLanguage(LocalizationController::CurrentLanguage() == Language::en);
     SetActive(window, true);
     if (!calledFromMenu) TimeController::SetSettings(true);
 }
@@ -143,8 +145,16 @@ Sequence Settings::ReturningToMenu() {
 }
 
 void Settings::ShowLanguage(bool english) {
-    if (languageEN != nullptr) languageEN->color = english ? Bright : Grey;
-    if (languageRU != nullptr) languageRU->color = english ? Grey : Bright;
+    // A grey emoji flag hardly differs from a bright one, so the chosen flag's round button
+    // also takes the accent colour.
+    const auto mark = [](Image* flag, bool chosen) {
+        if (flag == nullptr) return;
+        flag->color = chosen ? Bright : Grey;
+        Image* button = flag->GetObject().Parent() != nullptr ? flag->GetObject().Parent()->GetComponent<Image>() : nullptr;
+        if (button != nullptr) button->color = chosen ? Theme::Colors::Secondary : Theme::Colors::SurfaceAlt;
+    };
+    mark(languageEN, english);
+    mark(languageRU, !english);
 }
 
 void Settings::ClickLanguageRU() {

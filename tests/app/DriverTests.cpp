@@ -73,6 +73,13 @@ TEST_F(Driver, PlaysALifeAndKeepsItInTheStore) {
     EXPECT_EQ(second.exitCode, 0) << second.err;
 }
 
+TEST_F(Driver, TheChosenLanguageOutlivesARestart) {
+    const Outcome first = Execute("frames 30\ntap '**/SettingsButton'\nframes 20\ntap '**/RussianButton'\nframes 120\n");
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    const Outcome second = Execute("frames 30\nexpect-text '**/NewGameButton/Label' 'Новая жизнь'\nexpect-pref Localization 0\n");
+    EXPECT_EQ(second.exitCode, 0) << second.err;
+}
+
 TEST_F(Driver, ANewLifeStartsFromTheMenuWithATypedName) {
     const Outcome run = Execute(
         "frames 30\n"
@@ -98,7 +105,7 @@ TEST_F(Driver, ANewLifeStartsFromTheMenuWithATypedName) {
 // The saved journeys of a new player, by taps alone: from the menu to the second step of a career,
 // and guided by the tutorial from its first step to the first job and the goals.
 TEST_F(Driver, ANewPlayerPlaysTheSavedJourneysByTapsAlone) {
-    for (const char* name : {"new_player_journey.txt", "tutorial_journey.txt"}) {
+    for (const char* name : {"new_player_journey.txt", "tutorial_journey.txt", "language_journey.txt"}) {
         std::ifstream file(std::string(LL_SOURCE_DIR) + "/tests/e2e/" + name);
         std::stringstream journey;
         journey << file.rdbuf();

@@ -8,6 +8,7 @@
 #include "engine/Object.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 #include "foundation/LocalizationController.h"
 #include "foundation/RunSwitches.h"
@@ -124,15 +125,21 @@ TEST_F(SettingsTest, InTheMenuTheMenuButtonOnlyCloses) {
     EXPECT_FALSE(SceneChangeManager::IsLoadingNow());
 }
 
-TEST_F(SettingsTest, ALanguageButtonInTheGameReturnsToTheMenuInEnglish) {
+TEST_F(SettingsTest, ALanguageButtonInTheGameReturnsToTheMenuInThatLanguageAndMarksItsFlag) {
     SaveManager::StartNewGame();
     Open("Game");
     TheSettings().ShowSetting(false);
     TheSettings().ClickLanguageRU();
     Frames(200);
     EXPECT_EQ(Engine::Get().ActiveSceneName(), "Menu");
+    EXPECT_EQ(LocalizationController::CurrentLanguage(), Language::ru);
+    EXPECT_EQ(Prefs::GetInt(LocalizationController::KEY_SaveLocalization, -1), 0);
+    EXPECT_GT(TheSettings().languageRU->color.r, TheSettings().languageEN->color.r) << "the chosen flag is the bright one";
+    TheSettings().ShowSetting(true);
+    TheSettings().ClickLanguageEN();
+    Frames(200);
     EXPECT_EQ(LocalizationController::CurrentLanguage(), Language::en);
-    EXPECT_EQ(Prefs::GetInt(LocalizationController::KEY_SaveLocalization, -1), 1);
+    EXPECT_GT(TheSettings().languageEN->color.r, TheSettings().languageRU->color.r);
 }
 
 TEST_F(SettingsTest, TheTestingSwitchIsNeverStored) {

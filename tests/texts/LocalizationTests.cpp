@@ -35,7 +35,10 @@ protected:
             {"Twice", "Второй", "Second"},
         }));
     }
-    void TearDown() override { Engine::Reset(); }
+    void TearDown() override {
+        Engine::Reset();
+        LocalizationController::Unload();
+    }
 
     static std::filesystem::path WriteFile(const std::string& name, const std::string& text) {
         const auto path = std::filesystem::path(LL_TEST_BINARY_DIR) / "texts-fixtures" / name;
@@ -59,14 +62,41 @@ TEST_F(LocalizationTest, RecordGivesEachColumnAndNothingForAnUnknownLanguage) {
     EXPECT_EQ(record.Get(static_cast<Language>(7)), "");
 }
 
-TEST_F(LocalizationTest, RussianChoiceStoresEnglishAndTextsStayEnglish) {
+TEST_F(LocalizationTest, TheChosenLanguageIsStoredAndEveryTextFollowsIt) {
     int raised = 0;
     const Subscription joined = LocalizationController::LanguageChanged.Join([&raised] { ++raised; });
     LocalizationController::SetCurrentLanguage(Language::ru);
-    EXPECT_EQ(Prefs::GetInt(LocalizationController::KEY_SaveLocalization, -1), 1);
+    EXPECT_EQ(Prefs::GetInt(LocalizationController::KEY_SaveLocalization, -1), 0);
     EXPECT_EQ(raised, 1);
-    EXPECT_EQ(LocalizationController::CurrentLanguage(), Language::en);
+    EXPECT_EQ(LocalizationController::CurrentLanguage(), Language::ru);
+    EXPECT_EQ(LocalizationController::GetText("Hello"), "Привет");
+    EXPECT_EQ(LocalizationController::GetText("Twice"), "Первый");
+    LocalizationController::SetCurrentLanguage(Language::en);
+    EXPECT_EQ(Prefs::GetInt(LocalizationController::KEY_SaveLocalization, -1), 1);
     EXPECT_EQ(LocalizationController::GetText("Hello"), "Hello");
+}
+
+TEST_F(LocalizationTest, ARecordWithoutRussianShowsItsEnglish) {
+    LocalizationController::Install(Dictionary({{"Only", "", "English only"}}));
+    LocalizationController::SetCurrentLanguage(Language::ru);
+    EXPECT_EQ(LocalizationController::GetText("Only"), "English only");
+}
+
+TEST_F(LocalizationTest, ANewControllerTakesTheStoredChoiceAndAnUnknownOneIsEnglish) {
+    Engine::Get().LoadScene("Test");
+    Engine::Get().Step(0.0F);
+    Object& root = Engine::Get().ActiveScene()->Root();
+    const std::pair<int, Language> stored[] = {{0, Language::ru}, {1, Language::en}, {7, Language::en}};
+    for (const auto& [value, language] : stored) {
+        Prefs::SetInt(LocalizationController::KEY_SaveLocalization, value);
+        Object& holder = root.AddChild("LocalizationController");
+        holder.AddComponent<LocalizationController>();
+        EXPECT_EQ(LocalizationController::CurrentLanguage(), language) << value;
+        holder.Destroy();
+        Engine::Get().Step(0.0F);
+    }
+    LocalizationController::Unload();
+    EXPECT_EQ(LocalizationController::CurrentLanguage(), Language::en);
 }
 
 TEST_F(LocalizationTest, LabelShowsItsKeyAndKeepsItsSceneTextForAnUnknownKey) {
@@ -91,7 +121,7 @@ TEST_F(LocalizationTest, LabelShowsItsKeyAndKeepsItsSceneTextForAnUnknownKey) {
     EXPECT_EQ(unknownLabel.Text(), "Other");
 }
 
-TEST_F(LocalizationTest, SwitchObjectShowsTheEnglishVariant) {
+TEST_F(LocalizationTest, SwitchObjectShowsTheVariantOfTheChosenLanguage) {
     Engine::Get().LoadScene("Test");
     Engine::Get().Step(0.0F);
     Object& root = Engine::Get().ActiveScene()->Root();
@@ -106,9 +136,11 @@ TEST_F(LocalizationTest, SwitchObjectShowsTheEnglishVariant) {
     holder.SetActive(true);
     EXPECT_TRUE(en.ActiveSelf());
     EXPECT_FALSE(ru.ActiveSelf());
-    ru.SetActive(true);
     LocalizationController::SetCurrentLanguage(Language::ru);
-    EXPECT_FALSE(ru.ActiveSelf());
+    EXPECT_TRUE(ru.ActiveSelf());
+    EXPECT_FALSE(en.ActiveSelf());
+    LocalizationController::SetCurrentLanguage(Language::en);
+    EXPECT_TRUE(en.ActiveSelf());
 }
 
 TEST_F(LocalizationTest, LookupBeforeLoadingIsAnError) {
