@@ -28,17 +28,9 @@ float ParseClockMove(const std::string& text) {
     return seconds;
 }
 
-Object& FindByPath(const std::string& path) {
-    Object* object = Engine::Get().Find(path);
-    if (object == nullptr) {
-        throw ConsoleError(PathPattern::HasWildcard(path) ? "no object matches " + path : "no object at " + path);
-    }
-    return *object;
-}
-
 // The text an object shows: its own label or input field, else the first label below it.
 const std::string& ShownText(const std::string& path) {
-    Object& object = FindByPath(path);
+    Object& object = HeadlessDriver::FindByPath(path);
     if (const Label* own = object.GetComponent<Label>()) return own->Text();
     if (const InputField* field = object.GetComponent<InputField>()) return field->Text();
     if (const Label* below = object.GetComponentInChildren<Label>()) return below->Text();
@@ -64,6 +56,20 @@ std::map<std::string, HeadlessDriver::Handler>& HeadlessDriver::ExtraCommands() 
 }
 
 void HeadlessDriver::AddCommand(const std::string& name, Handler handler) { ExtraCommands()[name] = std::move(handler); }
+
+Object& HeadlessDriver::FindByPath(const std::string& path) {
+    Object* object = Engine::Get().Find(path);
+    if (object == nullptr) {
+        throw ConsoleError(PathPattern::HasWildcard(path) ? "no object matches " + path : "no object at " + path);
+    }
+    return *object;
+}
+
+Object& HeadlessDriver::FindShown(const std::string& path) {
+    Object& object = FindByPath(path);
+    if (!object.ActiveInHierarchy() || object.WorldAlpha() <= 0.0F) throw ConsoleError(path + " is hidden");
+    return object;
+}
 
 int HeadlessDriver::Run(std::istream& script) {
     std::string line;
@@ -135,7 +141,7 @@ void HeadlessDriver::Execute(const std::string& line) {
         if (args[0] != "on" && args[0] != "off") throw ConsoleError("usage: log on|off");
         Log::SetEcho(args[0] == "on");
     } else if (const auto extra = ExtraCommands().find(command); extra != ExtraCommands().end()) {
-        extra->second(args);
+        extra->second(args, out_);
     } else {
         throw ConsoleError("unknown command '" + command + "'");
     }
@@ -175,8 +181,7 @@ void HeadlessDriver::LoadScene(const std::vector<std::string>& args) {
 
 void HeadlessDriver::Tap(const std::vector<std::string>& args) {
     Console::ExpectArgs(args, 1, "tap PATH");
-    Object& object = FindByPath(args[0]);
-    if (!object.ActiveInHierarchy() || object.WorldAlpha() <= 0.0F) throw ConsoleError(args[0] + " is hidden");
+    Object& object = FindShown(args[0]);
     if (!Engine::Get().Tap(object)) throw ConsoleError(args[0] + " is not interactable");
 }
 
@@ -234,8 +239,7 @@ void HeadlessDriver::ExpectPref(const std::vector<std::string>& args) {
 
 void HeadlessDriver::Where(const std::vector<std::string>& args) {
     Console::ExpectArgs(args, 1, "where PATH");
-    Object& object = FindByPath(args[0]);
-    if (!object.ActiveInHierarchy() || object.WorldAlpha() <= 0.0F) throw ConsoleError(args[0] + " is hidden");
+    Object& object = FindShown(args[0]);
     const Rect rect = object.WorldRect();
     const Vec2 centre = rect.Center();
     // A finger reaches only what a list shows: a point scrolled out of its viewport is no place to tap.

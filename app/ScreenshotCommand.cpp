@@ -20,7 +20,7 @@ struct OffscreenCanvas {
     SdlOffscreen target{static_cast<int>(Canvas::ReferenceWidth), static_cast<int>(Canvas::ReferenceHeight), fonts};
 };
 
-void TakeScreenshot(const std::vector<std::string>& args) {
+void TakeScreenshot(const std::vector<std::string>& args, std::ostream&) {
     Console::ExpectArgs(args, 1, "screenshot FILE.png");
     static std::unique_ptr<OffscreenCanvas> canvas;
     if (!canvas) {

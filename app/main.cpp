@@ -2,8 +2,10 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/AdsCommand.h"
 #include "app/GameStartup.h"
 #include "app/HeadlessDriver.h"
+#include "app/InspectCommands.h"
 #include "app/LaunchOptions.h"
 #include "app/ScreenshotCommand.h"
 #include "app/simulation/SimulateCommand.h"
@@ -65,6 +67,8 @@ int main(int argc, char** argv) {
         }
         Engine::Get().Step(1.0F / 60.0F);
         AddScreenshotCommand();
+        AddInspectCommands();
+        AddAdsCommand();
         HeadlessDriver driver(std::cout, std::cerr);
         const int code = driver.Run(*script);
         StopGame();

@@ -133,6 +133,63 @@ TEST_F(Driver, WherePointsAtTheCentreOfWhatIsInView) {
     EXPECT_NE(run.err.find("line 8: **/Cloth10 is out of view in List"), std::string::npos) << run.err;
 }
 
+TEST_F(Driver, SeesWhereWhatIsDrawnAndWhatIsHeard) {
+    const Outcome run = Execute(
+        "call SaveManager.StartNewGame\n"
+        "pref set-int 'Save index 0 Tutor enabled' 0\n"
+        "scene Game\n"
+        "frames 30\n"
+        "sounds\n"
+        "rect Canvas/TabBar/Work/Button\n"
+        "rect '**/StatusBar/Name' text  # the short name sits left in its wider box\n"
+        "rect '**/StatusBar/Name'\n"
+        "color '**/Health/Track/Fill'\n"
+        "picture '**/StatusBar/Money/Icon'\n"
+        "tap '**/StatusBar/SettingsButton'\n"
+        "frames 30\n"
+        "color '**/Settings/**/Card'\n"
+        "sounds  # nothing new\n"
+        "tap '**/Settings/**/SoundRow/Switch'\n"
+        "sounds  # the switch's own tap, already silent\n"
+        "tap '**/Settings/**/CloseButton'\n"
+        "frames 30\n"
+        "color '**/Settings/**/Card'\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "0\n"
+              "tap 1\ntap 1\ntap 1\nmusic_calm_loop 0.55 loop\nopen_point 0.7\nopen_point 0.7\n"
+              "236 1754 176 150\n"
+              "260 55 195 70\n"
+              "260 54 520 72\n"
+              "#EF4F63 1.00\n"
+              "emoji:💰\n"
+              "#FFFFFF 1.00\n"
+              "tap 0\n"
+              "#FFFFFF 0.00\n");
+}
+
+TEST_F(Driver, TheMediationStandInAnswersTheNextAdAsAsked) {
+    // Free money pays only for an ad watched to its end; each answer holds for one ad.
+    const Outcome run = Execute(
+        "call SaveManager.StartNewGame\n"
+        "pref set-int 'Save index 0 Tutor enabled' 0\n"
+        "scene Game\n"
+        "frames 30\n"
+        "ads close-early\n"
+        "call FreeMoneyController.ClickGet\n"
+        "frames 600\n"
+        "get Player.Money\n"
+        "ads fail\n"
+        "call FreeMoneyController.ClickGet\n"
+        "frames 600\n"
+        "get Player.Money\n"
+        "call FreeMoneyController.ClickGet\n"
+        "frames 600\n"
+        "get Player.Money\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "0\n1000\n1000\n1500\n");
+}
+
 TEST_F(Driver, AFailingLineIsNamedAndEndsTheRun) {
     struct Case {
         std::string script;
@@ -150,6 +207,10 @@ TEST_F(Driver, AFailingLineIsNamedAndEndsTheRun) {
         {"frames 'unclosed\n", "line 1: unclosed single quote"},
         {"clock +1e12\n", "line 1: 1e12 seconds is more than the calendar holds"},
         {"frames 1 -1e12\n", "line 1: -1e12 seconds is more than the calendar holds"},
+        {"scene Game\nrect '**/StatusBar/Money' text\n", "line 2: **/StatusBar/Money has no label"},
+        {"scene Game\nrect '**/StatusBar/Money' box\n", "line 2: usage: rect PATH [text]"},
+        {"scene Game\npicture '**/StatusBar/Name'\n", "line 2: **/StatusBar/Name has no image"},
+        {"ads maybe\n", "line 1: usage: ads ok|fail|close-early"},
     };
     for (const auto& c : cases) {
         const Outcome run = Execute(c.script);

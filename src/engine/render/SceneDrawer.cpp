@@ -136,9 +136,9 @@ void DrawLabel(Renderer& r, const Label& label, const Placed& p) {
     if (label.Text().empty() || p.scale.x == 0.0F || p.scale.y == 0.0F) return;
     const TextBlock& block = label.LayOut({p.rect.w / p.scale.x, p.rect.h / p.scale.y});
     const float s = p.scale.y;
-    float y = p.rect.y + (p.rect.h - block.size.y * s) * AlignY(label.align);
+    float y = label.TextTop(block, p.rect, p.scale);
     for (const TextLine& line : block.lines) {
-        const float x = p.rect.x + (p.rect.w - line.width * s) * AlignX(label.align);
+        const float x = label.LineLeft(line, p.rect, p.scale);
         for (const PlacedRun& placed : line.runs) {
             r.DrawText(placed.run.text, {x + placed.x * s, y}, block.fontSize * s, placed.run.bold,
                        Ink(placed.run.color, p));

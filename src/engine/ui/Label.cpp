@@ -41,4 +41,26 @@ float Label::PreferredHeight(float width) const {
 
 const TextBlock& Label::LayOut(Vec2 box) const { return Cached(drawn_, box, wrap, bestFit); }
 
+float Label::TextTop(const TextBlock& block, const Rect& area, Vec2 scale) const {
+    return area.y + (area.h - block.size.y * scale.y) * AlignY(align);
+}
+
+float Label::LineLeft(const TextLine& line, const Rect& area, Vec2 scale) const {
+    return area.x + (area.w - line.width * scale.y) * AlignX(align);
+}
+
+Rect Label::TextRect(const Rect& area, Vec2 scale) const {
+    if (text_.empty() || scale.x == 0.0F || scale.y == 0.0F) return {area.x, area.y, 0.0F, 0.0F};
+    const TextBlock& block = LayOut({area.w / scale.x, area.h / scale.y});
+    float left = area.x + area.w;
+    float right = area.x;
+    for (const TextLine& line : block.lines) {
+        const float x = LineLeft(line, area, scale);
+        left = std::min(left, x);
+        right = std::max(right, x + line.width * scale.y);
+    }
+    if (right < left) left = right = area.x;
+    return {left, TextTop(block, area, scale), right - left, block.size.y * scale.y};
+}
+
 }  // namespace ll

@@ -40,6 +40,12 @@ public:
     // The text laid out in a box of the given size, best fit applied: what is drawn. Kept
     // until the label's next layout of another box.
     const TextBlock& LayOut(Vec2 box) const;
+    // Where the laid-out text starts inside the label's area on the canvas (drawn at the given
+    // world scale): the first line's top, as the alignment places the block, and a line's left.
+    float TextTop(const TextBlock& block, const Rect& area, Vec2 scale) const;
+    float LineLeft(const TextLine& line, const Rect& area, Vec2 scale) const;
+    // The rectangle the drawn text covers on the canvas, which may reach past the area when it does not fit.
+    Rect TextRect(const Rect& area, Vec2 scale) const;
 
     bool BlocksTaps() const override { return raycastTarget; }
 

@@ -1,5 +1,7 @@
 #include "platform/ads/LocalMediationService.h"
 
+#include <utility>
+
 namespace ll {
 namespace {
 template <class F, class... Args>
@@ -15,7 +17,16 @@ void LocalMediationService::ShowRewardedVideo(const std::string& placement) {
         Raise(events.showFailed, std::string("No ads to show"), Info());
         return;
     }
+    const Answer answer = std::exchange(nextAnswer_, Answer::Ok);
     available_ = false;
+    if (answer == Answer::Fail) {
+        // The network had an ad but could not play it: the game hears it as a failed show, and a new ad loads.
+        Raise(events.unavailable);
+        Raise(events.showFailed, std::string("The ad could not be played"), Info());
+        if (!manualLoad_) loadPending_ = true;
+        return;
+    }
+    closesEarly_ = answer == Answer::CloseEarly;
     Raise(events.unavailable);
     Raise(events.opened, Info());
     ImpressionData impression{config_.network, config_.network, "rewarded_video", placement, std::nullopt};
@@ -24,7 +35,7 @@ void LocalMediationService::ShowRewardedVideo(const std::string& placement) {
     if (presenter_) {
         // The placeholder may outlive this service (it survives scene loads); a late end then finds nobody.
         presenter_(placement, config_.adSeconds, [this, alive = std::weak_ptr<bool>(alive_)] {
-            if (!alive.expired()) Finish();
+            if (!alive.expired()) Finish(!closesEarly_);
         });
     } else {
         countingDown_ = true;
@@ -32,8 +43,8 @@ void LocalMediationService::ShowRewardedVideo(const std::string& placement) {
     }
 }
 
-void LocalMediationService::Finish() {
-    Raise(events.rewarded);
+void LocalMediationService::Finish(bool rewarded) {
+    if (rewarded) Raise(events.rewarded);
     Raise(events.closed);
     if (!manualLoad_) loadPending_ = true;
 }
@@ -51,7 +62,7 @@ void LocalMediationService::Poll(float realSeconds) {
         remaining_ -= realSeconds;
         if (remaining_ <= 0.0F) {
             countingDown_ = false;
-            Finish();
+            Finish(!closesEarly_);
         }
     }
     if (loadPending_) {

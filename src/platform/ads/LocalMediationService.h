@@ -29,6 +29,10 @@ public:
     void SetPresenter(AdPresenter presenter) { presenter_ = std::move(presenter); }
     // The next `count` loads fail, as when no network has an ad to give.
     void FailNextLoads(int count) { failingLoads_ = count; }
+    // How the next ad shown ends: played through and rewarded, failing to show, or closed by the
+    // player before its end (no reward). Later ads play through again.
+    enum class Answer { Ok, Fail, CloseEarly };
+    void AnswerNextShow(Answer answer) { nextAnswer_ = answer; }
 
     void Init(const std::string& appKey) override;
     void ValidateIntegration() override {}
@@ -44,11 +48,13 @@ public:
 
 private:
     MediationAdInfo Info() const { return {config_.network, "rewarded_video", config_.network, config_.revenue}; }
-    void Finish();
+    void Finish(bool rewarded);
 
     LocalMediationConfig config_;
     AdPresenter presenter_;
     int failingLoads_ = 0;
+    Answer nextAnswer_ = Answer::Ok;
+    bool closesEarly_ = false;
     bool initPending_ = false;
     bool initialized_ = false;
     bool manualLoad_ = false;

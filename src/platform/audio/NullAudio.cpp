@@ -14,6 +14,8 @@ float NullAudio::ClipLength(const std::string& clip) {
 int NullAudio::Play(const std::string& clip, float volume, bool loop) {
     ClipLength(clip);  // a missing file fails here as it would on a real device
     voices_[nextVoice_] = {clip, volume, loop, false};
+    played_.push_back({clip, volume, loop});
+    if (played_.size() > RememberedPlays) played_.pop_front();
     if (!loop) {
         oneShots_.push_back(nextVoice_);
         if (oneShots_.size() > RememberedOneShots) {
@@ -33,5 +35,11 @@ void NullAudio::SetPaused(int voice, bool paused) {
 }
 
 void NullAudio::Stop(int voice) { voices_.erase(voice); }
+
+std::vector<NullAudio::Played> NullAudio::TakePlayed() {
+    std::vector<Played> taken(played_.begin(), played_.end());
+    played_.clear();
+    return taken;
+}
 
 }  // namespace ll

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/audio/AudioDevice.h"
 
@@ -33,10 +34,21 @@ public:
     const std::map<int, Voice>& Voices() const { return voices_; }
     int PlayCount() const { return nextVoice_ - 1; }
 
+    // Every clip started since the last call, oldest first, as a player would have heard them (the
+    // volume each started at). Only the latest RememberedPlays are kept between calls.
+    struct Played {
+        std::string clip;
+        float volume;
+        bool loop;
+    };
+    static constexpr size_t RememberedPlays = 256;
+    std::vector<Played> TakePlayed();
+
 private:
     std::unordered_map<std::string, float> lengths_;
     std::map<int, Voice> voices_;
     std::deque<int> oneShots_;
+    std::deque<Played> played_;
     int nextVoice_ = 1;
 };
 
