@@ -10,6 +10,7 @@
 #include "foundation/LocalizationController.h"
 #include "monetisation/OfferCatalogue.h"
 #include "platform/DataFolder.h"
+#include "platform/render/PictureNames.h"
 #include "support/ScratchAssets.h"
 
 namespace ll {
@@ -110,9 +111,12 @@ protected:
         EXPECT_FALSE(record->english.empty()) << key;
         EXPECT_FALSE(record->russian.empty()) << key;
     }
+    // An emoji, or the record's own drawing where no emoji shows what its name says.
     static void ExpectPicture(const std::string& picture, const std::string& owner) {
-        EXPECT_EQ(picture.rfind("emoji:", 0), 0U) << owner << ": " << picture;
-        EXPECT_GT(picture.size(), 6U) << owner;
+        const Pictures::Parsed parsed = Pictures::Parse(picture);
+        EXPECT_NE(parsed.kind, Pictures::Kind::Box) << owner << " has no picture";
+        EXPECT_FALSE(parsed.value.empty()) << owner << ": " << picture;
+        EXPECT_NO_THROW(Pictures::Validate(picture)) << owner << ": " << picture;
     }
 };
 

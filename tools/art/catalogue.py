@@ -13,6 +13,7 @@ import interface
 import outfits
 import palette
 import phone
+import possessions
 import scenes
 from svg import document
 
@@ -140,6 +141,7 @@ def _interface(out):
     return {
         "logo": out.add("ui/logo", interface.LOGO, interface.LOGO, *interface.logo()),
         "menuBackground": out.add("ui/menu_background", *interface.BACKGROUND, *interface.menu_background()),
+        "slotMachine": out.add("ui/slot_machine", *interface.SLOT_MACHINE, interface.slot_machine()),
         "status": icons("status", interface.STATUS_ICONS),
         "tabs": icons("tabs", interface.TAB_ICONS),
     }
@@ -179,6 +181,17 @@ def _possessions(out, catalogue_file):
     return possessions
 
 
+def item_picture_path(record_key):
+    """Where a catalogue record's own drawing goes: "Car13" -> "items/car13"."""
+    return f"items/{record_key.lower()}"
+
+
+def _items(out):
+    """Catalogue records drawn here, by record key; the records name these pictures."""
+    return {key: out.add(item_picture_path(key), possessions.SIZE, possessions.SIZE, content)
+            for key, content in possessions.pictures().items()}
+
+
 def build(catalogue_file):
     out = Collector()
     manifest = {
@@ -200,6 +213,7 @@ def build(catalogue_file):
         "work": _work(out),
         "interface": _interface(out),
         "possessions": _possessions(out, catalogue_file),
+        "items": _items(out),
     }
     return out.pictures, manifest
 

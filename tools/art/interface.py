@@ -110,6 +110,24 @@ def casino():
     return chip + notches + die
 
 
+SLOT_MACHINE = (320, 256)
+
+
+def slot_machine():
+    """The games page's card: the slot machine with its four reels, as the card's text says."""
+    cabinet = rect(40, 40, 232, 200, p.VIOLET, radius=22)
+    crown = rect(60, 14, 192, 40, p.GOLD, radius=14) + "".join(circle(x, 34, 6, "#fff3b0", width=2)
+                                                                 for x in range(84, 240, 28))
+    window = rect(58, 74, 196, 96, "#2a0e3f", radius=12)
+    reels = "".join(rect(66 + i * 47, 82, 39, 80, "#ffffff", radius=8, width=3)
+                    + text(66 + i * 47 + 19.5, 138, "7", 48, p.RED, outline=p.GOLD_DEEP, outline_width=2)
+                    for i in range(4))
+    tray = rect(90, 196, 132, 24, shade(p.VIOLET, 0.7), radius=10)
+    button = circle(156, 182, 10, p.RED, width=3)
+    lever = stroke("M272 150 L300 150 L300 70", "#9aa3b3", 10) + circle(300, 62, 14, p.RED)
+    return cabinet + crown + window + reels + tray + button + lever
+
+
 STATUS_ICONS = {"health": health, "mood": mood, "money": money, "potion": potion, "workTime": clock}
 TAB_ICONS = {"work": work, "study": study, "items": items, "phone": phone, "shop": shop, "casino": casino}
 

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "foundation/ArtManifest.h"
 #include "shell/ShellWidgets.h"
 #include "shell/Theme.h"
 #include "views/chance/ChanceWidgets.h"
@@ -87,7 +88,7 @@ void BuildGamesPage(Object& page) {
                                    ChanceFeedback::Back();
                                    SlotController::Instance().Show();
                                }, [](Object& stage) {
-                                   Widgets::Picture(stage, "Machine", "emoji:🎰").GetObject().rect.Stretch(40, 60, 40, 60);
+                                   Widgets::Picture(stage, "Machine", ArtManifest::InterfacePicture("slotMachine")).GetObject().rect.Stretch(40, 60, 40, 60);
                                });
 
     // The games' own screens cover the whole screen, tab bar included, so they hang from the scene's root.
