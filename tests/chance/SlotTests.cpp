@@ -4,6 +4,9 @@
 #include <set>
 
 #include "ChanceFixture.h"
+#include "engine/ui/Label.h"
+#include "foundation/F.h"
+#include "views/chance/SlotMachine.h"
 #include "foundation/EventManager.h"
 #include "shell/BackController.h"
 #include "foundation/SaveManager.h"
@@ -153,6 +156,56 @@ TEST_F(SlotTest, AnAdWatchedForOneGameGivesThatGameItsBonusSpins) {
     EventManager::AdCompleted.Raise(AdSource::Roulette);
     EXPECT_EQ(Roulette::RouletteBonusValue(), 10);
     EXPECT_EQ(SlotController::SlotBonusValue(), 10);
+}
+
+TEST_F(SlotPayoutTest, TheRulesListEveryPayingLineWithWhatItWinsOnTheStake) {
+    // A pair of diamonds paid 36 on a stake of 30 while the rules showed only bells and sevens.
+    for (size_t i = 0; i < SlotMachine::HelpRows.size(); ++i) {
+        const SlotMachine::HelpRow line = SlotMachine::HelpRows[i];
+        Spin(Outcome(line.matching, line.seven), 30);
+        const int64_t won = Machine().slotWin;
+        Machine().PressAskDown();
+        Frames(60);
+        ASSERT_TRUE(Machine().isActive2());
+        const Object& row = Find("**/HelpPanel/**/Row" + std::to_string(i));
+        EXPECT_EQ(row.Child("Pays")->GetComponent<Label>()->Text(), F::GetString(won)) << i;
+        int symbols = 0;
+        while (row.Child("Symbol" + std::to_string(symbols)) != nullptr) ++symbols;
+        EXPECT_EQ(symbols, line.matching) << i;
+        Machine().CloseHelp();
+        Frames(60);
+    }
+    EXPECT_EQ(Machine().slotWin, 36) << "the last line is a pair of plain symbols";
+    for (const char* alike : {"Alike1", "Alike2", "Alike3", "Alike4", "Alike5"}) EXPECT_NO_THROW(Find(std::string("**/HelpPanel/**/") + alike));
+}
+
+TEST_F(SlotTest, TheDisplaysWriteLargeAmountsInTheMoneyFormAndTheMoneyIsShown) {
+    Machine().Show();
+    Frames(2);
+    const struct {
+        int64_t total;
+        const char* digits;  // the lit digits from the highest down, or empty when the money form shows
+        const char* compact;
+    } cases[] = {{0, "0", ""}, {9999, "9999", ""}, {10'000, "", "10K"}, {1'234'567, "", "1.235M"}, {2'500'000, "", "2.5M"}};
+    Object& display = Find("**/SlotMachine/**/SlotSum");
+    for (const auto& one : cases) {
+        SlotController::SetSlotSumValue(one.total);
+        std::string lit;
+        for (int k = 3; k >= 0; --k) {
+            const Object& digit = *display.Child("Digit" + std::to_string(k));
+            if (digit.ActiveSelf()) lit += digit.GetComponent<Label>()->Text();
+        }
+        const Object& compact = *display.Child("Compact");
+        EXPECT_EQ(lit, one.digits) << one.total;
+        EXPECT_EQ(compact.ActiveSelf() ? compact.GetComponent<Label>()->Text() : "", one.compact) << one.total;
+    }
+    Player::SetMoney(1'234'567);
+    EXPECT_EQ(Find("**/SlotMachine/**/Money/Value").GetComponent<Label>()->Text(), "1.235M");
+    Machine().Close();
+    Table().Show();
+    Frames(2);
+    Player::SetMoney(4200);
+    EXPECT_EQ(Find("**/RouletteTable/**/Money/Value").GetComponent<Label>()->Text(), "4200");
 }
 
 TEST_F(SlotTest, TheBackButtonClosesTheHelpFirstThenTheMachine) {

@@ -8,6 +8,7 @@
 #include "foundation/LocalizationController.h"
 #include "shell/ShellWidgets.h"
 #include "shell/Theme.h"
+#include "views/chance/PlayerMoneyReadout.h"
 
 namespace ll::ChanceWidgets {
 
@@ -46,6 +47,13 @@ Label& ValueBox(Object& parent, const std::string& name, const std::string& capt
     caption.GetObject().rect.Stretch(Space::S, Space::XS, Space::S, size.y * 0.5F);
     Label& value = Widgets::Text(object, "Value", "", Type::Heading, Colors::TextOnColor, Align::Center, true);
     value.GetObject().rect.Stretch(Space::S, size.y * 0.42F, Space::S, Space::XS);
+    return value;
+}
+
+Label& MoneyBox(Object& parent, Vec2 at, Vec2 size, Color frame) {
+    Label& value = ValueBox(parent, "Money", "chance_money", at, size, frame);
+    value.color = Colors::Money;
+    value.GetObject().AddComponent<PlayerMoneyReadout>().value = &value;
     return value;
 }
 

@@ -19,6 +19,8 @@ Object& GameScreen(Object& parent, const std::string& name, const std::string& t
                    std::function<void()> onClose);
 // A small framed value with its caption above: the total, the last win, the bonus spins.
 Label& ValueBox(Object& parent, const std::string& name, const std::string& captionKey, Vec2 at, Vec2 size, Color frame);
+// The player's money in a value box, kept up to date.
+Label& MoneyBox(Object& parent, Vec2 at, Vec2 size, Color frame);
 
 }  // namespace ChanceWidgets
 }  // namespace ll

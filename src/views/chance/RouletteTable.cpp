@@ -256,6 +256,7 @@ RouletteTable& BuildRouletteTable(Object& parent) {
     view.total = &ChanceWidgets::ValueBox(screen, "Total", "chance_total", {30, 370}, {215, 150}, Colors::Accent);
     view.bonus = &ChanceWidgets::ValueBox(screen, "Bonus", "chance_bonus_spins", {835, 190}, {215, 150}, Colors::Accent);
     view.lastNumber = &ChanceWidgets::ValueBox(screen, "LastNumber", "chance_roulette_number", {30, 550}, {215, 150}, kLine);
+    ChanceWidgets::MoneyBox(screen, {835, 550}, {215, 150}, Colors::Accent);
     Button& ad = Widgets::TextButton(screen, "AdButton", "chance_bonus_ad", Colors::Secondary, Colors::TextOnColor,
                                      [] { Roulette::Instance().ClickAd(); });
     ad.GetObject().rect.Pin({0, 0}, {835, 370}, {215, 150});

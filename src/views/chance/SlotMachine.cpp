@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "chance/ChancePayout.h"
 #include "chance/SlotController.h"
+#include "engine/StringFormat.h"
 #include "foundation/F.h"
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
@@ -128,7 +130,7 @@ SlotSpecialNumber& Display(Object& cabinet, const std::string& name, const std::
     box.outlineWidth = 4.0F;
     box.outlineColor = kGold;
     TopLeft(box.GetObject(), {x, 978}, {280, 110});
-    return BuildSlotSpecialNumber(box.GetObject(), 5);
+    return BuildSlotSpecialNumber(box.GetObject(), 4);
 }
 
 // A button with its lit twin on top, both moved together by the press animation.
@@ -145,29 +147,41 @@ SlotMachine::PressedButton TwinButton(Object& parent, const std::string& name, c
     return twin;
 }
 
+// The rules with every paying line: two, three or four alike, the sevens above the rest, each
+// with what it wins on the stake now set (the premium raise included, as the machine pays it).
 void BuildHelp(Object& screen, SlotMachine& view) {
     Object& help = Widgets::Modal(screen, "HelpPanel", {940, 1260});
     Object& card = *help.Child("Card");
     Widgets::KeyText(card, "Title", "chance_slot_help_title", Type::Heading, Colors::Text, Align::Center, true)
         .GetObject()
-        .rect.Pin({0.5F, 0}, {0, 50}, {800, 80});
+        .rect.Pin({0.5F, 0}, {0, 40}, {800, 80});
     Widgets::KeyText(card, "Text", "chance_slot_help_text", Type::Caption, Colors::TextMuted, Align::Center)
         .GetObject()
-        .rect.Pin({0.5F, 0}, {0, 170}, {840, 150});
-    struct Row {
-        int matching;
-        bool seven;
-    };
-    constexpr std::array<Row, 6> rows{{{4, true}, {4, false}, {3, true}, {3, false}, {2, true}, {2, false}}};
-    for (size_t i = 0; i < rows.size(); ++i) {
-        Object& row = At(card.AddChild("Row" + std::to_string(i)), {0.5F, 0}, {0, 360.0F + static_cast<float>(i) * 106.0F}, {780, 96});
-        for (int s = 0; s < rows[i].matching; ++s) {
-            At(Widgets::Picture(row, "Symbol" + std::to_string(s), rows[i].seven ? kSymbols[0] : kSymbols[3]).GetObject(), {0, 0.5F},
-               {50.0F + static_cast<float>(s) * 100.0F, 0}, {84, 84});
+        .rect.Pin({0.5F, 0}, {0, 120}, {840, 170});
+    view.helpStake = &Widgets::Text(card, "Stake", "", Type::Caption, Colors::Text, Align::Center, true);
+    view.helpStake->GetObject().rect.Pin({0.5F, 0}, {0, 296}, {840, 50});
+    // The other symbols pay alike; each row shows another of them, so none looks left out.
+    constexpr std::array<size_t, 3> kPlain{1, 3, 5};
+    for (size_t i = 0; i < SlotMachine::HelpRows.size(); ++i) {
+        const SlotMachine::HelpRow& line = SlotMachine::HelpRows[i];
+        Object& row = At(card.AddChild("Row" + std::to_string(i)), {0.5F, 0}, {0, 352.0F + static_cast<float>(i) * 88.0F}, {840, 80});
+        const char* symbol = line.seven ? kSymbols[0] : kSymbols[kPlain[static_cast<size_t>(4 - line.matching)]];
+        for (int s = 0; s < line.matching; ++s) {
+            At(Widgets::Picture(row, "Symbol" + std::to_string(s), symbol).GetObject(), {0, 0.5F}, {68.0F + static_cast<float>(s) * 88.0F, 0},
+               {76, 76});
         }
-        Label& pays = Widgets::Text(row, "Pays", "x" + std::to_string(SlotController::Multiplier(rows[i].matching, rows[i].seven)),
-                                    Type::Heading, Colors::PrimaryDark, Align::Right, true);
-        At(pays.GetObject(), {1, 0.5F}, {-80, 0}, {200, 90});
+        Label& times = Widgets::Text(row, "Times", "x" + std::to_string(SlotController::Multiplier(line.matching, line.seven)),
+                                     Type::Heading, Colors::PrimaryDark, Align::Left, true);
+        At(times.GetObject(), {0, 0.5F}, {480, 0}, {140, 84});
+        view.helpPays[i] = &Widgets::Text(row, "Pays", "", Type::Heading, Colors::Money, Align::Right, true);
+        At(view.helpPays[i]->GetObject(), {1, 0.5F}, {-130, 0}, {240, 84});
+    }
+    Widgets::KeyText(card, "AnyAlike", "chance_slot_help_alike", Type::Small, Colors::TextMuted, Align::Center, true)
+        .GetObject()
+        .rect.Pin({0.5F, 0}, {0, 886}, {840, 44});
+    for (size_t s = 1; s < kSymbols.size(); ++s) {
+        At(Widgets::Picture(card, "Alike" + std::to_string(s), kSymbols[s]).GetObject(), {0.5F, 0},
+           {(static_cast<float>(s) - 3.0F) * 96.0F, 940}, {72, 72});
     }
     Button& close = Widgets::TextButton(card, "CloseHelp", "chance_ok", Colors::Primary, Colors::TextOnColor,
                                         [] { SlotController::Instance().CloseHelp(); });
@@ -193,6 +207,7 @@ void SlotMachine::Refresh() {
     field->SetActive(machine.isActive());
     if (!machine.isActive()) return;
     help->SetActive(machine.isActive2());
+    if (machine.isActive2()) ShowHelpPays(machine.bet);
     tapCatcher->SetActive(machine.tapCatcher);
     slotWin->SetValue(machine.slotWin);
     slotSum->SetValue(SlotController::SlotSumValue());
@@ -201,6 +216,14 @@ void SlotMachine::Refresh() {
     for (auto [twin, lit] : {std::pair{&start, machine.startLit}, std::pair{&ad, machine.adLit}, std::pair{&ask, machine.helpLit}}) {
         twin->button->SetActive(!lit);
         twin->lit->SetActive(lit);
+    }
+}
+
+void SlotMachine::ShowHelpPays(int stake) {
+    helpStake->SetText(Format(ChanceWidgets::Text("chance_slot_help_stake"), F::GetString(stake)));
+    for (size_t i = 0; i < HelpRows.size(); ++i) {
+        const int64_t won = static_cast<int64_t>(stake) * SlotController::Multiplier(HelpRows[i].matching, HelpRows[i].seven);
+        helpPays[i]->SetText(F::GetString(RaisePayout(won, 0, SlotController::BonusK).payout));
     }
 }
 
@@ -272,6 +295,9 @@ SlotMachine& BuildSlotMachine(Object& parent) {
     }
     Image& tray = Widgets::Box(cabinet, "Tray", kCabinetDeep, Radius::Medium);
     At(tray.GetObject(), {0.5F, 1}, {0, -12}, {940, kTrayH});
+
+    // Under the machine, where the tab bar would be.
+    ChanceWidgets::MoneyBox(screen, {330, kCabinetRect.y + kCabinetRect.h + 20}, {420, 150}, kGold);
 
     BuildHelp(screen, view);
     Image& catcher = Widgets::Box(screen, "TapCatcher", Color::Clear());

@@ -24,6 +24,12 @@ public:
         Object* button = nullptr;
         Object* lit = nullptr;
     };
+    // A paying line of the rules: how many symbols alike, and whether they are sevens.
+    struct HelpRow {
+        int matching;
+        bool seven;
+    };
+    static constexpr std::array<HelpRow, 6> HelpRows{{{4, true}, {4, false}, {3, true}, {3, false}, {2, true}, {2, false}}};
 
     Object* field = nullptr;
     Object* help = nullptr;
@@ -41,6 +47,8 @@ public:
     SlotSpecialNumber* slotBonus = nullptr;
     std::array<Label*, 2> stakes{};
     PressedButton start, ad, ask;
+    Label* helpStake = nullptr;
+    std::array<Label*, HelpRows.size()> helpPays{};
 
 protected:
     void OnEnable() override;
@@ -48,6 +56,7 @@ protected:
 
 private:
     void Refresh();
+    void ShowHelpPays(int stake);
 };
 
 // Builds the machine over the game screens (hidden), with the coin shower above it.
