@@ -25,7 +25,6 @@ struct LifeOutcome {
     int bankruptcies = 0;
     std::optional<int64_t> moneyAt[3];  // at each of MoneyAges, when it lived that long
     std::vector<Year> years;
-    double seconds = 0.0;  // real time the life took
 
     bool Won() const { return end == DeathType::Win; }
 };

@@ -1,7 +1,6 @@
 #include "app/simulation/LifeSimulation.h"
 
 #include <algorithm>
-#include <chrono>
 #include <random>
 
 #include "app/GameRegistration.h"
@@ -59,7 +58,6 @@ void LifeSimulation::InstallStore() {
 }
 
 LifeOutcome LifeSimulation::Play(Strategy& strategy, uint64_t seed) {
-    const auto started = std::chrono::steady_clock::now();
     std::mt19937 rng(static_cast<std::mt19937::result_type>(seed));
     Engine::Reset();
     InstallStore();
@@ -95,7 +93,6 @@ LifeOutcome LifeSimulation::Play(Strategy& strategy, uint64_t seed) {
     bankruptcies.Reset();
     Prefs::Commit();
     Engine::Reset();
-    life.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     return life;
 }
 

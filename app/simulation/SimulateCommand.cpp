@@ -1,14 +1,18 @@
 #include "app/simulation/SimulateCommand.h"
 
+#include <sched.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
+#include <cstdio>
 #include <iostream>
 #include <stdexcept>
 
 #include "app/OptionWords.h"
 #include "app/simulation/BalanceBounds.h"
 #include "app/simulation/LifeSimulation.h"
+#include "app/simulation/LifeWorkers.h"
 #include "app/simulation/SimulationChart.h"
 #include "app/simulation/SimulationSummary.h"
 #include "app/simulation/Strategy.h"
@@ -50,9 +54,9 @@ public:
     ~Progress() {
         if (shown_ && written_) err_ << '\n';
     }
-    void Show(const std::string& strategy, int life, int lives) {
+    void Show(int done, int lives) {
         if (!shown_) return;
-        err_ << "\rsimulating " << strategy << ' ' << life << '/' << lives << "   " << std::flush;
+        err_ << "\rsimulated " << done << '/' << lives << " lives   " << std::flush;
         written_ = true;
     }
 
@@ -62,15 +66,25 @@ private:
     bool written_ = false;
 };
 
+// The cores this process may run on, so that a run pinned to a few cores starts as many workers.
+int UsableCores() {
+    cpu_set_t cores;
+    if (sched_getaffinity(0, sizeof cores, &cores) == 0) return std::max(1, CPU_COUNT(&cores));
+    return std::max(1L, sysconf(_SC_NPROCESSORS_ONLN));
+}
+
 }  // namespace
 
 const char* SimulateOptions::Usage() {
-    return "usage: lifeladder simulate [--lives N] [--strategy NAME[,NAME...]|all] [--seed S] [--data-dir DIR]\n"
-           "                           [--report FILE.json] [--plot FILE.svg]\n"
+    return "usage: lifeladder simulate [--lives N] [--strategy NAME[,NAME...]|all] [--seed S] [--jobs N]\n"
+           "                           [--data-dir DIR] [--report FILE.json] [--plot FILE.svg]\n"
            "Plays N lives (default 100) per strategy headless at full speed through the game's own operations\n"
            "and prints one row per strategy. Strategies: idle, cautious, greedy, studious, gambler, ads (default: all).\n"
            "Life i of every strategy plays with seed S+i (default S 1), so the same command gives the same table.\n"
-           "  --data-dir DIR      keep the lives in DIR's store, one save slot each (default: in memory)\n"
+           "  --jobs N            play the lives in N worker processes (default: one per core); the figures\n"
+           "                      are the same for any N\n"
+           "  --data-dir DIR      keep the lives in DIR's store, one save slot each (default: in memory);\n"
+           "                      the lives then play one after another in this process\n"
            "  --report FILE.json  write the figures per strategy as JSON\n"
            "  --plot FILE.svg     write a chart of money, health and mood over age\n"
            "Exits 0 when the balance bounds of data/balance.json hold, 3 when one is broken, 2 on a bad command line.";
@@ -90,6 +104,9 @@ SimulateOptions SimulateOptions::Parse(const std::vector<std::string>& args) {
             for (std::string& name : StrategyList(value())) options.strategies.push_back(std::move(name));
         } else if (arg == "--seed") {
             options.seed = WholeNumber<uint64_t>(arg, value());
+        } else if (arg == "--jobs") {
+            options.jobs = WholeNumber<int>(arg, value());
+            if (*options.jobs <= 0) throw std::invalid_argument("--jobs takes a number above 0");
         } else if (arg == "--data-dir") {
             options.dataDir = value();
         } else if (arg == "--report") {
@@ -101,7 +118,15 @@ SimulateOptions SimulateOptions::Parse(const std::vector<std::string>& args) {
         }
     }
     if (options.strategies.empty()) options.strategies = Strategy::Names();
+    if (options.dataDir && options.jobs.value_or(1) > 1) {
+        throw std::invalid_argument("--data-dir keeps every life in one store, so it takes no --jobs above 1");
+    }
     return options;
+}
+
+int SimulateOptions::Workers() const {
+    if (dataDir) return 1;
+    return jobs.value_or(UsableCores());
 }
 
 int RunSimulate(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -119,18 +144,31 @@ int RunSimulate(const std::vector<std::string>& args, std::ostream& out, std::os
     try {
         const BalanceBounds bounds = BalanceBounds::LoadDefault();
         LifeSimulation simulation(options.dataDir);
-        std::vector<StrategySummary> summaries;
+        // Life k is life k % lives of strategy k / lives, whichever worker plays it.
+        const int count = options.lives * static_cast<int>(options.strategies.size());
+        const auto playLife = [&](int k) {
+            const std::unique_ptr<Strategy> strategy = Strategy::Make(options.strategies[k / options.lives]);
+            return simulation.Play(*strategy, options.seed + static_cast<uint64_t>(k % options.lives));
+        };
+        const auto started = std::chrono::steady_clock::now();
+        std::vector<LifeOutcome> lives;
         {
             Progress progress(err);
-            for (const std::string& name : options.strategies) {
-                std::vector<LifeOutcome> lives;
-                for (int i = 0; i < options.lives; ++i) {
-                    progress.Show(name, i + 1, options.lives);
-                    const std::unique_ptr<Strategy> strategy = Strategy::Make(name);
-                    lives.push_back(simulation.Play(*strategy, options.seed + static_cast<uint64_t>(i)));
-                }
-                summaries.push_back(StrategySummary::Of(name, lives));
-            }
+            lives = LifeWorkers::Play(count, options.Workers(), playLife,
+                                      [&](int done) { progress.Show(done, count); });
+        }
+        // The time goes to the error stream: the figures on the output are the same on every run.
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        const int workers = std::min(options.Workers(), count);
+        char timing[128];
+        std::snprintf(timing, sizeof timing, "simulated %d lives in %.1f s (%s)\n", count, seconds,
+                      workers == 1 ? "in this process" : (std::to_string(workers) + " workers").c_str());
+        err << timing;
+        std::vector<StrategySummary> summaries;
+        for (size_t s = 0; s < options.strategies.size(); ++s) {
+            const auto first = lives.begin() + static_cast<std::ptrdiff_t>(s) * options.lives;
+            summaries.push_back(
+                StrategySummary::Of(options.strategies[s], std::vector<LifeOutcome>(first, first + options.lives)));
         }
         out << SummaryTable(summaries);
         if (options.report) {

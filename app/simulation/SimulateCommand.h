@@ -13,6 +13,7 @@ struct SimulateOptions {
     int lives = 100;
     std::vector<std::string> strategies;  // every strategy when none is named
     uint64_t seed = 1;
+    std::optional<int> jobs;  // one worker per usable core when not given
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> report;
     std::optional<std::filesystem::path> plot;
@@ -21,6 +22,8 @@ struct SimulateOptions {
     // Raises std::invalid_argument with a one-line reason.
     static SimulateOptions Parse(const std::vector<std::string>& args);
     static const char* Usage();
+    // How many processes play the lives.
+    int Workers() const;
 };
 
 // Runs the command with the words after "simulate"; returns the process's exit code.

@@ -60,7 +60,6 @@ StrategySummary StrategySummary::Of(const std::string& strategy, const std::vect
     std::vector<double> ages;
     std::vector<double> money[std::size(LifeOutcome::MoneyAges)];
     std::map<int, std::vector<const LifeOutcome::Year*>> years;
-    double seconds = 0.0;
     for (const LifeOutcome& life : lives) {
         if (life.Won()) {
             ++summary.wins;
@@ -76,13 +75,11 @@ StrategySummary StrategySummary::Of(const std::string& strategy, const std::vect
             if (life.moneyAt[i]) money[i].push_back(static_cast<double>(*life.moneyAt[i]));
         }
         for (const LifeOutcome::Year& year : life.years) years[year.age].push_back(&year);
-        seconds += life.seconds;
     }
     summary.ages = Quartiles::Of(ages);
     for (size_t i = 0; i < std::size(money); ++i) {
         if (auto quartiles = Quartiles::Of(money[i])) summary.money[i] = quartiles->median;
     }
-    summary.secondsPerLife = lives.empty() ? 0.0 : seconds / static_cast<double>(lives.size());
     for (const auto& [age, states] : years) {
         std::vector<double> moneys, healths, moods;
         for (const LifeOutcome::Year* year : states) {
@@ -110,22 +107,20 @@ nlohmann::json StrategySummary::ToJson() const {
         moneyByAge[std::to_string(LifeOutcome::MoneyAges[i])] = money[i] ? nlohmann::json(*money[i]) : nlohmann::json();
     }
     json["money"] = moneyByAge;
-    json["secondsPerLife"] = secondsPerLife;
     return json;
 }
 
 std::string SummaryTable(const std::vector<StrategySummary>& summaries) {
     std::ostringstream table;
     char line[256];
-    std::snprintf(line, sizeof line, "%-9s %5s %5s  %-12s %-34s %4s %6s %9s %9s %9s %8s\n", "strategy", "lives",
-                  "wins", "age (q1-q3)", "causes", "best", "bankr.", "money@30", "money@50", "money@70", "s/life");
+    std::snprintf(line, sizeof line, "%-9s %5s %5s  %-12s %-34s %4s %6s %9s %9s %9s\n", "strategy", "lives",
+                  "wins", "age (q1-q3)", "causes", "best", "bankr.", "money@30", "money@50", "money@70");
     table << line;
     for (const StrategySummary& s : summaries) {
-        std::snprintf(line, sizeof line, "%-9s %5d %5d  %-12s %-34s %4s %6d %9s %9s %9s %8.3f\n", s.strategy.c_str(),
+        std::snprintf(line, sizeof line, "%-9s %5d %5d  %-12s %-34s %4s %6d %9s %9s %9s\n", s.strategy.c_str(),
                       s.lives, s.wins, AgeText(s.ages).c_str(), CausesText(s.causes).c_str(),
                       s.bestSection > 0 ? ("s" + std::to_string(s.bestSection)).c_str() : "-", s.bankruptcies,
-                      Money(s.money[0]).c_str(), Money(s.money[1]).c_str(), Money(s.money[2]).c_str(),
-                      s.secondsPerLife);
+                      Money(s.money[0]).c_str(), Money(s.money[1]).c_str(), Money(s.money[2]).c_str());
         table << line;
     }
     return table.str();

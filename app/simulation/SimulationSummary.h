@@ -38,7 +38,6 @@ struct StrategySummary {
     int bestSection = 0;                    // the highest section any life reached
     int bankruptcies = 0;                   // over all lives
     std::optional<double> money[3];         // median money at LifeOutcome::MoneyAges
-    double secondsPerLife = 0.0;
     std::vector<AtAge> byAge;
 
     static StrategySummary Of(const std::string& strategy, const std::vector<LifeOutcome>& lives);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "app/simulation/BalanceBounds.h"
@@ -55,8 +59,7 @@ TEST(SimulatedLives, MeetTheDesignersBoundsAndFillTheReportAndTheChart) {
 
     for (const StrategySummary& summary : summaries) {
         const nlohmann::json json = summary.ToJson();
-        for (const char* field : {"lives", "wins", "ages", "causes", "bestSection", "bankruptcies", "money",
-                                  "secondsPerLife"}) {
+        for (const char* field : {"lives", "wins", "ages", "causes", "bestSection", "bankruptcies", "money"}) {
             EXPECT_TRUE(json.contains(field)) << summary.strategy << " lacks " << field;
         }
     }
@@ -145,6 +148,8 @@ TEST(SimulateCommand, RefusesABadCommandLineWithItsReason) {
         {{"--seed", "-1"}, "--seed takes a whole number, not '-1'"},
         {{"--strategy", "lucky"}, "unknown strategy 'lucky'"},
         {{"--fast"}, "unknown option '--fast'"},
+        {{"--jobs", "0"}, "--jobs takes a number above 0"},
+        {{"--jobs", "2", "--data-dir", "lives"}, "--data-dir keeps every life in one store"},
     };
     for (const auto& each : cases) {
         std::ostringstream out, err;
@@ -166,6 +171,37 @@ TEST(SimulateCommand, NamedStrategiesKeepTheOrderGiven) {
     EXPECT_EQ(options.strategies, (std::vector<std::string>{"studious", "idle", "cautious"}));
     EXPECT_EQ(SimulateOptions::Parse({}).strategies, Strategy::Names());
     EXPECT_EQ(SimulateOptions::Parse({"--strategy", "all"}).strategies, Strategy::Names());
+}
+
+std::string FileText(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+TEST(SimulateCommand, PrintsTheSameFiguresForAnyNumberOfWorkers) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("ll-jobs-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    std::string outputs[2], reports[2], charts[2];
+    const char* jobs[] = {"1", "3"};
+    for (int run = 0; run < 2; ++run) {
+        const std::string report = (folder / ("report" + std::to_string(run) + ".json")).string();
+        const std::string chart = (folder / ("chart" + std::to_string(run) + ".svg")).string();
+        std::ostringstream out, err;
+        RunSimulate({"--lives", "2", "--strategy", "idle,cautious", "--seed", "4", "--jobs", jobs[run], "--report",
+                     report, "--plot", chart},
+                    out, err);
+        outputs[run] = out.str();
+        reports[run] = FileText(report);
+        charts[run] = FileText(chart);
+        EXPECT_NE(err.str().find("simulated 4 lives"), std::string::npos) << err.str();
+    }
+    std::filesystem::remove_all(folder);
+    EXPECT_NE(outputs[0].find("cautious"), std::string::npos) << outputs[0];
+    EXPECT_EQ(outputs[0], outputs[1]);
+    EXPECT_FALSE(reports[0].empty());
+    EXPECT_EQ(reports[0], reports[1]);
+    EXPECT_FALSE(charts[0].empty());
+    EXPECT_EQ(charts[0], charts[1]);
 }
 
 }  // namespace
