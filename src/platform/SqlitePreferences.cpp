@@ -1,6 +1,10 @@
 #include "platform/SqlitePreferences.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <array>
@@ -64,6 +68,11 @@ SqlitePreferences::SqlitePreferences(const std::filesystem::path& file) : file_(
                 Refuse("was written by a newer version of the game");
             }
         }
+    }
+
+    if (origin == Origin::New) {
+        MakeNew();
+        origin = Origin::Ours;
     }
 
     // The journal files SQLite may create beside a file it reads; the ones that were not there go again
@@ -173,6 +182,54 @@ void SqlitePreferences::Stamp() {
         throw PreferencesError("Preferences store " + file_.string() + " " + DescribeSqliteFailure(code, system) +
                                " (" + message + ")");
     }
+}
+
+void SqlitePreferences::MakeNew() {
+    // A name of this process's own: two games started at once on a new folder do not share a draft.
+    const std::filesystem::path draft = file_.string() + ".new-" + std::to_string(getpid());
+    std::error_code ignored;
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) std::filesystem::remove(draft.string() + suffix, ignored);
+    const auto failed = [&](int code, int system, const std::string& detail) {
+        std::filesystem::remove(draft, ignored);
+        return PreferencesError("Preferences store " + file_.string() + " " + DescribeSqliteFailure(code, system) +
+                                " (" + detail + ")");
+    };
+    {
+        sqlite3* opened = nullptr;
+        const int result = sqlite3_open_v2(draft.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        const std::unique_ptr<sqlite3, CloseDatabase> db(opened);
+        if (result != SQLITE_OK) {
+            throw failed(result, opened ? sqlite3_system_errno(opened) : 0, opened ? sqlite3_errmsg(opened) : "");
+        }
+        sqlite3_extended_result_codes(opened, 1);
+        // The draft is synced once as a whole below, so its own writes need neither syncs nor a journal;
+        // its header says WAL, so that opening the store switches to it without writing.
+        const std::string sql = "PRAGMA synchronous=OFF; PRAGMA journal_mode=OFF; BEGIN; PRAGMA application_id=" +
+                                std::to_string(ApplicationId) + "; PRAGMA user_version=" +
+                                std::to_string(SchemaVersion) + "; " + kTableSql + "; COMMIT; PRAGMA journal_mode=WAL";
+        if (sqlite3_exec(opened, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+            throw failed(sqlite3_extended_errcode(opened), sqlite3_system_errno(opened), sqlite3_errmsg(opened));
+        }
+    }
+    // Synced, then linked into place: a kill or a power cut leaves either no store or a whole one.
+    const auto sync = [&](const std::filesystem::path& path, int flags) {
+        const int fd = open(path.c_str(), flags | O_CLOEXEC);
+        const bool synced = fd >= 0 && fdatasync(fd) == 0;
+        const int error = errno;
+        if (fd >= 0) close(fd);
+        if (!synced) throw failed(SQLITE_IOERR, error, "syncing " + path.string());
+    };
+    sync(draft, O_RDWR);
+    // A link never replaces a store that another game made meanwhile; only an empty file gives way.
+    const bool placed = link(draft.c_str(), file_.c_str()) == 0 ||
+                        (errno == EEXIST && std::filesystem::file_size(file_, ignored) == 0 && !ignored &&
+                         rename(draft.c_str(), file_.c_str()) == 0);
+    if (!placed) {
+        const int error = errno;
+        throw failed(error == EEXIST ? SQLITE_BUSY : SQLITE_IOERR, error == EEXIST ? 0 : error, "placing the new store");
+    }
+    std::filesystem::remove(draft, ignored);
+    sync(file_.has_parent_path() ? file_.parent_path() : std::filesystem::path("."), O_RDONLY | O_DIRECTORY);
 }
 
 void SqlitePreferences::Load() {

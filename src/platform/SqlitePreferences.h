@@ -56,6 +56,8 @@ private:
     // Refused, it is closed and the empty `companions` (journal files it did not have before) are removed.
     void RequireOurTable(const std::vector<std::filesystem::path>& companions);
     void Stamp();
+    // Makes a new store whole under another name, syncs it once and moves it into place.
+    void MakeNew();
     void Load();
     // A prepared upsert of `rows` rows; a frame's writes go in as few statements as possible.
     sqlite3_stmt* Upsert(int rows);

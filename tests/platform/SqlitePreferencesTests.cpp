@@ -225,6 +225,28 @@ struct ForeignFile {
     const char* said;
 };
 
+TEST_F(SqliteStore, ANewStoreIsMadeWholeUnderItsOwnNameWithNothingLeftBeside) {
+    for (const bool emptyFileThere : {false, true}) {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        if (emptyFileThere) std::ofstream(file, std::ios::binary).flush();
+        {
+            SqlitePreferences store(file);
+            for (const std::string& name : Listing(folder)) {
+                EXPECT_EQ(name.find(".new"), std::string::npos) << name << ": the draft it was made as is gone";
+            }
+            store.SetInt("Saves", 1);
+        }
+        EXPECT_EQ(Listing(folder), std::set<std::string>{SqlitePreferences::FileName});
+        const std::string header = Contents(file).substr(0, 100);
+        ASSERT_EQ(header.size(), 100U);
+        EXPECT_EQ(header.substr(0, 16), std::string("SQLite format 3", 16));
+        EXPECT_EQ(header.substr(68, 4), "LLpf") << "stamped as ours";
+        EXPECT_EQ(header[18], 2) << "made in the WAL journal, so opening it writes nothing";
+        EXPECT_EQ(SqlitePreferences(file).GetInt("Saves", 0), 1);
+    }
+}
+
 TEST_F(SqliteStore, AFileThatIsNoStoreOfOursIsRefusedWithoutChangingAByte) {
     const ForeignFile cases[] = {
         {"plain text", "", "this is not a database, but somebody's saves might be in here", "holds no database"},
