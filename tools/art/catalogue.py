@@ -27,6 +27,8 @@ class Picture:
 
 
 SCHEME = "art:"
+# A possession on the life stage is drawn about this many pixels tall.
+STAGE_PICTURE = 384
 
 
 def _name(*parts):
@@ -37,8 +39,10 @@ class Collector:
     def __init__(self):
         self.pictures = []
 
-    def add(self, path, width, height, content, gradients=None):
-        self.pictures.append(Picture(path, width, height, document(width, height, content, gradients)))
+    def add(self, path, width, height, content, gradients=None, scale=1):
+        """`scale` writes a picture drawn on a small canvas at a larger size, for where it is shown big."""
+        svg = document(width, height, content, gradients)
+        self.pictures.append(Picture(path, round(width * scale), round(height * scale), svg))
         return SCHEME + path
 
 
@@ -160,7 +164,9 @@ def _possessions(out, catalogue_file):
     character pictures above. What the catalogue has no record for is drawn here.
     """
     possessions = {
-        "home0": out.add("ui/possessions/no_home", interface.ICON, interface.ICON, interface.no_home()),
+        # Shown as big as a home on the life stage.
+        "home0": out.add("ui/possessions/no_home", interface.ICON, interface.ICON, interface.no_home(),
+                         scale=STAGE_PICTURE / interface.ICON),
         "cup": out.add("ui/possessions/cup", interface.ICON, interface.ICON, interface.cup()),
         "transparent": out.add("ui/possessions/transparent", interface.ICON, interface.ICON, ""),
     }
@@ -188,7 +194,8 @@ def item_picture_path(record_key):
 
 def _items(out):
     """Catalogue records drawn here, by record key; the records name these pictures."""
-    return {key: out.add(item_picture_path(key), possessions.SIZE, possessions.SIZE, content)
+    return {key: out.add(item_picture_path(key), possessions.SIZE, possessions.SIZE, content,
+                         scale=STAGE_PICTURE / possessions.SIZE)
             for key, content in possessions.pictures().items()}
 
 
