@@ -1,6 +1,8 @@
 #include "chance/ChanceData.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <set>
 
 #include "engine/data/DesignerData.h"
@@ -11,54 +13,76 @@ namespace {
 constexpr int kPockets = 37;
 constexpr int kSymbols = 6;
 
-std::vector<int> Ints(const DataRecord& record, const std::string& field) {
+// The ranges a designer value can take and still give a machine that plays: a step or a wait of
+// more than a minute would hold the machine open, and forces, speeds and sizes far past these
+// leave the screen or break the coins' physics.
+constexpr float kLongestSeconds = 60.0F;
+constexpr float kFarthest = 100'000.0F;
+constexpr float kFastestTurn = 1'000.0F;
+constexpr float kMostChance = 1'000'000.0F;
+constexpr int64_t kHighestStake = 1'000'000'000;
+constexpr int kHighestMultiple = 1'000;
+constexpr int kOldestAge = 150;
+constexpr int kMostLamps = 100;
+
+std::string Span(int64_t lowest, int64_t highest) { return std::to_string(lowest) + " … " + std::to_string(highest); }
+
+std::vector<int> Ints(const DataRecord& record, const std::string& field, int lowest, int highest) {
     const nlohmann::json& value = record.Json().contains(field) ? record.Json().at(field) : nlohmann::json();
     if (value.is_null()) record.Fail(field, "is missing");
     if (!value.is_array() || value.empty()) record.Fail(field, "must be a list of whole numbers");
     std::vector<int> numbers;
     for (const auto& element : value) {
         if (!element.is_number_integer()) record.Fail(field, "must be a list of whole numbers");
-        numbers.push_back(element.get<int>());
+        // Compared before narrowing: a number past int would otherwise wrap into the range.
+        const bool inRange = element.is_number_unsigned() ? element.get<uint64_t>() <= static_cast<uint64_t>(highest)
+                                                          : element.get<int64_t>() >= lowest && element.get<int64_t>() <= highest;
+        if (!inRange) record.Fail(field, "must hold whole numbers within " + Span(lowest, highest));
+        numbers.push_back(static_cast<int>(element.get<int64_t>()));
     }
     return numbers;
 }
 
-std::vector<float> Floats(const DataRecord& record, const std::string& field, size_t count) {
+std::vector<float> Floats(const DataRecord& record, const std::string& field, size_t count, float farthest) {
     const nlohmann::json& value = record.Json().contains(field) ? record.Json().at(field) : nlohmann::json();
     if (value.is_null()) record.Fail(field, "is missing");
     if (!value.is_array() || value.size() != count) record.Fail(field, "must be a list of " + std::to_string(count) + " numbers");
     std::vector<float> numbers;
     for (const auto& element : value) {
         if (!element.is_number()) record.Fail(field, "must be a list of " + std::to_string(count) + " numbers");
-        numbers.push_back(element.get<float>());
+        const auto number = element.get<double>();
+        if (!(std::fabs(number) <= static_cast<double>(farthest))) {
+            const auto bound = static_cast<int64_t>(farthest);
+            record.Fail(field, "must hold numbers within " + Span(-bound, bound));
+        }
+        numbers.push_back(static_cast<float>(number));
     }
     return numbers;
 }
 
-float Positive(const DataRecord& record, const std::string& field) {
-    const float value = record.Float(field);
+float Positive(const DataRecord& record, const std::string& field, float highest) {
+    const float value = record.FloatWithin(field, 0.0F, highest);
     if (!(value > 0.0F)) record.Fail(field, "must be above 0");
     return value;
 }
 
-float NotNegative(const DataRecord& record, const std::string& field) {
-    const float value = record.Float(field);
-    if (!(value >= 0.0F)) record.Fail(field, "must not be below 0");
-    return value;
+float NotNegative(const DataRecord& record, const std::string& field, float highest) {
+    return record.FloatWithin(field, 0.0F, highest);
 }
 
-int Age(const DataRecord& record) {
-    const int age = record.Int("minAge");
-    if (age < 0) record.Fail("minAge", "must not be below 0");
-    return age;
+int IntWithin(const DataRecord& record, const std::string& field, int lowest, int highest) {
+    const int64_t value = record.Long(field);
+    if (value < lowest || value > highest) record.Fail(field, "must be within " + Span(lowest, highest));
+    return static_cast<int>(value);
 }
+
+int Age(const DataRecord& record) { return IntWithin(record, "minAge", 0, kOldestAge); }
 
 RouletteCellData ReadCell(const DataRecord& record) {
-    RouletteCellData cell{record.String("key"), record.String("kind"), record.Int("xBet"), Ints(record, "numbers")};
-    if (cell.xBet < 1) record.Fail("xBet", "must be 1 or more");
+    RouletteCellData cell{record.String("key"), record.String("kind"), IntWithin(record, "xBet", 1, kHighestMultiple),
+                          Ints(record, "numbers", 0, kPockets - 1)};
     std::set<int> seen;
     for (int number : cell.numbers) {
-        if (number < 0 || number >= kPockets) record.Fail("numbers", "holds " + std::to_string(number) + ", which is on no pocket");
         if (!seen.insert(number).second) record.Fail("numbers", "holds " + std::to_string(number) + " twice");
     }
     return cell;
@@ -67,10 +91,9 @@ RouletteCellData ReadCell(const DataRecord& record) {
 SlotResult ReadResult(const DataRecord& record) {
     SlotResult result;
     result.key = record.String("key");
-    result.slotResultType = record.Int("slotResultType");
-    if (result.slotResultType < 0 || result.slotResultType > 4) record.Fail("slotResultType", "must be 0 to 4");
+    result.slotResultType = IntWithin(record, "slotResultType", 0, 4);
     result.is7 = record.Bool("is7");
-    result.chance = NotNegative(record, "chance");
+    result.chance = NotNegative(record, "chance", kMostChance);
     return result;
 }
 
@@ -79,19 +102,16 @@ SlotResult ReadResult(const DataRecord& record) {
 RouletteData RouletteData::Read(const DataRecord& record) {
     RouletteData data;
     data.minAge = Age(record);
-    data.pauseBetweenChips = NotNegative(record, "pauseBetweenChips");
-    data.pauseBetweenCells = NotNegative(record, "pauseBetweenCells");
-    data.maxTChips = Positive(record, "maxTChips");
-    data.maxTCells = Positive(record, "maxTCells");
-    data.deepChips = NotNegative(record, "deepChips");
-    data.deepCells = NotNegative(record, "deepCells");
+    data.pauseBetweenChips = NotNegative(record, "pauseBetweenChips", kLongestSeconds);
+    data.pauseBetweenCells = NotNegative(record, "pauseBetweenCells", kLongestSeconds);
+    data.maxTChips = Positive(record, "maxTChips", kLongestSeconds);
+    data.maxTCells = Positive(record, "maxTCells", kLongestSeconds);
+    data.deepChips = NotNegative(record, "deepChips", 1.0F);
+    data.deepCells = NotNegative(record, "deepCells", 1.0F);
     for (size_t t = 0; t < data.chipBets.size(); ++t) {
         const std::string field = "chipBets" + std::to_string(t + 1);
-        data.chipBets[t] = Ints(record, field);
+        data.chipBets[t] = Ints(record, field, 1, kHighestStake);
         if (data.chipBets[t].size() != data.chipBets[0].size()) record.Fail(field, "must have one value per chip, as chipBets1");
-        if (std::any_of(data.chipBets[t].begin(), data.chipBets[t].end(), [](int bet) { return bet <= 0; })) {
-            record.Fail(field, "must hold stakes above 0");
-        }
     }
     data.keyBet = record.String("keyBet");
     data.keyCell = record.String("keyCell");
@@ -121,40 +141,38 @@ SlotData SlotData::Read(const DataRecord& record) {
     if (!(total > 0.0F)) record.Fail("results", "must give some outcome a chance above 0");
     for (size_t reel = 0; reel < 4; ++reel) {
         const std::string n = std::to_string(reel + 1);
-        data.minT[reel] = NotNegative(record, "minT" + n);
-        data.maxT[reel] = NotNegative(record, "maxT" + n);
+        data.minT[reel] = NotNegative(record, "minT" + n, kLongestSeconds);
+        data.maxT[reel] = NotNegative(record, "maxT" + n, kLongestSeconds);
         if (data.maxT[reel] < data.minT[reel]) record.Fail("maxT" + n, "must not be below minT" + n);
     }
-    data.timeToStart = Positive(record, "timeToStart");
-    data.timeToWait = NotNegative(record, "timeToWait");
-    data.maxSpeed = Positive(record, "maxSpeed");
-    data.copySpeed = NotNegative(record, "copySpeed");
+    data.timeToStart = Positive(record, "timeToStart", kLongestSeconds);
+    data.timeToWait = NotNegative(record, "timeToWait", kLongestSeconds);
+    data.maxSpeed = Positive(record, "maxSpeed", kFarthest);
+    data.copySpeed = NotNegative(record, "copySpeed", kFarthest);
     if (data.copySpeed >= data.maxSpeed) record.Fail("copySpeed", "must be below maxSpeed");
-    data.maxCopyAlfa = NotNegative(record, "maxCopyAlfa");
-    if (data.maxCopyAlfa > 0.5F) record.Fail("maxCopyAlfa", "must not be above 0.5, or the symbol itself would vanish");
-    data.offset = Positive(record, "offset");
-    data.border = Positive(record, "border");
+    data.maxCopyAlfa = NotNegative(record, "maxCopyAlfa", 0.5F);
+    data.offset = Positive(record, "offset", kFarthest);
+    data.border = Positive(record, "border", kFarthest);
     if (data.border >= data.offset) record.Fail("border", "must be below offset");
     if (data.offset < 140.0F * kSymbols) record.Fail("offset", "must leave room for the six symbols, 140 apart");
-    data.lampDelay = Positive(record, "lampDelay");
-    data.lamps = record.Int("lamps");
-    if (data.lamps < 1) record.Fail("lamps", "must be 1 or more");
+    data.lampDelay = Positive(record, "lampDelay", kLongestSeconds);
+    data.lamps = IntWithin(record, "lamps", 1, kMostLamps);
 
     CoinData& coins = data.coins;
-    const auto position = Floats(record, "coinDPosition", 2);
+    const auto position = Floats(record, "coinDPosition", 2, kFarthest);
     coins.dPosition = {position[0], position[1]};
-    coins.dFYmin = record.Float("coinDFYmin");
-    const auto force = Floats(record, "coinDForce", 2);
+    coins.dFYmin = record.FloatWithin("coinDFYmin", -kFarthest, kFarthest);
+    const auto force = Floats(record, "coinDForce", 2, kFarthest);
     coins.dForce = {force[0], force[1]};
     if (coins.dFYmin > coins.dForce.y) record.Fail("coinDFYmin", "must not be above the upward force of coinDForce");
-    const auto angle = Floats(record, "coinDAngle", 3);
+    const auto angle = Floats(record, "coinDAngle", 3, kFastestTurn);
     coins.dAngleX = angle[0];
     coins.dAngleY = angle[1];
     coins.dAngleZ = angle[2];
-    coins.delay = NotNegative(record, "coinDelay");
-    coins.radius = Positive(record, "coinRadius");
-    coins.lifetime = Positive(record, "coinLifetime");
-    coins.gravity = Positive(record, "coinGravity");
+    coins.delay = NotNegative(record, "coinDelay", kLongestSeconds);
+    coins.radius = Positive(record, "coinRadius", kFarthest);
+    coins.lifetime = Positive(record, "coinLifetime", kLongestSeconds);
+    coins.gravity = Positive(record, "coinGravity", kFarthest);
     return data;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/Tween.h"
 #include "platform/RandomSource.h"
 #include "foundation/SaveManager.h"
+#include "platform/Saturating.h"
 
 namespace ll {
 namespace {
@@ -237,7 +238,7 @@ void Roulette::Pay(int number) {
     if (raised.bonusUsed) SetRouletteBonusValue(bonus_ - 1);
     Player::AddMoney(raised.payout);
     lastPayout = raised.payout;
-    SetRouletteSumValue(sum_ + raised.payout);
+    SetRouletteSumValue(SaturatingAdd(sum_, raised.payout));
     RouletteEnd.Raise();
     Changed.Raise();
 }
@@ -246,7 +247,7 @@ void Roulette::ClickAd() { ChanceFeedback::BonusAd(AdSource::Roulette); }
 
 void Roulette::AdComplete() {
     ChanceFeedback::Back();
-    SetRouletteBonusValue(bonus_ + BonusPerAd);
+    SetRouletteBonusValue(SaturatingAdd(bonus_, BonusPerAd));
 }
 
 void Roulette::RestartChipBlink() {

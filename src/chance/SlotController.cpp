@@ -12,6 +12,7 @@
 #include "engine/ui/Tween.h"
 #include "platform/RandomSource.h"
 #include "foundation/SaveManager.h"
+#include "platform/Saturating.h"
 
 namespace ll {
 namespace {
@@ -202,7 +203,7 @@ void SlotController::PressAdTutor() { AdComplete(); }
 
 void SlotController::AdComplete() {
     ChanceFeedback::Back();
-    SetSlotBonusValue(bonus_ + BonusPerAd);
+    SetSlotBonusValue(SaturatingAdd(bonus_, BonusPerAd));
 }
 
 void SlotController::StartSlot(int needVar) {
@@ -241,7 +242,7 @@ void SlotController::Pay() {
     const int multiplier = Multiplier(Result.slotResultType, Result.is7);
     const RaisedPayout raised = RaisePayout(static_cast<int64_t>(bet) * multiplier, bonus_, BonusK);
     if (raised.bonusUsed) SetSlotBonusValue(bonus_ - 1);
-    SetSlotSumValue(sum_ + raised.payout);
+    SetSlotSumValue(SaturatingAdd(sum_, raised.payout));
     slotWin = raised.payout;
     Player::AddMoney(raised.payout);
     SlotEnd.Raise();

@@ -53,7 +53,7 @@ void TimeController::SetGameOver(bool isGameOver) {
 int TimeController::GetYear() { return F::GetYears(Player::DateBirth(), Player::DateCurrent()); }
 
 void TimeController::Check() {
-    stopped_ = pause_ || settings_ || warning_ || gameOver_;
+    stopped_ = pause_ || settings_ || warning_ || gameOver_ || adShowing_;
     if (!stopped_) RefreshDateTexts();
 }
 
@@ -65,8 +65,12 @@ void TimeController::RefreshDateTexts() {
 }
 
 void TimeController::OnEnabled() {
-    // The game stands still while a rewarded ad plays over it.
-    Listen(AdsController::AdShowing, [](bool showing) { SetPause(showing); });
+    // The game stands still while a rewarded ad plays over it, and afterwards runs or stays paused
+    // as the player left it.
+    Listen(AdsController::AdShowing, [this](bool showing) {
+        adShowing_ = showing;
+        Check();
+    });
 }
 
 void TimeController::Start() { VisualUpdate(); }

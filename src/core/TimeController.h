@@ -64,6 +64,7 @@ private:
     bool warning_ = false;
     bool settings_ = false;
     bool gameOver_ = false;
+    bool adShowing_ = false;
     bool stopped_ = false;
 };
 

@@ -37,6 +37,31 @@ Integer ReadWhole(const RecordJson& json) {
     throw RecordError("", "expected a whole number");
 }
 
+// Whether the text's lists and objects nest deeper than `deepest`. Counted over the raw text before
+// parsing, so a record deep enough to exhaust the stack while being copied or destroyed never
+// becomes a document; brackets inside texts do not count.
+bool NestsDeeperThan(std::string_view text, int deepest) {
+    int depth = 0;
+    bool inText = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inText) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inText = false;
+            }
+        } else if (c == '"') {
+            inText = true;
+        } else if (c == '{' || c == '[') {
+            if (++depth > deepest) return true;
+        } else if (c == '}' || c == ']') {
+            --depth;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 RecordError::RecordError(std::string path, const std::string& reason)
@@ -81,6 +106,10 @@ RecordReader::RecordReader(const RecordJson& json) : json_(json) {
 std::optional<RecordJson> ParseObject(std::string_view text, std::string& error) {
     if (text.empty()) {
         error = "the text is empty";
+        return std::nullopt;
+    }
+    if (NestsDeeperThan(text, kDeepest)) {
+        error = "the text nests lists or objects deeper than " + std::to_string(kDeepest) + " levels";
         return std::nullopt;
     }
     RecordJson json = RecordJson::parse(text, nullptr, false);

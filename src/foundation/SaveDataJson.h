@@ -105,8 +105,11 @@ RecordJson ListJson(const std::vector<T>& values) {
     return list;
 }
 
-// The JSON object of a stored text, or nullopt with the reason: the text is empty, is not valid JSON,
-// or is JSON of another kind than an object.
+// No stored record nests deeper than a few levels; a text past this is damaged or hostile.
+constexpr int kDeepest = 64;
+
+// The JSON object of a stored text, or nullopt with the reason: the text is empty, nests deeper than
+// kDeepest, is not valid JSON, or is JSON of another kind than an object.
 std::optional<RecordJson> ParseObject(std::string_view text, std::string& error);
 
 // A record of a stored text, or nullopt with the reason (see ParseObject, and the member that does not fit).

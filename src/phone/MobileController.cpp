@@ -16,6 +16,7 @@
 #include "foundation/Sounds.h"
 #include "foundation/TutorialState.h"
 #include "platform/RandomSource.h"
+#include "platform/Saturating.h"
 
 namespace ll {
 namespace {
@@ -24,7 +25,6 @@ constexpr int kDarlingJobIndex = 11;
 constexpr float kDarlingFamilyPower = 2.0F;
 constexpr float kReplyDelay = 1.0F;
 constexpr float kFinalDelay = 0.5F;
-constexpr float kServiceDelay = 0.2F;
 constexpr float kReloadDelay = 0.5F;
 constexpr float kIcqVolume = 0.5F;
 
@@ -214,7 +214,7 @@ void MobileController::PickEvent(const DateTime& now) {
     }
     MobileEvent& picked = *candidates[static_cast<size_t>(Random::Range(0, static_cast<int>(candidates.size())))];
     ShowEvent(picked, 0, false);
-    SetNextEventFastNumber(nextEventFastNumber_ + 1);
+    SetNextEventFastNumber(SaturatingAdd(nextEventFastNumber_, 1));
     NoticeNewEvent();
 }
 
@@ -254,8 +254,7 @@ Sequence MobileController::Showing(MobileEvent& event, int stage, bool fromReloa
         AnnounceEvent();
         event.lastEventDate = Player::DateCurrent();
         event.wasHappened = true;
-        StartSequence(Applying(user, *event.mobileEventResult));
-        user.Save();
+        Apply(user, *event.mobileEventResult);
     } else {
         event.isActive = false;
         event.wasHappened = true;
@@ -296,24 +295,27 @@ Sequence MobileController::Answering(MobileUser& user, MobileEvent& event, int v
     event.wasHappened = true;
     event.lastEventDate = Player::DateCurrent();
     user.currentMobileEvent = nullptr;
-    user.Save();
-    Update(user);
-    if (const MobileEventResult* result = question->Result(variant)) co_await Applying(user, *result);
+    // The closed question and its whole outcome are stored in this one frame: the store commits
+    // at a frame's end, so a game killed at any moment keeps either the open question or all of it.
+    if (const MobileEventResult* result = question->Result(variant)) {
+        Apply(user, *result);
+    } else {
+        user.Save();
+        Update(user);
+    }
 }
 
-Sequence MobileController::Applying(MobileUser& user, const MobileEventResult& chosen) {
+void MobileController::Apply(MobileUser& user, const MobileEventResult& chosen) {
     const MobileEventResult* result = &chosen;
     if (chosen.otherResult && Random::Range(0, 100) < chosen.chanceOtherResult) result = chosen.otherResult.get();
     AddMessage(user, Message::FromContact, result->messageKey);
-    Update(user);
-    co_await Seconds(kServiceDelay);
     const int64_t amount = result->Amount(ItemsController::SumSalary());
     // The line tells what really changed: a full bar takes no more, an empty one no less.
     const float health = Player::Health();
     const float mood = Player::Mood();
     if (result->changeHealth != 0) Player::AddHealth(result->changeHealth);
     if (result->changeMood != 0) Player::AddMood(result->changeMood);
-    if (amount != 0) Player::SetMoney(Player::Money() + amount);
+    if (amount != 0) Player::AddMoney(amount);
     AddMessage(user, Message::ServiceLine, result->serviceKey, amount, static_cast<int>(std::lround(Player::Health() - health)),
                static_cast<int>(std::lround(Player::Mood() - mood)));
     Update(user);

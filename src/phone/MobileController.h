@@ -85,7 +85,8 @@ protected:
 private:
     Sequence Showing(MobileEvent& event, int stage, bool fromReload);
     Sequence Answering(MobileUser& user, MobileEvent& event, int variant);
-    Sequence Applying(MobileUser& user, const MobileEventResult& chosen);
+    // The contact's reply, what it does to the character and the service line that says so, at once.
+    void Apply(MobileUser& user, const MobileEventResult& chosen);
     Sequence Reload();
     void AddMessage(MobileUser& user, int who, const std::string& key, int64_t money = 0, int health = 0, int mood = 0);
     void Update(MobileUser& user);

@@ -9,6 +9,7 @@
 #include "foundation/Sounds.h"
 #include "monetisation/AdsController.h"
 #include "platform/DeviceClock.h"
+#include "platform/Saturating.h"
 #include "services/PushNotificationsCreator.h"
 #include "services/PushNotificationsManager.h"
 
@@ -43,7 +44,7 @@ bool DailyController::IsParrot() { return ItemsController::CurrentParrot() != nu
 
 int64_t DailyController::MoneyOf(int dayIndex) const {
     const DailyDayData& day = design_.days.at(static_cast<size_t>(dayIndex));
-    return static_cast<int64_t>(day.moneyK * static_cast<float>(ItemsController::BonusMoney()));
+    return SaturatingCast<int64_t>(static_cast<double>(day.moneyK) * static_cast<double>(ItemsController::BonusMoney()));
 }
 
 void DailyController::OnEnabled() {
@@ -51,6 +52,10 @@ void DailyController::OnEnabled() {
     day_ = SaveManager::LoadDailyDayNumber(0);
     nextDateTime_ = SaveManager::LoadDailyNextDate(DateTime::Min());
     ClampNextDate();
+    // A stored day past the week's ends (an edited store) is read as the nearest end: a week not
+    // started, or one finished.
+    if (day_ < 0) day_ = 0;
+    if (day_ > DailyDesign::DayCount + 1) SetDay(DailyDesign::DayCount + 1);
     if (day_ == 0) {
         SetDay(1);
         SetNextDateTime(Clock::Now().AddSeconds(WaitSeconds(true)));
@@ -106,7 +111,7 @@ bool DailyController::Get() {
         Player::AddMood(day.stat);
     }
     const int64_t money = MoneyOf(index);
-    if (money != 0) Player::SetMoney(Player::Money() + money);
+    if (money != 0) Player::AddMoney(money);
     Sounds::GoodSound();
     SetDay(day_ + 1);
     if (!IsFinished()) {

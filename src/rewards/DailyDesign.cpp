@@ -5,6 +5,9 @@
 namespace ll {
 
 namespace {
+constexpr float kMostMoneyK = 100.0F;
+constexpr int kMostStat = 100;
+
 int PositiveSeconds(const DataRecord& record, const std::string& field, int fallback) {
     const int seconds = record.Int(field, fallback);
     if (seconds <= 0) record.Fail(field, "must be above 0 seconds");
@@ -24,10 +27,10 @@ DailyDesign DailyDesign::Load() {
     for (const DataRecord& day : days) {
         DailyDayData data;
         data.parrotDay = day.Bool("parrotDay", false);
-        data.moneyK = day.Float("moneyK");
+        // A day pays a multiple of the ad's bonus amount; a hundred of them is already past any week's worth.
+        data.moneyK = day.FloatWithin("moneyK", 0.0F, kMostMoneyK);
         data.stat = day.Int("stat");
-        if (data.moneyK < 0.0F) day.Fail("moneyK", "must not be negative");
-        if (data.stat < 0) day.Fail("stat", "must not be negative");
+        if (data.stat < 0 || data.stat > kMostStat) day.Fail("stat", "must be 0 to " + std::to_string(kMostStat) + ", a full bar");
         design.days.push_back(data);
     }
     return design;

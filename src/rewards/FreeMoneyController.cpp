@@ -46,7 +46,7 @@ void FreeMoneyController::ToShop() { ShopController::Instance().Show(); }
 
 void FreeMoneyController::AdComplete() {
     Sounds::SoundBack();
-    Player::SetMoney(Player::Money() + value);
+    Player::AddMoney(value);
     if (n == 1) rest_ = StartSequence(Rest());
 }
 

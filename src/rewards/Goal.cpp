@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "catalogue/ItemsController.h"
+#include "platform/Saturating.h"
 
 namespace ll {
 
@@ -12,7 +13,7 @@ constexpr int64_t MinimumSalaryReward = 100;
 
 int64_t Goal::Reward() const {
     if (partOfSalary == 0.0F) return constantReward;
-    const auto share = static_cast<int64_t>(static_cast<float>(ItemsController::SumSalary()) * partOfSalary);
+    const auto share = SaturatingCast<int64_t>(static_cast<double>(ItemsController::SumSalary()) * static_cast<double>(partOfSalary));
     return std::max(share, MinimumSalaryReward);
 }
 

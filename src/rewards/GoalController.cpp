@@ -161,7 +161,7 @@ void GoalController::Pay(Goal& goal) {
     Store(goal);
     GoalRewarded.Raise(goal);
     Sounds::GoodSound(CollectVolume);
-    Player::SetMoney(Player::Money() + reward);
+    Player::AddMoney(reward);
     for (Goal* next : goal.NextGoals) {
         if (next->goalState == GoalState::Invisible) next->goalState = GoalState::Visible;
         AddGoal(*next, true);

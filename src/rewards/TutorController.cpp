@@ -94,6 +94,7 @@ void TutorController::Load() {
         step.NextBigTutor = steps[i].Has("NextBigTutor") ? resolve(steps[i], "NextBigTutor") : step.NextTutor;
         step.tutorsToComplete = steps[i].Has("tutorsToComplete") ? resolveAll(steps[i], "tutorsToComplete") : std::vector<Tutor*>{&step};
     }
+    RefuseLoops(steps);
     const DataRecord roles = file.Object("named");
     TutorBeforeFood = resolveAll(roles, "TutorBeforeFood");
     if (TutorBeforeFood.empty()) roles.Fail("TutorBeforeFood", "needs at least one step");
@@ -109,6 +110,27 @@ void TutorController::Load() {
     startTutor = file.Int("startTutor", 0);
     // The slot chain opens with the slot machine itself: its age is the machine's own designer value.
     slotMinAge = DataRecord::LoadFile("data/chance.json").Object("SlotController").Int("minAge");
+}
+
+// The tutorial walks from step to step along both links and ends where a link is missing; a link
+// back to a step already on the way would walk for ever.
+void TutorController::RefuseLoops(const std::vector<DataRecord>& steps) {
+    enum class Mark { Unseen, OnTheWay, Done };
+    std::map<const Tutor*, Mark> marks;
+    std::map<const Tutor*, const DataRecord*> records;
+    for (size_t i = 0; i < steps.size(); ++i) records[&tutors_[i]] = &steps[i];
+    const auto walk = [&](const auto& self, const Tutor& step) -> void {
+        marks[&step] = Mark::OnTheWay;
+        for (const auto& [field, next] : {std::pair{"NextTutor", step.NextTutor}, std::pair{"NextBigTutor", step.NextBigTutor}}) {
+            if (next == nullptr || marks[next] == Mark::Done) continue;
+            if (marks[next] == Mark::OnTheWay) records.at(&step)->Fail(field, "leads back to step '" + next->name + "', a loop");
+            self(self, *next);
+        }
+        marks[&step] = Mark::Done;
+    };
+    for (const Tutor& step : tutors_) {
+        if (marks[&step] == Mark::Unseen) walk(walk, step);
+    }
 }
 
 Tutor* TutorController::Find(const std::string& name) {

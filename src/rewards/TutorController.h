@@ -9,6 +9,7 @@
 
 namespace ll {
 
+class DataRecord;
 class TutorScreen;
 
 // The guided first life: a chain of steps, each dimming the screen around the control to tap and telling
@@ -64,6 +65,8 @@ protected:
 
 private:
     void Load();
+    // Raises DataError naming the step whose link closes a loop.
+    void RefuseLoops(const std::vector<DataRecord>& steps);
     void ShowTutor(Tutor* step);
     Sequence StepSequence(Tutor& step);
     void EndStep(Tutor& step);

@@ -1,7 +1,9 @@
 #include "services/ServicesStartup.h"
 
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/Object.h"
+#include "platform/analytics/ServiceJournal.h"
 #include "platform/device/DeviceBridge.h"
 #include "publisher/KitPlatform.h"
 #include "publisher/PublishingSettings.h"
@@ -13,6 +15,7 @@ namespace ll {
 
 void StartServices(bool editor) {
     KitPlatform::Set(editor ? RuntimePlatform::Editor : RuntimePlatform::Desktop);
+    ServiceJournal::SetUnwritableNotice([](const std::string& line) { Log::Warning(line); });
     const auto settings = PublishingSettings::Find();
     DeviceHelper::Init(std::make_unique<DesktopDeviceBridge>(settings ? settings->general.applicationIdentifier : ""));
 

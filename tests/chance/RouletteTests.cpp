@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "ChanceFixture.h"
 #include "chance/RouletteWheel.h"
 #include "views/phone/MessageController.h"
@@ -147,6 +149,25 @@ TEST_F(RouletteTest, AWatchedAdGivesTenBonusSpins) {
     Table().AdComplete();
     EXPECT_EQ(Roulette::RouletteBonusValue(), 10);
     EXPECT_EQ(SaveManager::LoadRouletteBonus(), 10);
+}
+
+// Counters an edited store left at their limits stop there: nothing wraps to the other end.
+TEST_F(RouletteTest, TamperedCountersStopAtTheirLimits) {
+    constexpr int kMostBonus = std::numeric_limits<int>::max();
+    Roulette::SetRouletteBonusValue(kMostBonus - 3);
+    Table().AdComplete();
+    EXPECT_EQ(Roulette::RouletteBonusValue(), kMostBonus);
+    SlotController::SetSlotBonusValue(kMostBonus - 3);
+    SlotController::Instance().AdComplete();
+    EXPECT_EQ(SlotController::SlotBonusValue(), kMostBonus);
+
+    const int number = SpinOn("Red", 100, 11);
+    Roulette::SetRouletteSumValue(std::numeric_limits<int64_t>::max() - 10);
+    Player::SetMoney(std::numeric_limits<int64_t>::max() - 10);
+    EXPECT_EQ(SpinOn("Number" + std::to_string(number), 100, 11), number);
+    EXPECT_GT(Table().lastPayout, 10);
+    EXPECT_EQ(Roulette::RouletteSumValue(), std::numeric_limits<int64_t>::max());
+    EXPECT_EQ(Player::Money(), std::numeric_limits<int64_t>::max());
 }
 
 }  // namespace

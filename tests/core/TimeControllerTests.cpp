@@ -8,6 +8,7 @@
 #include "foundation/EventManager.h"
 #include "foundation/LocalizationController.h"
 #include "foundation/RunSwitches.h"
+#include "monetisation/AdsController.h"
 #include "saves/GameOver.h"
 #include "shell/Settings.h"
 #include "support/GameFixture.h"
@@ -73,6 +74,20 @@ TEST_F(ClockTest, WhilePausedNothingMovesAndUnpausingRefreshesAtOnce) {
     clock->view.monthText->SetText("");
     TimeController::SetPause(false);
     EXPECT_EQ(clock->view.monthText->Text(), "Mar");
+}
+
+TEST_F(ClockTest, AnAdStopsTheClockAndLeavesThePlayersPauseAsItWas) {
+    for (const bool paused : {true, false}) {
+        TimeController::SetPause(paused);
+        AdsController::AdShowing.Raise(true);
+        EXPECT_TRUE(clock->isStoped());
+        AdsController::AdShowing.Raise(false);
+        EXPECT_EQ(clock->IsPaused(), paused);
+        EXPECT_EQ(clock->isStoped(), paused);
+        const DateTime before = Player::DateCurrent();
+        Frames(1, 1.0F);
+        EXPECT_EQ(Player::DateCurrent() == before, paused);
+    }
 }
 
 TEST_F(ClockTest, ThePauseButtonIsIgnoredUnderTheSettingsPanel) {

@@ -106,6 +106,46 @@ TEST_F(MobileControllerTests, AnAnswerWritesTheLinesAndMovesTheStatsAsTheService
     EXPECT_NE(SaveManager::LoadMobileUser("Asker", "").find("AskAResultService"), std::string::npos);
 }
 
+// The store commits at the end of each frame, so what it holds then is what a game killed before the
+// next frame ends comes back to. After every frame of an answer the stored life must hold either the open
+// question and nothing of its outcome, or the closed question with all of it: reply, money, service line, mark.
+TEST_F(MobileControllerTests, AKillAtAnyFrameOfAnAnswerLeavesTheQuestionOpenOrItsWholeResult) {
+    for (const bool fast : {false, true}) {
+        nlohmann::json event = fast ? Fast("Tip", true) : Big("Deal", true);
+        nlohmann::json& result = fast ? event["mobileEventResult"] : event["mobileEventChoise"]["aResult"];
+        result["MobileEventType"] = "Legal";
+        result["changeMoney"] = 30;
+        const std::string name = fast ? "Tipster" : "Roger";
+        UseCast(nlohmann::json::array({Contact(name, {event})}));
+        const int64_t money = Player::Money();
+        const std::string reply = fast ? "Tip" : "DealAResult";
+        const auto stored = [this](const std::string& entry) {
+            const auto found = prefs->Values().find(SaveManager::Key(entry, -1));
+            return found == prefs->Values().end() ? std::string() : std::get<std::string>(found->second);
+        };
+        const auto consistent = [&] {
+            const std::string record = stored("Mobile user " + name);
+            const bool replied = record.find("\"" + reply + "\"") != std::string::npos;
+            const bool whole = record.find(reply + "Service") != std::string::npos && stored("Money") == std::to_string(money + 30) &&
+                               SaveManager::LoadEvent("Legal");
+            const bool untouched = !replied && stored("Money") == std::to_string(money) && !SaveManager::LoadEvent("Legal");
+            return whole || untouched;
+        };
+        if (fast) {
+            Rules().ShowEvent(*User(name).MobileEvents[0], 0, false);
+        } else {
+            CheckAt(kDay);
+            Rules().Answer(User(name), MobileEventChoise::A);
+        }
+        for (int frame = 0; frame < 120; ++frame) {
+            ASSERT_TRUE(consistent()) << name << ", frame " << frame << ": " << stored("Mobile user " + name);
+            Frame();
+        }
+        EXPECT_EQ(Player::Money(), money + 30);
+        prefs->DeleteKey(SaveManager::Key("Event Legal", -1));
+    }
+}
+
 TEST_F(MobileControllerTests, TheServiceLineTellsWhatAFullBarReallyTook) {
     UseCast(nlohmann::json::array({Contact("Asker", {Big("Ask", true)})}));
     Player::SetHealth(Player::MaxHealth());

@@ -24,7 +24,10 @@ TEST(MobileEventResultTests, AShareOfTheSalariesNeverMovesLessThanAHundred) {
     for (const AmountCase& c : {AmountCase{true, 0.01F, 0, 5000, 100}, AmountCase{true, -0.01F, 0, 5000, -100},
                                 AmountCase{true, 0.5F, 0, 5000, 2500}, AmountCase{true, -0.5F, 0, 5000, -2500},
                                 AmountCase{true, 0.0F, 0, 5000, 0}, AmountCase{true, 0.3F, 0, 0, 100},
-                                AmountCase{false, 0.5F, -250.7F, 5000, -250}, AmountCase{false, 0, 40.9F, 0, 40}}) {
+                                AmountCase{false, 0.5F, -250.7F, 5000, -250}, AmountCase{false, 0, 40.9F, 0, 40},
+                                // Past the money's range the amount stops at its end instead of being undefined.
+                                AmountCase{true, 3e38F, 0, 5000, INT64_MAX}, AmountCase{true, -3e38F, 0, 5000, INT64_MIN},
+                                AmountCase{false, 0, 1e30F, 0, INT64_MAX}, AmountCase{false, 0, -1e30F, 0, INT64_MIN}}) {
         MobileEventResult result;
         result.needPartOfSalary = c.share;
         result.partOfSalary = c.part;

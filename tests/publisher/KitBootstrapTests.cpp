@@ -1,7 +1,9 @@
 #include "KitFixture.h"
 #include "engine/data/DesignerData.h"
 #include "engine/Object.h"
+#include "platform/analytics/AppsFlyerService.h"
 #include "platform/analytics/FirebaseService.h"
+#include "platform/analytics/ServiceJournal.h"
 #include "publisher/FirebaseManager.h"
 #include "publisher/KorvalinCommon.h"
 #include "publisher/KorvalinPublishing.h"
@@ -81,14 +83,19 @@ TEST_F(KitBootstrapTest, BothSwitchesOffFinishAtOnce) {
                                                     "[Korvalin] Publishing initialized (12345)"}));
 }
 
-TEST_F(KitBootstrapTest, AFailingStartIsLoggedAndAdvertisementIsSkipped) {
-    // An analytics journal that cannot be written: its path is taken by a folder.
+TEST_F(KitBootstrapTest, AnUnwritableJournalNeitherStopsTheStartNorRepeatsItsNotice) {
+    // Its path is taken by a folder: what the service would have been sent is dropped, and play goes on.
     std::filesystem::create_directories(dataFolder_ / "analytics-appsflyer.jsonl");
+    std::vector<std::string> notices;
+    ServiceJournal::SetUnwritableNotice([&notices](const std::string& line) { notices.push_back(line); });
     const AsyncResult result = StartKit();
+    AppsFlyerService::Shared().SendEvent("af_level", {});
+    ServiceJournal::SetUnwritableNotice(nullptr);
     EXPECT_FALSE(result.Failed());
-    EXPECT_TRUE(log_.Contains("[Korvalin] Error occured during initialization\nCould not write the analytics journal"));
-    EXPECT_FALSE(log_.Contains("Advertisement initialization started"));
-    EXPECT_FALSE(log_.Contains("Publishing initialized ("));
+    EXPECT_FALSE(log_.Contains("Error occured during initialization"));
+    EXPECT_TRUE(log_.Contains("Publishing initialized ("));
+    ASSERT_EQ(notices.size(), 1U);
+    EXPECT_NE(notices[0].find("analytics-appsflyer.jsonl"), std::string::npos) << notices[0];
 }
 
 TEST_F(KitBootstrapTest, FullStartLogsItsStepsInOrder) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "catalogue/CatalogueFixture.h"
+#include "foundation/SaveManager.h"
 #include "rewards/DailyController.h"
 
 namespace ll::testing {
@@ -103,6 +106,26 @@ TEST_F(DailyTest, TheParrotDayGivesAParrotOnlyWhenThereIsNone) {
     ASSERT_TRUE(Daily().Get());
     EXPECT_EQ(SaveManager::LoadAdsCount("Parrot"), 1);
     EXPECT_GT(Player::Money(), money);
+}
+
+// A day an edited store put outside the week is read as the nearest end of it, and the panel and the
+// collection keep working.
+TEST_F(DailyTest, AStoredDayOutsideTheWeekIsReadAsItsNearestEnd) {
+    const struct {
+        int stored;
+        int read;
+    } cases[] = {{-5, 1}, {std::numeric_limits<int>::min(), 1}, {9, 8}, {std::numeric_limits<int>::max(), 8}};
+    for (const auto& c : cases) {
+        SaveManager::SaveDailyDayNumber(c.stored);
+        Reopen();
+        EXPECT_EQ(DailyController::Day(), c.read) << c.stored;
+        EXPECT_EQ(SaveManager::LoadDailyDayNumber(0), c.read) << c.stored;
+    }
+    SaveManager::SaveDailyDayNumber(-5);
+    Reopen();
+    deviceClock->Set(DailyController::NextDateTime().AddSeconds(1));
+    EXPECT_TRUE(Daily().Get());
+    EXPECT_EQ(DailyController::Day(), 2);
 }
 
 TEST_F(DailyTest, AfterTheSeventhDayTheFeatureStaysFinished) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "catalogue/CatalogueFixture.h"
 #include "monetisation/AdsController.h"
 #include "rewards/FreeMoneyController.h"
@@ -22,6 +24,15 @@ TEST_F(FreeMoneyTest, AWatchedAdPaysTheBonusAmount) {
     EXPECT_EQ(Player::Money(), money + Offer().value);
     AdWatched(AdSource::Health);  // another gate's ad pays nothing here
     EXPECT_EQ(Player::Money(), money + Offer().value);
+}
+
+TEST_F(FreeMoneyTest, MoneyNearTheTopStopsThereInsteadOfWrapping) {
+    Offer().Refresh();
+    ASSERT_GT(Offer().value, 0);
+    Player::SetMoney(std::numeric_limits<int64_t>::max() - 1);
+    Offer().ClickAd();
+    AdWatched();
+    EXPECT_EQ(Player::Money(), std::numeric_limits<int64_t>::max());
 }
 
 TEST_F(FreeMoneyTest, TheMainButtonRestsTheOfferForTenSecondsTheSecondButtonDoesNot) {

@@ -27,6 +27,8 @@ TEST_F(GoalTest, ASalaryShareNeverPaysLessThanAHundred) {
     EXPECT_EQ(goal.Reward(), 100);
     goal.partOfSalary = 0.5F;
     EXPECT_EQ(goal.Reward(), 2500);
+    goal.partOfSalary = 3e38F;  // a share past the money's range pays its most, not a wrapped figure
+    EXPECT_EQ(goal.Reward(), INT64_MAX);
     goal.partOfSalary = 0.0F;
     goal.constantReward = 40;
     EXPECT_EQ(goal.Reward(), 40);  // a designer's constant is paid as it is

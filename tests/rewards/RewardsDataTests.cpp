@@ -38,7 +38,9 @@ TEST_F(BadRewardsData, EachFaultIsNamedByFileRecordAndField) {
     };
     const std::vector<Case> cases = {
         {"daily.json", [](json& d) { d["days"].erase(6); }, "data/daily.json: record 'daily': field 'days' needs exactly 7 days, has 6"},
-        {"daily.json", [](json& d) { d["days"][2]["moneyK"] = -1; }, "data/daily.json: record 'daily.days[2]': field 'moneyK' must not be negative"},
+        {"daily.json", [](json& d) { d["days"][2]["moneyK"] = -1; }, "data/daily.json: record 'daily.days[2]': field 'moneyK' is -1, outside 0 … 100"},
+        {"daily.json", [](json& d) { d["days"][6]["moneyK"] = 1e30; }, "data/daily.json: record 'daily.days[6]': field 'moneyK' is 1e+30, outside 0 … 100"},
+        {"daily.json", [](json& d) { d["days"][0]["stat"] = 2147483647; }, "data/daily.json: record 'daily.days[0]': field 'stat' must be 0 to 100, a full bar"},
         {"daily.json", [](json& d) { d["addSecond"] = 0; }, "data/daily.json: record 'daily': field 'addSecond' must be above 0 seconds"},
         {"goals.json", [](json& d) { d["goals"][3]["next"] = {"GoalNowhere"}; },
          "data/goals.json: record 'goals.goals[3]': field 'next' names no goal 'GoalNowhere'"},
@@ -52,6 +54,10 @@ TEST_F(BadRewardsData, EachFaultIsNamedByFileRecordAndField) {
          "data/tutorial.json: record 'tutorial.Tutors[0]': field 'NextTutor' names no step 'TutorNowhere'"},
         {"tutorial.json", [](json& d) { d["Tutors"][4]["action"] = "rm -rf"; },
          "data/tutorial.json: record 'tutorial.Tutors[4]': field 'action' is \"tap\" or \"tapThenClose\", not 'rm -rf'"},
+        {"tutorial.json", [](json& d) { d["Tutors"][22]["NextTutor"] = "TutorSlot1"; },
+         "data/tutorial.json: record 'tutorial.Tutors[22]': field 'NextTutor' leads back to step 'TutorSlot1', a loop"},
+        {"tutorial.json", [](json& d) { d["Tutors"][21]["NextBigTutor"] = "TutorHello"; },
+         "data/tutorial.json: record 'tutorial.Tutors[21]': field 'NextBigTutor' leads back to step 'TutorHello', a loop"},
         {"tutorial.json", [](json& d) { d["named"].erase("TutorLast"); },
          "data/tutorial.json: record 'tutorial.named': field 'TutorLast' is needed"},
     };

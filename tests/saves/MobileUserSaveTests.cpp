@@ -114,6 +114,27 @@ TEST_F(MobileUserSaveTests, AStoredRecordThatCannotBeReadLeavesTheContactAndIsLo
     EXPECT_TRUE(log_.Contains("isEventActive[0]: expected true or false"));
 }
 
+TEST_F(MobileUserSaveTests, ARecordOrArchiveNestedDeepIsRefusedWithoutCrashingAndKept) {
+    // A message whose member is an object 100,000 levels deep: 200 KB, far past any stack.
+    std::string deep = R"({"Story":[{"who":)";
+    for (int level = 0; level < 100'000; ++level) deep += R"({"a":)";
+    deep += "1" + std::string(100'000, '}') + "}]}";
+    SaveManager::SaveMobileUser("Mike", deep);
+    SaveManager::SaveMobileUser("Mike archive", deep);
+    Contact contact(1);
+    contact.user.LoadFromSave();
+    EXPECT_TRUE(contact.user.Story.empty());
+    EXPECT_TRUE(log_.Contains("Stored contact \"Mobile user Mike\" not read, the contact keeps its designer state: the text nests"));
+    // Past the chat's window the oldest lines go to the archive, which cannot be added to.
+    for (size_t line = 0; line <= MobileUser::StoryLimit; ++line) {
+        contact.user.AddMessage(std::make_shared<Message>(Message::FromContact, "Hi", DateTime::Make(2030, 1, 1), 0, 0, 0));
+    }
+    contact.user.Save();
+    EXPECT_TRUE(log_.Contains("Stored archive \"Mobile user Mike archive\" cannot be added to"));
+    EXPECT_EQ(contact.user.Story.size(), MobileUser::StoryLimit + 1);
+    EXPECT_EQ(Stored("Mike archive"), deep);
+}
+
 TEST_F(MobileUserSaveTests, AStoredDateThatFormsNoDateIsLoggedAndLeftAsItWas) {
     SaveManager::SaveMobileUser("Mike", R"({"Story":[{"who":1,"textKey":"Hi","dateSave":{"Y":2030,"M":2,"D":30}}],)"
                                         R"("lastEventDates":[{}],"isEventActive":[true]})");

@@ -181,7 +181,25 @@ TEST_F(SaveDataJsonFuzzTests, DeepNestingIsRefusedQuietly) {
     ASSERT_NO_THROW(ReadEverywhere(deep));
     std::string error;
     EXPECT_FALSE(record::Parse<MobileUserSave>(deep, error));
-    EXPECT_EQ(error, "Story[0]: expected an object");
+    EXPECT_EQ(error, "the text nests lists or objects deeper than 64 levels");
+}
+
+TEST_F(SaveDataJsonFuzzTests, TheDepthLimitCountsBracketsOfTheStructureOnly) {
+    const auto nested = [](int levels) { return "{\"a\":" + std::string(static_cast<size_t>(levels - 1), '[') + std::string(static_cast<size_t>(levels - 1), ']') + "}"; };
+    const struct {
+        std::string text;
+        bool read;
+    } cases[] = {
+        {nested(record::kDeepest), true},
+        {nested(record::kDeepest + 1), false},
+        // Brackets and escaped quotes inside a text are no nesting.
+        {"{\"a\":\"" + std::string(500, '[') + "\\\"" + std::string(500, '{') + "\"}", true},
+        {"{\"a\":\"\\\\\"," + nested(record::kDeepest + 1).substr(1), false},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_EQ(record::ParseObject(c.text, error).has_value(), c.read) << c.text.substr(0, 80) << ": " << error;
+    }
 }
 
 }  // namespace

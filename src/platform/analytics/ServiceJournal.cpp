@@ -1,7 +1,6 @@
 #include "platform/analytics/ServiceJournal.h"
 
 #include <fstream>
-#include <stdexcept>
 
 #include "platform/DataFolder.h"
 
@@ -11,9 +10,14 @@ bool& SendingFlag() {
     static bool sending = true;
     return sending;
 }
+ServiceJournal::Notice& UnwritableNotice() {
+    static ServiceJournal::Notice notice;
+    return notice;
+}
 }  // namespace
 
 void ServiceJournal::SetSending(bool sending) { SendingFlag() = sending; }
+void ServiceJournal::SetUnwritableNotice(Notice notice) { UnwritableNotice() = std::move(notice); }
 bool ServiceJournal::Sending() { return SendingFlag(); }
 
 std::filesystem::path ServiceJournal::Path() const { return DataFolder::Get() / ("analytics-" + service_ + ".jsonl"); }
@@ -29,7 +33,12 @@ void ServiceJournal::Append(std::string_view call, nlohmann::ordered_json detail
     std::filesystem::create_directories(path.parent_path(), ignored);
     std::ofstream file(path, std::ios::app);
     file << line.dump() << '\n';
-    if (!file) throw std::runtime_error("Could not write the analytics journal " + path.string());
+    if (file) return;
+    // What the services would have been sent is no reason to stop a game: the line is dropped and
+    // the failure told once per journal.
+    if (!toldUnwritable_ && UnwritableNotice()) UnwritableNotice()("Could not write the analytics journal " + path.string() +
+                                                                   "; its lines are dropped until the game starts again");
+    toldUnwritable_ = true;
 }
 
 nlohmann::ordered_json ServiceJournal::ToJson(const EventFields& fields) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -16,7 +17,10 @@ class ServiceJournal {
 public:
     explicit ServiceJournal(std::string service) : service_(std::move(service)) {}
 
-    // Appends {"call": call, ...details}. Throws std::runtime_error naming the file when it cannot be written.
+    using Notice = std::function<void(const std::string&)>;
+
+    // Appends {"call": call, ...details}. A journal that cannot be written drops the line; the first
+    // time, the unwritable notice is told, naming the file.
     void Append(std::string_view call, nlohmann::ordered_json details = nlohmann::ordered_json::object()) const;
     std::filesystem::path Path() const;
 
@@ -25,9 +29,12 @@ public:
     // While off (the development mode), nothing is written: nothing would have been sent.
     static void SetSending(bool sending);
     static bool Sending();
+    // Where the game's log learns of a journal that cannot be written.
+    static void SetUnwritableNotice(Notice notice);
 
 private:
     std::string service_;
+    mutable bool toldUnwritable_ = false;
 };
 
 }  // namespace ll
