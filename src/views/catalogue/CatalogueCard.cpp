@@ -1,6 +1,8 @@
 #include "views/catalogue/CatalogueCard.h"
 
+#include "catalogue/Availability.h"
 #include "catalogue/Item.h"
+#include "core/Player.h"
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -9,6 +11,7 @@
 #include "shell/LocalizatedText.h"
 #include "shell/ShellWidgets.h"
 #include "shell/Theme.h"
+#include "views/catalogue/AvailabilityText.h"
 
 namespace ll {
 namespace {
@@ -57,7 +60,11 @@ CatalogueCard CatalogueCard::Build(Object& list, const std::string& name, const 
     nameObject.rect.position = {textLeft, Space::M};
     nameObject.rect.size = {textWidth, 60};
 
-    card.description = &Widgets::Text(root, "Description", "", Type::Small, Colors::TextMuted, Align::TopLeft);
+    // The description and its placeholder share one area, which a reason for a greyed card replaces.
+    Object& about = root.AddChild("About");
+    about.rect.Stretch();
+    card.about = &about;
+    card.description = &Widgets::Text(about, "Description", "", Type::Small, Colors::TextMuted, Align::TopLeft);
     // A long description shrinks rather than run into the price line.
     card.description->minFontSize = Type::Small * 0.75F;
     Object& descriptionObject = card.description->GetObject();
@@ -66,6 +73,11 @@ CatalogueCard CatalogueCard::Build(Object& list, const std::string& name, const 
     descriptionObject.rect.size.y = 84;
     // The placeholder measures the text at the width the card has in a list.
     card.hiddenDescription.Build(*card.description, ListWidth + textWidth);
+
+    card.reason = &Widgets::Text(root, "Reason", "", Type::Small, Colors::Danger, Align::TopLeft);
+    card.reason->minFontSize = Type::Small * 0.75F;
+    card.reason->GetObject().rect = descriptionObject.rect;
+    card.reason->GetObject().SetActive(false);
 
     Object* price = nullptr;
     card.price = &Figure(root, "Price", "emoji:💰", textLeft, 220, price);
@@ -113,6 +125,21 @@ void CatalogueCard::ShowItem(const Item& item, const std::string& getKey) {
     getText->GetObject().AddComponent<LocalizatedText>(getKey);
     price->SetText(F::GetString(item.Cost()));
     monthly->SetText(F::GetString(item.costMonth));
+}
+
+void CatalogueCard::ShowReason(const Availability& answer, int64_t priceShown, int64_t monthlyShown) {
+    const std::string text = AvailabilityText(answer);
+    if (text != reason->Text()) reason->SetText(text);
+    reason->GetObject().SetActive(!text.empty());
+    about->SetActive(text.empty());
+    const bool dear = answer.why == Availability::Why::Money;
+    price->color = dear && Player::Money() < priceShown ? Colors::Danger : priceColor_;
+    monthly->color = dear && Player::Money() < monthlyShown ? Colors::Danger : Colors::Text;
+}
+
+void CatalogueCard::SetPriceColor(Color color) {
+    priceColor_ = color;
+    price->color = color;
 }
 
 void CatalogueCard::SetButtonActive(bool active) {

@@ -1,7 +1,10 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 
+#include "engine/Geometry.h"
+#include "shell/Theme.h"
 #include "views/catalogue/DescriptionPlaceholder.h"
 
 namespace ll {
@@ -10,6 +13,7 @@ class Button;
 class Image;
 class Label;
 class Object;
+struct Availability;
 struct Item;
 
 // The face every card of a catalogue list shares: a picture tile on the left, the name and
@@ -27,7 +31,11 @@ struct CatalogueCard {
     Image* pictureTile = nullptr;
     Image* picture = nullptr;
     Label* name = nullptr;
+    // The description with its placeholder; hidden while a reason stands in its place.
+    Object* about = nullptr;
     Label* description = nullptr;
+    // Why a greyed card cannot be used now, where the description stands.
+    Label* reason = nullptr;
     DescriptionPlaceholder hiddenDescription;
     // The price line: the one-time price (or the get text in its place) and the monthly figure.
     Object* priceObject = nullptr;
@@ -51,12 +59,20 @@ struct CatalogueCard {
 
     // A possession's picture, texts and money figures; the get text stands where a price does not.
     void ShowItem(const Item& item, const std::string& getKey);
+    // Says what stands in the way, or the description again when nothing does; the price or the
+    // monthly figure the money does not reach turns red.
+    void ShowReason(const Availability& answer, int64_t priceShown = 0, int64_t monthlyShown = 0);
+    // The price's own colour, for when it is not too dear.
+    void SetPriceColor(Color color);
     // The button's two looks: ready for a tap, or greyed.
     void SetButtonActive(bool active);
     // Records not yet reached show as silhouettes.
     void SetSilhouette(bool silhouette);
     // Faded for what lies behind.
     void SetFaded(bool faded);
+
+private:
+    Color priceColor_ = Theme::Colors::Text;
 };
 
 }  // namespace ll

@@ -1,5 +1,6 @@
 #include "views/catalogue/ItemFormBig.h"
 
+#include "catalogue/Availability.h"
 #include "catalogue/Item.h"
 #include "catalogue/ItemsController.h"
 #include "catalogue/Study.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/Tween.h"
 #include "shell/BackController.h"
 #include "shell/LocalizatedText.h"
+#include "views/catalogue/AvailabilityText.h"
 #include "foundation/Sounds.h"
 #include "monetisation/AdsController.h"
 #include "views/catalogue/ItemFormLittle.h"
@@ -217,10 +219,27 @@ void ItemFormBig::CheckButton() {
     getButton->color = enabled_ ? (IsPremium() ? ButtonPremium : ButtonNormal) : ButtonDisabled;
     getButton->shadow = enabled_;
     if (getLabelColors.size() >= 2) getLabel->color = getLabelColors[enabled_ ? 0 : 1];
+    ShowReason();
     adButton->SetActive(false);
     if (ExperienceOnOffer() != nullptr) {
         getButton->GetObject().SetActive(false);
         adButton->SetActive(true);
+    }
+}
+
+void ItemFormBig::ShowReason() {
+    // A greyed button says what stands in the way, as the card does; otherwise it names its action.
+    Availability answer;
+    if (state_ == FormState::Future && !enabled_) {
+        if (ItemBuffer != nullptr) answer = Availability::Of(*ItemBuffer);
+        if (WorkBuffer != nullptr) answer = Availability::Of(*WorkBuffer);
+        if (StudyBuffer != nullptr) answer = Availability::Of(*StudyBuffer);
+    }
+    const std::string reason = AvailabilityText(answer);
+    if (!reason.empty()) {
+        getLabel->SetText(reason);
+    } else {
+        getLabel->GetObject().GetComponent<LocalizatedText>()->Refresh();
     }
 }
 

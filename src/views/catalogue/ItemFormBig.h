@@ -90,6 +90,7 @@ private:
     void StartOpening(bool readable);
     void ShowMoney(int price, int monthly, bool showPrice, bool premium);
     void BuildRequirementLines();
+    void ShowReason();
     bool CheckItemState();
     bool CheckStudyState();
     bool CheckWorkState();

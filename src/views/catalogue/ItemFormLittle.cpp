@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "catalogue/Availability.h"
 #include "catalogue/Item.h"
 #include "catalogue/ItemsController.h"
 #include "engine/Object.h"
@@ -71,10 +72,8 @@ ItemFormLittle& ItemFormLittle::Build(Object& list, Item& item) {
 bool ItemFormLittle::IsAdGated() const { return item->ByAds && !item->isPremium; }
 
 bool ItemFormLittle::IsOutOfReachFamily() const {
-    if (item->itemType != ItemType::Family) return false;
-    const Item* current = ItemsController::CurrentFamily();
-    const float currentPower = current != nullptr ? current->power : 0.0F;
-    return item->power - currentPower > 1.0F;
+    // A family grows a step at a time: the one it asks for first is a possession.
+    return item->itemType == ItemType::Family && Availability::Of(*item).why == Availability::Why::Possession;
 }
 
 void ItemFormLittle::SetState(const Item* current) {
@@ -103,6 +102,7 @@ void ItemFormLittle::ShowState() {
     card.currentBadge->SetActive(active);
     card.button->GetObject().SetActive(!active);
     if (active) {
+        card.ShowReason(Availability{Availability::Why::Current});
         if (adProgress != nullptr) adProgress->SetActive(false);
         card.availableMark->SetActive(false);
         card.unavailableMark->SetActive(false);
@@ -115,7 +115,9 @@ void ItemFormLittle::ShowState() {
 void ItemFormLittle::CheckButton() {
     if (CurrentFormState == FormState::Active || CurrentFormState == FormState::Unknown) return;
     if (CurrentFormState == FormState::Past && item->itemType == ItemType::Family) return;
-    const bool available = item->IsAvailableToBuy() && !IsOutOfReachFamily();
+    const Availability answer = Availability::Of(*item);
+    card.ShowReason(answer, item->Cost(), item->costMonth);
+    const bool available = answer.Usable();
     if (IsAdGated()) {
         const int ads = AdsWatched(item->itemType);
         // Until the pet is earned the button shows the ads watched; then it is a button like any other.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "catalogue/Availability.h"
 #include "catalogue/ItemsController.h"
 #include "catalogue/Quick.h"
 #include "foundation/F.h"
@@ -64,14 +65,16 @@ QuickFormLittle& QuickFormLittle::Build(Object& list, Quick& quick) {
 }
 
 void QuickFormLittle::Check() {
-    const bool jobMet = ItemsController::QuickJobConditionMet(*quick);
+    // What it would give is shown even while a better job is needed: that is why the player wants it.
     // The strength is kept in hundredths, so a change of job level redraws it and nothing else does.
-    const int strength = jobMet ? static_cast<int>(std::lround(quick->GetEffectValue() * 100.0F)) : -2;
+    const int strength = static_cast<int>(std::lround(quick->GetEffectValue() * 100.0F));
     if (strength != strengthShown_) {
         strengthShown_ = strength;
-        strengthText->SetText(jobMet ? "+" + ToText(quick->GetEffectValue()) + "%" : "-");
+        strengthText->SetText("+" + ToText(quick->GetEffectValue()) + "%");
     }
-    const bool ready = ItemsController::IsQuickReady(*quick);
+    const Availability answer = Availability::Of(*quick);
+    card.ShowReason(answer, quick->cost);
+    const bool ready = answer.why != Availability::Why::Cooldown;
     cooldown->SetActive(!ready);
     card.button->GetObject().SetActive(ready);
     card.priceObject->SetActive(ready);
@@ -85,7 +88,7 @@ void QuickFormLittle::Check() {
         }
         return;
     }
-    const bool usable = jobMet && Player::Money() >= quick->cost;
+    const bool usable = answer.Usable();
     card.SetButtonActive(usable);
     card.priceObject->rect.alpha = usable ? 1.0F : 0.7F;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "catalogue/Availability.h"
 #include "catalogue/ItemsController.h"
 #include "catalogue/Study.h"
 #include "foundation/F.h"
@@ -109,8 +110,9 @@ void StudyFormLittle::CheckButton() {
     }
     bar->fillAmount = 0.0F;
     SetState(FormState::Future);
-    const bool needed = study->neededStudy == nullptr || study->neededStudy->IsComplited();
-    const bool available = Player::Money() >= study->costMonth && needed;
+    const Availability answer = Availability::Of(*study);
+    card.ShowReason(answer, 0, study->costMonth);
+    const bool available = answer.Usable();
     card.availableMark->SetActive(available);
     card.unavailableMark->SetActive(!available);
     card.SetButtonActive(available);
@@ -119,6 +121,7 @@ void StudyFormLittle::CheckButton() {
 void StudyFormLittle::SetState(FormState state) {
     if (state == CurrentFormState) return;
     CurrentFormState = state;
+    if (state != FormState::Future) card.ShowReason(Availability{});
     if (state == FormState::Past && needDisableOnComplite) GetObject().SetActive(false);
     card.getObject->SetActive(state == FormState::Future && study->isPremium);
     card.button->GetObject().SetActive(state == FormState::Future);

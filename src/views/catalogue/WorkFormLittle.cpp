@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "catalogue/Availability.h"
 #include "catalogue/ItemsController.h"
 #include "catalogue/Work.h"
 #include "foundation/F.h"
@@ -42,7 +43,7 @@ WorkFormLittle& WorkFormLittle::Build(Object& list, Work& work) {
     card.getObject->SetActive(false);
     card.monthlyObject->SetActive(false);
     card.priceObject->Find("Icon")->GetComponent<Image>()->picture = "emoji:💵";
-    card.price->color = Colors::Money;
+    card.SetPriceColor(Colors::Money);
 
     // The months worked, where a possession shows its description.
     Object& experience = card.root->AddChild("Experience");
@@ -90,15 +91,19 @@ void WorkFormLittle::ShowState() {
 }
 
 void WorkFormLittle::CheckRequirement() {
+    const Availability answer = CurrentFormState == FormState::Future ? Availability::Of(*work) : Availability{};
+    card.ShowReason(answer);
+    // The reason stands where the months worked are shown.
+    if (answer.Blocked()) experience->SetActive(false);
     if (CurrentFormState != FormState::Future) return;
-    const bool available = ItemsController::CheckRequirement(work->requirement, true, true);
+    const bool available = answer.Usable();
     card.availableMark->SetActive(available);
     card.unavailableMark->SetActive(!available);
     card.SetButtonActive(available);
 }
 
 void WorkFormLittle::CheckSlider() {
-    if (CurrentFormState == FormState::Past) {
+    if (CurrentFormState == FormState::Past || card.reason->GetObject().ActiveSelf()) {
         experience->SetActive(false);
         return;
     }

@@ -1,0 +1,50 @@
+#pragma once
+#include <cstdint>
+
+namespace ll {
+
+struct Item;
+struct Quick;
+struct Requirement;
+struct Study;
+struct Work;
+
+// Whether a possession, job, course or quick boost can be got or used now, and when not, the one
+// thing that stands in the way, named so the player can act on it. The card, the detail panel and
+// the simulator's players all ask this, so what the game greys and what it says always agree.
+struct Availability {
+    enum class Why {
+        None,        // it can be got or used now
+        Current,     // it is what the character has
+        Behind,      // something better of its kind is held, or it is finished
+        Job,         // `work` (or a better job) must be held
+        JobMonths,   // `amount` more months in `work`
+        Possession,  // `item` (or a better one of its kind) must be current
+        Course,      // `study` must be finished
+        Health,      // health must reach `amount`
+        Mood,        // mood must reach `amount`
+        Money,       // `amount` more money is needed
+        Cooldown,    // ready again in `amount` days
+        Ads,         // `amount` more rewarded ads earn it
+        Slots,       // both course slots are taken
+    };
+
+    Why why = Why::None;
+    const Work* work = nullptr;
+    const Item* item = nullptr;
+    const Study* study = nullptr;
+    int64_t amount = 0;
+
+    bool Usable() const { return why == Why::None; }
+    // Greyed for a reason the player can change, as opposed to current or left behind.
+    bool Blocked() const { return why != Why::None && why != Why::Current && why != Why::Behind; }
+
+    static Availability Of(const Item& item);
+    static Availability Of(const Work& work);
+    static Availability Of(const Study& study);
+    static Availability Of(const Quick& quick);
+    // The first prerequisite the character lacks, in the order the detail panel lists them.
+    static Availability Of(const Requirement& requirement);
+};
+
+}  // namespace ll
