@@ -3,6 +3,7 @@
 #include "catalogue/CatalogueRegistration.h"
 #include "chance/ChanceRegistration.h"
 #include "core/CoreRegistration.h"
+#include "history/HistoryRegistration.h"
 #include "monetisation/MonetisationRegistration.h"
 #include "monetisation/ShopRegistration.h"
 #include "publisher/PublisherConsole.h"
@@ -31,6 +32,7 @@ void RegisterGame() {
     RegisterShop();
     RegisterRewardsScreens();
     RegisterChance();
+    RegisterHistory();
     RegisterLocalization();
     RegisterShell();
     RegisterScreens();

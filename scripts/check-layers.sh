@@ -11,7 +11,7 @@ import pathlib, re, sys
 # view folders share one rank and must not include each other both ways; the screens, which
 # put the scenes together from the views, sit above them all.
 ORDER = ["platform", "engine", "foundation",
-         "monetisation", "publisher", "services", "core", "catalogue", "phone", "saves", "rewards", "chance"]
+         "monetisation", "publisher", "services", "core", "catalogue", "phone", "saves", "rewards", "chance", "history"]
 VIEWS = len(ORDER)
 SCREENS = VIEWS + 1
 APP = SCREENS + 1

@@ -218,5 +218,7 @@ void SaveManager::SaveAdsLastTime(const std::string& type, const DateTime& v, in
 DateTime SaveManager::LoadAdsLastTime(const std::string& type, int s) {
     return LoadDate(Key(KEY_AdsLastTime + type, s), DateTime::Min());
 }
+void SaveManager::SaveLifeHistory(const std::string& v, int s) { SaveString(Key(KEY_LifeHistory, s), v); }
+std::string SaveManager::LoadLifeHistory(int s) { return LoadString(Key(KEY_LifeHistory, s), ""); }
 
 }  // namespace ll

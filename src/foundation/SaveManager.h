@@ -54,6 +54,7 @@ public:
     static constexpr const char* KEY_AdsTotalCount = "Ads total count ";
     static constexpr const char* KEY_AdsCount = "Ads count ";
     static constexpr const char* KEY_AdsLastTime = "Ads last time ";
+    static constexpr const char* KEY_LifeHistory = "Life history";
 
     static constexpr const char* KEYWork = "Work";
     static constexpr const char* KEYWorkAdditional = "WorkAdditional";
@@ -156,6 +157,9 @@ public:
     static int LoadAdsCount(const std::string& adType, int saveIndex = -1);
     static void SaveAdsLastTime(const std::string& adType, const DateTime& value, int saveIndex = -1);
     static DateTime LoadAdsLastTime(const std::string& adType, int saveIndex = -1);
+    // The life's story as LifeHistory's text; a slot of an older game has none.
+    static void SaveLifeHistory(const std::string& text, int saveIndex = -1);
+    static std::string LoadLifeHistory(int saveIndex = -1);
 
     // The value encodings, on full keys. Public for the migration and the menu.
     static void SaveInt(const std::string& key, int value);

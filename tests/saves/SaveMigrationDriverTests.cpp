@@ -47,5 +47,23 @@ expect-pref "Save index 0 PlayerName" Renamed
         << err_.str();
 }
 
+// A life of the old format has no story to copy: it comes over with an empty history, which the
+// game then keeps month by month.
+TEST_F(SaveMigrationDriverTests, AMigratedLifeStartsItsHistoryEmptyAndKeepsIt) {
+    EXPECT_EQ(Run(R"(pref set-string "Saves count" 1
+pref set-string "Save 0" '{"playerName":"Ann","money":1500.5,"IsTutorEnabled":false}'
+scene Menu
+expect-pref "Save index 0 Life history" absent
+set SaveManager.CurrentSaveIndex 0
+scene Game
+expect LifeHistory.months 0
+set TimeController.SecondForDay 0.5
+frames 40 1
+expect LifeHistory.months 2
+)"),
+              0)
+        << err_.str();
+}
+
 }  // namespace
 }  // namespace ll
