@@ -13,9 +13,10 @@ mkdir -p build-sanitize
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" -DLL_SANITIZE=ON \
   -DLL_BUILD_BENCH=OFF -DLL_BUILD_FUZZ=ON "${compiler[@]}" > build-sanitize/configure.log 2>&1 ||
   { cat build-sanitize/configure.log; exit 1; }
-cmake --build build-sanitize -j "$(nproc)" 2>&1 | grep -vE '^\[ *[0-9]+%\]' || true
-test "${PIPESTATUS[0]}" -eq 0
+# The progress lines are left out; grep finding nothing else is no failure, and pipefail
+# carries a failed compile out of the pipe.
+cmake --build build-sanitize -j "$(nproc)" 2>&1 | { grep -vE '^\[ *[0-9]+%\]' || true; }
 export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:check_initialization_order=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cd build-sanitize
-ctest --output-on-failure -j "$(nproc)" --timeout 900 -E WindowEndToEnd
+ctest --no-tests=error --output-on-failure -j "$(nproc)" --timeout 900 -E WindowEndToEnd

@@ -10,7 +10,7 @@
 #include "engine/Sequence.h"
 #include "engine/Singleton.h"
 #include "engine/Time.h"
-#include "support/GameFixture.h"
+#include "support/EngineFixture.h"
 
 namespace ll {
 namespace {
@@ -30,7 +30,7 @@ private:
     std::string name_;
 };
 
-using Lifecycle = testing::EngineTest;
+using Lifecycle = testing::BareEngineTest;
 
 TEST_F(Lifecycle, SceneObjectsEnableInTreeOrderAfterTheWholeSceneIsBuilt) {
     std::vector<std::string> calls;
@@ -174,7 +174,7 @@ public:
     bool ready = false;
 };
 
-using Sequences = testing::EngineTest;
+using Sequences = testing::BareEngineTest;
 
 TEST_F(Sequences, WaitsAcrossFramesInOrder) {
     SceneBuilders::Add("SequenceOrder", 1, [](Scene& scene) { scene.Root().AddChild("t").AddComponent<Ticker>(); });
@@ -264,7 +264,7 @@ protected:
     void OnFindOtherInstance() override { ++found; }
 };
 
-using Singletons = testing::EngineTest;
+using Singletons = testing::BareEngineTest;
 
 TEST_F(Singletons, FirstEnabledWinsAndLaterOnesDisableThemselves) {
     Object root("root");

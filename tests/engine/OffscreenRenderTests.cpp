@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "../engine/UiSceneFixture.h"
+#include "UiSceneFixture.h"
 #include "engine/render/SceneDrawer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "../engine/UiSceneFixture.h"
+#include "UiSceneFixture.h"
 #include "engine/audio/AudioSource.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/NullAudio.h"

@@ -1,58 +1,30 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <stdexcept>
-#include <string>
-
 #include "app/GameRegistration.h"
 #include "engine/Engine.h"
-#include "engine/Input.h"
-#include "engine/Object.h"
-#include "engine/ui/TextMeasure.h"
 #include "foundation/RunSwitches.h"
 #include "foundation/SaveManager.h"
 #include "foundation/TutorialState.h"
-#include "platform/DeviceClock.h"
-#include "platform/MemoryPreferences.h"
-#include "platform/RandomSource.h"
+#include "support/EngineFixture.h"
 
 namespace ll::testing {
 
-// A clean engine, an in-memory store, a fixed device clock and a fixed seed for every test,
-// and every switch that outlives a scene back at its start: no test sees what the one before left.
-class EngineTest : public ::testing::Test {
+// A clean engine as the engine's tests have it, with every switch of the game that outlives a
+// scene back at its start too.
+class EngineTest : public BareEngineTest {
 protected:
     void SetUp() override {
-        ResetStatics();
-        auto store = std::make_unique<MemoryPreferences>();
-        prefs = store.get();
-        Prefs::Install(std::move(store));
-        auto clock = std::make_unique<ManualClock>(DateTime::Make(2026, 3, 10, 10, 0, 0));
-        deviceClock = clock.get();
-        Clock::Install(std::move(clock));
-        Random::Seed(7);
+        ResetGameSwitches();
+        BareEngineTest::SetUp();
     }
-    void TearDown() override { ResetStatics(); }
-
-    static void Frame(float seconds = 1.0F / 60.0F) { Engine::Get().Step(seconds); }
-    static void Frames(int count, float seconds = 1.0F / 60.0F) {
-        for (int i = 0; i < count; ++i) Frame(seconds);
+    void TearDown() override {
+        BareEngineTest::TearDown();
+        ResetGameSwitches();
     }
-    static Object& Find(const std::string& path) {
-        Object* found = Engine::Get().Find(path);
-        if (found == nullptr) throw std::runtime_error("no object at " + path);
-        return *found;
-    }
-
-    MemoryPreferences* prefs = nullptr;
-    ManualClock* deviceClock = nullptr;
 
 private:
-    static void ResetStatics() {
-        Engine::Reset();
-        Input::Reset();
-        TextMeasurer::Install(nullptr);
+    static void ResetGameSwitches() {
         SaveManager::SetCurrentSaveIndex(-1);
         TutorialState::SetActive(false);
         RunSwitches::IsCheat = false;
