@@ -6,6 +6,7 @@
 #include "app/GameStartup.h"
 #include "app/HeadlessDriver.h"
 #include "app/InspectCommands.h"
+#include "app/KeyCommands.h"
 #include "app/LaunchOptions.h"
 #include "app/ScreenshotCommand.h"
 #include "app/simulation/SimulateCommand.h"
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
         AddScreenshotCommand();
         AddInspectCommands();
         AddAdsCommand();
+        AddKeyCommands();
         HeadlessDriver driver(std::cout, std::cerr);
         const int code = driver.Run(*script);
         StopGame();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/KeyboardFocus.h"
 #include "engine/Object.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollView.h"
@@ -62,6 +63,7 @@ void SlideTo(Slider& slider, Vec2 point) {
 }  // namespace
 
 void Input::PointerDown(Vec2 point) {
+    KeyboardFocus::HideRing();
     Engine& engine = Engine::Get();
     press = {true, engine.HitTest(point), point, point, nullptr, nullptr};
     WatchPress();
@@ -117,23 +119,50 @@ void Input::Wheel(Vec2 point, float notches) {
     if (ScrollView* view = ScrollViewAbove(Engine::Get().Pick(point))) view->Wheel(notches);
 }
 
-void Input::Back() { BackPressed.Raise(); }
+void Input::Back() {
+    // As on a phone, the back key first puts the keyboard away.
+    if (InputField* field = InputField::Focused()) {
+        field->EndEdit();
+        return;
+    }
+    if (!KeyboardFocus::Back()) BackPressed.Raise();
+}
 
 void Input::TextTyped(const std::string& utf8) {
     if (InputField* field = InputField::Focused()) field->Insert(utf8);
 }
 
 void Input::KeyPressed(Key key) {
-    InputField* field = InputField::Focused();
-    if (field == nullptr) return;
+    if (InputField* field = InputField::Focused()) {
+        switch (key) {
+            case Key::Backspace: field->Backspace(); return;
+            case Key::Delete: field->DeleteForward(); return;
+            case Key::Left: field->MoveCaret(-1); return;
+            case Key::Right: field->MoveCaret(1); return;
+            case Key::Home: field->CaretHome(); return;
+            case Key::End: field->CaretEnd(); return;
+            case Key::Enter: field->EndEdit(); return;
+            // Tab leaves the field for the next control; Space is typed text.
+            case Key::Tab:
+            case Key::BackTab: field->EndEdit(); break;
+            case Key::Up:
+            case Key::Down:
+            case Key::Space: return;
+        }
+    }
     switch (key) {
-        case Key::Backspace: field->Backspace(); break;
-        case Key::Delete: field->DeleteForward(); break;
-        case Key::Left: field->MoveCaret(-1); break;
-        case Key::Right: field->MoveCaret(1); break;
-        case Key::Home: field->CaretHome(); break;
-        case Key::End: field->CaretEnd(); break;
-        case Key::Enter: field->EndEdit(); break;
+        case Key::Tab:
+        case Key::Right:
+        case Key::Down: KeyboardFocus::Move(1); break;
+        case Key::BackTab:
+        case Key::Left:
+        case Key::Up: KeyboardFocus::Move(-1); break;
+        case Key::Enter:
+        case Key::Space: KeyboardFocus::Activate(); break;
+        case Key::Backspace:
+        case Key::Delete:
+        case Key::Home:
+        case Key::End: break;
     }
 }
 

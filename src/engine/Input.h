@@ -23,9 +23,11 @@ public:
     static void PointerUp(Vec2 point);
     // Wheel notches at a point, positive away from the player.
     static void Wheel(Vec2 point, float notches);
-    // Escape on the desktop, the back key on a phone.
+    // Escape on the desktop, the back key on a phone: ends an edit, else taps the topmost close or
+    // back button in reach (see KeyboardFocus), else raises BackPressed for the screen to decide.
     static void Back();
-    // Typed text and editing keys go to the focused input field.
+    // Typed text and editing keys go to the focused input field; the other keys move the
+    // keyboard's focus and tap the focused control (see KeyboardFocus).
     static void TextTyped(const std::string& utf8);
     static void KeyPressed(Key key);
 
@@ -36,7 +38,7 @@ public:
     // Forgets a press in progress (scene changes, tests).
     static void Reset();
 
-    // Raised by Back(); the screens decide what going back means.
+    // Raised by Back() when no close or back button is in reach; the screens decide what going back means.
     static inline Event<> BackPressed;
 };
 

@@ -239,7 +239,7 @@ void BuildSubTabs(Object& pages, SubTab& subTab) {
             subTab.healthMoodSwitcher = &switcher;
             HealthMoodAdButton(cardObject, switcher).GetObject().rect.Pin({1, 0}, {-(Space::L + 112 + Space::M), Space::L - 8}, {230, 112});
         }
-        Widgets::IconButton(cardObject, "CloseButton", "emoji:✖️", Colors::SurfaceAlt, [&subTab] { subTab.Hide(); })
+        Widgets::BackKeyButton(cardObject, "CloseButton", "emoji:✖️", Colors::SurfaceAlt, [&subTab] { subTab.Hide(); })
             .GetObject()
             .rect.Pin({1, 0}, {-Space::L, Space::L - 8}, {112, 112});
         Object& viewport = cardObject.AddChild("List");

@@ -54,7 +54,7 @@ Label& Title(Object& screen, const std::string& key) {
 
 // A screen's header: a round back button at the left and the title in the middle.
 Button& Header(Object& screen, const std::string& backName, const std::string& titleKey, std::function<void()> back) {
-    Button& button = Widgets::IconButton(screen, backName, "emoji:⬅️", Colors::Surface, std::move(back));
+    Button& button = Widgets::BackKeyButton(screen, backName, "emoji:⬅️", Colors::Surface, std::move(back));
     Pinned(button.GetObject(), {0, 0}, {Space::ScreenMargin, HeaderY}, {Size::ButtonHeight, Size::ButtonHeight});
     if (!titleKey.empty()) Title(screen, titleKey);
     return button;
@@ -316,7 +316,7 @@ CharacterPreview PreviewCard(Object& screen, const std::string& name, const std:
 void BuildCreation(Object& canvas, Menu& menu, CharacterCreationController& creation) {
     Object& screen = FullScreen(canvas, "Creation");
     Button& backMenu = Header(screen, "BackMenuButton", "", [&menu] { menu.ClickBackToMain(); });
-    Button& backCreation = Widgets::IconButton(screen, "BackCreationButton", "emoji:⬅️", Colors::Surface, [] {});
+    Button& backCreation = Widgets::BackKeyButton(screen, "BackCreationButton", "emoji:⬅️", Colors::Surface, [] {});
     Pinned(backCreation.GetObject(), {0, 0}, {Space::ScreenMargin, HeaderY}, {Size::ButtonHeight, Size::ButtonHeight});
     creation._poorController = PreviewCard(screen, "PoorPreview", "shell_preview_today", -250, Colors::Surface);
     creation._richController = PreviewCard(screen, "RichPreview", "shell_preview_someday", 250, Color::Hex(0xFFF0C2));

@@ -94,7 +94,7 @@ void MakeSettings(Object& root) {
     Widgets::KeyText(panel, "Title", "shell_settings", Type::Title, Colors::Text, Align::Center, true)
         .GetObject()
         .rect.Pin({0.5F, 0}, {0, 56}, {600, 100});
-    Widgets::IconButton(panel, "CloseButton", "emoji:✖️", Colors::SurfaceAlt, [&settings] { settings.ClickBack(); })
+    Widgets::BackKeyButton(panel, "CloseButton", "emoji:✖️", Colors::SurfaceAlt, [&settings] { settings.ClickBack(); })
         .GetObject()
         .rect.Pin({1, 0}, {-40, 40}, {Size::TouchTarget + 16, Size::TouchTarget + 16});
 

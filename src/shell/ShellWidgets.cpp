@@ -81,6 +81,13 @@ Button& IconButton(Object& parent, const std::string& name, const std::string& p
     return object.AddComponent<Button>(std::move(onClick));
 }
 
+Button& BackKeyButton(Object& parent, const std::string& name, const std::string& picture, Color fill,
+                      std::function<void()> onClick) {
+    Button& button = IconButton(parent, name, picture, fill, std::move(onClick));
+    button.goesBack = true;
+    return button;
+}
+
 Object& ScrollColumn(Object& viewport, float sidePadding) {
     auto& scroll = viewport.AddComponent<ScrollView>();
     Object& content = viewport.AddChild("Content");

@@ -33,6 +33,9 @@ Button& TextButton(Object& parent, const std::string& name, const std::string& k
 // A round button showing a picture (an emoji or our art).
 Button& IconButton(Object& parent, const std::string& name, const std::string& picture, Color fill,
                    std::function<void()> onClick);
+// A window's close or back button: an icon button that the back key (Escape) taps too.
+Button& BackKeyButton(Object& parent, const std::string& name, const std::string& picture, Color fill,
+                      std::function<void()> onClick);
 // A scrolling column inside the viewport object: the viewport gets the scroll view, and the
 // returned content (child "Content") lays out its children top down, growing with them.
 Object& ScrollColumn(Object& viewport, float sidePadding);

@@ -118,6 +118,53 @@ TEST_F(Driver, ANewPlayerPlaysTheSavedJourneysByTapsAlone) {
     }
 }
 
+TEST_F(Driver, ANewPlayerReachesTheFirstJobByKeyboardAlone) {
+    std::ifstream file(std::string(LL_SOURCE_DIR) + "/tests/e2e/keyboard_journey.txt");
+    std::stringstream journey;
+    journey << file.rdbuf();
+    for (const char* pointer : {"\ntap ", "\ntype ", "\ncall ", "\nset "}) {
+        EXPECT_EQ(journey.str().find(pointer), std::string::npos) << "the keyboard journey uses" << pointer;
+    }
+    const Outcome run = Execute(journey.str());
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+}
+
+TEST_F(Driver, KeysMoveTheFocusAndEscapeClosesTheTopWindowFirst) {
+    const Outcome run = Execute(
+        "call SaveManager.StartNewGame\n"
+        "pref set-int 'Save index 0 Tutor enabled' 0\n"
+        "scene Game\n"
+        "frames 30\n"
+        "focus\n"
+        "key Tab\n"
+        "focus\n"
+        "key Shift+Tab\n"
+        "focus\n"
+        "tab-to '**/StatusBar/Money'\n"
+        "key Enter\n"
+        "frames 20\n"
+        "expect-text '**/FinancesTab/Card/Balance/Value' '0'\n"
+        "key Escape\n"
+        "frames 20\n"
+        "tab-to '**/Categories/Clothes/Button'\n"
+        "key Space\n"
+        "frames 20\n"
+        "get SubTab.current\n"
+        "tab-to '**/Cloth01'\n"
+        "key Enter\n"
+        "frames 20\n"
+        "key Escape  # the item's panel over the list\n"
+        "frames 20\n"
+        "get SubTab.current\n"
+        "key Escape  # then the list\n"
+        "frames 20\n"
+        "get SubTab.current\n"
+        "key Fly\n");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("line 29: unknown key 'Fly'"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "0\nnone\nCanvas/StatusBar/SettingsButton\nCanvas/TabBar/Games/Button\n2\n7\n0\n5\n0\n-1\n");
+}
+
 TEST_F(Driver, WherePointsAtTheCentreOfWhatIsInView) {
     const Outcome run = Execute(
         "call SaveManager.StartNewGame\n"

@@ -86,7 +86,7 @@ kill "$pid"
 wait "$pid" || true
 trap - EXIT
 
-# A saved journey of the driver tests, clicked for real in a fresh game that plays ten times
+# A saved journey of the driver tests, clicked (or its keys pressed) for real in a fresh game that plays ten times
 # faster than real time. A headless run of the same journey names the point of every tap (and
 # fails when a card to tap is scrolled out of view); the window then gets the clicks in order,
 # a screenshot after each, and time for the frames between them. The screenshots and the
@@ -128,6 +128,30 @@ PY
         step=$((step + 1))
         import -window "$window" "$out/$name/$(printf '%03d' "$step")-${words[0]}.png"
         ;;
+      tab-to)
+        # As many presses as the headless run needed to reach the control.
+        read -r presses <&3
+        xdotool key --window "$window" --delay 80 --repeat "$presses" Tab
+        sleep 0.3
+        step=$((step + 1))
+        import -window "$window" "$out/$name/$(printf '%03d' "$step")-tab.png"
+        ;;
+      key)
+        case "${words[1]}" in
+          Enter) keysym=Return ;;
+          Space) keysym=space ;;
+          Shift+Tab) keysym=shift+Tab ;;
+          *) keysym="${words[1]}" ;;
+        esac
+        xdotool key --window "$window" "$keysym"
+        sleep 0.3
+        step=$((step + 1))
+        import -window "$window" "$out/$name/$(printf '%03d' "$step")-key.png"
+        ;;
+      type-text)
+        xdotool type --window "$window" "${words[1]}"
+        sleep 0.3
+        ;;
       frames)
         seconds=$(python3 -c "import sys; print(int(sys.argv[1]) * float(sys.argv[2]) / $speed)" "${words[1]}" "${words[2]:-0.0166667}")
         sleep "$seconds"
@@ -156,6 +180,23 @@ then
   echo "ok: the clicked journey reaches the second step of the career ($step screenshots in $out/journey)"
 else
   echo "FAILED: the clicked journey: $(cat "$out/journey/check.txt")"
+  failures=$((failures + 1))
+fi
+
+# The same kind of life by the keyboard alone, keys pressed for real: Tab to each control, Enter or
+# Space to tap it, Escape to close the top window.
+click_journey "$(dirname "$0")/keyboard_journey.txt" keyboard
+if "$game" --headless --data-dir "$out/keyboard/data" --script - >"$out/keyboard/check.txt" 2>&1 <<'CHECK'
+set SaveManager.CurrentSaveIndex 0
+scene Game
+expect Player.PlayerName Maya
+expect ItemsController.CurrentHome Home01
+expect ItemsController.CurrentWork Work101
+CHECK
+then
+  echo "ok: the keyboard journey reaches the first job ($clicks screenshots in $out/keyboard)"
+else
+  echo "FAILED: the keyboard journey: $(cat "$out/keyboard/check.txt")"
   failures=$((failures + 1))
 fi
 

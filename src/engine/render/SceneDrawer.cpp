@@ -7,6 +7,7 @@
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
+#include "engine/KeyboardFocus.h"
 #include "engine/Object.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -245,6 +246,26 @@ void DrawObject(Renderer& r, Object& object, const Object::Placement& placement,
     if (const auto* view = object.GetComponent<ScrollView>(); view != nullptr && view->IsLive()) DrawScrollbar(r, *view, placed);
 }
 
+// The keyboard's focus: a blue ring with a white edge inside, seen on light and dark ground alike.
+void DrawFocusRing(Renderer& r) {
+    if (!KeyboardFocus::RingShown()) return;
+    const Object& focused = *KeyboardFocus::Focused();
+    if (focused.WorldAlpha() <= 0.0F) return;
+    const auto ring = [&r](Rect box, float width, Color color) {
+        r.FillRect({box.x, box.y, box.w, width}, color);
+        r.FillRect({box.x, box.y + box.h - width, box.w, width}, color);
+        r.FillRect({box.x, box.y + width, width, box.h - 2.0F * width}, color);
+        r.FillRect({box.x + box.w - width, box.y + width, width, box.h - 2.0F * width}, color);
+    };
+    constexpr float Gap = 6.0F;
+    constexpr float Width = 8.0F;
+    constexpr float Edge = 3.0F;
+    const Rect around = focused.WorldRect();
+    ring({around.x - Gap - Width, around.y - Gap - Width, around.w + 2.0F * (Gap + Width), around.h + 2.0F * (Gap + Width)}, Width,
+         Color::Hex(0x1F4FD1));
+    ring({around.x - Gap, around.y - Gap, around.w + 2.0F * Gap, around.h + 2.0F * Gap}, Edge, Color::White());
+}
+
 class RendererTextMeasurer : public TextMeasurer {
 public:
     explicit RendererTextMeasurer(Renderer& renderer) : renderer_(renderer) {}
@@ -268,6 +289,7 @@ void DrawScene(Renderer& renderer, Color background) {
         const Object* parent = root.Parent();
         DrawObject(renderer, root, root.Place(), parent != nullptr ? parent->WorldAlpha() : 1.0F, 1.0F);
     }
+    DrawFocusRing(renderer);
     renderer.EndFrame();
 }
 

@@ -13,6 +13,8 @@ public:
     explicit Button(std::function<void()> handler) { onClick.push_back(std::move(handler)); }
 
     bool interactable = true;
+    // A window's close or back button: the back key (Escape) taps the topmost one in reach.
+    bool goesBack = false;
     std::vector<std::function<void()>> onClick;
     void AddListener(std::function<void()> handler) { onClick.push_back(std::move(handler)); }
     void RemoveAllListeners() { onClick.clear(); }

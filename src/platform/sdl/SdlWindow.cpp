@@ -9,8 +9,12 @@
 namespace ll {
 namespace {
 
-std::optional<Key> EditingKey(SDL_Keycode code) {
-    switch (code) {
+std::optional<Key> KeyOf(const SDL_Keysym& keysym) {
+    switch (keysym.sym) {
+        case SDLK_TAB: return (keysym.mod & KMOD_SHIFT) != 0 ? Key::BackTab : Key::Tab;
+        case SDLK_UP: return Key::Up;
+        case SDLK_DOWN: return Key::Down;
+        case SDLK_SPACE: return Key::Space;
         case SDLK_BACKSPACE: return Key::Backspace;
         case SDLK_DELETE: return Key::Delete;
         case SDLK_LEFT: return Key::Left;
@@ -136,7 +140,7 @@ const std::vector<WindowEvent>& SdlWindow::PollEvents() {
             case SDL_KEYDOWN:
                 if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
                     if (e.key.repeat == 0) events.push_back({Type::Back, {}});
-                } else if (const auto key = EditingKey(e.key.keysym.sym)) {
+                } else if (const auto key = KeyOf(e.key.keysym)) {
                     events.push_back({Type::KeyPress, {}, 0.0F, {}, *key});
                 }
                 break;

@@ -59,7 +59,7 @@ FinancesTab& BuildFinancesScreen(Object& sceneRoot) {
     Widgets::KeyText(card, "Subtitle", "FinancesSubtitle", Type::Caption, Colors::TextMuted, Align::Left)
         .GetObject()
         .rect.Pin({0, 0}, {Space::L + Size::Icon + Space::M, Space::L + 88}, {600, 56});
-    Widgets::IconButton(card, "CloseButton", "emoji:✖️", Colors::SurfaceAlt, [&tab] { tab.Close(); })
+    Widgets::BackKeyButton(card, "CloseButton", "emoji:✖️", Colors::SurfaceAlt, [&tab] { tab.Close(); })
         .GetObject()
         .rect.Pin({1, 0}, {-Space::L, Space::L - 8}, {112, 112});
 

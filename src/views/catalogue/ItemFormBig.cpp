@@ -9,7 +9,6 @@
 #include "foundation/F.h"
 #include "core/Player.h"
 #include "foundation/Sounds.h"
-#include "engine/Input.h"
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -62,7 +61,6 @@ void ItemFormBig::OnEnable() {
     Listen(EventManager::AdCompleted, [this](AdSource source) {
         if (source == AdSource::WorkExperience) CheckButton();
     });
-    Listen(Input::BackPressed, [this] { ClickClose(); });
 }
 
 void ItemFormBig::OnDestroy() {

@@ -68,7 +68,7 @@ ItemFormBig& BuildItemFormBig(Object& canvas) {
     Pinned(glow.GetObject(), {0.5F, 0.5F}, {0, 0}, {360, 360});
     form.picture = &Widgets::Picture(splash.GetObject(), "Picture", "");
     Pinned(form.picture->GetObject(), {0.5F, 0.5F}, {0, 0}, {280, 280});
-    Widgets::IconButton(content, "CloseButton", "emoji:✖️", Colors::Surface, [&form] { form.ClickClose(); })
+    Widgets::BackKeyButton(content, "CloseButton", "emoji:✖️", Colors::Surface, [&form] { form.ClickClose(); })
         .GetObject()
         .rect.Pin({1, 0}, {-Space::L, Space::L}, {112, 112});
 

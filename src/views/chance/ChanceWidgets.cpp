@@ -26,7 +26,7 @@ Object& GameScreen(Object& parent, const std::string& name, const std::string& t
     Label& title = Widgets::KeyText(screen, "Title", titleKey, Type::Title, Colors::Accent, Align::Left, true);
     title.GetObject().rect.Pin({0, 0}, {Space::ScreenMargin, 30}, {760, 110});
     title.GetObject().rect.pivot = {0, 0};
-    Object& close = Widgets::IconButton(screen, "CloseButton", "emoji:✖️", Colors::SurfaceAlt, [onClose = std::move(onClose)] {
+    Object& close = Widgets::BackKeyButton(screen, "CloseButton", "emoji:✖️", Colors::SurfaceAlt, [onClose = std::move(onClose)] {
                         ChanceFeedback::Back();
                         onClose();
                     }).GetObject();

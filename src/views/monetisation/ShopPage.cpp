@@ -235,7 +235,7 @@ void BuildShopPage(Object& overlay, Object& page, TabsController& tabs, SubTab& 
         if (shop.itemProduct != nullptr) ShopController::Instance().BuyItem(*shop.itemProduct);
     });
     Pin(take, {0.5F, 1}, {0, -Space::L}, {520, Size::ButtonHeight});
-    Widgets::IconButton(itemCard, "CloseButton", "emoji:✖️", Colors::SurfaceAlt, [] { ShopController::Instance().CloseItem(); })
+    Widgets::BackKeyButton(itemCard, "CloseButton", "emoji:✖️", Colors::SurfaceAlt, [] { ShopController::Instance().CloseItem(); })
         .GetObject()
         .rect.Pin({1, 0}, {-Space::L, Space::L - 8}, {112, 112});
 }

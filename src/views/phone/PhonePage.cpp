@@ -130,7 +130,7 @@ void BuildContent(Object& screen, PhoneScreen& phone) {
     Image& header = Widgets::Box(content, "Header", PhoneLook::Header, 0, true);
     header.shadowBlur = 12.0F;
     PhoneLook::Pinned(header.GetObject(), {0.5F, 0}, {0, 0}, {parts.width, kHeaderHeight});
-    Widgets::IconButton(header.GetObject(), "BackButton", "emoji:⬅️", Colors::SurfaceAlt, [&phone] { phone.ClickMenu(); })
+    Widgets::BackKeyButton(header.GetObject(), "BackButton", "emoji:⬅️", Colors::SurfaceAlt, [&phone] { phone.ClickMenu(); })
         .GetObject()
         .rect.Pin({0, 0.5F}, {Space::S, 0}, {Size::TouchTarget, Size::TouchTarget});
     parts.title = &Widgets::Text(header.GetObject(), "Title", "", Type::Caption, Colors::Text, Align::Center, true);

@@ -212,7 +212,7 @@ void BuildDailyPanel(Object& overlay, Object& stage) {
     Pin(Widgets::Picture(card, "Icon", "emoji:🎁"), {0, 0}, {Space::L, Space::L}, {96, 96});
     Pin(Widgets::KeyText(card, "Title", "rewards_daily_title", Type::Heading, Colors::Text, Align::Left, true), {0, 0},
         {160, Space::L + 8}, {600, 80});
-    Widgets::IconButton(card, "CloseButton", "emoji:✖️", Colors::SurfaceAlt, [&daily] { daily.Close(); })
+    Widgets::BackKeyButton(card, "CloseButton", "emoji:✖️", Colors::SurfaceAlt, [&daily] { daily.Close(); })
         .GetObject()
         .rect.Pin({1, 0}, {-Space::L, Space::L - 8}, {112, 112});
     daily.dayText = &Widgets::Text(card, "Day", "", Type::Body, Colors::Primary, Align::Center, true);

@@ -142,7 +142,7 @@ GoalsPanel& BuildGoalsPanel(Object& overlay, Object& stage) {
     Pin(Widgets::Picture(cardObject, "Icon", "emoji:🎯"), {0, 0}, {Space::L, Space::L}, {96, 96});
     Pin(Widgets::KeyText(cardObject, "Title", "rewards_goals_title", Type::Heading, Colors::Text, Align::Left, true), {0, 0},
         {160, Space::L + 8}, {600, 80});
-    Widgets::IconButton(cardObject, "CloseButton", "emoji:✖️", Colors::SurfaceAlt, [&goals] { goals.Close(); })
+    Widgets::BackKeyButton(cardObject, "CloseButton", "emoji:✖️", Colors::SurfaceAlt, [&goals] { goals.Close(); })
         .GetObject()
         .rect.Pin({1, 0}, {-Space::L, Space::L - 8}, {112, 112});
     Object& viewport = cardObject.AddChild("List");

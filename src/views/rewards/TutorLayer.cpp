@@ -1,6 +1,7 @@
 #include "views/rewards/TutorLayer.h"
 
 #include "engine/Engine.h"
+#include "engine/KeyboardFocus.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
@@ -109,6 +110,14 @@ void TutorLayer::ShowStep(const Tutor& step) {
     // A control that is not on screen must not hold the player: a tap anywhere goes on.
     fullTransparent->SetActive(step.needTransparent || !found);
     part->SetActive(step.needPart && found && partFound);
+    // The keyboard goes where the guide points: to the catcher over the control, or the control itself.
+    if (part->ActiveSelf()) {
+        KeyboardFocus::Focus(part);
+    } else if (fullTransparent->ActiveSelf()) {
+        KeyboardFocus::Focus(fullTransparent);
+    } else if (target_ != nullptr) {
+        KeyboardFocus::Focus(target_);
+    }
     const TutorController& tutor = TutorController::Instance();
     slotHint->SetActive(step.isSlot && &step != tutor.TutorSlot1 && !step.phrazeKeys.empty());
     man->SetActive(&step != tutor.TutorSlotWithoutMan);
