@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <chrono>
 
+#include "app/WindowEvents.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
-#include "engine/Input.h"
 #include "engine/render/SceneDrawer.h"
 #include "engine/ui/TextMeasure.h"
 #include "platform/audio/AudioDevice.h"
@@ -21,34 +21,6 @@ constexpr int kWindowHeight = 960;
 constexpr double kFrameSeconds = 1.0 / 60.0;
 // A long stall (a dragged window, a breakpoint) must not become one huge game step.
 constexpr float kLongestStep = 0.1F;
-
-// Forwards one window event; false when the player closed the window.
-bool Deliver(const WindowEvent& event, bool& hidden) {
-    Engine& engine = Engine::Get();
-    using Type = WindowEvent::Type;
-    switch (event.type) {
-        case Type::Close: return false;
-        case Type::PointerDown: Input::PointerDown(event.point); break;
-        case Type::PointerMove: Input::PointerMove(event.point); break;
-        case Type::PointerUp: Input::PointerUp(event.point); break;
-        case Type::Wheel: Input::Wheel(event.point, event.wheel); break;
-        case Type::Back: Input::Back(); break;
-        case Type::Text: Input::TextTyped(event.text); break;
-        case Type::KeyPress: Input::KeyPressed(event.key); break;
-        case Type::FocusGained: engine.Focus(true); break;
-        case Type::FocusLost: engine.Focus(false); break;
-        case Type::Hidden:
-        case Type::Shown: {
-            const bool nowHidden = event.type == Type::Hidden;
-            if (nowHidden != hidden) {
-                hidden = nowHidden;
-                engine.Pause(hidden);
-            }
-            break;
-        }
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -68,7 +40,7 @@ int RunWindow(float speed) {
     while (open && !engine.QuitRequested()) {
         const Clock::time_point frameStart = Clock::now();
         for (const WindowEvent& event : window.PollEvents()) {
-            open = open && Deliver(event, hidden);
+            open = open && DeliverWindowEvent(event, hidden);
         }
         if (!open) break;
         const float elapsed = std::chrono::duration<float>(frameStart - last).count();

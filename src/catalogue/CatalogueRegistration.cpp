@@ -42,9 +42,11 @@ void RecordCommand(const std::string& name, T* (Catalogue::*find)(const std::str
     });
 }
 
+// A command that only acts and prints nothing (its own name: some compilers' libraries would weigh
+// the answering form for it too, and fail on a callable that answers nothing).
 template <class T>
-void RecordCommand(const std::string& name, T* (Catalogue::*find)(const std::string&) const, const char* kind,
-                   void (*operation)(T&)) {
+void RecordAction(const std::string& name, T* (Catalogue::*find)(const std::string&) const, const char* kind,
+                  void (*operation)(T&)) {
     RecordCommand<T>(name, find, kind, [operation](T& record) -> std::optional<std::string> {
         operation(record);
         return std::nullopt;
@@ -71,15 +73,15 @@ void RegisterCatalogueConsole() {
                          if (const Work* work = Records().FindWork(args[0])) return Console::Print(work->exp);
                          return Console::Print(Find(&Catalogue::FindStudy, args[0], "job or course").exp);
                      });
-    RecordCommand<Item>("ItemsController.TryBuyItem", &Catalogue::FindItem, "possession",
+    RecordAction<Item>("ItemsController.TryBuyItem", &Catalogue::FindItem, "possession",
                         [](Item& item) { ItemsController::TryBuyItem(&item); });
-    RecordCommand<Item>("ItemsController.SetItem", &Catalogue::FindItem, "possession",
+    RecordAction<Item>("ItemsController.SetItem", &Catalogue::FindItem, "possession",
                         [](Item& item) { ItemsController::SetItem(&item, true); });
-    RecordCommand<Work>("ItemsController.SetWork", &Catalogue::FindWork, "job",
+    RecordAction<Work>("ItemsController.SetWork", &Catalogue::FindWork, "job",
                         [](Work& work) { ItemsController::SetWork(&work, true); });
-    RecordCommand<Study>("ItemsController.SetStudy", &Catalogue::FindStudy, "course",
+    RecordAction<Study>("ItemsController.SetStudy", &Catalogue::FindStudy, "course",
                          [](Study& study) { ItemsController::SetStudy(&study, true); });
-    RecordCommand<Study>("ItemsController.CompleteStudy", &Catalogue::FindStudy, "course",
+    RecordAction<Study>("ItemsController.CompleteStudy", &Catalogue::FindStudy, "course",
                          [](Study& study) { ItemsController::CompleteStudy(&study); });
     RecordCommand<Quick>("ItemsController.UseQuick", &Catalogue::FindQuick, "quick boost",
                          std::function<Result(Quick&)>([](Quick& quick) -> Result {

@@ -33,17 +33,6 @@ int AbortWhenStopping(void* stopping, curl_off_t, curl_off_t, curl_off_t, curl_o
 }
 }  // namespace
 
-std::string HttpResponse::Describe() const {
-    std::string text = "StatusCode: " + std::to_string(status) + ", Headers:\n{\n";
-    for (const auto& [name, value] : headers) text += "  " + name + ": " + value + "\n";
-    return text + "}";
-}
-
-const HttpResponse& HttpCall::Response() const {
-    if (error_) std::rethrow_exception(error_);
-    return response_;
-}
-
 HttpClient::HttpClient() {
     worker_ = std::thread([this] { Work(); });
 }

@@ -47,6 +47,7 @@ public:
 
 private:
     friend class HttpClient;
+    friend struct HttpAnswers;  // the browser's answers, which arrive outside the client
     HttpRequest request_;
     HttpResponse response_;
     std::exception_ptr error_;

@@ -4,8 +4,6 @@
 #include <array>
 #include <cctype>
 
-#include "platform/process/DetachedProcess.h"
-
 namespace ll {
 
 bool LinkOpener::IsAllowed(const std::string& url) {
@@ -19,13 +17,10 @@ bool LinkOpener::IsAllowed(const std::string& url) {
 
 LinkOpener::Result LinkOpener::Open(const std::string& url) {
     if (!IsAllowed(url)) return Result::RefusedScheme;
-    const bool started = launcher_ ? launcher_(url) : LaunchDesktopOpener(url);
+    const bool started = launcher_ ? launcher_(url) : LaunchSystemOpener(url);
     return started ? Result::Opened : Result::NotOpened;
 }
 
 void LinkOpener::UseLauncher(Launcher launcher) { launcher_ = std::move(launcher); }
-
-// The link is one argument of the opener, never a shell's command line.
-bool LinkOpener::LaunchDesktopOpener(const std::string& url) { return StartDetached({"xdg-open", url}); }
 
 }  // namespace ll

@@ -4,7 +4,7 @@
 
 namespace ll {
 
-// Hands web and store links to the desktop. Only http, https and market links leave the game: a link
+// Hands web and store links to the desktop (or the browser). Only http, https and market links leave the game: a link
 // from data or a server cannot start a local program or open a local file.
 class LinkOpener {
 public:
@@ -14,12 +14,13 @@ public:
     static bool IsAllowed(const std::string& url);
     static Result Open(const std::string& url);
 
-    // Starts the desktop opener with the link as its one argument; false when it could not start.
+    // Stands in for the system's opener (tests); false when it could not start.
     using Launcher = std::function<bool(const std::string&)>;
     static void UseLauncher(Launcher launcher);
 
 private:
-    static bool LaunchDesktopOpener(const std::string& url);
+    // The desktop's opener started with the link as its one argument, or a new browser tab.
+    static bool LaunchSystemOpener(const std::string& url);
     static inline Launcher launcher_;
 };
 

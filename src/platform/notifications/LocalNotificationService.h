@@ -81,7 +81,8 @@ private:
 };
 
 // Hands a notification to the desktop's notification service (notify-send) when
-// a session bus is there to carry it; false when there is none.
+// a session bus is there to carry it, or in the browser to its notifications when the
+// player allowed them; false when there is none.
 bool ShowDesktopNotification(const LocalNotification& notification);
 
 }  // namespace ll
