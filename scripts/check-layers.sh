@@ -7,11 +7,12 @@ exec python3 - "$@" <<'PY'
 import pathlib, re, sys
 
 # Rank of every folder, bottom to top. A file may include its own folder and lower ranks.
-# The rule folders have ranks of their own, so their order is fixed too. The shell and the
+# The rule folders have ranks of their own, in the order of src/RuleFolders.txt. The shell and the
 # view folders share one rank and must not include each other both ways; the screens, which
 # put the scenes together from the views, sit above them all.
-ORDER = ["platform", "engine", "foundation",
-         "monetisation", "publisher", "services", "core", "catalogue", "phone", "saves", "rewards", "chance", "history"]
+RULES = [line.strip() for line in pathlib.Path("src/RuleFolders.txt").read_text().splitlines()
+         if line.strip() and not line.startswith("#")]
+ORDER = ["platform", "engine", "foundation"] + RULES
 VIEWS = len(ORDER)
 SCREENS = VIEWS + 1
 APP = SCREENS + 1
