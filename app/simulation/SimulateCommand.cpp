@@ -16,6 +16,7 @@
 #include "app/simulation/SimulationChart.h"
 #include "app/simulation/SimulationSummary.h"
 #include "app/simulation/Strategy.h"
+#include "app/simulation/TypicalMoney.h"
 
 namespace ll {
 
@@ -77,7 +78,7 @@ int UsableCores() {
 
 const char* SimulateOptions::Usage() {
     return "usage: lifeladder simulate [--lives N] [--strategy NAME[,NAME...]|all] [--seed S] [--jobs N]\n"
-           "                           [--data-dir DIR] [--report FILE.json] [--plot FILE.svg]\n"
+           "                           [--data-dir DIR] [--report FILE.json] [--plot FILE.svg] [--typical FILE.json]\n"
            "Plays N lives (default 100) per strategy headless at full speed through the game's own operations\n"
            "and prints one row per strategy. Strategies: idle, cautious, greedy, studious, gambler, ads (default: all).\n"
            "Life i of every strategy plays with seed S+i (default S 1), so the same command gives the same table.\n"
@@ -87,6 +88,8 @@ const char* SimulateOptions::Usage() {
            "                      the lives then play one after another in this process\n"
            "  --report FILE.json  write the figures per strategy as JSON\n"
            "  --plot FILE.svg     write a chart of money, health and mood over age\n"
+           "  --typical FILE.json write the median money by age of all the lives played, with the seed and\n"
+           "                      the designer data's version: the typical lives of the archive cards\n"
            "Exits 0 when the balance bounds of data/balance.json hold, 3 when one is broken, 2 on a bad command line.";
 }
 
@@ -113,6 +116,8 @@ SimulateOptions SimulateOptions::Parse(const std::vector<std::string>& args) {
             options.report = value();
         } else if (arg == "--plot") {
             options.plot = value();
+        } else if (arg == "--typical") {
+            options.typical = value();
         } else {
             throw std::invalid_argument("unknown option '" + arg + "'");
         }
@@ -177,6 +182,9 @@ int RunSimulate(const std::vector<std::string>& args, std::ostream& out, std::os
             WriteFile(*options.report, report.dump(2) + "\n");
         }
         if (options.plot) WriteFile(*options.plot, SimulationChart(summaries));
+        if (options.typical) {
+            WriteFile(*options.typical, TypicalMoney(lives, options.seed, options.strategies).ToJson().dump(1) + "\n");
+        }
         const std::vector<std::string> broken = bounds.Broken(summaries);
         for (const std::string& line : broken) out << "bound broken: " << line << '\n';
         if (broken.empty()) out << "balance bounds hold\n";

@@ -17,6 +17,7 @@ struct SimulateOptions {
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> report;
     std::optional<std::filesystem::path> plot;
+    std::optional<std::filesystem::path> typical;
     bool help = false;
 
     // Raises std::invalid_argument with a one-line reason.
