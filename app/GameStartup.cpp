@@ -3,8 +3,10 @@
 #include "app/GameRegistration.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
 #include "platform/DataFolder.h"
 #include "platform/DeviceClock.h"
+#include "platform/MemoryPreferences.h"
 #include "platform/RandomSource.h"
 #include "platform/SqlitePreferences.h"
 #include "services/ServicesStartup.h"
@@ -14,8 +16,6 @@ namespace ll {
 void StartGame(const LaunchOptions& options) {
     Log::SetEcho(options.log);
     if (options.dataDir) DataFolder::Set(*options.dataDir);
-    Prefs::Install(std::make_unique<SqlitePreferences>(DataFolder::Get() / SqlitePreferences::FileName));
-
     // The headless driver always runs on a clock that moves only with its frames.
     if (options.clock || options.headless) {
         Clock::Install(std::make_unique<ManualClock>(options.clock.value_or(SystemClock().Now())));
@@ -26,6 +26,13 @@ void StartGame(const LaunchOptions& options) {
 
     RegisterGame();
     Engine& engine = Engine::Get();
+    // Every designer file is read before the menu, on a store of no consequence: a bad one stops the
+    // start with the line naming it, before the player's store is even opened.
+    Prefs::Install(std::make_unique<MemoryPreferences>());
+    for (const char* scene : {"Menu", "Game"}) {
+        if (SceneBuilders::Has(scene)) engine.BuildAside(scene);
+    }
+    Prefs::Install(std::make_unique<SqlitePreferences>(DataFolder::Get() / SqlitePreferences::FileName));
     // The store commits once per frame and whenever the game may be killed next.
     static Subscriptions storeCommits;
     storeCommits.Clear();

@@ -164,7 +164,8 @@ std::vector<const Debaff*> DebuffManager::GetActiveDebuffs(bool canBuff) const {
     return active;
 }
 
-void DebuffManager::Awake() { Load(DataRecord::LoadFile("data/debuffs.json"), ItemsController::Instance().Records()); }
+// Read while the scene is built, so that a scene built only to check its data reads the debuffs too.
+DebuffManager::DebuffManager() { Load(DataRecord::LoadFile("data/debuffs.json"), ItemsController::Instance().Records()); }
 
 void DebuffManager::OnEnabled() { Listen(EventManager::DayChanged, [this] { CheckAllDebaffs(); }); }
 

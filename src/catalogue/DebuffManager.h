@@ -18,6 +18,8 @@ class DebuffManager : public Singleton<DebuffManager> {
 public:
     static constexpr const char* TypeName = "DebuffManager";
 
+    DebuffManager();
+
     Label* HealthText = nullptr;
     Label* MoodText = nullptr;
     Color ColorNormal = Color::White();
@@ -46,7 +48,6 @@ public:
     std::vector<const Debaff*> GetActiveDebuffs(bool canBuff) const;
 
 protected:
-    void Awake() override;
     void OnEnabled() override;
 
 private:

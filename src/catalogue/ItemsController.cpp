@@ -52,10 +52,13 @@ void ShowText(const std::string& key) { Notices::Show(LocalizationController::Ge
 
 // Loading -------------------------------------------------------------------------------
 
+// The catalogue is read while the scene is built, so that a scene built only to check its data reads it too.
+ItemsController::ItemsController() : catalogue_(CatalogueLoader::Load(OfferCatalogue::Shared())) {
+    static_cast<CatalogueLists&>(*this) = *catalogue_;
+}
+
 void ItemsController::Awake() {
     Player::SetPetPowerSource([](Stat stat) { return GetPetPower(stat == Stat::Health ? ItemType::Cat : ItemType::Dog); });
-    catalogue_ = CatalogueLoader::Load(OfferCatalogue::Shared());
-    static_cast<CatalogueLists&>(*this) = *catalogue_;
 }
 
 void ItemsController::LoadFromSave() {

@@ -22,6 +22,8 @@ public:
     // The device-wide highest main-job position ever reached, across lives.
     static constexpr const char* KEY_HighestJob = "HIGHEST_JOB";
 
+    ItemsController();
+
     static inline Event<> ClothChanged;
     static inline Event<> CarChanged;
     static inline Event<> HomeChanged;

@@ -45,6 +45,25 @@ const std::string& Engine::ActiveSceneName() const { return scene_ ? scene_->Nam
 
 void Engine::LoadScene(const std::string& name) { pendingScene_ = name; }
 
+void Engine::BuildAside(const std::string& name) {
+    // In the place of the active scene while it is built, so that whatever its builders look up is
+    // found in it, and nothing of it is left in the scene shown or among the persistent objects.
+    std::unique_ptr<Scene> shown = std::move(scene_);
+    const auto takeDown = [this, &shown] {
+        FlushDestroyed();
+        scene_ = std::move(shown);
+    };
+    scene_ = std::make_unique<Scene>(name);
+    scene_->Root().SetActive(false);
+    try {
+        SceneBuilders::Build(*scene_);
+    } catch (...) {
+        takeDown();
+        throw;
+    }
+    takeDown();
+}
+
 Object* Engine::Find(std::string_view path) {
     if (PathPattern::HasWildcard(path)) return FindPattern(path);
     if (scene_) {

@@ -23,6 +23,9 @@ public:
     // Scenes ---------------------------------------------------------------------
     // The change happens at the start of the next frame, as on a device.
     void LoadScene(const std::string& name);
+    // Builds a scene and takes it down again without enabling or showing it: everything it is built
+    // from is read, and whatever refuses to load raises here, before any scene has run.
+    void BuildAside(const std::string& name);
     Scene* ActiveScene() { return scene_.get(); }
     const std::string& ActiveSceneName() const;
     bool SceneLoadPending() const { return pendingScene_.has_value(); }

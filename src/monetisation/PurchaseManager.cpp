@@ -11,7 +11,7 @@ void AnnounceMatches(const std::vector<const ProductData*>& list, const ProductD
 
 }  // namespace
 
-void PurchaseManager::Awake() { offers_ = OfferCatalogue::Shared(); }
+PurchaseManager::PurchaseManager() : offers_(OfferCatalogue::Shared()) {}
 
 void PurchaseManager::Purchase(const ProductData& product) {
     const OfferCatalogue& c = *offers_;

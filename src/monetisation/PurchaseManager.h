@@ -13,6 +13,8 @@ namespace ll {
 class PurchaseManager : public Singleton<PurchaseManager> {
 public:
     static constexpr const char* TypeName = "PurchaseManager";
+
+    PurchaseManager();
     // The factor on roulette and slot wins while the premium course is owned, which it always is.
     static constexpr float StudyK = 1.2F;
 
@@ -23,9 +25,6 @@ public:
     void PurchaseRevival();
 
     const OfferCatalogue& Offers() const { return *offers_; }
-
-protected:
-    void Awake() override;
 
 private:
     std::shared_ptr<const OfferCatalogue> offers_;

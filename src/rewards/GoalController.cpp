@@ -67,7 +67,8 @@ Goal* GoalController::Find(const std::string& nameKey) {
     return nullptr;
 }
 
-void GoalController::Awake() { goals_ = Load(ItemsController::Instance().Records()); }
+// Read while the scene is built, so that a scene built only to check its data reads the goals too.
+GoalController::GoalController() : goals_(Load(ItemsController::Instance().Records())) {}
 
 void GoalController::OnEnabled() {
     for (Goal& goal : goals_) goal.goalState = static_cast<GoalState>(SaveManager::LoadGoalState(goal.nameKey));

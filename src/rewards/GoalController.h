@@ -17,6 +17,8 @@ class GoalController : public Singleton<GoalController> {
 public:
     static constexpr const char* TypeName = "GoalController";
 
+    GoalController();
+
     // A goal joined the panel's list.
     static inline Event<Goal&> GoalShown;
     // A listed goal was met and can be collected.
@@ -40,7 +42,6 @@ public:
     bool Collect(Goal& goal);
 
 protected:
-    void Awake() override;
     void OnEnabled() override;
     void Start() override;
 
