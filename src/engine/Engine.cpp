@@ -98,6 +98,7 @@ void Engine::SwitchScene() {
         for (Object* object : keep) object->SetParent(*persistent_);
         FlushDestroyed();
         scene_.reset();
+        SceneClosed.Raise();
     }
     scene_ = std::make_unique<Scene>(name);
     // Built while inactive, so that every object enables in tree order once all exist.

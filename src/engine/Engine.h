@@ -34,6 +34,8 @@ public:
     Object* Find(std::string_view path);
     Object& PersistentRoot() { return *persistent_; }
     Event<const std::string&> SceneLoaded;
+    // The scene that was active is gone, every object of it destroyed; the next is not built yet.
+    Event<> SceneClosed;
 
     // Frames ---------------------------------------------------------------------
     // One frame of the given real seconds (scaled by Time::timeScale for game time).

@@ -113,11 +113,15 @@ bool DailyController::Get() {
     const int64_t money = MoneyOf(index);
     if (money != 0) Player::AddMoney(money);
     Sounds::GoodSound();
-    SetDay(day_ + 1);
-    if (!IsFinished()) {
-        SetNextDateTime(Clock::Now().AddSeconds(WaitSeconds(false)));
-        ScheduleReminder();
+    // The next ready time is in place before the day moves on: a panel that redraws on the change
+    // must not see the next day with the old, passed time and present it as ready.
+    const int next = day_ + 1;
+    if (next <= DailyDesign::DayCount) {
+        nextDateTime_ = Clock::Now().AddSeconds(WaitSeconds(false));
+        SaveManager::SaveDailyNextDate(nextDateTime_);
     }
+    SetDay(next);
+    if (!IsFinished()) ScheduleReminder();
     Collected.Raise(index);
     return true;
 }

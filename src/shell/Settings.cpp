@@ -1,5 +1,7 @@
 #include "shell/Settings.h"
 
+#include <utility>
+
 #include "core/TimeController.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
@@ -77,7 +79,12 @@ void Settings::OnDestroy() {
     Singleton<Settings>::OnDestroy();
 }
 
-void Settings::Start() { ShowLanguage(LocalizationController::CurrentLanguage() == Language::en); }
+void Settings::Start() {
+    ShowLanguage(LocalizationController::CurrentLanguage() == Language::en);
+    Listen(Engine::Get().SceneClosed, [this] {
+        if (std::exchange(leavingLife_, false)) SaveManager::SetCurrentSaveIndex(-1);
+    });
+}
 
 void Settings::OnApplicationQuit() { SaveManager::SetCurrentSaveIndex(-1); }
 
@@ -133,7 +140,9 @@ void Settings::ReturnToMenu(bool evenInMenu) {
         return;
     }
     SetActive(inputBlocker, true);
-    SaveManager::SetCurrentSaveIndex(-1);
+    // The life stays the current slot until its scene is gone: what it stores while the screen fades
+    // out (a goal being collected, a month settling) is its own, and must not be lost to no slot.
+    leavingLife_ = true;
     SceneChangeManager::OpenMenuMain();
     StartSequence(ReturningToMenu());
 }

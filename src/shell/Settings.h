@@ -91,6 +91,8 @@ private:
     Sequence ReturningToMenu();
 
     bool calledFromMenu_ = true;
+    // Set on the way back to the menu: the life's slot stops being current once its scene is gone.
+    bool leavingLife_ = false;
 };
 
 }  // namespace ll

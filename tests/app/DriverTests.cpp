@@ -103,9 +103,11 @@ TEST_F(Driver, ANewLifeStartsFromTheMenuWithATypedName) {
 }
 
 // The saved journeys of a new player, by taps alone: from the menu to the second step of a career,
-// and guided by the tutorial from its first step to the first job and the goals.
+// guided by the tutorial from its first step to the first job and the goals, a greyed card's reason,
+// and a goal that stays collected across the menu.
 TEST_F(Driver, ANewPlayerPlaysTheSavedJourneysByTapsAlone) {
-    for (const char* name : {"new_player_journey.txt", "tutorial_journey.txt", "language_journey.txt"}) {
+    for (const char* name : {"new_player_journey.txt", "tutorial_journey.txt", "language_journey.txt", "boost_reason_journey.txt",
+                             "goal_after_menu_journey.txt"}) {
         std::ifstream file(std::string(LL_SOURCE_DIR) + "/tests/e2e/" + name);
         std::stringstream journey;
         journey << file.rdbuf();

@@ -34,6 +34,25 @@ TEST_F(GoalTest, ASalaryShareNeverPaysLessThanAHundred) {
     EXPECT_EQ(goal.Reward(), 40);  // a designer's constant is paid as it is
 }
 
+TEST_F(GoalTest, ACollectedGoalNeverReturnsNorPaysAgainAfterTheGameOpensAgain) {
+    ItemsController::SetItem(&ItemOf("Food01"), true);
+    Settle();
+    Goal& food = GoalOf("GoalFood01");
+    ASSERT_EQ(food.goalState, GoalState::Complited);
+    ASSERT_TRUE(Goals().Collect(food));
+    const int64_t paid = Player::Money();
+    for (int reopening = 0; reopening < 2; ++reopening) {
+        Engine::Get().LoadScene("Game");
+        Frames(1);
+        Settle();
+        Goal& again = GoalOf("GoalFood01");
+        EXPECT_EQ(again.goalState, GoalState::Rewarded) << "reopening " << reopening;
+        EXPECT_FALSE(again.listed);
+        EXPECT_FALSE(Goals().Collect(again));
+        EXPECT_EQ(Player::Money(), paid);
+    }
+}
+
 TEST_F(GoalTest, ABetterModelDoesNotMeetAnExactItemGoal) {
     GoalOf("GoalCar01").goalState = GoalState::Visible;
     ItemsController::SetItem(&ItemOf("Car02"), true);

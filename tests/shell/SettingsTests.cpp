@@ -103,14 +103,18 @@ TEST_F(SettingsTest, SettingsFromTheGameHoldTheClockAndClearThePlayersPause) {
     EXPECT_GT(Player::DateCurrent(), before);
 }
 
-TEST_F(SettingsTest, ReturningToTheMenuForgetsTheLife) {
+TEST_F(SettingsTest, ReturningToTheMenuForgetsTheLifeOnlyOnceItsSceneIsGone) {
     SaveManager::StartNewGame();
+    const int life = SaveManager::CurrentSaveIndex();
     Open("Game");
     TheSettings().ShowSetting(false);
     TheSettings().ClickMenu();
-    EXPECT_EQ(SaveManager::CurrentSaveIndex(), -1);
     EXPECT_TRUE(TheSettings().inputBlocker->ActiveSelf());
+    // While the screen fades out the game still stores into its own slot.
+    Frames(2);
+    EXPECT_EQ(SaveManager::CurrentSaveIndex(), life);
     Frames(200);
+    EXPECT_EQ(SaveManager::CurrentSaveIndex(), -1);
     EXPECT_EQ(Engine::Get().ActiveSceneName(), "Menu");
     EXPECT_FALSE(TheSettings().IsShown());
     EXPECT_FALSE(TheSettings().inputBlocker->ActiveSelf());
