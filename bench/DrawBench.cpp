@@ -190,6 +190,38 @@ BENCHMARK(BM_DrawGameFrame)
     ->Arg(static_cast<int>(GameView::GuideOverLifePage))
     ->Unit(benchmark::kMillisecond);
 
+// The life page drawn as the window draws it, only where the drawings differ from the last frame's,
+// while nothing changes but the day of the date, as in play between two taps: to set against the
+// whole frame of the same page above.
+void BM_DrawGameFrameOnlyTheDateChanged(benchmark::State& state) {
+    Offscreen offscreen;
+    auto& renderer = static_cast<SdlRenderer&>(offscreen.target.Target());
+    renderer.DrawOnlyChanges(true);
+    MeasureTextWith(renderer);
+    StartGameSceneForBench();
+    for (int i = 1; i < 90; ++i) Engine::Get().Step(1.0F / 60.0F);  // past the scene's reveal
+    Label& day = *Engine::Get().Find("**/Date/Day")->GetComponent<Label>();
+    const std::string days[] = {"3", "4"};
+    for (const std::string& text : days) {  // both days' texts made once, as in play
+        day.SetText(text);
+        DrawScene(renderer, C::Background);
+    }
+    size_t shown = 0;
+    double pixels = 0;
+    {
+        const bench::AllocationCount count(state, "allocs_per_frame");
+        for (auto _ : state) {
+            day.SetText(days[shown++ % 2]);
+            DrawScene(renderer, C::Background);
+            for (const Rect& region : *renderer.LastChanges()) pixels += static_cast<double>(region.w * region.h);
+        }
+    }
+    state.counters["drawn_share"] = pixels / static_cast<double>(shown) / (1080.0 * 1920.0);
+    TextMeasurer::Install(nullptr);
+    Engine::Reset();
+}
+BENCHMARK(BM_DrawGameFrameOnlyTheDateChanged)->Unit(benchmark::kMillisecond);
+
 // The floor a frame is measured against: one opaque canvas-sized texture copied onto the
 // canvas by the same software renderer, and presented.
 void BM_OpaqueCanvasCopy(benchmark::State& state) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/sdl/SdlOffscreen.h"
 
 namespace ll {
@@ -24,7 +26,7 @@ protected:
 };
 
 TEST_F(RepeatedFrameTest, OnlyFramesThatChangeSomethingAreShown) {
-    renderer().SkipRepeatedFrames(true);
+    renderer().DrawOnlyChanges(true);
     EXPECT_TRUE(Frame(Color::Hex(0xFFFFFF))) << "the first frame";
     EXPECT_FALSE(Frame(Color::Hex(0xFFFFFF))) << "the same again";
     EXPECT_TRUE(Frame(Color::Hex(0xFFC53D))) << "the card changed colour";
@@ -35,16 +37,22 @@ TEST_F(RepeatedFrameTest, OnlyFramesThatChangeSomethingAreShown) {
 }
 
 // The window sends only what may have changed on to the screen: the pixels of a frame must
-// equal the last one's everywhere outside the change it reports.
+// equal the last one's everywhere outside the changes it reports.
 TEST_F(RepeatedFrameTest, AFrameTellsWhereItCanDifferFromTheLastOne) {
-    renderer().SkipRepeatedFrames(true);
+    renderer().DrawOnlyChanges(true);
     Frame(Color::Hex(0xFFFFFF));
-    EXPECT_FALSE(renderer().LastChange().has_value()) << "the first frame can differ anywhere";
+    EXPECT_EQ(renderer().LastChanges(), nullptr) << "the first frame can differ anywhere";
     Frame(Color::Hex(0xFFC53D));
-    EXPECT_FALSE(renderer().LastChange().has_value()) << "a new corner was painted: an old texture's place may be reused";
-    Frame(Color::Hex(0xFFFFFF));
-    ASSERT_TRUE(renderer().LastChange().has_value()) << "the card went back to a colour drawn before";
-    const Rect change = *renderer().LastChange();
+    ASSERT_NE(renderer().LastChanges(), nullptr) << "a new corner was painted: it has a texture of its own";
+    ASSERT_FALSE(renderer().LastChanges()->empty());
+    float x0 = 1e9F, y0 = 1e9F, x1 = -1e9F, y1 = -1e9F;
+    for (const Rect& region : *renderer().LastChanges()) {
+        x0 = std::min(x0, region.x);
+        y0 = std::min(y0, region.y);
+        x1 = std::max(x1, region.x + region.w);
+        y1 = std::max(y1, region.y + region.h);
+    }
+    const Rect change{x0, y0, x1 - x0, y1 - y0};
     EXPECT_LE(change.x, 20.0F);
     EXPECT_LE(change.y, 20.0F);
     EXPECT_GE(change.x + change.w, 180.0F);
@@ -55,12 +63,12 @@ TEST_F(RepeatedFrameTest, AFrameTellsWhereItCanDifferFromTheLastOne) {
     r.FillRect({0, 0, 200, 200}, Color::Hex(0xF6EFE6));
     r.EndFrame();
     EXPECT_TRUE(renderer().FrameShown());
-    EXPECT_FALSE(renderer().LastChange().has_value());
+    EXPECT_EQ(renderer().LastChanges(), nullptr);
     renderer().Invalidate();
     r.BeginFrame(Color::Hex(0xF6EFE6));
     r.FillRect({0, 0, 200, 200}, Color::Hex(0xF6EFE6));
     r.EndFrame();
-    EXPECT_FALSE(renderer().LastChange().has_value()) << "after the picture was lost, all of it";
+    EXPECT_EQ(renderer().LastChanges(), nullptr) << "after the picture was lost, all of it";
 }
 
 TEST_F(RepeatedFrameTest, WithoutSkippingEveryFrameIsShown) {

@@ -23,6 +23,15 @@ inline bool Meet(const SDL_Rect& a, const SDL_Rect& b) {
     return o.w > 0;
 }
 
+// The smallest rectangle holding both (either may be empty).
+inline SDL_Rect Bounding(const SDL_Rect& a, const SDL_Rect& b) {
+    if (a.w <= 0 || a.h <= 0) return b;
+    if (b.w <= 0 || b.h <= 0) return a;
+    const int x0 = std::min(a.x, b.x);
+    const int y0 = std::min(a.y, b.y);
+    return {x0, y0, std::max(a.x + a.w, b.x + b.w) - x0, std::max(a.y + a.h, b.y + b.h) - y0};
+}
+
 // The parts of r outside its overlap o with something else (o inside r, not empty): above,
 // below, then left and right of o, each handed to each; none is empty.
 template <class Each>

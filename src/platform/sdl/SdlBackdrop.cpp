@@ -22,6 +22,23 @@ void SdlBackdrop::Reset(int width, int height) {
     cells_.assign(static_cast<size_t>(columns_) * rows_, Cell{});
 }
 
+bool SdlBackdrop::Fits(int width, int height) const {
+    return columns_ == (std::max(width, 0) + kCell - 1) / kCell && rows_ == (std::max(height, 0) + kCell - 1) / kCell;
+}
+
+void SdlBackdrop::Forget(const SDL_Rect& rect) {
+    ForCells(
+        rect,
+        [&](size_t cell, uint64_t) {
+            cells_[cell] = Cell{};
+            return true;
+        },
+        [&](size_t from, size_t to) {
+            std::fill(cells_.begin() + static_cast<std::ptrdiff_t>(from), cells_.begin() + static_cast<std::ptrdiff_t>(to), Cell{});
+            return true;
+        });
+}
+
 void SdlBackdrop::Clear(SDL_Color color) {
     std::fill(cells_.begin(), cells_.end(), Cell{Packed(color), ~0ULL});
 }

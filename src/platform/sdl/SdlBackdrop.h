@@ -18,6 +18,10 @@ class SdlBackdrop {
 public:
     // Forgets everything; the canvas is width × height pixels.
     void Reset(int width, int height);
+    // Forgets what it knew of the cells the rectangle touches, for a frame drawn only there:
+    // cells elsewhere are never asked about, and forgetting all of them costs a whole canvas.
+    void Forget(const SDL_Rect& rect);
+    bool Fits(int width, int height) const;
     // Every pixel of the canvas now holds the colour.
     void Clear(SDL_Color color);
     // The rectangle was filled with an opaque colour.

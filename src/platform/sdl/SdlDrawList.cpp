@@ -54,11 +54,12 @@ void SdlDrawList::FillAt(const SDL_FRect& rect, SDL_Color color, SDL_BlendMode b
     commands_.push_back(command);
 }
 
-void SdlDrawList::Copy(SDL_Texture* texture, const SDL_Rect& from, int x, int y, Uint8 alpha) {
+void SdlDrawList::Copy(SDL_Texture* texture, uint64_t serial, const SDL_Rect& from, int x, int y, Uint8 alpha) {
     Command command{Kind::Copy};
     command.rect = {x, y, from.w, from.h};
     command.from = from;
     command.texture = texture;
+    command.serial = serial;
     command.color = {255, 255, 255, alpha};
     command.clip = clip_;
     commands_.push_back(command);
@@ -156,7 +157,7 @@ bool SdlDrawList::DrawOnCanvas(SDL_Renderer* renderer, const Command& command, c
     const SDL_Rect drawn = command.InClip(part);
     const SdlPremixer::Kept* kept = command.kind == Kind::Copy ? premixer_.Find(command.texture) : nullptr;
     switch (command.kind) {
-        case Kind::Clear: SurfacePixels::Fill(canvas, {0, 0, canvas->w, canvas->h}, command.color); return false;
+        case Kind::Clear: SurfacePixels::Fill(canvas, part, command.color); return false;
         case Kind::Fill: SurfacePixels::Fill(canvas, drawn, command.color); return false;
         case Kind::Copy:
             if (kept != nullptr) return CopyOnCanvas(command, part, drawn, *kept, canvas);
@@ -225,6 +226,7 @@ void SdlDrawList::CopyInTiles(const Command& command, const SDL_Rect& part, cons
 
 void SdlDrawList::Note(const Command& command, const SDL_Rect& part) {
     switch (command.kind) {
+        // Said of the whole canvas even when only regions are drawn: only what lies in them is asked.
         case Kind::Clear: backdrop_.Clear(command.color); break;
         case Kind::Fill: {
             const SDL_Rect drawn = command.InClip(part);
@@ -236,7 +238,11 @@ void SdlDrawList::Note(const Command& command, const SDL_Rect& part) {
     }
 }
 
-void SdlDrawList::Flush(SDL_Renderer* renderer, SDL_Surface* canvas) {
+void SdlDrawList::Flush(SDL_Renderer* renderer, SDL_Surface* canvas, const DamageRegions* regions) {
+    // Through a renderer every pixel is drawn: only a canvas keeps the last frame's.
+    if (canvas == nullptr) regions = nullptr;
+    const SDL_Rect canvasRect = canvas != nullptr ? SDL_Rect{0, 0, canvas->w, canvas->h} : SDL_Rect{};
+    const SDL_Rect bounds = regions != nullptr ? regions->Bounds() : canvasRect;
     // From the last drawing back, each is cut to what the opaque fills after it leave showing.
     shown_.clear();
     hiders_.clear();
@@ -245,11 +251,12 @@ void SdlDrawList::Flush(SDL_Renderer* renderer, SDL_Surface* canvas) {
         command.shownFirst = command.shownCount = 0;
         if (canvas == nullptr || command.kind == Kind::Clear) {
             command.shownFirst = shown_.size();
-            shown_.push_back(command.rect);
+            shown_.push_back(canvas != nullptr ? bounds : command.rect);
             command.shownCount = 1;
             continue;
         }
-        const SDL_Rect drawn = command.InClip(command.rect);
+        // Nothing outside the regions is drawn, so neither what a drawing nor what a hider covers there counts.
+        const SDL_Rect drawn = regions != nullptr ? Overlap(command.InClip(command.rect), bounds) : command.InClip(command.rect);
         if (drawn.w <= 0 || drawn.h <= 0) continue;
         Visible(command, drawn, command.Splits());
         if (command.Hides() && drawn.w >= kMinHider && drawn.h >= kMinHider) {
@@ -260,20 +267,35 @@ void SdlDrawList::Flush(SDL_Renderer* renderer, SDL_Surface* canvas) {
                            drawn);
         }
     }
-    if (canvas != nullptr) backdrop_.Reset(canvas->w, canvas->h);
+    if (canvas != nullptr && regions != nullptr && backdrop_.Fits(canvas->w, canvas->h)) backdrop_.Forget(bounds);
+    else if (canvas != nullptr) backdrop_.Reset(canvas->w, canvas->h);
     std::optional<SDL_Rect> clip;
     SDL_RenderSetClipRect(renderer, nullptr);
+    // What SDL draws itself (fractional fills, triangles) keeps to its clip, which a region narrows.
+    const auto clipTo = [&](const std::optional<SDL_Rect>& wanted) {
+        if (wanted.has_value() == clip.has_value() && (!clip || SDL_RectEquals(&*clip, &*wanted))) return;
+        clip = wanted;
+        SDL_RenderSetClipRect(renderer, clip ? &*clip : nullptr);
+    };
+    const auto draw = [&](const Command& command, const SDL_Rect& part) {
+        if (canvas == nullptr) Draw(renderer, command, part);
+        else if (!DrawOnCanvas(renderer, command, part, canvas)) Note(command, part);
+    };
     for (const Command& command : commands_) {
         if (command.shownCount == 0) continue;
-        if (command.clip.has_value() != clip.has_value() || (clip && !SDL_RectEquals(&*clip, &*command.clip))) {
-            clip = command.clip;
-            SDL_RenderSetClipRect(renderer, clip ? &*clip : nullptr);
-        }
         for (size_t p = command.shownFirst; p < command.shownFirst + command.shownCount; ++p) {
-            if (canvas == nullptr) {
-                Draw(renderer, command, shown_[p]);
-            } else if (!DrawOnCanvas(renderer, command, shown_[p], canvas)) {
-                Note(command, shown_[p]);
+            if (regions == nullptr) {
+                clipTo(command.clip);
+                draw(command, shown_[p]);
+                continue;
+            }
+            // The regions never overlap: each pixel in them is drawn once, as the whole frame draws it.
+            for (const SDL_Rect& region : regions->Regions()) {
+                const SDL_Rect piece = Overlap(shown_[p], region);
+                const SDL_Rect within = command.clip ? Overlap(*command.clip, region) : region;
+                if (piece.w <= 0 || within.w <= 0) continue;
+                clipTo(within);
+                draw(command, piece);
             }
         }
     }
@@ -291,7 +313,7 @@ bool SdlDrawList::SameAsFlushed(size_t i) const {
     const Command& a = commands_[i];
     const Command& b = flushed_[i];
     const bool same = a.kind == b.kind && SDL_RectEquals(&a.rect, &b.rect) == SDL_TRUE && SDL_FRectEquals(&a.at, &b.at) == SDL_TRUE &&
-                      SDL_RectEquals(&a.from, &b.from) == SDL_TRUE && a.texture == b.texture && a.color.r == b.color.r &&
+                      SDL_RectEquals(&a.from, &b.from) == SDL_TRUE && a.serial == b.serial && a.color.r == b.color.r &&
                       a.color.g == b.color.g && a.color.b == b.color.b && a.color.a == b.color.a && a.blend == b.blend &&
                       a.vertexCount == b.vertexCount && a.clip.has_value() == b.clip.has_value() &&
                       (!a.clip || SDL_RectEquals(&*a.clip, &*b.clip) == SDL_TRUE);
@@ -299,27 +321,18 @@ bool SdlDrawList::SameAsFlushed(size_t i) const {
                                                       a.vertexCount * sizeof(SDL_Vertex)) == 0);
 }
 
-std::optional<SDL_Rect> SdlDrawList::ChangedSinceLastFlush() const {
-    if (commands_.size() != flushed_.size()) return std::nullopt;
+bool SdlDrawList::ChangedSinceLastFlush(DamageRegions& regions) const {
+    regions.Clear();
+    if (commands_.size() != flushed_.size()) return false;
     // A pixel no differing drawing touches is drawn by the same drawings over the same ground.
-    SDL_Rect changed{0, 0, 0, 0};
-    const auto add = [&changed](const Command& command) {
-        const SDL_Rect drawn = command.InClip(command.rect);
-        if (drawn.w <= 0 || drawn.h <= 0) return;
-        if (changed.w <= 0) {
-            changed = drawn;
-            return;
-        }
-        const int x0 = std::min(changed.x, drawn.x);
-        const int y0 = std::min(changed.y, drawn.y);
-        changed = {x0, y0, std::max(changed.x + changed.w, drawn.x + drawn.w) - x0, std::max(changed.y + changed.h, drawn.y + drawn.h) - y0};
-    };
     for (size_t i = 0; i < commands_.size(); ++i) {
         if (SameAsFlushed(i)) continue;
-        add(commands_[i]);
-        add(flushed_[i]);
+        // A clear reaches every pixel, whatever its bounds say.
+        if (commands_[i].kind == Kind::Clear) return false;
+        regions.Add(commands_[i].InClip(commands_[i].rect));
+        regions.Add(flushed_[i].InClip(flushed_[i].rect));
     }
-    return changed;
+    return true;
 }
 
 }  // namespace ll

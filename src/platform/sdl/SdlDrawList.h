@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/sdl/DamageRegions.h"
 #include "platform/sdl/SdlBackdrop.h"
 #include "platform/sdl/SdlPremixer.h"
 
@@ -24,20 +25,23 @@ public:
     void Fill(const SDL_Rect& rect, SDL_Color color, SDL_BlendMode blend);
     // A fill at fractional coordinates, drawn as SDL places it; it hides nothing.
     void FillAt(const SDL_FRect& rect, SDL_Color color, SDL_BlendMode blend);
-    // A copy of part of a texture at its own size, with the texture's alpha modulation.
-    void Copy(SDL_Texture* texture, const SDL_Rect& from, int x, int y, Uint8 alpha);
+    // A copy of part of a texture at its own size, with the texture's alpha modulation. serial:
+    // the texture's own number, never given to another (a new texture may get an old one's address).
+    void Copy(SDL_Texture* texture, uint64_t serial, const SDL_Rect& from, int x, int y, Uint8 alpha);
     void Triangles(std::vector<SDL_Vertex> vertices);
     void Clear(SDL_Color color);
     void SetClip(const std::optional<SDL_Rect>& clip);
     bool Clipped() const;
 
     // Draws everything kept and forgets it: into canvas, the renderer's own target at
-    // its own size, when there is one, otherwise through the renderer.
-    void Flush(SDL_Renderer* renderer, SDL_Surface* canvas);
-    // Where what is kept can draw other pixels than the last flush drew: around the drawings
-    // that differ from theirs in the last flush (an empty rectangle when none does); nothing
-    // when the two differ in length, which may change any pixel.
-    std::optional<SDL_Rect> ChangedSinceLastFlush() const;
+    // its own size, when there is one, otherwise through the renderer. Given regions (and a
+    // canvas that still holds the last flush), only the pixels inside them are drawn, exactly
+    // as the whole frame would draw them.
+    void Flush(SDL_Renderer* renderer, SDL_Surface* canvas, const DamageRegions* regions = nullptr);
+    // Where what is kept can draw other pixels than the last flush drew: around each drawing
+    // that differs from its place in the last flush, old and new (no region when none does);
+    // false when the two differ in length, which may change any pixel.
+    bool ChangedSinceLastFlush(DamageRegions& regions) const;
     // Forgets what is kept without drawing it.
     void Discard();
 
@@ -49,6 +53,7 @@ private:
         SDL_FRect at{};
         SDL_Rect from{};
         SDL_Texture* texture = nullptr;
+        uint64_t serial = 0;
         SDL_Color color{};
         SDL_BlendMode blend = SDL_BLENDMODE_NONE;
         size_t vertices = 0;  // start in vertices_

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "platform/sdl/SdlFonts.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -23,6 +24,8 @@ public:
     void SavePng(const std::filesystem::path& file) const;
     // The drawn colour at a pixel (alpha always 1).
     Color PixelAt(int x, int y) const;
+    // The first pixel, row by row, where this picture and another of the same size differ.
+    std::optional<Vec2> FirstDifference(const SdlOffscreen& other) const;
 
 private:
     SDL_Surface* surface_ = nullptr;

@@ -96,14 +96,14 @@ SDL_Rect VisiblePart(const SDL_Surface* surface) {
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlFonts& fonts, SDL_Surface* canvas)
     : renderer_(renderer), fonts_(fonts), canvas_(canvas), premixer_(std::make_unique<SdlPremixer>(renderer)),
-      list_(std::make_unique<SdlDrawList>(*premixer_)) {}
+      list_(std::make_unique<SdlDrawList>(*premixer_)), damage_(std::make_unique<DamageRegions>()) {}
 
 SdlRenderer::~SdlRenderer() {
     for (auto& [name, picture] : pictures_) SDL_FreeSurface(picture);
     for (auto& [key, made] : made_) SDL_DestroyTexture(made.texture);
 }
 
-SdlRenderer::Texture SdlRenderer::FromSurface(SDL_Surface* surface, bool trim) const {
+SdlRenderer::Texture SdlRenderer::FromSurface(SDL_Surface* surface, bool trim) {
     // Blending see-through pixels changes nothing but costs as much as any other.
     const SDL_Rect part = trim && surface->format->format == SDL_PIXELFORMAT_ARGB8888 ? VisiblePart(surface)
                                                                                        : SDL_Rect{0, 0, surface->w, surface->h};
@@ -112,7 +112,8 @@ SdlRenderer::Texture SdlRenderer::FromSurface(SDL_Surface* surface, bool trim) c
         kept = SDL_CreateRGBSurfaceWithFormatFrom(static_cast<Uint8*>(surface->pixels) + part.y * surface->pitch + part.x * 4, part.w,
                                                   part.h, 32, surface->pitch, SDL_PIXELFORMAT_ARGB8888);
     }
-    Texture texture{kept != nullptr ? SDL_CreateTextureFromSurface(renderer_, kept) : nullptr, part.w, part.h, frame_, part.x, part.y};
+    Texture texture{kept != nullptr ? SDL_CreateTextureFromSurface(renderer_, kept) : nullptr, part.w, part.h, frame_, ++serials_,
+                    part.x, part.y};
     // The kept part's own pixels stay for premixing.
     SDL_Surface* pixels = kept != surface && kept != nullptr ? SDL_ConvertSurface(kept, kept->format, 0) : surface;
     if (kept != surface) {
@@ -141,7 +142,6 @@ const SdlRenderer::Texture& SdlRenderer::Made(const std::string& key, PaintFn pa
     auto found = made_.find(key);
     if (found == made_.end()) {
         found = made_.emplace(key, FromSurface(paint(), trim)).first;
-        changed_ = true;
         madeBytes_ += int64_t{found->second.w} * found->second.h * 4;
     }
     found->second.lastFrame = frame_;
@@ -152,7 +152,7 @@ void SdlRenderer::Copy(const Texture& texture, int sx, int sy, int w, int h, flo
     if (w <= 0 || h <= 0) return;
     Uint8 alpha = 255;
     SDL_GetTextureAlphaMod(texture.texture, &alpha);
-    list_->Copy(texture.texture, {sx, sy, w, h}, static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), alpha);
+    list_->Copy(texture.texture, texture.serial, {sx, sy, w, h}, static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), alpha);
 }
 
 void SdlRenderer::CopyWhole(const Texture& texture, float x, float y) {
@@ -173,7 +173,6 @@ void SdlRenderer::BeginFrame(Color clear) {
             madeBytes_ -= int64_t{entry.second.w} * entry.second.h * 4;
             premixer_->Forget(entry.second.texture);
             SDL_DestroyTexture(entry.second.texture);
-            changed_ = true;
             return true;
         });
     }
@@ -200,19 +199,6 @@ void SdlRenderer::ClearIfNeeded(const Rect* opaqueFill) {
 
 void SdlRenderer::EndFrame() {
     ClearIfNeeded(nullptr);
-    // Only a renderer that leaves out repeated frames (a window's) compares a frame with the last.
-    const std::optional<SDL_Rect> change = changed_ || !skipRepeated_ ? std::nullopt : list_->ChangedSinceLastFlush();
-    lastChange_.reset();
-    if (change) {
-        lastChange_ = Rect{static_cast<float>(change->x), static_cast<float>(change->y), static_cast<float>(change->w),
-                           static_cast<float>(change->h)};
-    }
-    frameShown_ = !change || change->w > 0;
-    if (!frameShown_) {
-        list_->Discard();
-        return;
-    }
-    changed_ = false;
     // Drawn straight into the canvas only when its pixels are the canvas's.
     int w = 0;
     int h = 0;
@@ -220,7 +206,26 @@ void SdlRenderer::EndFrame() {
     float sx = 1.0F;
     float sy = 1.0F;
     SDL_RenderGetScale(renderer_, &sx, &sy);
-    list_->Flush(renderer_, canvas_ != nullptr && w == 0 && sx == 1.0F && sy == 1.0F ? canvas_ : nullptr);
+    SDL_Surface* const target = canvas_ != nullptr && w == 0 && sx == 1.0F && sy == 1.0F ? canvas_ : nullptr;
+    // Only a renderer whose picture stays up (a window's) compares a frame with the last.
+    const bool compared = onlyChanges_ && !changed_ && list_->ChangedSinceLastFlush(*damage_);
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (compared) damage_->ClipTo({0, 0, w, h});
+    frameShown_ = !compared || !damage_->Empty();
+    // Drawn through the renderer, every pixel is drawn again.
+    lastChangesKnown_ = compared && target != nullptr;
+    lastChanges_.clear();
+    if (!frameShown_) {
+        list_->Discard();
+        return;
+    }
+    changed_ = false;
+    if (lastChangesKnown_) {
+        for (const SDL_Rect& r : damage_->Regions()) {
+            lastChanges_.push_back({static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)});
+        }
+    }
+    list_->Flush(renderer_, target, lastChangesKnown_ ? damage_.get() : nullptr);
     SDL_RenderPresent(renderer_);
 }
 

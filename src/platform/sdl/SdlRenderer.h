@@ -18,6 +18,7 @@ struct SDL_Color;
 
 namespace ll {
 
+class DamageRegions;
 class SdlDrawList;
 class SdlPremixer;
 
@@ -47,16 +48,17 @@ public:
     void DrawText(const std::string& text, Vec2 topLeft, float fontSize, bool bold, Color color) override;
     Vec2 MeasureText(const std::string& text, float fontSize, bool bold) override;
 
-    // A frame that would draw exactly what the last shown one drew is not drawn again
-    // (for a window, whose picture stays up); Invalidate makes the next one show.
-    void SkipRepeatedFrames(bool skip) { skipRepeated_ = skip; }
+    // For a canvas whose picture stays up (a window's): each frame is compared with the last
+    // one shown and only the regions where their drawings differ are drawn again, to the
+    // same pixels as drawing it whole; a frame that would draw nothing new is not shown.
+    // Invalidate makes the next frame draw everything.
+    void DrawOnlyChanges(bool only) { onlyChanges_ = only; }
     void Invalidate() { changed_ = true; }
     // Whether the last frame was drawn and shown.
     bool FrameShown() const { return frameShown_; }
-    // Where the last frame shown can differ from the one before it; nothing when anywhere
-    // (always so unless repeated frames are skipped).
-    // In the canvas's pixels.
-    const std::optional<Rect>& LastChange() const { return lastChange_; }
+    // Where the last frame shown can differ from the one before it, in the canvas's pixels:
+    // regions that never overlap; nullptr when anywhere (always so unless only changes are drawn).
+    const std::vector<Rect>* LastChanges() const { return lastChangesKnown_ ? &lastChanges_ : nullptr; }
 
 protected:
     void ApplyClip(const std::optional<Rect>& clip) override;
@@ -67,6 +69,7 @@ private:
         int w = 0;
         int h = 0;
         int64_t lastFrame = 0;
+        uint64_t serial = 0;  // never reused, where the address may be
         // Where the kept part lies in the painted picture: see-through borders are cut off.
         int x = 0;
         int y = 0;
@@ -88,7 +91,7 @@ private:
     // is missing or unreadable.
     SDL_Surface* Picture(const std::string& picture);
     // trim: cut off fully see-through borders (for textures only ever drawn whole, with CopyWhole).
-    Texture FromSurface(SDL_Surface* surface, bool trim) const;
+    Texture FromSurface(SDL_Surface* surface, bool trim);
     // The key of a kept texture from its parts (texts, numbers, colours), in key_.
     template <class... Parts>
     const std::string& Key(const Parts&... parts);
@@ -116,14 +119,16 @@ private:
     std::string emojiPicture_;
     int64_t frame_ = 0;
     std::optional<Color> pendingClear_;
-    bool skipRepeated_ = false;
-    // A texture was made or let go since the last shown frame: the same draw list may
-    // then mean other pixels.
+    bool onlyChanges_ = false;
+    // The canvas no longer holds the last frame shown (a window uncovered or resized).
     bool changed_ = true;
     bool frameShown_ = false;
-    std::optional<Rect> lastChange_;
+    uint64_t serials_ = 0;
+    bool lastChangesKnown_ = false;
+    std::vector<Rect> lastChanges_;
     std::unique_ptr<SdlPremixer> premixer_;
     std::unique_ptr<SdlDrawList> list_;
+    std::unique_ptr<DamageRegions> damage_;
 };
 
 }  // namespace ll

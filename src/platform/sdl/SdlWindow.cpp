@@ -56,7 +56,7 @@ SdlWindow::SdlWindow(const std::string& title, Vec2 canvas, int width, int heigh
         throw std::runtime_error("No window can be opened: " + reason);
     }
     renderer_ = std::make_unique<SdlRenderer>(canvasRenderer_, fonts, canvas_);
-    renderer_->SkipRepeatedFrames(true);
+    renderer_->DrawOnlyChanges(true);
     SDL_StartTextInput();
 }
 
@@ -84,13 +84,16 @@ void SdlWindow::Present() {
     if (!renderer_->FrameShown()) return;
     // Only what may have changed goes to the window's renderer (a pulsing highlight, a clock).
     const SDL_Rect whole{0, 0, canvas_->w, canvas_->h};
-    SDL_Rect changed = whole;
-    if (const auto& last = renderer_->LastChange()) {
-        const SDL_Rect area{static_cast<int>(last->x), static_cast<int>(last->y), static_cast<int>(last->w), static_cast<int>(last->h)};
-        if (SDL_IntersectRect(&area, &whole, &changed) == SDL_FALSE) changed = whole;
+    const auto upload = [this](const SDL_Rect& r) {
+        SDL_UpdateTexture(shown_, &r, static_cast<const Uint8*>(canvas_->pixels) + r.y * canvas_->pitch + r.x * 4, canvas_->pitch);
+    };
+    if (const std::vector<Rect>* changes = renderer_->LastChanges()) {
+        for (const Rect& change : *changes) {
+            upload({static_cast<int>(change.x), static_cast<int>(change.y), static_cast<int>(change.w), static_cast<int>(change.h)});
+        }
+    } else {
+        upload(whole);
     }
-    SDL_UpdateTexture(shown_, &changed, static_cast<const Uint8*>(canvas_->pixels) + changed.y * canvas_->pitch + changed.x * 4,
-                      canvas_->pitch);
     // The bars beside a canvas of another shape than the window take the screen's background.
     const Uint32 corner = *static_cast<const Uint32*>(canvas_->pixels);
     SDL_SetRenderDrawColor(sdl_, static_cast<Uint8>(corner >> 16), static_cast<Uint8>(corner >> 8), static_cast<Uint8>(corner), 255);
