@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libbox2d-dev
   python3 librsvg2-bin fonts-noto-core fonts-noto-color-emoji
   xvfb xauth libnotify-bin xdotool imagemagick
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
 )
 
 missing=()
