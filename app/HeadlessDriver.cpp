@@ -240,21 +240,8 @@ void HeadlessDriver::ExpectPref(const std::vector<std::string>& args) {
 void HeadlessDriver::Where(const std::vector<std::string>& args) {
     Console::ExpectArgs(args, 1, "where PATH");
     Object& object = FindShown(args[0]);
-    const Rect rect = object.WorldRect();
-    const Vec2 centre = rect.Center();
-    // A finger reaches only what a list shows: a point scrolled out of its viewport is no place to tap.
-    for (const Object* up = object.Parent(); up != nullptr; up = up->Parent()) {
-        for (const auto& component : up->Components()) {
-            if (component->ClipsChildren() && !up->WorldRect().Contains(centre)) {
-                throw ConsoleError(args[0] + " is out of view in " + up->Name());
-            }
-        }
-    }
-    // Nor what something else covers there.
-    Object* hit = Engine::Get().Pick(centre);
-    bool reached = false;
-    for (const Object* up = hit; up != nullptr && !reached; up = up->Parent()) reached = up == &object;
-    if (!reached) throw ConsoleError(args[0] + " is covered by " + (hit != nullptr ? hit->Path() : std::string("nothing")));
+    if (const std::string why = Engine::Get().OutOfReach(object); !why.empty()) throw ConsoleError(args[0] + " is " + why);
+    const Vec2 centre = object.WorldRect().Center();
     out_ << std::lround(centre.x) << ' ' << std::lround(centre.y) << '\n';
 }
 

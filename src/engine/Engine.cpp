@@ -246,6 +246,22 @@ Object* Engine::Pick(Vec2 point) {
     return nullptr;
 }
 
+std::string Engine::OutOfReach(const Object& object) {
+    const Vec2 centre = object.WorldRect().Center();
+    // A finger reaches only what a list shows: a point scrolled out of its viewport is no place to tap.
+    for (const Object* up = object.Parent(); up != nullptr; up = up->Parent()) {
+        for (const auto& component : up->Components()) {
+            if (component->ClipsChildren() && !up->WorldRect().Contains(centre)) return "out of view in " + up->Name();
+        }
+    }
+    // Nor what something else covers there.
+    Object* hit = Pick(centre);
+    for (const Object* up = hit; up != nullptr; up = up->Parent()) {
+        if (up == &object) return "";
+    }
+    return "covered by " + (hit != nullptr ? hit->Path() : std::string("nothing"));
+}
+
 Object* Engine::HitTest(Vec2 point) {
     Object* hit = Pick(point);
     // The tap goes to the picked object or the nearest interactable one holding it, within its canvas.

@@ -51,6 +51,9 @@ public:
     // The topmost visible object under a point that takes taps or stops them (a panel,
     // a scroll view's viewport), whether or not it is interactable itself.
     Object* Pick(Vec2 point);
+    // Why a finger cannot reach the middle of a shown object: scrolled out of a list's view
+    // ("out of view in List") or under something else ("covered by PATH"); empty when it can.
+    std::string OutOfReach(const Object& object);
     // Live canvases, lowest sort order first; equal orders keep tree order.
     std::vector<Canvas*> CanvasesInDrawOrder();
     // The same into a list the caller keeps, so that drawing a frame allocates nothing.

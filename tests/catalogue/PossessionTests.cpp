@@ -5,6 +5,7 @@
 #include "foundation/LocalizationController.h"
 #include "foundation/SaveManager.h"
 #include "monetisation/PurchaseManager.h"
+#include "support/LatestMessage.h"
 #include "views/phone/MessageController.h"
 
 namespace ll {
@@ -220,12 +221,12 @@ TEST_F(PossessionTest, GettingAnItemSavesItShowsItsMessageMarksItReachedAndWarns
     EXPECT_EQ(prefs->Describe("Save index 0 Current index Home"), "1");
     EXPECT_EQ(prefs->Describe("Save index 0 Is reached Home02"), "1");
     EXPECT_TRUE(ItemOf("Home02").isReached);
-    EXPECT_EQ(MessageController::Text(), LocalizationController::GetText("WorkNoReq2"));
+    EXPECT_EQ(testing::LatestMessage(), LocalizationController::GetText("WorkNoReq2"));
 
     ItemsController::SetItem(&ItemOf("Home03"), true);
-    EXPECT_EQ(MessageController::Text(), LocalizationController::GetText("WorkNoReq2"));
+    EXPECT_TRUE(testing::MessageToRead(LocalizationController::GetText("WorkNoReq2")));
     ItemsController::SetItem(&ItemOf("Home07"), true);
-    EXPECT_EQ(MessageController::Text(), LocalizationController::GetText("TextGetHome07"));
+    EXPECT_EQ(testing::LatestMessage(), LocalizationController::GetText("TextGetHome07"));
 
     // Without actions only the index changes.
     ItemsController::SetItem(&ItemOf("Home09"), false);

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "support/LatestMessage.h"
 #include "CatalogueFixture.h"
 #include "engine/Log.h"
 #include "foundation/LocalizationController.h"
@@ -199,14 +200,14 @@ TEST_F(MonthTest, WithoutAProperJobAfterAThousandDaysThePlayerIsToldToWork) {
     ASSERT_FALSE(needWork.empty());
     Player::SetDateCurrent(Player::DateBirth().AddYears(18).AddDays(1000));
     ItemsController::MonthTick();
-    EXPECT_NE(MessageController::Text(), needWork);
+    EXPECT_NE(testing::LatestMessage(), needWork);
     Player::SetDateCurrent(Player::DateBirth().AddYears(18).AddDays(1001));
     ItemsController::MonthTick();
-    EXPECT_EQ(MessageController::Text(), needWork);
+    EXPECT_EQ(testing::LatestMessage(), needWork);
 
     ItemsController::SetWork(&Main("Work103", 0), true);
     ItemsController::MonthTick();
-    EXPECT_NE(MessageController::Text(), needWork) << "the third job is a proper one";
+    EXPECT_NE(testing::LatestMessage(), needWork) << "the third job is a proper one";
 }
 
 TEST_F(WorkTest, BonusMoneyOfTheLargestSalaryAndFactorStopsAtItsCeiling) {

@@ -11,6 +11,7 @@
 #include "monetisation/AdsController.h"
 #include "saves/GameOver.h"
 #include "shell/Settings.h"
+#include "support/LatestMessage.h"
 #include "support/GameFixture.h"
 #include "views/phone/MessageController.h"
 
@@ -124,7 +125,7 @@ TEST_F(ClockTest, TurningTwentyOneOnScreenShowsTheMessageOnce) {
     EXPECT_FALSE(MessageController::IsActive());
     Frames(1, 24.0F);  // one day: the birthday
     EXPECT_TRUE(MessageController::IsActive());
-    EXPECT_EQ(MessageController::Text(), LocalizationController::GetText("Slot 21"));
+    EXPECT_EQ(testing::LatestMessage(), LocalizationController::GetText("Slot 21"));
 }
 
 }  // namespace

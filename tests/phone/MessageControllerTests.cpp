@@ -34,20 +34,60 @@ protected:
     }
     // Long enough for any opening or closing to finish.
     static void Settle() { Frames(40); }
+    // The text last offered: the one waiting last, or the one on screen.
+    static void CloseAll() {
+        for (int i = 0; i < 10 && MessageController::IsActive(); ++i) {
+            MessageController::CloseMessage();
+            Settle();
+        }
+    }
+    static std::string Latest() {
+        const std::vector<std::string> waiting = MessageController::Waiting();
+        return waiting.empty() ? MessageController::Text() : waiting.back();
+    }
 };
 
-TEST_F(MessageControllerTest, ANewTextReplacesTheOneOpeningAndRestartsTheOpening) {
+TEST_F(MessageControllerTest, ASecondMessageWaitsForTheFirstToFadeByItself) {
     MessageController::ShowMessage("First", false);
     Frame();
-    EXPECT_NE(Bubble().rect.scale.x, Messages().scale0.x);
     MessageController::ShowMessage("Second", false);
-    EXPECT_EQ(MessageController::Text(), "Second");
-    EXPECT_EQ(Messages().message.text->Text(), "Second");
-    EXPECT_EQ(Bubble().rect.scale.x, Messages().scale0.x);
-    EXPECT_TRUE(Bubble().ActiveSelf());
+    EXPECT_EQ(MessageController::Text(), "First") << "two messages never stack";
+    EXPECT_EQ(MessageController::Waiting(), std::vector<std::string>{"Second"});
     Settle();
     EXPECT_EQ(Bubble().rect.scale.x, Messages().scale3.x);
-    EXPECT_TRUE(MessageController::IsActive());  // it never closes by itself
+    Time::timeScale = 8.0F;  // the reading time runs in real time, whatever the game's speed
+    Frames(static_cast<int>(Messages().showSeconds * 10.0F) - 10, 0.1F);
+    EXPECT_EQ(MessageController::Text(), "First");
+    Frames(20, 0.1F);
+    EXPECT_EQ(MessageController::Text(), "Second");
+    EXPECT_TRUE(MessageController::Waiting().empty());
+    Frames(static_cast<int>((Messages().showSeconds + Messages().maxT) * 10.0F) + 10, 0.1F);
+    EXPECT_FALSE(MessageController::IsActive());
+    EXPECT_FALSE(Bubble().ActiveSelf());
+}
+
+TEST_F(MessageControllerTest, ATutorialTextShowsAtOnceAndStaysUntilTheTutorialMovesOn) {
+    MessageController::ShowMessage("News", false);
+    Frame();
+    MessageController::ShowMessage("Tap here", true);
+    EXPECT_EQ(MessageController::Text(), "Tap here");
+    Frames(static_cast<int>(Messages().showSeconds * 10.0F) * 3, 0.1F);
+    EXPECT_EQ(MessageController::Text(), "Tap here");
+    EXPECT_TRUE(MessageController::IsActive());
+}
+
+TEST_F(MessageControllerTest, WaitingMessagesAreNotRepeatedAndTheOldestGiveWay) {
+    MessageController::ShowMessage("Shown", false);
+    for (const char* text : {"Shown", "A", "B", "A", "C", "D"}) MessageController::ShowMessage(text, false);
+    EXPECT_EQ(Messages().maxWaiting, 3);
+    EXPECT_EQ(MessageController::Waiting(), (std::vector<std::string>{"B", "C", "D"}));
+}
+
+TEST_F(MessageControllerTest, TheBubbleLetsTapsThroughToWhatItCovers) {
+    MessageController::ShowMessage("Over a button", false);
+    Settle();
+    EXPECT_EQ(Engine::Get().Pick(Bubble().WorldRect().Center()) == &Bubble(), false);
+    for (Object* up = Engine::Get().Pick(Bubble().WorldRect().Center()); up != nullptr; up = up->Parent()) EXPECT_NE(up, &Bubble());
 }
 
 TEST_F(MessageControllerTest, EmptyTextLeavesTheCurrentMessage) {
@@ -97,6 +137,8 @@ TEST_F(MessageControllerTest, BubbleIsAsWideAsItsTextUpToTheMaximum) {
     EXPECT_LT(shortWidth, Messages().maxMessageWidth);
     EXPECT_NEAR(shortWidth, Messages().message.text->PreferredWidth() + Messages().message.layout->padding.left +
                                 Messages().message.layout->padding.right, 0.5F);
+    MessageController::CloseMessage();
+    Settle();
     MessageController::ShowMessage(std::string(400, 'w'), false);
     EXPECT_EQ(Bubble().rect.size.x, Messages().maxMessageWidth);
 }
@@ -116,12 +158,13 @@ TEST_F(MessageControllerTest, WarningsComeWhenAValueFallsBelowFiftyOrTwentyFive)
         {Stat::Money, 60.0F, 10.0F, nullptr},
     };
     for (const Case& c : cases) {
+        CloseAll();
         MessageController::ShowMessage("before", false);
         MessageController::ShowMessage(c.stat, c.previous, c.current);
         if (c.list == nullptr) {
-            EXPECT_EQ(MessageController::Text(), "before") << c.previous << " -> " << c.current;
+            EXPECT_EQ(Latest(), "before") << c.previous << " -> " << c.current;
         } else {
-            EXPECT_TRUE(TextsOf(*c.list).contains(MessageController::Text())) << c.previous << " -> " << c.current;
+            EXPECT_TRUE(TextsOf(*c.list).contains(Latest())) << c.previous << " -> " << c.current;
         }
     }
 }

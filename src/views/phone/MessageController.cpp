@@ -66,6 +66,10 @@ void MessageController::ApplyTuning(const DataRecord& tuning) {
     t2 = tuning.Float("t2");
     t3 = tuning.Float("t3");
     maxT = tuning.Float("maxT");
+    showSeconds = tuning.Float("showSeconds");
+    if (showSeconds <= 0.0F) tuning.Fail("showSeconds", "must be above 0");
+    maxWaiting = tuning.Int("maxWaiting");
+    if (maxWaiting < 0) tuning.Fail("maxWaiting", "cannot be negative");
 }
 
 // Showing --------------------------------------------------------------------------------
@@ -73,14 +77,26 @@ void MessageController::ApplyTuning(const DataRecord& tuning) {
 void MessageController::ShowMessage(const std::string& text, bool fromTutor) {
     if (text.empty() || MainVisualFeature::IsActive()) return;
     if (TutorialState::IsActive() && !fromTutor) return;
-    Instance().Show(text);
+    Instance().Offer(text, fromTutor);
 }
 
 void MessageController::ShowMessage(const LocalizationTextRecord& record, bool fromTutor) {
     ShowMessage(LocalizationController::GetText(record.key), fromTutor);
 }
 
-void MessageController::Show(const std::string& text) {
+void MessageController::Offer(const std::string& text, bool fromTutor) {
+    // The tutorial speaks when its step comes; a message of the game, when the last has gone.
+    if (fromTutor || !active_ || closingNow_) {
+        Show(text, fromTutor);
+        return;
+    }
+    if (text == text_ || std::find(waiting_.begin(), waiting_.end(), text) != waiting_.end()) return;
+    waiting_.push_back(text);
+    // A burst of news is not read months later: the oldest waiting ones give way.
+    while (static_cast<int>(waiting_.size()) > maxWaiting) waiting_.pop_front();
+}
+
+void MessageController::Show(const std::string& text, bool fromTutor) {
     StopMessageSequences();
     HideMessage();
     SetColours(1.0F);
@@ -88,7 +104,7 @@ void MessageController::Show(const std::string& text) {
     if (message.text != nullptr) message.text->SetText(text);
     FitWidth(message, maxMessageWidth);
     active_ = true;
-    opening_ = StartSequence(Open());
+    opening_ = StartSequence(Open(fromTutor));
     PlaySound();
 }
 
@@ -101,13 +117,17 @@ void MessageController::FitWidth(Bubble& bubble, float maximum) {
     Layout::RebuildNow(*bubble.object);
 }
 
-Sequence MessageController::Open() {
+Sequence MessageController::Open(bool fromTutor) {
     if (message.object == nullptr) co_return;
     message.object->rect.scale = scale0;
     message.object->SetActive(true);
     co_await ScalePhase(*message.object, scale0, scale1, t1);
     co_await ScalePhase(*message.object, scale1, scale2, t2);
     co_await ScalePhase(*message.object, scale2, scale3, t3);
+    if (fromTutor) co_return;
+    // Real time: read at the same pace whatever the game's speed, and gone while it is paused too.
+    co_await RealSeconds(showSeconds);
+    closing_ = StartSequence(Close());
 }
 
 // Closing --------------------------------------------------------------------------------
@@ -125,18 +145,25 @@ void MessageController::CheckMessage(const std::string& text) {
 }
 
 Sequence MessageController::Close() {
+    closingNow_ = true;
     // Real time: a message fades at the same pace whatever the game's speed.
     co_await Tween(maxT, Ease::Linear, [this](float t) { SetColours(1.0F - t); });
     HideMessage();
+    if (waiting_.empty() || MainVisualFeature::IsActive()) co_return;
+    const std::string next = waiting_.front();
+    waiting_.pop_front();
+    Show(next, false);
 }
 
 void MessageController::StopMessageSequences() {
     StopSequence(opening_);
     StopSequence(closing_);
+    closingNow_ = false;
 }
 
 void MessageController::HideMessage() {
     active_ = false;
+    closingNow_ = false;
     if (message.object != nullptr) message.object->SetActive(false);
 }
 
@@ -265,6 +292,11 @@ bool MessageController::IsActiveParrot() { return Exists() && TryInstance()->act
 const std::string& MessageController::Text() {
     static const std::string none;
     return Exists() ? TryInstance()->text_ : none;
+}
+
+std::vector<std::string> MessageController::Waiting() {
+    if (!Exists()) return {};
+    return {TryInstance()->waiting_.begin(), TryInstance()->waiting_.end()};
 }
 
 const std::string& MessageController::ParrotText() {

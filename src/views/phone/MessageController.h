@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,9 @@ class LayoutGroup;
 struct LocalizationTextRecord;
 
 // The one pop-up speech bubble of the game screen, and the parrot's smaller bubble.
-// There is no queue: a new message replaces the one on screen.
+// A message fades by itself after a few seconds and lets taps through to what it lies over;
+// one that comes while another is up waits for it. The tutorial's texts stay until the
+// tutorial moves on and show at once.
 class MessageController : public Singleton<MessageController> {
 public:
     static constexpr const char* TypeName = "MessageController";
@@ -50,6 +53,9 @@ public:
     float t2 = 0.08F;
     float t3 = 0.06F;
     float maxT = 0.3F;
+    // How long a message stays before it fades (real seconds), and how many may wait.
+    float showSeconds = 4.0F;
+    int maxWaiting = 3;
 
     // Reads the "MessageController" record of the designer data.
     void ApplyTuning(const DataRecord& tuning);
@@ -69,6 +75,8 @@ public:
     static bool IsActive();
     static bool IsActiveParrot();
     static const std::string& Text();
+    // The messages waiting for the one on screen, the next first.
+    static std::vector<std::string> Waiting();
     static const std::string& ParrotText();
 
     // Says the next phrase from the bag at once (the loop does it every ParrotCooldown seconds).
@@ -81,13 +89,14 @@ protected:
     void OnDisabled() override;
 
 private:
-    void Show(const std::string& text);
+    void Offer(const std::string& text, bool fromTutor);
+    void Show(const std::string& text, bool fromTutor);
     void StopMessageSequences();
     void HideMessage();
     void HideParrot();
     void SetColours(float alpha);
     void FitWidth(Bubble& bubble, float maximum);
-    Sequence Open();
+    Sequence Open(bool fromTutor);
     Sequence Close();
     Sequence ParrotLoop();
     Sequence ParrotPhrase();
@@ -96,6 +105,8 @@ private:
     std::string text_;
     std::string parrotText_;
     bool active_ = false;
+    bool closingNow_ = false;
+    std::deque<std::string> waiting_;
     bool activeParrot_ = false;
     Color backgroundColour_;
     Color textColour_;

@@ -91,6 +91,11 @@ void RegisterMessageConsole() {
     Console::Value("MessageController.isActive", [] { return Console::Print(MessageController::IsActive()); });
     Console::Value("MessageController.isActiveParrot", [] { return Console::Print(MessageController::IsActiveParrot()); });
     Console::Value("MessageController.Text", [] { return MessageController::Text(); });
+    Console::Value("MessageController.Waiting", [] {
+        std::string texts;
+        for (const std::string& text : MessageController::Waiting()) texts += (texts.empty() ? "" : "|") + text;
+        return texts;
+    });
     Console::Value("MessageController.ParrotText", [] { return MessageController::ParrotText(); });
     Console::Value("MainVisualFeature.isActive", [] { return Console::Print(MainVisualFeature::IsActive()); });
     Console::Command("MessageController.ShowMessage", [](const std::vector<std::string>& args) {
@@ -205,7 +210,8 @@ void BuildCharacterSpeech(Scene& scene) {
     Object& stage = Found(scene, "Canvas/Pages/LifePage/Stage");
     auto& speaker = stage.AddComponent<PlayerSpeechController>();
     speaker.speech.ApplyTuning(data.Object("PlayerSpeechController"));
-    speaker.bubble = SpeechBubble::Make(stage, "PlayerSpeech", {0.5F, 0}, {240, 170}, {460, 130});
+    // Beside the character's shoulder, under the free-money card and clear of its button.
+    speaker.bubble = SpeechBubble::Make(stage, "PlayerSpeech", {0.5F, 0}, {240, 390}, {460, 130});
     speaker.bubble.object->AddComponent<Button>([&speaker] { speaker.CloseSpeech(); });
 
     Object& content = Found(scene, "Canvas/Pages/SubTabs/HealthMoodPanel/Content");

@@ -1,0 +1,97 @@
+// Every page and panel of the game screen, looked at with the bubbles up: the message, the
+// character's thought and the parrot's phrase must leave every control a finger could reach
+// still within reach.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "chance/Roulette.h"
+#include "chance/SlotController.h"
+#include "core/Player.h"
+#include "engine/Engine.h"
+#include "engine/Object.h"
+#include "views/phone/MessageController.h"
+#include "views/phone/PhrazeController.h"
+#include "views/phone/PlayerSpeechController.h"
+#include "support/GameFixture.h"
+#include "support/ScreenChecks.h"
+
+namespace ll::testing {
+namespace {
+
+class ScreenWalk : public GameSceneTest {
+protected:
+    void PrepareLife() override {}
+
+    void Tap(const std::string& pattern) {
+        Object* object = Engine::Get().Find(pattern);
+        ASSERT_NE(object, nullptr) << pattern;
+        ASSERT_TRUE(Engine::Get().Tap(*object)) << pattern;
+        Frames(40);
+    }
+
+    static PhrazeController* Remarks() {
+        Object* card = Engine::Get().Find("Canvas/Pages/SubTabs/HealthMoodPanel/Content/Card");
+        return card != nullptr && card->ActiveInHierarchy() ? card->GetComponent<PhrazeController>() : nullptr;
+    }
+
+    static void ShowBubbles() {
+        if (PhrazeController* remarks = Remarks()) remarks->Open(Stat::Health);
+        MessageController::ShowMessage("A long message that wraps over two lines of the bubble, as the longest ones do", false);
+        MessageController::Instance().ShowParrotPhrase();
+        if (auto* speaker = Engine::Get().Find("**/LifePage/Stage")->GetComponent<PlayerSpeechController>()) speaker->Speech();
+        Frames(30);
+    }
+
+    static void HideBubbles() {
+        if (PhrazeController* remarks = Remarks()) remarks->Close();
+        MessageController::CloseMessage();
+        MessageController::CloseMessageParrot();
+        if (auto* speaker = Engine::Get().Find("**/LifePage/Stage")->GetComponent<PlayerSpeechController>()) speaker->CloseSpeech();
+        Frames(30);
+    }
+
+    // The controls in reach with no bubble up must stay in reach with all of them up.
+    void ExpectBubblesCoverNothing(const std::string& where) {
+        HideBubbles();
+        const std::vector<Object*> controls = ScreenChecks::ReachableControls();
+        ASSERT_FALSE(controls.empty()) << where;
+        ShowBubbles();
+        for (const std::string& covered : ScreenChecks::Covered(controls)) ADD_FAILURE() << where << ": " << covered;
+    }
+};
+
+TEST_F(ScreenWalk, NoBubbleCoversAControlOnAnyPageOrPanel) {
+    Player::SetDateBirth(Player::DateCurrent().AddYears(-30));  // old enough for both games
+    for (const char* tab : {"Shop", "Work", "Life", "Phone", "Games"}) {
+        Tap(std::string("Canvas/TabBar/") + tab + "/Button");
+        ExpectBubblesCoverNothing(tab);
+    }
+    for (const char* category : {"Clothes", "Cars", "Homes", "Food", "Family", "Pets", "Studies", "Health", "Mood"}) {
+        Tap("Canvas/TabBar/Life/Button");
+        Tap(std::string("**/Categories/") + category + "/Button");
+        ExpectBubblesCoverNothing(category);
+    }
+    Tap("Canvas/TabBar/Life/Button");
+    Tap("**/Categories/Clothes/Button");
+    Tap("**/Cloth01");
+    ExpectBubblesCoverNothing("the item panel");
+
+    Tap("Canvas/TabBar/Life/Button");
+    Roulette::Instance().Show();
+    Frames(30);
+    ExpectBubblesCoverNothing("the roulette");
+    Roulette::Instance().Close();
+    SlotController::Instance().Show();
+    Frames(30);
+    ExpectBubblesCoverNothing("the slot machine");
+    SlotController::Instance().PressAskDown();
+    Frames(60);
+    ExpectBubblesCoverNothing("the slot's rules");
+}
+
+}  // namespace
+}  // namespace ll::testing
