@@ -1,12 +1,16 @@
 #include "platform/BuildInfo.h"
 
+#include "platform/DataFolder.h"
+
 #include <fstream>
 
 namespace ll {
 namespace {
 struct Info {
     std::string version = LL_APP_VERSION;
-    std::filesystem::path buildNumberFile = LL_BUILD_NUMBER_FILE;
+    // An installation keeps the number with its assets; a build tree where the build wrote it.
+    std::filesystem::path buildNumberFile =
+        AssetsFolder::Installed().empty() ? std::filesystem::path(LL_BUILD_NUMBER_FILE) : AssetsFolder::Installed() / "BuildNumber.txt";
 };
 Info& Current() {
     static Info info;

@@ -9,7 +9,7 @@ std::filesystem::path& DataPath() {
     return path;
 }
 std::filesystem::path& AssetsPath() {
-    static std::filesystem::path path = LL_ASSETS_DIR;
+    static std::filesystem::path path = AssetsFolder::Installed().empty() ? std::filesystem::path(LL_ASSETS_DIR) : AssetsFolder::Installed();
     return path;
 }
 }  // namespace
@@ -30,6 +30,17 @@ std::filesystem::path DataFolder::Get() {
 void DataFolder::Set(std::filesystem::path folder) { DataPath() = std::move(folder); }
 
 std::filesystem::path AssetsFolder::Get() { return AssetsPath(); }
+
+const std::filesystem::path& AssetsFolder::Installed() {
+    static const std::filesystem::path installed = [] {
+        std::error_code error;
+        const std::filesystem::path binary = std::filesystem::read_symlink("/proc/self/exe", error);
+        if (error) return std::filesystem::path();
+        const std::filesystem::path share = binary.parent_path().parent_path() / "share" / "lifeladder";
+        return std::filesystem::is_directory(share / "data", error) ? share : std::filesystem::path();
+    }();
+    return installed;
+}
 void AssetsFolder::Set(std::filesystem::path folder) { AssetsPath() = std::move(folder); }
 
 }  // namespace ll

@@ -14,11 +14,14 @@ public:
     static std::filesystem::path Default();
 };
 
-// Where the game's read-only designer data, art and sounds live.
+// Where the game's read-only designer data, art and sounds live: beside an installed game's binary
+// (<prefix>/share/lifeladder for <prefix>/bin/lifeladder), else the source tree it was built from.
 class AssetsFolder {
 public:
     static std::filesystem::path Get();
     static void Set(std::filesystem::path folder);
+    // The installed folder, when this binary runs from an installation; empty otherwise.
+    static const std::filesystem::path& Installed();
 };
 
 }  // namespace ll

@@ -9,11 +9,13 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/DataFolder.h"
+
 namespace ll::SoundFiles {
 namespace {
 
 std::filesystem::path& FolderSetting() {
-    static std::filesystem::path folder = std::filesystem::path(LL_ASSETS_DIR) / "sounds";
+    static std::filesystem::path folder = AssetsFolder::Get() / "sounds";
     return folder;
 }
 

@@ -5,10 +5,12 @@
 #include <memory>
 #include <stdexcept>
 
+#include "platform/DataFolder.h"
+
 namespace ll::Pictures {
 namespace {
 std::filesystem::path& Folder() {
-    static std::filesystem::path folder = std::filesystem::path(LL_ASSETS_DIR) / "art";
+    static std::filesystem::path folder = AssetsFolder::Get() / "art";
     return folder;
 }
 constexpr std::string_view kEmoji = "emoji:";
