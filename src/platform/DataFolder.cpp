@@ -9,7 +9,7 @@ std::filesystem::path& DataPath() {
     return path;
 }
 std::filesystem::path& AssetsPath() {
-    static std::filesystem::path path = AssetsFolder::Installed().empty() ? std::filesystem::path(LL_ASSETS_DIR) : AssetsFolder::Installed();
+    static std::filesystem::path path = AssetsFolder::Default();
     return path;
 }
 }  // namespace
@@ -30,6 +30,8 @@ std::filesystem::path DataFolder::Get() {
 void DataFolder::Set(std::filesystem::path folder) { DataPath() = std::move(folder); }
 
 std::filesystem::path AssetsFolder::Get() { return AssetsPath(); }
+
+std::filesystem::path AssetsFolder::Default() { return Installed().empty() ? std::filesystem::path(LL_ASSETS_DIR) : Installed(); }
 
 const std::filesystem::path& AssetsFolder::Installed() {
     static const std::filesystem::path installed = [] {

@@ -20,6 +20,9 @@ class AssetsFolder {
 public:
     static std::filesystem::path Get();
     static void Set(std::filesystem::path folder);
+    // Where they live unless set otherwise: the installed folder or the source tree. The art and
+    // sounds start from here too (each has its own setting for tests).
+    static std::filesystem::path Default();
     // The installed folder, when this binary runs from an installation; empty otherwise.
     static const std::filesystem::path& Installed();
 };

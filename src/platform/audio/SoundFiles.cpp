@@ -15,7 +15,7 @@ namespace ll::SoundFiles {
 namespace {
 
 std::filesystem::path& FolderSetting() {
-    static std::filesystem::path folder = AssetsFolder::Get() / "sounds";
+    static std::filesystem::path folder = AssetsFolder::Default() / "sounds";
     return folder;
 }
 

@@ -10,7 +10,7 @@
 namespace ll::Pictures {
 namespace {
 std::filesystem::path& Folder() {
-    static std::filesystem::path folder = AssetsFolder::Get() / "art";
+    static std::filesystem::path folder = AssetsFolder::Default() / "art";
     return folder;
 }
 constexpr std::string_view kEmoji = "emoji:";
