@@ -18,8 +18,14 @@ for package in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-echo "Installing: ${missing[*]}"
+echo "Installing the packages the game needs: ${missing[*]}"
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# A terminal sees apt's own progress; a log gets only its errors.
+quiet=(-qq)
+if [ -t 1 ] && [ "${CI:-}" != "true" ]; then
+  quiet=(-q -o Dpkg::Progress-Fancy=1)
+fi
+$sudo apt-get update "${quiet[@]}"
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y "${quiet[@]}" --no-install-recommends "${missing[@]}"
+echo "Packages installed."

@@ -3,4 +3,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
+[ -t 1 ] && echo "Starting Life Ladder ..."
 exec ./build/app/lifeladder "$@"

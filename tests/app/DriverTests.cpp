@@ -107,7 +107,7 @@ TEST_F(Driver, ANewLifeStartsFromTheMenuWithATypedName) {
 // and a goal that stays collected across the menu.
 TEST_F(Driver, ANewPlayerPlaysTheSavedJourneysByTapsAlone) {
     for (const char* name : {"new_player_journey.txt", "tutorial_journey.txt", "language_journey.txt", "boost_reason_journey.txt",
-                             "goal_after_menu_journey.txt"}) {
+                             "goal_after_menu_journey.txt", "free_money_journey.txt"}) {
         std::ifstream file(std::string(LL_SOURCE_DIR) + "/tests/e2e/" + name);
         std::stringstream journey;
         journey << file.rdbuf();
