@@ -22,8 +22,13 @@ struct Tutor {
     std::string name;
     std::string tutorSaveKey;
     std::vector<std::string> phrazeKeys;
+    // Text keys whose texts fill the phrases' "{0}", "{1}", ...: the names of the records a step
+    // points at, so the tutorial calls a card what the card itself says.
+    std::vector<std::string> phrazeArgs;
     float timeWait = 0.0F;
     bool isSlot = false;
+    // Of the chain that teaches the health and mood boosts, shown once they are of use.
+    bool isBoost = false;
     bool needWait = false;
     Tutor* NextTutor = nullptr;
     Tutor* NextBigTutor = nullptr;

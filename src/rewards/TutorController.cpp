@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <map>
 
+#include "catalogue/Availability.h"
 #include "catalogue/DebuffManager.h"
+#include "catalogue/ItemsController.h"
 #include "core/Player.h"
 #include "core/TimeController.h"
 #include "engine/Log.h"
+#include "engine/StringFormat.h"
 #include "engine/data/DesignerData.h"
 #include "foundation/F.h"
 #include "foundation/LocalizationController.h"
@@ -57,8 +60,10 @@ void TutorController::Load() {
         if (!byName.emplace(step.name, &step).second) record.Fail("name", "'" + step.name + "' is used twice");
         step.tutorSaveKey = record.String("tutorSaveKey", step.name);
         if (record.Has("phrazeKeys")) step.phrazeKeys = record.Strings("phrazeKeys");
+        if (record.Has("phrazeArgs")) step.phrazeArgs = record.Strings("phrazeArgs");
         step.timeWait = record.Float("timeWait", 0.0F);
         step.isSlot = record.Bool("isSlot", false);
+        step.isBoost = record.Bool("isBoost", false);
         step.needWait = record.Bool("needWait", false);
         step.isFinal = record.Bool("isFinal", false);
         step.action = record.String("action", "");
@@ -98,7 +103,7 @@ void TutorController::Load() {
     const DataRecord roles = file.Object("named");
     TutorBeforeFood = resolveAll(roles, "TutorBeforeFood");
     if (TutorBeforeFood.empty()) roles.Fail("TutorBeforeFood", "needs at least one step");
-    for (const char* field : {"TutorFood", "TutorWork1", "TutorGoal", "TutorSlot1", "TutorLast"}) {
+    for (const char* field : {"TutorFood", "TutorWork1", "TutorGoal", "TutorSlot1", "TutorLast", "TutorBoosts"}) {
         if (!roles.Has(field)) roles.Fail(field, "is needed");
     }
     TutorFood = resolve(roles, "TutorFood");
@@ -107,6 +112,7 @@ void TutorController::Load() {
     TutorSlot1 = resolve(roles, "TutorSlot1");
     TutorSlotWithoutMan = resolve(roles, "TutorSlotWithoutMan");
     TutorLast = resolve(roles, "TutorLast");
+    TutorBoosts = resolve(roles, "TutorBoosts");
     startTutor = file.Int("startTutor", 0);
     // The slot chain opens with the slot machine itself: its age is the machine's own designer value.
     slotMinAge = DataRecord::LoadFile("data/chance.json").Object("SlotController").Int("minAge");
@@ -159,7 +165,10 @@ void TutorController::OnEnabled() {
     if (SaveManager::CurrentSaveIndex() < 0) return;
     NeedShowTutor = SaveManager::LoadTutorEnabled();
     for (Tutor& step : tutors_) step.IsCompleted = SaveManager::LoadTutorCompleted(step.tutorSaveKey);
-    Listen(TimeController::DayChanged, [this] { CheckSlot(); });
+    Listen(TimeController::DayChanged, [this] {
+        CheckSlot();
+        CheckBoosts();
+    });
     Publish();
 }
 
@@ -199,7 +208,7 @@ bool TutorController::OldEnoughForSlot() const {
 void TutorController::ShowTutor(Tutor* step) {
     while (NeedShowTutor) {
         if (screen_ != nullptr && GoalsUnlocked()) screen_->ShowGoalsButton(true);
-        if (step == nullptr || (step->isSlot && !OldEnoughForSlot())) {
+        if (step == nullptr || (step->isSlot && !OldEnoughForSlot()) || (step->isBoost && !BoostsOfUse())) {
             Stop();
             return;
         }
@@ -272,8 +281,10 @@ Sequence TutorController::StepSequence(Tutor& step) {
 
     co_await NextFrame();
     if (screen_ != nullptr) screen_->ShowStep(step);
+    std::vector<std::string> names;
+    for (const std::string& key : step.phrazeArgs) names.push_back(LocalizationController::GetText(key));
     for (const std::string& key : step.phrazeKeys) {
-        const std::string text = LocalizationController::GetText(key);
+        const std::string text = FormatArgs(LocalizationController::GetText(key), names);
         if (IsSlotHintStep(step)) {
             if (screen_ != nullptr) screen_->ShowSlotHint(text);
         } else {
@@ -347,6 +358,24 @@ void TutorController::ClickButtonFullTransparent() {
 
 void TutorController::ClickPrevious() {
     if (isActive_) previousRequested_ = true;
+}
+
+bool TutorController::BoostsOfUse() const {
+    if (Player::Health() < Player::MaxHealth() * 0.75F) return true;
+    const ItemsController* catalogue = ItemsController::TryInstance();
+    if (catalogue == nullptr) return false;
+    for (const auto* list : {&catalogue->Healths, &catalogue->Moods}) {
+        for (const Quick* quick : *list) {
+            if (Availability::Of(*quick).Usable()) return true;
+        }
+    }
+    return false;
+}
+
+void TutorController::CheckBoosts() {
+    if (!NeedShowTutor || isActive_ || !TutorLast->IsCompleted || TutorBoosts->IsCompleted || !BoostsOfUse()) return;
+    if (screen_ != nullptr && screen_->IsAnyPanelOpen()) return;
+    ShowTutor(TutorBoosts);
 }
 
 void TutorController::CheckSlot() {

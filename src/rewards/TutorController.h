@@ -15,7 +15,7 @@ class TutorScreen;
 // The guided first life: a chain of steps, each dimming the screen around the control to tap and telling
 // the player what to do. Steps are remembered with the life, so a tutorial left in the middle resumes at
 // the first step not yet completed. A short chain introduces the slot machine once the character is old
-// enough. While a step runs, other messages keep quiet and phone events wait.
+// enough, and another shows the health and mood boosts once they are of use. While a step runs, other messages keep quiet and phone events wait.
 class TutorController : public Singleton<TutorController> {
 public:
     static constexpr const char* TypeName = "TutorController";
@@ -57,6 +57,7 @@ public:
     Tutor* TutorSlot1 = nullptr;
     Tutor* TutorSlotWithoutMan = nullptr;
     Tutor* TutorLast = nullptr;
+    Tutor* TutorBoosts = nullptr;
 
 protected:
     void OnEnabled() override;
@@ -74,6 +75,10 @@ private:
     void Complete(Tutor& step);
     void Publish();
     void CheckSlot();
+    // After the first lessons: once a boost can be used or health first falls below three quarters,
+    // the boosts are shown.
+    void CheckBoosts();
+    bool BoostsOfUse() const;
     bool GoalsUnlocked() const;
     bool OldEnoughForSlot() const;
     bool IsSlotHintStep(const Tutor& step) const { return step.isSlot && &step != TutorSlot1; }
