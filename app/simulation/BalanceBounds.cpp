@@ -1,5 +1,7 @@
 #include "app/simulation/BalanceBounds.h"
 
+#include <algorithm>
+
 #include "app/simulation/SimulationSummary.h"
 #include "app/simulation/Strategy.h"
 #include "engine/data/DesignerData.h"
@@ -35,6 +37,10 @@ BalanceBounds BalanceBounds::Load(const DataRecord& record) {
     bounds.idleDiesBeforeAge = PositiveInt(record, "idleDiesBeforeAge");
     bounds.gamblerNoBetterThan = KnownStrategy(record, "gamblerNoBetterThan");
     bounds.minimumYearsToWin = PositiveInt(record, "minimumYearsToWin");
+    bounds.taughtStrategy = KnownStrategy(record, "taughtStrategy");
+    bounds.taughtLivesPastAge = PositiveInt(record, "taughtLivesPastAge");
+    bounds.taughtShareOfLives = record.Float("taughtShareOfLives");
+    if (bounds.taughtShareOfLives <= 0.0 || bounds.taughtShareOfLives > 1.0) record.Fail("taughtShareOfLives", "must be above 0 and at most 1");
     return bounds;
 }
 
@@ -61,6 +67,15 @@ std::vector<std::string> BalanceBounds::Broken(const std::vector<StrategySummary
         gambler->wins * measure->lives > measure->wins * gambler->lives) {
         broken.push_back("gambler won " + std::to_string(gambler->wins) + " of " + std::to_string(gambler->lives) +
                          ", more often than " + gamblerNoBetterThan);
+    }
+    if (const StrategySummary* taught = Find(summaries, taughtStrategy); taught != nullptr && taught->lives > 0) {
+        const auto past = std::count_if(taught->endAges.begin(), taught->endAges.end(),
+                                        [this](int age) { return age > taughtLivesPastAge; });
+        if (static_cast<double>(past) < taughtShareOfLives * taught->lives - 1e-9) {
+            broken.push_back(taughtStrategy + " lived past " + std::to_string(taughtLivesPastAge) + " in " +
+                             std::to_string(past) + " of " + std::to_string(taught->lives) + " lives, fewer than " +
+                             std::to_string(static_cast<int>(taughtShareOfLives * 100.0 + 0.5)) + " %");
+        }
     }
     for (const StrategySummary& summary : summaries) {
         if (summary.fewestYearsToWin && *summary.fewestYearsToWin < minimumYearsToWin) {

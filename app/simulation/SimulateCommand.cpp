@@ -80,7 +80,7 @@ const char* SimulateOptions::Usage() {
     return "usage: lifeladder simulate [--lives N] [--strategy NAME[,NAME...]|all] [--seed S] [--jobs N]\n"
            "                           [--data-dir DIR] [--report FILE.json] [--plot FILE.svg] [--typical FILE.json]\n"
            "Plays N lives (default 100) per strategy headless at full speed through the game's own operations\n"
-           "and prints one row per strategy. Strategies: idle, cautious, greedy, studious, gambler, ads (default: all).\n"
+           "and prints one row per strategy. Strategies: idle, cautious, greedy, studious, gambler, ads, hinted (default: all).\n"
            "Life i of every strategy plays with seed S+i (default S 1), so the same command gives the same table.\n"
            "  --jobs N            play the lives in N worker processes (default: one per core); the figures\n"
            "                      are the same for any N\n"

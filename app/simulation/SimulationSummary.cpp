@@ -68,6 +68,7 @@ StrategySummary StrategySummary::Of(const std::string& strategy, const std::vect
         }
         ages.push_back(life.ageAtEnd);
         summary.oldestAge = std::max(summary.oldestAge, life.ageAtEnd);
+        summary.endAges.push_back(life.ageAtEnd);
         ++summary.causes[life.end == DeathType::NotDead ? "Stuck" : std::string(ToString(life.end))];
         summary.bestSection = std::max(summary.bestSection, life.bestSection);
         summary.bankruptcies += life.bankruptcies;

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "app/simulation/HintedStrategy.h"
 #include "app/simulation/PlayerMoves.h"
 #include "catalogue/ItemsController.h"
 #include "core/Player.h"
@@ -166,6 +167,7 @@ const std::vector<Entry>& Entries() {
         {"studious", [] { return std::make_unique<Studious>(); }},
         {"gambler", [] { return std::make_unique<Gambler>(); }},
         {"ads", [] { return std::make_unique<WatchesAds>(); }},
+        {"hinted", MakeHintedStrategy},
     };
     return entries;
 }

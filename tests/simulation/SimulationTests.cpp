@@ -110,6 +110,9 @@ TEST(BalanceBounds, ABadFileNamesItsField) {
              "minimumYearsToWin": 30})", "idleDiesBeforeAge"},
         {R"({"sensibleStrategy": "studious", "idleDiesBeforeAge": 40, "gamblerNoBetterThan": "cautious",
              "minimumYearsToWin": "thirty"})", "minimumYearsToWin"},
+        {R"({"sensibleStrategy": "studious", "idleDiesBeforeAge": 40, "gamblerNoBetterThan": "cautious",
+             "minimumYearsToWin": 30, "taughtStrategy": "hinted", "taughtLivesPastAge": 50, "taughtShareOfLives": 1.5})",
+         "taughtShareOfLives"},
     };
     for (const auto& each : cases) {
         const nlohmann::json json = nlohmann::json::parse(each.json);
@@ -135,6 +138,16 @@ TEST(BalanceBounds, NameWhatIsBroken) {
     EXPECT_EQ(broken[2], "an idle life lasted until 45, not below 40");
     EXPECT_EQ(broken[3], "studious won in 12 game years, fewer than 30");
     EXPECT_TRUE(bounds.Broken({cautious}).empty()) << "bounds of strategies not played are passed over";
+}
+
+TEST(BalanceBounds, ThePlayerWhoFollowsTheHintsLivesPastTheAgeInItsShareOfLives) {
+    BalanceBounds bounds{"studious", 40, "cautious", 30, "hinted", 50, 0.8};
+    StrategySummary hinted{.strategy = "hinted", .lives = 10, .endAges = {72, 72, 51, 60, 72, 45, 72, 49, 50, 72}};
+    const std::vector<std::string> broken = bounds.Broken({hinted});
+    ASSERT_EQ(broken.size(), 1U) << "a life that ends at 50 has not lived past it";
+    EXPECT_EQ(broken[0], "hinted lived past 50 in 7 of 10 lives, fewer than 80 %");
+    hinted.endAges[8] = 51;
+    EXPECT_TRUE(bounds.Broken({hinted}).empty());
 }
 
 TEST(SimulateCommand, RefusesABadCommandLineWithItsReason) {
