@@ -13,6 +13,8 @@
 #include "shell/SpriteImage.h"
 #include "shell/Theme.h"
 #include "views/monetisation/AdAvailabilityButtons.h"
+#include "views/history/LifeChart.h"
+#include "views/history/LifeChartWindow.h"
 #include "views/saves/GameOverView.h"
 
 namespace ll {
@@ -66,6 +68,16 @@ Window MakeWindow(Object& canvas, const std::string& name, float height, const s
     return {modal, card};
 }
 
+// The life's chart so far, below a window's text: the player sees the whole story before deciding.
+constexpr float ChartTop = 556;
+constexpr float ChartHeight = 520;
+
+void LifeSoFar(Object& card) {
+    LifeChart& chart = LifeChart::Build(card, "LifeChart", {800, ChartHeight}, "chart_hint");
+    chart.GetObject().rect.Pin({0.5F, 0}, {0, ChartTop}, {800, ChartHeight});
+    chart.GetObject().AddComponent<CurrentLifeChart>();
+}
+
 Button& BottomButton(Object& card, const std::string& name, const std::string& key, Color fill, Color text, float fromBottom,
                      std::function<void()> onClick) {
     Button& button = Widgets::TextButton(card, name, key, fill, text, std::move(onClick));
@@ -93,7 +105,7 @@ void BuildGameOverScreens(Object& sceneRoot) {
                  [&gameOver] { gameOver.ClickReady(); });
 
     // The top picture says what ran out: the switcher shows the heart or the smile.
-    Window revival = MakeWindow(canvas, "Revival", 1260, "", "GameOverRevivalTitle", "GameOverRevivalText");
+    Window revival = MakeWindow(canvas, "Revival", 1260 + ChartHeight - 70, "", "GameOverRevivalTitle", "GameOverRevivalText");
     view.deathField = &revival.modal;
     view.contentPanel = &revival.card;
     HealthMoodSwitcher& switcher = revival.card.AddComponent<HealthMoodSwitcher>();
@@ -109,7 +121,8 @@ void BuildGameOverScreens(Object& sceneRoot) {
     switcher.moodObjects = {&mood};
     view.switcher = &switcher;
     Object& progress = revival.card.AddChild("AdsProgress");
-    progress.rect.Pin({0.5F, 0}, {0, 680}, {720, 60});
+    LifeSoFar(revival.card);
+    progress.rect.Pin({0.5F, 0}, {0, ChartTop + ChartHeight + Space::M}, {720, 60});
     Slider& ads = progress.AddChild("Bar").AddComponent<Slider>();
     ads.GetObject().rect.Pin({0, 0.5F}, {0, 0}, {560, Size::BarHeight});
     ads.trackColor = Colors::BarTrack;
@@ -134,7 +147,8 @@ void BuildGameOverScreens(Object& sceneRoot) {
     BottomButton(revival.card, "MenuButton", "GameOverGoMenu", Colors::SurfaceAlt, Colors::Text, Space::XL,
                  [&gameOver] { gameOver.ClickGoMenu(); });
 
-    Window age = MakeWindow(canvas, "OldAge", 820, "emoji:🕊️", "GameOverAgeTitle", "GameOverAgeText");
+    Window age = MakeWindow(canvas, "OldAge", 820 + ChartHeight + Space::M, "emoji:🕊️", "GameOverAgeTitle", "GameOverAgeText");
+    LifeSoFar(age.card);
     view.agePanel = &age.modal;
     BottomButton(age.card, "EpitaphButton", "GameOverEpitaph", Colors::Secondary, Colors::TextOnColor, Space::XL,
                  [&gameOver] { gameOver.ClickOpenEpitaph(); });

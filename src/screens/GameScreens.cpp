@@ -27,6 +27,7 @@
 #include "views/chance/GamesPage.h"
 #include "views/core/LifeStage.h"
 #include "views/core/UpdateManager.h"
+#include "views/history/LifeChartWindow.h"
 #include "views/monetisation/AdScreens.h"
 #include "views/monetisation/ShopScreens.h"
 #include "views/monetisation/WorkAdButton.h"
@@ -320,6 +321,7 @@ void BuildGameScreens(Scene& scene) {
     BuildTabBar(canvas, pages, tabs);
     BuildItemFormBig(canvas);
     BuildRewardsScreens(scene.Root(), *pages.Find("LifePage/Stage"));
+    BuildLifeStory(scene.Root(), *pages.Find("LifePage/Stage"));
     BuildShopScreens(scene.Root(), *pages.Find("ShopPage"), tabs, subTab);
     BuildGameOverScreens(scene.Root());
     BuildFinancesScreen(scene.Root());

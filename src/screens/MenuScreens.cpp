@@ -22,6 +22,8 @@
 #include "shell/Theme.h"
 #include "views/saves/CharacterCreationController.h"
 #include "views/saves/Menu.h"
+#include "views/history/LifeChart.h"
+#include "views/history/LifeChartWindow.h"
 #include "views/saves/MenuArchiveForms.h"
 #include "views/saves/MenuSaveForm.h"
 #include "views/saves/MenuSceneLoadAnim.h"
@@ -210,6 +212,10 @@ Form& MakeArchiveCard(Object& canvas, const std::string& name, Menu& menu, Color
     epitaph.bestFit = false;
     epitaph.GetObject().rect.size = {820, 100};
     form.epitaphText = &epitaph;
+    LifeChart& chart = LifeChart::Build(content, "LifeChart", {820, 560}, "chart_hint_enlarge");
+    chart.GetObject().AddComponent<LayoutElement>(820.0F, 560.0F);
+    chart.GetObject().AddComponent<Button>([&form] { form.ClickChart(); });
+    form.chart = &chart;
     form.money = &ReachedEntry(content, "MoneyEntry");
     form.cloth = &ReachedEntry(content, "ClothEntry");
     form.car = &ReachedEntry(content, "CarEntry");
@@ -383,6 +389,9 @@ void BuildLists(Object& canvas, Menu& menu) {
 void BuildDialogs(Object& canvas, Menu& menu) {
     menu.loseArchiveForm = &MakeArchiveCard<LoseArchiveForm>(canvas, "LoseArchive", menu, Colors::Surface);
     menu.winArchiveForm = &MakeArchiveCard<WinArchiveForm>(canvas, "WinArchive", menu, Color::Hex(0xFFF0C2));
+    LifeChartWindow& chartWindow = LifeChartWindow::Build(canvas);
+    menu.loseArchiveForm->chartWindow = &chartWindow;
+    menu.winArchiveForm->chartWindow = &chartWindow;
 
     Object& confirm = Widgets::Modal(canvas, "DeleteConfirm", {880, 620});
     Object& card = *confirm.Child("Card");

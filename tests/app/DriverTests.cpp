@@ -164,8 +164,8 @@ TEST_F(Driver, KeysMoveTheFocusAndEscapeClosesTheTopWindowFirst) {
         "key Fly\n");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find("line 29: unknown key 'Fly'"), std::string::npos) << run.err;
-    // The free-money card's button counts once no thought bubble covers it.
-    EXPECT_EQ(run.out, "0\nnone\nCanvas/StatusBar/SettingsButton\nCanvas/TabBar/Games/Button\n2\n8\n0\n5\n0\n-1\n");
+    // The free-money card's button counts once no thought bubble covers it, and so does the story button beside the goals.
+    EXPECT_EQ(run.out, "0\nnone\nCanvas/StatusBar/SettingsButton\nCanvas/TabBar/Games/Button\n2\n9\n0\n5\n0\n-1\n");
 }
 
 TEST_F(Driver, WherePointsAtTheCentreOfWhatIsInView) {

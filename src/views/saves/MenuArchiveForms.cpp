@@ -12,7 +12,10 @@
 #include "foundation/F.h"
 #include "foundation/LocalizationController.h"
 #include "foundation/Sounds.h"
+#include "history/LifeHistoryRecorder.h"
 #include "shell/SpriteImage.h"
+#include "views/history/LifeChart.h"
+#include "views/history/LifeChartWindow.h"
 #include "views/saves/Menu.h"
 #include "views/saves/MenuSaveForm.h"
 
@@ -84,6 +87,14 @@ void ArchiveForm::Fill(SaveForm& form) {
     if (home != nullptr) home->Initiate(ItemType::Home, form.CurrentHomeIndex);
     if (food != nullptr) food->Initiate(ItemType::Food, form.CurrentFoodIndex);
     if (family != nullptr) family->Initiate(ItemType::Family, form.CurrentFamilyIndex);
+    if (chart != nullptr) {
+        if (!typical_) typical_ = TypicalLives::Load();
+        chart->Show(LifeHistoryRecorder::LoadSlot(form.saveIndex), typical_->medianMoney);
+    }
+}
+
+void ArchiveForm::ClickChart() {
+    if (chart != nullptr && chartWindow != nullptr && typical_) chartWindow->Open(chart->Shown(), typical_->medianMoney);
 }
 
 void ArchiveForm::ClickMenu() {

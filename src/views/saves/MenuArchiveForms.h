@@ -1,16 +1,20 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/Component.h"
 #include "engine/Geometry.h"
 #include "foundation/CatalogueTypes.h"
+#include "history/TypicalLives.h"
 
 namespace ll {
 
 class Image;
 class Label;
+class LifeChart;
+class LifeChartWindow;
 class Object;
 class SaveForm;
 
@@ -40,8 +44,12 @@ public:
     MenuReachedItemForm* home = nullptr;
     MenuReachedItemForm* food = nullptr;
     MenuReachedItemForm* family = nullptr;
+    // The life's story, beside the typical lives; a tap shows it at the size of the screen.
+    LifeChart* chart = nullptr;
+    LifeChartWindow* chartWindow = nullptr;
 
     void Show(SaveForm& form);
+    void ClickChart();
     void ClickMenu();
     void ClickDelete();
     bool IsActive() const;
@@ -54,6 +62,8 @@ private:
     Sequence Showing();
     SaveForm* shown_ = nullptr;
     Vec2 home_{};
+    // Read once, when the first card is shown.
+    std::optional<TypicalLives> typical_;
 };
 
 class LoseArchiveForm : public ArchiveForm {
