@@ -9,7 +9,9 @@
 #include "app/KeyCommands.h"
 #include "app/LaunchOptions.h"
 #include "app/ScreenshotCommand.h"
+#ifndef __EMSCRIPTEN__
 #include "app/simulation/SimulateCommand.h"
+#endif
 #include "app/WindowLoop.h"
 #include "engine/Engine.h"
 #include "platform/BuildInfo.h"
@@ -24,9 +26,11 @@ constexpr int kStoreFailed = 3;
 int main(int argc, char** argv) {
     using namespace ll;
     const std::vector<std::string> args(argv + 1, argv + argc);
+#ifndef __EMSCRIPTEN__  // a page has no command line to simulate from, nor processes to simulate in
     if (!args.empty() && args.front() == "simulate") {
         return RunSimulate(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);
     }
+#endif
     LaunchOptions options;
     try {
         options = LaunchOptions::Parse(args);

@@ -4,7 +4,8 @@
 set(LL_DESKTOP_ONLY_PLATFORM
   SharedLibrary.cpp process/DetachedProcess.cpp http/Curl.cpp http/HttpClient.cpp
   links/DesktopLinkLauncher.cpp notifications/DesktopNotificationDisplay.cpp sdl/SdlMixer.cpp sdl/SdlImage.cpp)
-set(LL_DESKTOP_ONLY_APP WindowLoop.cpp)
+file(GLOB LL_DESKTOP_ONLY_APP RELATIVE ${CMAKE_SOURCE_DIR}/app CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/simulation/*.cpp)
+list(APPEND LL_DESKTOP_ONLY_APP WindowLoop.cpp)
 
 # Keeps in `list_name` (absolute paths under `folder`) the sources of this build's backends.
 function(ll_backends list_name folder)

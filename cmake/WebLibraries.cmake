@@ -7,7 +7,7 @@ function(ll_web_archive target name)
   add_library(${target} STATIC IMPORTED GLOBAL)
   set_target_properties(${target} PROPERTIES IMPORTED_LOCATION "${LL_WEB_PREFIX}/lib/lib${name}.a")
 endfunction()
-foreach(name z png16 freetype ogg vorbis SDL2)
+foreach(name z png16 freetype harfbuzz ogg vorbis SDL2)
   ll_web_archive(ll_web_${name} ${name})
 endforeach()
 set_target_properties(ll_web_png16 PROPERTIES INTERFACE_LINK_LIBRARIES ll_web_z)
@@ -21,7 +21,7 @@ ll_web_archive(box2d::box2d box2d)
 set_target_properties(box2d::box2d PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "${LL_WEB_PREFIX}/include")
 # SDL with its text library, as pkg-config names them for the desktop.
 ll_web_archive(PkgConfig::SDL2 SDL2_ttf)
-set_target_properties(PkgConfig::SDL2 PROPERTIES INTERFACE_LINK_LIBRARIES "ll_web_SDL2;ll_web_freetype"
+set_target_properties(PkgConfig::SDL2 PROPERTIES INTERFACE_LINK_LIBRARIES "ll_web_SDL2;ll_web_harfbuzz;ll_web_freetype"
   INTERFACE_INCLUDE_DIRECTORIES "${LL_WEB_PREFIX}/include/SDL2")
 # The mixer and the picture library, which the desktop loads on first use.
 add_library(ll_web_late_libraries INTERFACE)

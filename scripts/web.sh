@@ -118,11 +118,22 @@ if ! have freetype; then
     -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include" \
     -DPNG_LIBRARY="$prefix/lib/libpng16.a" -DPNG_PNG_INCLUDE_DIR="$prefix/include"
 fi
+if ! have harfbuzz; then
+  echo "Building HarfBuzz"
+  # Shapes emoji sequences (a symbol and its colour selector, joined families) into one picture, as
+  # the desktop's text library does.
+  src=$(unpack harfbuzz)
+  archive harfbuzz -std=c++11 -fno-exceptions -fno-rtti -DHAVE_FREETYPE=1 -DHB_NO_MT=1 -I"$prefix/include/freetype2" -- \
+    "$src/src/harfbuzz.cc"
+  mkdir -p "$prefix/include/harfbuzz"
+  cp "$src"/src/hb*.h "$prefix/include/harfbuzz/"
+fi
 sdl_include=$prefix/include/SDL2
 if ! have SDL2_ttf; then
   echo "Building SDL2_ttf"
   src=$(unpack libsdl2-ttf)
-  archive SDL2_ttf -I"$sdl_include" -I"$prefix/include/freetype2" -- "$src/SDL_ttf.c"
+  archive SDL2_ttf -I"$sdl_include" -I"$prefix/include/freetype2" -I"$prefix/include/harfbuzz" -DTTF_USE_HARFBUZZ=1 -- \
+    "$src/SDL_ttf.c"
   cp "$src/SDL_ttf.h" "$sdl_include/"
 fi
 if ! have SDL2_image; then
@@ -180,15 +191,15 @@ echo "Libraries ready ($((SECONDS - libraries_start)) s)"
 
 # --- the game ----------------------------------------------------------------------------------------
 fonts=/usr/share/fonts/truetype/noto
-# The colour emoji font is cut to the emoji the game's texts and code use: the whole one would be
+# The colour emoji font is cut to the symbols the game's texts and code use: the whole one would be
 # most of the page's download.
 emoji=$out/fonts/NotoColorEmoji.ttf
 mkdir -p "$out/fonts"
 python3 - "$out/fonts/emoji.txt" <<'PY'
 import pathlib, sys
+# Pictures named "emoji:..." may be any symbol; the font keeps those of them it has.
 def emoji(cp):
-    return (0x1F000 <= cp <= 0x1FAFF or 0x2600 <= cp <= 0x27BF or 0x2B00 <= cp <= 0x2BFF
-            or cp in (0x231A, 0x231B, 0x23F0, 0x23F3, 0x200D, 0xFE0F, 0x20E3) or 0xE0020 <= cp <= 0xE007F)
+    return cp >= 0x2000 or cp in (0xA9, 0xAE)
 found = set()
 for folder, pattern in (("assets/data", "*.json"), ("src", "*.cpp"), ("src", "*.h"), ("app", "*.cpp")):
     for file in pathlib.Path(folder).rglob(pattern):

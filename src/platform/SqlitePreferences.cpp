@@ -221,9 +221,15 @@ void SqlitePreferences::MakeNew() {
     };
     sync(draft, O_RDWR);
     // A link never replaces a store that another game made meanwhile; only an empty file gives way.
-    const bool placed = link(draft.c_str(), file_.c_str()) == 0 ||
-                        (errno == EEXIST && std::filesystem::file_size(file_, ignored) == 0 && !ignored &&
-                         rename(draft.c_str(), file_.c_str()) == 0);
+    // A file system without hard links (the browser's, a memory card's) has the draft renamed into
+    // place while no store has the name.
+    bool placed = link(draft.c_str(), file_.c_str()) == 0;
+    if (!placed && errno == EEXIST) {
+        placed = std::filesystem::file_size(file_, ignored) == 0 && !ignored && rename(draft.c_str(), file_.c_str()) == 0;
+    } else if (!placed && (errno == EPERM || errno == EMLINK || errno == ENOSYS || errno == EOPNOTSUPP)) {
+        placed = !std::filesystem::exists(file_, ignored) && !ignored && rename(draft.c_str(), file_.c_str()) == 0;
+        if (!placed && errno == 0) errno = EEXIST;
+    }
     if (!placed) {
         const int error = errno;
         throw failed(error == EEXIST ? SQLITE_BUSY : SQLITE_IOERR, error == EEXIST ? 0 : error, "placing the new store");

@@ -1,0 +1,233 @@
+#!/usr/bin/env node
+// Plays the game's page in Debian's Chromium as a phone would: the saved new player's journey by
+// real taps at the points the page's own driver console names (`where`), a screenshot after each,
+// then a reload that must bring the life back where it was, a reload at a random moment that may
+// lose at most the last second, and a second tab that must be refused. Prints the page's figures.
+//   node tests/web/journey.js [PAGE_DIR] [OUTPUT_DIR]
+// Fails (exit 1) naming the step, with a screenshot of it.
+"use strict";
+const fs = require("fs");
+const http = require("http");
+const path = require("path");
+const zlib = require("zlib");
+const puppeteer = require("puppeteer-core");
+
+const root = path.resolve(__dirname, "../..");
+const pageDir = path.resolve(process.argv[2] || path.join(root, "build-web/page"));
+const outDir = path.resolve(process.argv[3] || path.join(root, "build-web/test"));
+const journeyFile = path.join(root, "tests/e2e/new_player_journey.txt");
+const chromium = process.env.CHROMIUM || "/usr/bin/chromium";
+// The reference canvas the game draws on, as the driver's points are given.
+const canvasSize = { width: 1080, height: 1920 };
+const phone = { width: 412, height: 800, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+const startOptions = "?seed=5&clock=2026-03-10T10:00:00";
+const dateKey = "Save index 0 DateCurrent";
+
+const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".data": "application/octet-stream",
+                ".png": "image/png", ".webmanifest": "application/manifest+json", ".json": "application/json" };
+
+// The page's folder on 127.0.0.1, as `python3 -m http.server` would serve it.
+function serve() {
+  const server = http.createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, "http://x").pathname);
+    const file = path.join(pageDir, name === "/" ? "index.html" : name);
+    if (!file.startsWith(pageDir) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+      response.writeHead(404);
+      return response.end();
+    }
+    response.writeHead(200, { "Content-Type": types[path.extname(file)] || "application/octet-stream", "Cache-Control": "no-store" });
+    fs.createReadStream(file).pipe(response);
+  });
+  return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
+}
+
+// A journey line split as the driver splits it: words, 'quoted' or "quoted", # to the end a comment.
+function words(line) {
+  const found = [];
+  let word = null;
+  for (let i = 0; i < line.length; ++i) {
+    const c = line[i];
+    if (c === "'" || c === '"') {
+      const end = line.indexOf(c, i + 1);
+      word = (word || "") + line.slice(i + 1, end < 0 ? line.length : end);
+      i = end < 0 ? line.length : end;
+    } else if (c === "#" && word === null) {
+      break;
+    } else if (c === " " || c === "\t") {
+      if (word !== null) found.push(word);
+      word = null;
+    } else {
+      word = (word || "") + c;
+    }
+  }
+  if (word !== null) found.push(word);
+  return found;
+}
+
+class StepFailed extends Error {}
+
+async function main() {
+  fs.rmSync(outDir, { recursive: true, force: true });
+  fs.mkdirSync(path.join(outDir, "journey"), { recursive: true });
+  const server = await serve();
+  const address = `http://127.0.0.1:${server.address().port}/`;
+  const browser = await puppeteer.launch({
+    executablePath: chromium,
+    headless: "new",
+    userDataDir: path.join(outDir, "profile"),
+    args: ["--no-sandbox", "--disable-gpu", "--enable-unsafe-swiftshader", "--autoplay-policy=no-user-gesture-required"],
+  });
+  const page = await browser.newPage();
+  await page.setViewport(phone);
+  const log = [];
+  page.on("console", (message) => log.push(message.text()));
+  page.on("pageerror", (error) => log.push("page error: " + error.message));
+  let step = 0;
+  let current = "loading the page";
+
+  const shot = (name) => page.screenshot({ path: path.join(outDir, name) });
+  const fail = async (why) => {
+    const file = `failed-${String(step).padStart(3, "0")}.png`;
+    await shot(file).catch(() => {});
+    throw new StepFailed(`step ${step} (${current}): ${why}\n  screenshot: ${path.join(outDir, file)}`);
+  };
+  // One line of the page's driver console; its printed answer.
+  const consoleLine = async (line) => {
+    const answer = await page.evaluate((l) => Module.ccall("ll_console", "string", ["string"], [l]), line);
+    const [status, ...rest] = answer.split("\n");
+    if (status !== "ok") await fail(rest.join(" ").trim());
+    return rest.join("\n").trim();
+  };
+  const frames = (count) => page.evaluate((n) => new Promise((done) => {
+    const next = () => (n-- <= 0 ? done() : requestAnimationFrame(next));
+    requestAnimationFrame(next);
+  }), count);
+  const started = async () => {
+    await page.waitForFunction(() => typeof Module !== "undefined" && Module.firstFrameAt !== undefined, { timeout: 60000 })
+      .catch(() => fail("the page drew no frame within a minute: " + log.slice(-5).join(" | ")));
+    return page.evaluate(() => Module.firstFrameAt);
+  };
+  // The page point of a canvas point: the canvas fills the screen, the game letterboxed in it.
+  const pagePoint = async (x, y) => {
+    const box = await page.evaluate(() => { const r = Module.canvas.getBoundingClientRect(); return { x: r.x, y: r.y, w: r.width, h: r.height }; });
+    const scale = Math.min(box.w / canvasSize.width, box.h / canvasSize.height);
+    return { x: box.x + (box.w - canvasSize.width * scale) / 2 + x * scale, y: box.y + (box.h - canvasSize.height * scale) / 2 + y * scale };
+  };
+  const tapAt = async (target) => {
+    const where = (await consoleLine(`where '${target}'`)).split(/\s+/).map(Number);
+    if (where.length < 2 || where.some(Number.isNaN)) await fail(`no point to tap for ${target}`);
+    const point = await pagePoint(where[0], where[1]);
+    await page.touchscreen.tap(point.x, point.y);
+    await frames(2);
+  };
+
+  await page.goto(address + startOptions);
+  const firstFrame = await started();
+
+  // The journey, by taps.
+  const lines = fs.readFileSync(journeyFile, "utf8").split("\n");
+  for (const [index, line] of lines.entries()) {
+    const w = words(line);
+    if (w.length === 0) continue;
+    current = `line ${index + 1}: ${line.trim()}`;
+    if (w[0] === "tap" || w[0] === "type") {
+      ++step;
+      await tapAt(w[1]);
+      if (w[0] === "type") {
+        await page.keyboard.type(w[2]);
+        await frames(2);
+      }
+      await shot(path.join("journey", `${String(step).padStart(3, "0")}-${w[0]}.png`));
+    } else if (w[0] === "frames" && w.length === 1 + 1) {
+      await frames(Number(w[1]));
+    } else {
+      // Time passing in big steps, and the checks, go through the page's driver.
+      await consoleLine(line.trim());
+    }
+  }
+  current = "the life the taps made";
+  const life = ["Player.PlayerName Maya", "ItemsController.CurrentCloth Cloth02", "ItemsController.CurrentHome Home03",
+                "ItemsController.CurrentWork Work201"];
+  for (const expect of life) await consoleLine("expect " + expect);
+  const money = await consoleLine("get Player.Money");
+
+  // Closed and opened again: the menu's continue goes on with the same life.
+  current = "reloading after the journey";
+  ++step;
+  await page.reload();
+  await started();
+  await frames(30);
+  await shot("reload-menu.png");
+  current = "continuing after the reload";
+  await tapAt("**/ContinueButton");
+  await frames(40);
+  await shot("reload-lives.png");
+  await tapAt("**/PlayButton");
+  await frames(120);
+  await shot("reload-game.png");
+  for (const expect of life) await consoleLine("expect " + expect);
+  const moneyAfter = await consoleLine("get Player.Money");
+  if (Number(moneyAfter) < Number(money) * 0.5) await fail(`the money was ${money} before the reload and ${moneyAfter} after`);
+
+  // A reload at a random moment of play: what the life had a second before is still there.
+  current = "reloading at a random moment";
+  ++step;
+  const playFor = 1500 + Math.floor(Math.random() * 3000);
+  const samples = await page.evaluate((key, ms) => new Promise((done) => {
+    const seen = [];
+    const end = performance.now() + ms;
+    const sample = () => {
+      const answer = Module.ccall("ll_console", "string", ["string"], [`pref get '${key}'`]);
+      seen.push([performance.now(), answer.split("\n")[1]]);
+      if (performance.now() < end) return requestAnimationFrame(sample);
+      done(seen);
+      setTimeout(() => location.reload(), Math.random() * 16);
+    };
+    requestAnimationFrame(sample);
+  }), dateKey, playFor);
+  await page.waitForNavigation({ timeout: 30000 }).catch(() => {});
+  await started();
+  const restored = await consoleLine(`pref get '${dateKey}'`);
+  const last = samples[samples.length - 1][0];
+  const secondBefore = samples.filter(([at]) => at <= last - 1000).pop() || samples[0];
+  const ticks = (text) => BigInt((/-?\d+/.exec(text) || ["0"])[0]);
+  if (ticks(restored) < ticks(secondBefore[1])) {
+    await fail(`the game's date was ${secondBefore[1]} a second before the reload and ${restored} after it`);
+  }
+  const lostSeconds = samples.filter(([, value]) => ticks(value) > ticks(restored)).length
+    ? (last - samples.find(([, value]) => ticks(value) > ticks(restored))[0]) / 1000 : 0;
+
+  // A second tab on the same game is refused, as a second desktop game is.
+  current = "a second tab";
+  ++step;
+  const second = await browser.newPage();
+  await second.setViewport(phone);
+  await second.goto(address);
+  await second.waitForFunction(() => getComputedStyle(document.getElementById("message")).display !== "none", { timeout: 15000 })
+    .catch(() => fail("a second tab was not refused"));
+  const refusal = await second.evaluate(() => document.getElementById("message").textContent);
+  await second.screenshot({ path: path.join(outDir, "second-tab.png") });
+  await second.close();
+
+  // The figures: what a phone downloads, and how soon the menu is drawn.
+  const gzipped = {};
+  for (const name of ["index.html", "lifeladder.js", "lifeladder.wasm", "lifeladder.data", "manifest.webmanifest"]) {
+    gzipped[name] = zlib.gzipSync(fs.readFileSync(path.join(pageDir, name)), { level: 9 }).length;
+  }
+  const total = Object.values(gzipped).reduce((a, b) => a + b, 0);
+  const figures = { steps: step, firstFrameMs: Math.round(firstFrame), gzipBytes: gzipped, gzipTotalMB: +(total / 1048576).toFixed(2),
+                    randomReload: { playedMs: playFor, lostSeconds: +lostSeconds.toFixed(3),
+                                    datesSeen: new Set(samples.map(([, value]) => value)).size }, refusal };
+  fs.writeFileSync(path.join(outDir, "figures.json"), JSON.stringify(figures, null, 2));
+  console.log(`ok: the journey played by ${step} taps in Chromium, the life came back after a reload, ` +
+              `a random reload lost ${lostSeconds.toFixed(2)} s, a second tab was refused`);
+  console.log(`page: ${figures.gzipTotalMB} MB gzipped; first menu frame ${figures.firstFrameMs} ms after navigation`);
+  console.log(`screenshots: ${outDir}`);
+  await browser.close();
+  server.close();
+}
+
+main().catch((error) => {
+  console.error("FAILED: " + (error instanceof StepFailed ? error.message : error.stack || error));
+  process.exit(1);
+});
