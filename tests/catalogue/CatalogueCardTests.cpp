@@ -12,6 +12,8 @@
 #include "engine/ui/ScrollView.h"
 #include "monetisation/AdsFixture.h"
 #include "foundation/ArtController.h"
+#include "foundation/LocalizationController.h"
+#include "shell/Theme.h"
 #include "shell/SubTab.h"
 #include "shell/TabsController.h"
 #include "views/catalogue/ItemFormBig.h"
@@ -20,6 +22,7 @@
 #include "views/catalogue/SliderCustom.h"
 #include "views/catalogue/StudyFormLittle.h"
 #include "views/catalogue/WorkFormLittle.h"
+#include "views/catalogue/WorkSectionStrip.h"
 
 namespace ll {
 namespace {
@@ -97,6 +100,30 @@ TEST_F(CatalogueCardTest, AJobHeldInAnEarlierSectionFadesAndTheBoostedJobShowsTh
     EXPECT_EQ(current.card.picture->picture, ArtController::Instance().Cup);
     EXPECT_EQ(current.slider->CurrentLook(), SliderCustom::Look::Coffee);
     EXPECT_EQ(CardOf<WorkFormLittle>("Work202").CurrentFormState, FormState::Future);
+}
+
+TEST_F(CatalogueCardTest, TheSectionStripMarksTheSectionBeingReadAndEachHeadingNamesItsJobs) {
+    Engine::Get().Tap(*Engine::Get().Find("Canvas/TabBar/Work/Button"));
+    Frames(30);
+    const WorkSectionStrip& strip = *Engine::Get().Find("**/WorkPage/**/Sections")->GetComponent<WorkSectionStrip>();
+    const auto fill = [](int number) { return Engine::Get().Find("**/Sections/Section" + std::to_string(number))->GetComponent<Image>()->color; };
+    EXPECT_EQ(strip.Viewed(), 0);
+    EXPECT_EQ(fill(1), Theme::Colors::Primary);
+    for (const int number : {4, 2, 7}) {
+        Engine::Get().Tap(*Engine::Get().Find("**/Sections/Section" + std::to_string(number)));
+        Frames(2);
+        EXPECT_EQ(strip.Viewed(), number - 1) << number;
+        for (int other = 1; other <= 7; ++other) {
+            EXPECT_EQ(fill(other) == Theme::Colors::Primary, other == number) << "chip " << other << " while reading " << number;
+        }
+    }
+    // The headings say what their jobs are.
+    const std::pair<const char*, const char*> headings[] = {
+        {"Work303", "Skilled hands"}, {"Work401", "Office and finance"}, {"Work503", "Programming"}, {"Work709", "Politics"}};
+    for (const auto& [job, heading] : headings) {
+        const int section = static_cast<int>(WorkOf(job).workSection) + 1;
+        EXPECT_EQ(LocalizationController::GetText("work_section_" + std::to_string(section)), heading) << job;
+    }
 }
 
 TEST_F(CatalogueCardTest, ACourseWaitsForTheCourseItNeedsEvenWithTheMoney) {

@@ -17,6 +17,7 @@
 #include "views/catalogue/WorkFormLittle.h"
 #include "views/catalogue/WorkListFocus.h"
 #include "views/catalogue/WorkSectionController.h"
+#include "views/catalogue/WorkSectionStrip.h"
 
 namespace ll {
 namespace {
@@ -56,6 +57,8 @@ WorkSectionController& SectionHeading(Object& list, int number) {
 // The sections' headings, chips and job cards, once the catalogue is loaded.
 void FillSections(CatalogueCards& cards, Object& list, Object& strip, ScrollView& scroll) {
     ItemsController& catalogue = ItemsController::Instance();
+    auto& marker = strip.AddComponent<WorkSectionStrip>();
+    marker.list = &scroll;
     for (int i = 0; i < SectionCount; ++i) {
         WorkSectionController& section = SectionHeading(list, i + 1);
         section.parentContent = &list;
@@ -90,6 +93,7 @@ void FillSections(CatalogueCards& cards, Object& list, Object& strip, ScrollView
             }
         }
         cards.sections.push_back(&section);
+        marker.sections.push_back(&section);
     }
 }
 
