@@ -6,7 +6,6 @@
 #include "catalogue/ItemsController.h"
 #include "core/Player.h"
 #include "engine/data/DesignerData.h"
-#include "engine/ui/Label.h"
 #include "foundation/EventManager.h"
 #include "foundation/F.h"
 #include "foundation/LocalizationController.h"
@@ -127,14 +126,16 @@ void DebuffManager::CheckAllDebaffs() {
         any = any || FoodDebuff.isActive;
     }
 
-    const bool worsened = any || FamilyMoneyDebuff.isActive;
-    if (worsened) player.MoodPerMonthK *= 2.0F;
+    moodWorsened_ = any || FamilyMoneyDebuff.isActive;
+    if (moodWorsened_) player.MoodPerMonthK *= 2.0F;
     player.MoodPerMonthK = std::min(player.MoodPerMonthK, 2.0F);
+}
 
-    if (HealthText != nullptr) HealthText->color = player.HealthPerMonthK < 1.0F ? ColorBaffed : ColorNormal;
-    if (MoodText != nullptr) {
-        MoodText->color = worsened ? ColorDebaffed : player.MoodPerMonthK < 1.0F ? ColorBaffed : ColorNormal;
-    }
+Color DebuffManager::RateColour(Stat stat) const {
+    const Player* player = Player::TryInstance();
+    const float factor = player == nullptr ? 1.0F : stat == Stat::Health ? player->HealthPerMonthK : player->MoodPerMonthK;
+    if (stat == Stat::Mood && moodWorsened_) return ColorDebaffed;
+    return factor < 1.0F ? ColorBaffed : ColorNormal;
 }
 
 void DebuffManager::SetFamilyNoMoneyDebaff(bool needActive) {

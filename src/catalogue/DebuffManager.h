@@ -4,15 +4,15 @@
 #include "catalogue/Debaff.h"
 #include "engine/Geometry.h"
 #include "engine/Singleton.h"
+#include "foundation/CharacterTypes.h"
 
 namespace ll {
 
 class Catalogue;
 class DataRecord;
-class Label;
 
 // Re-evaluates the debuffs and buffs of the life each game day and after each monthly payment
-// of the family and pets, sets the character's rate factors and colours the rate labels.
+// of the family and pets, sets the character's rate factors and the colours they are shown in.
 // The factors decide colours only: the monthly change of health and mood does not read them.
 class DebuffManager : public Singleton<DebuffManager> {
 public:
@@ -20,8 +20,6 @@ public:
 
     DebuffManager();
 
-    Label* HealthText = nullptr;
-    Label* MoodText = nullptr;
     Color ColorNormal = Color::White();
     Color ColorBaffed = Color::White();
     Color ColorDebaffed = Color::White();
@@ -44,6 +42,9 @@ public:
     void CheckAllDebaffs();
     // The monthly settlement tells whether the family, the cat or the dog went unpaid.
     void SetFamilyNoMoneyDebaff(bool needActive);
+    // The colour a rate of health or mood is shown in: baffed while a buff slows it, debaffed while
+    // a debuff speeds mood up, else normal. Decided at the last check.
+    Color RateColour(Stat stat) const;
     // The active debuffs, and with canBuff the running buffs first.
     std::vector<const Debaff*> GetActiveDebuffs(bool canBuff) const;
 
@@ -53,6 +54,8 @@ protected:
 private:
     // Active unless its requirement is met; announced when it turns active outside the tutorial.
     void Evaluate(Debaff& debaff, bool quiet);
+
+    bool moodWorsened_ = false;
 };
 
 }  // namespace ll

@@ -9,7 +9,6 @@
 #include "catalogue/DebuffManager.h"
 #include "core/Player.h"
 #include "engine/Log.h"
-#include "engine/ui/Image.h"
 #include "foundation/EventManager.h"
 #include "foundation/LocalizationController.h"
 #include "foundation/Notices.h"
@@ -109,17 +108,6 @@ void ItemsController::OnEnabled() {
 
 void ItemsController::Start() {
     Initiated.Raise();
-    ShowPetPictures();
-}
-
-void ItemsController::ShowPetPictures() {
-    const auto show = [](Image* picture, const Item* pet) {
-        if (picture == nullptr) return;
-        picture->picture = pet != nullptr ? pet->picture : "";
-        picture->color.a = pet != nullptr ? 1.0F : 0.0F;
-    };
-    show(catPicture, CurrentCat());
-    show(dogPicture, CurrentDog());
 }
 
 // Possessions ---------------------------------------------------------------------------
@@ -137,7 +125,6 @@ void ItemsController::AssignItem(ItemType type, Item* item) {
         if (const Item* old = CurrentCar()) Player::AddMoney(old->Cost() / 2);
     }
     ItemIndex(type) = index;
-    if (type == ItemType::Cat || type == ItemType::Dog) ShowPetPictures();
     if (!needActions_) return;
     SaveManager::SaveCurrentIndex(std::string(ToString(type)), index);
     AfterItemBecameCurrent(CurrentItem(type));

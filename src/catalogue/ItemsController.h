@@ -11,7 +11,6 @@
 
 namespace ll {
 
-class Image;
 struct ProductData;
 
 // Owns what the character has, works at and studies, and settles each month. The only place where a
@@ -38,9 +37,6 @@ public:
     // A month's basic upkeep could not be paid: courses and basic possessions are gone.
     static inline Event<> Bankrupt;
 
-    // The home scene's pictures of the current cat and dog; either may be missing.
-    Image* catPicture = nullptr;
-    Image* dogPicture = nullptr;
     // The highest power of any main job held in this life.
     int workMaxPower = 0;
 
@@ -150,7 +146,6 @@ private:
     void SettleJob(Work* work, bool isAdditional);
     void SettleStudy(int& slot, const char* name);
     void LoadFromSave();
-    void ShowPetPictures();
     int64_t MaxSumSalary() const;
 
     std::unique_ptr<Catalogue> catalogue_;

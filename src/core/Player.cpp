@@ -128,7 +128,7 @@ void Player::SetDateCurrent(const DateTime& date) {
 void Player::SetMaxAge(int maxAge) {
     maxAge = std::clamp(maxAge, 0, InfiniteAge);
     Instance().maxAge_ = maxAge;
-    if (TimeController* clock = TimeController::TryInstance()) clock->VisualUpdate();
+    if (TimeController* clock = TimeController::TryInstance()) clock->RefreshAge();
     SaveManager::SavePlayerMaxAge(maxAge);
 }
 

@@ -4,8 +4,6 @@
 #include "engine/Log.h"
 #include "engine/StringFormat.h"
 #include "engine/Time.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/Slider.h"
 #include "foundation/F.h"
 #include "foundation/LocalizationController.h"
 #include "foundation/Notices.h"
@@ -54,14 +52,7 @@ int TimeController::GetYear() { return F::GetYears(Player::DateBirth(), Player::
 
 void TimeController::Check() {
     stopped_ = pause_ || settings_ || warning_ || gameOver_ || adShowing_;
-    if (!stopped_) RefreshDateTexts();
-}
-
-void TimeController::RefreshDateTexts() {
-    const DateTime now = Player::DateCurrent();
-    if (view.yearText != nullptr) view.yearText->SetText(std::to_string(now.Year()));
-    if (view.dayText != nullptr) view.dayText->SetText(std::to_string(now.Day()));
-    if (view.monthText != nullptr) view.monthText->SetText(LocalizationController::GetText("month_short_" + std::to_string(now.Month())));
+    if (!stopped_) DateRefreshed.Raise();
 }
 
 void TimeController::OnEnabled() {
@@ -73,7 +64,7 @@ void TimeController::OnEnabled() {
     });
 }
 
-void TimeController::Start() { VisualUpdate(); }
+void TimeController::Start() { RefreshAge(); }
 
 void TimeController::Update() {
     // Single precision, as the clock has always counted; the cheat switch speeds it up through SecondForDay.
@@ -87,37 +78,18 @@ void TimeController::Update() {
     if (moved) TimeChanged.Raise();
     if (newDay) {
         DayChanged.Raise();
-        VisualUpdate();
+        RefreshAge();
     }
     if (newMonth) MonthChanged.Raise();
 }
 
-void TimeController::VisualUpdate() {
-    RefreshDateTexts();
-    const int age = F::GetYears(Player::DateBirth(), Player::DateCurrent());
-    if (view.ageText != nullptr) view.ageText->SetText(F::GetYearText(age));
+void TimeController::RefreshAge() {
+    const int age = GetYear();
     const int max = Player::MaxAge();
-    const bool justTurned21 = age == 21 && view.ageBar != nullptr && view.ageBar->Value() == 20.0F;
-    if (justTurned21) Notices::Show(LocalizationController::GetText("Slot 21"), false);
-    if (max >= Player::InfiniteAge) {
-        if (view.yearsLeftText != nullptr) {
-            view.yearsLeftText->SetText(LocalizationController::GetText("infinite"));
-            view.yearsLeftText->color = ColorBaffed;
-        }
-        if (view.ageBar != nullptr) {
-            view.ageBar->maxValue = 1.0F;
-            view.ageBar->SetValue(1.0F);
-        }
-    } else {
-        if (view.yearsLeftText != nullptr) {
-            view.yearsLeftText->SetText(F::GetYearText(max - age));
-            view.yearsLeftText->color = max == 90 ? Color::White() : ColorBaffed;
-        }
-        if (view.ageBar != nullptr) {
-            view.ageBar->maxValue = static_cast<float>(max);
-            view.ageBar->SetValue(static_cast<float>(age));
-        }
-    }
+    if (age == 21 && lastAge_ == 20) Notices::Show(LocalizationController::GetText("Slot 21"), false);
+    // A life without an end greets no birthday, as its bar shows no age.
+    lastAge_ = max >= Player::InfiniteAge ? -1 : age;
+    DateRefreshed.Raise();
     if (max - age <= 0) Player::LifeEnded.Raise(DeathType::Age);
 }
 

@@ -7,29 +7,21 @@
 
 namespace ll {
 
-class Label;
-class Slider;
-
-// The game clock: turns real seconds into game hours, announces new days and
-// months, shows the date, age and years left, and ends a life at its maximum age.
+// The game clock: turns real seconds into game hours, announces new days and months, greets
+// the character's 21st birthday and ends a life at its maximum age.
 class TimeController : public Singleton<TimeController> {
 public:
     static constexpr const char* TypeName = "TimeController";
 
-    struct DateView {
-        Label* yearText = nullptr;
-        Label* dayText = nullptr;
-        Label* monthText = nullptr;
-        Label* ageText = nullptr;
-        Label* yearsLeftText = nullptr;
-        Slider* ageBar = nullptr;
-    };
-    DateView view;
+    // The colour the years left are shown in once an offer lengthened the life.
     Color ColorBaffed = Color::Hex(0xFFC53D);
 
     static inline Event<> TimeChanged;
     static inline Event<> DayChanged;
     static inline Event<> MonthChanged;
+    // The date, the age or the years left may read differently: at a new day, when the clock
+    // starts again, and when the maximum age changes.
+    static inline Event<> DateRefreshed;
 
     // The range of real seconds a game day may last: shorter runs a life by in moments and makes the date
     // arithmetic meaningless; longer than a real day, the game stands still.
@@ -48,7 +40,8 @@ public:
     static int GetYear();
     bool isStoped() const { return stopped_; }
     bool IsPaused() const { return pause_; }
-    void VisualUpdate();
+    // Weighs the age against the maximum: greets the 21st birthday, ends the life at the maximum.
+    void RefreshAge();
 
 protected:
     void OnEnabled() override;
@@ -57,7 +50,6 @@ protected:
 
 private:
     void Check();
-    void RefreshDateTexts();
 
     float secondForDay_ = 0.5F;
     bool pause_ = false;
@@ -66,6 +58,8 @@ private:
     bool gameOver_ = false;
     bool adShowing_ = false;
     bool stopped_ = false;
+    // The age at the last refresh while the life had an end; -1 before the first.
+    int lastAge_ = -1;
 };
 
 }  // namespace ll

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "core/Player.h"
-#include "core/TimeController.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
@@ -25,6 +24,7 @@
 #include "views/catalogue/ItemFormBigScreen.h"
 #include "views/catalogue/WorkPage.h"
 #include "views/chance/GamesPage.h"
+#include "views/core/DateView.h"
 #include "views/core/LifeStage.h"
 #include "views/core/UpdateManager.h"
 #include "views/history/LifeChartWindow.h"
@@ -75,11 +75,11 @@ Object& Pill(Object& parent, const std::string& name, Color color, Vec2 at, Vec2
     return Pinned(pill.GetObject(), {0, 0}, at, size);
 }
 
-void BuildStatusBar(Object& canvas, Object& mainPage, Player& player, TimeController& clock, UpdateManager& updates) {
+void BuildStatusBar(Object& canvas, Object& mainPage, Player& player, UpdateManager& updates) {
     Object& bar = Widgets::Card(canvas, "StatusBar").GetObject();
     Pinned(bar, {0.5F, 0}, {0, Size::StatusBarTop}, {1000, Size::StatusBarHeight});
     Player::StatusView& view = player.view;
-    TimeController::DateView& date = clock.view;
+    DateView& date = bar.AddComponent<DateView>();
 
     Image& avatarBack = Widgets::Box(bar, "Avatar", Colors::BackgroundDeep, Radius::Pill);
     Pinned(avatarBack.GetObject(), {0, 0}, {Space::M, Space::M}, {170, 170});
@@ -286,7 +286,6 @@ void BuildTabBar(Object& canvas, Object& pages, TabsController& tabs) {
 
 void BuildGameScreens(Scene& scene) {
     Player& player = Player::Instance();
-    TimeController& clock = TimeController::Instance();
 
     Object& screens = scene.Root().AddChild("Screens");
     screens.AddComponent<ArtController>().LoadPictures();
@@ -317,7 +316,7 @@ void BuildGameScreens(Scene& scene) {
     }
     BuildSubTabs(pages, subTab);
     BuildWorkPage(*pages.Find("WorkPage"), BuildCatalogueLists(screens, subTab));
-    BuildStatusBar(canvas, *pages.Find("LifePage"), player, clock, updates);
+    BuildStatusBar(canvas, *pages.Find("LifePage"), player, updates);
     BuildTabBar(canvas, pages, tabs);
     BuildItemFormBig(canvas);
     BuildRewardsScreens(scene.Root(), *pages.Find("LifePage/Stage"));

@@ -4,7 +4,6 @@
 #include "catalogue/ItemsController.h"
 #include "core/Player.h"
 #include "engine/data/DesignerData.h"
-#include "engine/ui/Label.h"
 #include "foundation/LocalizationController.h"
 #include "foundation/TutorialState.h"
 #include "support/GameFixture.h"
@@ -17,9 +16,6 @@ class DebuffManagerTest : public testing::GameSceneTest {
 protected:
     void SetUp() override {
         testing::GameSceneTest::SetUp();
-        Object& labels = Engine::Get().ActiveScene()->Root().AddChild("RateLabels");
-        Debuffs().HealthText = &labels.AddChild("Health").AddComponent<Label>();
-        Debuffs().MoodText = &labels.AddChild("Mood").AddComponent<Label>();
         ItemsController::SetItem(ItemByKey("Food02"), false);  // the food debuff is met unless a test says otherwise
     }
     static DebuffManager& Debuffs() { return DebuffManager::Instance(); }
@@ -36,8 +32,8 @@ protected:
         if (minWork != nullptr) debaff.minWorkToActivate = ItemsController::Instance().Records().FindWork(minWork);
         return debaff;
     }
-    static Color MoodColour() { return Debuffs().MoodText->color; }
-    static Color HealthColour() { return Debuffs().HealthText->color; }
+    static Color MoodColour() { return Debuffs().RateColour(Stat::Mood); }
+    static Color HealthColour() { return Debuffs().RateColour(Stat::Health); }
 };
 
 bool Same(Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }

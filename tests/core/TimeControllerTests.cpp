@@ -13,6 +13,7 @@
 #include "shell/Settings.h"
 #include "support/LatestMessage.h"
 #include "support/GameFixture.h"
+#include "views/core/DateView.h"
 #include "views/phone/MessageController.h"
 
 namespace ll {
@@ -25,10 +26,12 @@ protected:
         clock = &TimeController::Instance();
         clock->SetSecondForDay(24.0F);
         Object& bar = Engine::Get().ActiveScene()->Root().AddChild("TestDate");
-        clock->view.dayText = &bar.AddChild("Day").AddComponent<Label>();
-        clock->view.monthText = &bar.AddChild("Month").AddComponent<Label>();
-        clock->view.yearsLeftText = &bar.AddChild("Left").AddComponent<Label>();
-        clock->view.ageBar = &bar.AddChild("AgeBar").AddComponent<Slider>();
+        date = &bar.AddComponent<DateView>();
+        date->dayText = &bar.AddChild("Day").AddComponent<Label>();
+        date->monthText = &bar.AddChild("Month").AddComponent<Label>();
+        date->yearsLeftText = &bar.AddChild("Left").AddComponent<Label>();
+        date->ageBar = &bar.AddChild("AgeBar").AddComponent<Slider>();
+        Frame(0.0F);  // the view's first showing, before the tests write into its labels
         Player::SetDateCurrent(DateTime::Make(2026, 3, 10));
     }
     // Records the hub's events and the display refreshes of one frame.
@@ -37,11 +40,12 @@ protected:
         Subscriptions joined;
         joined += EventManager::TimeChanged.Join([&] { order.push_back("time"); });
         joined += EventManager::DayChanged.Join([&] { order.push_back("day"); });
-        joined += EventManager::MonthChanged.Join([&] { order.push_back("month:" + clock->view.dayText->Text()); });
+        joined += EventManager::MonthChanged.Join([&] { order.push_back("month:" + date->dayText->Text()); });
         Frames(1, seconds);
         return order;
     }
     TimeController* clock = nullptr;
+    DateView* date = nullptr;
 };
 
 TEST_F(ClockTest, AFrameMovesTheDateByItsShareOfADay) {
@@ -61,7 +65,7 @@ TEST_F(ClockTest, AtTheEdgeOfAMonthEventsComeInOrderOnce) {
 
 TEST_F(ClockTest, AHugeFrameOverAMonthToTheSameDayRaisesNoDay) {
     Player::SetDateCurrent(DateTime::Make(2026, 3, 15));
-    clock->view.dayText->SetText("unchanged");
+    date->dayText->SetText("unchanged");
     const std::vector<std::string> order = Record(31 * 24.0F);
     EXPECT_EQ(order, (std::vector<std::string>{"time", "month:unchanged"}));
 }
@@ -72,9 +76,9 @@ TEST_F(ClockTest, WhilePausedNothingMovesAndUnpausingRefreshesAtOnce) {
     EXPECT_TRUE(Record(1.0F).empty());
     EXPECT_EQ(Player::DateCurrent(), before);
     EXPECT_EQ(prefs->Describe("Save index 0 DateCurrent"), std::to_string(before.Ticks())) << "rewritten each frame";
-    clock->view.monthText->SetText("");
+    date->monthText->SetText("");
     TimeController::SetPause(false);
-    EXPECT_EQ(clock->view.monthText->Text(), "Mar");
+    EXPECT_EQ(date->monthText->Text(), "Mar");
 }
 
 TEST_F(ClockTest, AnAdStopsTheClockAndLeavesThePlayersPauseAsItWas) {
@@ -103,9 +107,9 @@ TEST_F(ClockTest, ThePauseButtonIsIgnoredUnderTheSettingsPanel) {
 TEST_F(ClockTest, DeathByAgeAtTheDayChangeOntoTheLastBirthday) {
     Player::SetDateBirth(DateTime::Make(1936, 5, 10));
     Player::SetDateCurrent(DateTime::Make(2026, 5, 9, 23));
-    clock->VisualUpdate();
+    clock->RefreshAge();
     EXPECT_FALSE(GameOver::Instance().IsDeathShown());
-    EXPECT_EQ(clock->view.yearsLeftText->Text(), "1 year");
+    EXPECT_EQ(date->yearsLeftText->Text(), "1 year");
     Frames(1, 2.0F);
     EXPECT_TRUE(GameOver::Instance().IsDeathShown());
     EXPECT_EQ(SaveManager::LoadDeathType(), static_cast<int>(DeathType::Age));
@@ -113,15 +117,15 @@ TEST_F(ClockTest, DeathByAgeAtTheDayChangeOntoTheLastBirthday) {
 
 TEST_F(ClockTest, AgeOffersRecolourAndInfiniteAgeNeverEnds) {
     Player::AddMaxYear(5);
-    EXPECT_EQ(clock->view.yearsLeftText->color, clock->ColorBaffed);
+    EXPECT_EQ(date->yearsLeftText->color, clock->ColorBaffed);
     Player::SetMaxAge(Player::InfiniteAge);
-    EXPECT_EQ(clock->view.yearsLeftText->Text(), "infinite");
-    EXPECT_FLOAT_EQ(clock->view.ageBar->Value(), 1.0F);
+    EXPECT_EQ(date->yearsLeftText->Text(), "infinite");
+    EXPECT_FLOAT_EQ(date->ageBar->Value(), 1.0F);
 }
 
 TEST_F(ClockTest, TurningTwentyOneOnScreenShowsTheMessageOnce) {
     Player::SetDateBirth(DateTime::Make(2005, 3, 11));
-    clock->VisualUpdate();  // 20 years old on screen
+    clock->RefreshAge();  // 20 years old on screen
     EXPECT_FALSE(MessageController::IsActive());
     Frames(1, 24.0F);  // one day: the birthday
     EXPECT_TRUE(MessageController::IsActive());

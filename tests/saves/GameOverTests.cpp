@@ -195,7 +195,7 @@ TEST_F(GameOverTest, WarningBelowAQuarterHoldsTheClockUntilClosed) {
 
 TEST_F(GameOverTest, AgeTestMovesTheDatePastTheMaximumAge) {
     GameOver::TestDieAge();
-    TimeController::Instance().VisualUpdate();
+    TimeController::Instance().RefreshAge();
     Frame();
     EXPECT_EQ(DeathType(), 4);
     EXPECT_TRUE(Shown(View().agePanel));
