@@ -1,5 +1,6 @@
 #include "shell/Settings.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/TimeController.h"
@@ -8,6 +9,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/data/DesignerData.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/TextMeasure.h"
 #include "engine/ui/Toggle.h"
 #include "foundation/LocalizationController.h"
 #include "foundation/RunSwitches.h"
@@ -53,8 +56,18 @@ void Settings::LoadClips() {
     ParrotClips = SoundClip::LoadList(sounds, "ParrotClips");
 }
 
-void Settings::OnSetMeInstance() {
-    Sounds::Install(this);
+void Settings::OnSetMeInstance() { Sounds::Install(this); }
+
+void Settings::OnFindOtherInstance() { GetObject().Destroy(); }
+
+void Settings::OnDestroy() {
+    Sounds::Uninstall(this);
+    Singleton<Settings>::OnDestroy();
+}
+
+// On the first frame rather than when the instance is made: the start builds its scenes aside on a
+// store of no consequence first, and the switches are the player's, read from the player's store.
+void Settings::Start() {
     IsSoundOn = LoadSwitch(KEY_IsSoundOn);
     IsMusicOn = LoadSwitch(KEY_IsMusicOn);
     IsNotificationOn = LoadSwitch(KEY_IsNotificationOn);
@@ -64,22 +77,13 @@ void Settings::OnSetMeInstance() {
     ApplyMusic(IsMusicOn);
     ApplySound(IsSoundOn);
     ApplyNotification(IsNotificationOn);
+    ApplyTextSize(Prefs::GetInt(KEY_TextSize, 100));
     SetActive(inputBlocker, false);
     if (musicSource != nullptr) {
         musicSource->clip = music1.name;
         musicSource->loop = true;
         musicSource->Play();
     }
-}
-
-void Settings::OnFindOtherInstance() { GetObject().Destroy(); }
-
-void Settings::OnDestroy() {
-    Sounds::Uninstall(this);
-    Singleton<Settings>::OnDestroy();
-}
-
-void Settings::Start() {
     ShowLanguage(LocalizationController::CurrentLanguage() == Language::en);
     Listen(Engine::Get().SceneClosed, [this] {
         if (std::exchange(leavingLife_, false)) SaveManager::SetCurrentSaveIndex(-1);
@@ -114,6 +118,30 @@ void Settings::OnClickNotification() {
     ApplyNotification(notificationToggle != nullptr ? notificationToggle->IsOn() : !IsNotificationOn);
 }
 void Settings::ClickCheat() { RunSwitches::IsCheat = CheatToggle != nullptr ? CheatToggle->IsOn() : !RunSwitches::IsCheat; }
+
+void Settings::ClickTextSize(int percent) {
+    ApplyTextSize(percent);
+    Prefs::SetInt(KEY_TextSize, TextSizePercent);
+    SoundBack(nullptr, 1.0F);
+}
+
+void Settings::ApplyTextSize(int percent) {
+    if (std::find(TextSizes.begin(), TextSizes.end(), percent) == TextSizes.end()) percent = 100;
+    TextSizePercent = percent;
+    TextMeasurer::SetScale(static_cast<float>(percent) / 100.0F);
+    // The chosen size is marked by its ring as well as its colour.
+    for (size_t i = 0; i < TextSizes.size(); ++i) {
+        Image* button = textSizeButtons[i];
+        if (button == nullptr) continue;
+        const bool chosen = TextSizes[i] == percent;
+        button->color = chosen ? Theme::Colors::Secondary : Theme::Colors::SurfaceAlt;
+        button->outlineWidth = chosen ? 6.0F : 0.0F;
+        button->outlineColor = Theme::Colors::Text;
+        if (auto* label = button->GetObject().GetComponentInChildren<Label>()) {
+            label->color = chosen ? Theme::Colors::TextOnColor : Theme::Colors::Text;
+        }
+    }
+}
 
 bool Settings::IsShown() const { return window != nullptr && window->ActiveSelf(); }
 

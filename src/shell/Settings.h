@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <vector>
 
 #include "engine/Singleton.h"
@@ -20,6 +21,9 @@ public:
     static constexpr const char* KEY_IsSoundOn = "IsSoundOn";
     static constexpr const char* KEY_IsMusicOn = "IsMusicOn";
     static constexpr const char* KEY_IsNotificationOn = "IsNotificationOn";
+    // The text size in percent of the designed one; absent or unknown is 100.
+    static constexpr const char* KEY_TextSize = "TextSize";
+    static constexpr std::array<int, 3> TextSizes{100, 125, 150};
 
     ~Settings() override { Sounds::Uninstall(this); }
 
@@ -34,6 +38,8 @@ public:
     Image* languageRU = nullptr;
     Image* languageEN = nullptr;
     Toggle* CheatToggle = nullptr;
+    // The text size buttons, in the order of TextSizes.
+    std::array<Image*, 3> textSizeButtons{};
     AudioSource* musicSource = nullptr;
     AudioSource* soundSource = nullptr;
 
@@ -47,6 +53,7 @@ public:
     static inline bool IsSoundOn = true;
     static inline bool IsMusicOn = true;
     static inline bool IsNotificationOn = true;
+    static inline int TextSizePercent = 100;
 
     void ShowSetting(bool calledFromMenu);
     void HideSetting();
@@ -59,6 +66,8 @@ public:
     void ClickLanguageRU();
     void ClickLanguageEN();
     void ClickCheat();
+    // Lays every screen out again at the text size, and keeps it.
+    void ClickTextSize(int percent);
 
     // The sound player.
     void SoundBack(const SoundClip* clip, float volume) override;
@@ -87,6 +96,7 @@ private:
     void ApplySound(bool on);
     void ApplyNotification(bool on);
     void ShowLanguage(bool english);
+    void ApplyTextSize(int percent);
     void ReturnToMenu(bool evenInMenu);
     Sequence ReturningToMenu();
 

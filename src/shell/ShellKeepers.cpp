@@ -90,7 +90,7 @@ void MakeSettings(Object& root) {
     Widgets::Dimmer(window);
     Image& card = Widgets::Card(window, "Card");
     Object& panel = card.GetObject();
-    panel.rect.Pin({0.5F, 0.5F}, {0, 0}, {920, 1240});
+    panel.rect.Pin({0.5F, 0.5F}, {0, 0}, {920, 1360});
     Widgets::KeyText(panel, "Title", "shell_settings", Type::Title, Colors::Text, Align::Center, true)
         .GetObject()
         .rect.Pin({0.5F, 0}, {0, 56}, {600, 100});
@@ -116,7 +116,28 @@ void MakeSettings(Object& root) {
     settings.languageRU = &flag("RussianButton", "emoji:🇷🇺", -190, [&settings] { settings.ClickLanguageRU(); });
     settings.languageEN = &flag("EnglishButton", "emoji:🇬🇧", -16, [&settings] { settings.ClickLanguageEN(); });
 
-    settings.CheatToggle = &SwitchRow(panel, "TestRow", "emoji:🧪", "shell_test_mode", 800, [&settings] { settings.ClickCheat(); });
+    Object& textSize = panel.AddChild("TextSizeRow");
+    textSize.rect.Pin({0.5F, 0}, {0, 790}, {800, 120});
+    Widgets::Box(textSize, "Back", Colors::SurfaceAlt, Radius::Medium).GetObject().rect.Stretch();
+    Widgets::Picture(textSize, "Icon", "emoji:🔠").GetObject().rect.Pin({0, 0.5F}, {32, 0}, {Size::IconSmall, Size::IconSmall});
+    // Beside the three buttons the caption has little room: a large text size or a long translation shrinks it to fit.
+    Label& textSizeLabel = Widgets::KeyText(textSize, "Label", "shell_text_size", Type::Body, Colors::Text, Align::Left);
+    textSizeLabel.GetObject().rect.Pin({0, 0.5F}, {120, 0}, {240, 100});
+    textSizeLabel.bestFit = true;
+    textSizeLabel.wrap = false;
+    for (size_t i = 0; i < Settings::TextSizes.size(); ++i) {
+        const int percent = Settings::TextSizes[i];
+        Image& button = Widgets::Box(textSize, "Size" + std::to_string(percent), Colors::SurfaceAlt, Radius::Pill, true);
+        button.GetObject().rect.Pin({1, 0.5F}, {-16 - static_cast<float>(2 - i) * 140, 0}, {132, 96});
+        Label& caption = Widgets::Text(button.GetObject(), "Label", std::to_string(percent) + " %", Type::Caption, Colors::Text,
+                                       Align::Center, true);
+        caption.GetObject().rect.Stretch(8, 0, 8, 0);
+        caption.bestFit = true;
+        button.GetObject().AddComponent<Button>([&settings, percent] { settings.ClickTextSize(percent); });
+        settings.textSizeButtons[i] = &button;
+    }
+
+    settings.CheatToggle = &SwitchRow(panel, "TestRow", "emoji:🧪", "shell_test_mode", 930, [&settings] { settings.ClickCheat(); });
     settings.CheatToggle->SetIsOnWithoutNotify(false);
 
     Object& gameGroup = panel.AddChild("GameGroup");

@@ -168,6 +168,32 @@ TEST_F(Driver, KeysMoveTheFocusAndEscapeClosesTheTopWindowFirst) {
     EXPECT_EQ(run.out, "0\nnone\nCanvas/StatusBar/SettingsButton\nCanvas/TabBar/Games/Button\n2\n9\n0\n5\n0\n-1\n");
 }
 
+TEST_F(Driver, TheTextSizeIsKeptAndLaysTheTextsOutAgain) {
+    const std::string openSettings =
+        "frames 5\n"
+        "tap '**/Main/SettingsButton'\n"
+        "frames 5\n"
+        "rect '**/Settings/**/SoundRow/Label' text\n";
+    const Outcome chosen = Execute(openSettings +
+                                   "tap '**/Settings/**/Size150'\n"
+                                   "frames 1\n"
+                                   "rect '**/Settings/**/SoundRow/Label' text\n"
+                                   "expect-pref TextSize 150\n");
+    ASSERT_EQ(chosen.exitCode, 0) << chosen.err;
+    EXPECT_EQ(chosen.out, "260 513 145 55\n260 499 218 83\n");
+    const Outcome kept = Execute(openSettings + "pref set-int TextSize 7\n");
+    ASSERT_EQ(kept.exitCode, 0) << kept.err;
+    EXPECT_EQ(kept.out, "260 499 218 83\n");
+    const Outcome unknown = Execute(openSettings);
+    EXPECT_EQ(unknown.out, "260 513 145 55\n") << "a size the game does not offer is read as 100 %";
+}
+
+TEST_F(Driver, TheSwitchesStoredInAnEarlierRunHoldFromTheFirstFrame) {
+    ASSERT_EQ(Execute("pref set-int IsSoundOn 0\n").exitCode, 0);
+    const Outcome run = Execute("sounds\n");
+    EXPECT_EQ(run.out, "tap 1\ntap 0\ntap 0\nmusic_calm_loop 0.55 loop\n") << "the music's switch is told first, while sound is still on";
+}
+
 TEST_F(Driver, WherePointsAtTheCentreOfWhatIsInView) {
     const Outcome run = Execute(
         "call SaveManager.StartNewGame\n"

@@ -190,15 +190,16 @@ void DrawInputField(Renderer& r, const InputField& field, const Placed& p) {
     const bool empty = field.Text().empty();
     const std::string& shown = empty ? field.placeholder : field.Text();
     const TextMeasurer& measure = TextMeasurer::Current();
-    const float width = measure.MeasureLine(shown, field.fontSize, false).x * s;
-    const float lineHeight = measure.MeasureLine("Ag", field.fontSize, false).y * s;
-    const float caretX = empty ? 0.0F : measure.MeasureLine(field.Text().substr(0, field.Caret()), field.fontSize, false).x * s;
+    const float fontSize = field.fontSize * TextMeasurer::Scale();
+    const float width = measure.MeasureLine(shown, fontSize, false).x * s;
+    const float lineHeight = measure.MeasureLine("Ag", fontSize, false).y * s;
+    const float caretX = empty ? 0.0F : measure.MeasureLine(field.Text().substr(0, field.Caret()), fontSize, false).x * s;
     // Long text scrolls so the caret stays in view; short text follows the alignment.
     const float shift = std::max(0.0F, caretX - inner.w);
     const float x = shift > 0.0F ? inner.x - shift : inner.x + std::max(0.0F, inner.w - width) * AlignX(field.align);
     const float y = inner.y + (inner.h - lineHeight) * 0.5F;
     r.PushClip({inner.x - 4.0F * s, inner.y, inner.w + 8.0F * s, inner.h});
-    r.DrawText(shown, {x, y}, field.fontSize * s, false, Ink(empty ? field.placeholderColor : field.textColor, p));
+    r.DrawText(shown, {x, y}, fontSize * s, false, Ink(empty ? field.placeholderColor : field.textColor, p));
     if (field.CaretVisible()) {
         r.FillRect({x + caretX - 2.0F * s, y + lineHeight * 0.1F, 4.0F * s, lineHeight * 0.8F}, Ink(field.caretColor, p));
     }

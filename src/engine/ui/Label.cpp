@@ -21,9 +21,11 @@ const TextBlock& Label::Cached(CachedLayout& slot, Vec2 box, bool wrapText, bool
         slot.lineSpacing != lineSpacing || slot.measurer != measurer) {
         slot = {text_, color, fontSize, minFontSize, width, height, lineSpacing, bold, richText, measurer, {}};
         const std::vector<TextRun> runs = Runs();
-        slot.block = LayOutText(runs, fontSize, lineSpacing, width);
+        // The player's text size grows the text; best fit still keeps it inside the box it has.
+        const float designed = fontSize * TextMeasurer::Scale();
+        slot.block = LayOutText(runs, designed, lineSpacing, width);
         // Best fit steps down a tenth at a time: few layouts, and the size stays stable frame to frame.
-        for (float size = fontSize; fit && size > minFontSize && (slot.block.size.y > box.y || slot.block.size.x > box.x);) {
+        for (float size = designed; fit && size > minFontSize && (slot.block.size.y > box.y || slot.block.size.x > box.x);) {
             size = std::max(minFontSize, size - std::max(1.0F, fontSize * 0.1F));
             slot.block = LayOutText(runs, size, lineSpacing, width);
         }

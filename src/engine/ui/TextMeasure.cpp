@@ -9,6 +9,7 @@ std::unique_ptr<TextMeasurer>& Installed() {
     return measurer;
 }
 int generation = 0;
+float scale = 1.0F;
 }  // namespace
 
 Vec2 TextMeasurer::MeasureLine(const std::string& text, float fontSize, bool bold) const {
@@ -21,5 +22,11 @@ void TextMeasurer::Install(std::unique_ptr<TextMeasurer> measurer) {
 }
 const TextMeasurer& TextMeasurer::Current() { return *Installed(); }
 int TextMeasurer::Generation() { return generation; }
+float TextMeasurer::Scale() { return scale; }
+void TextMeasurer::SetScale(float newScale) {
+    if (newScale == scale) return;
+    scale = newScale;
+    ++generation;
+}
 
 }  // namespace ll

@@ -16,8 +16,12 @@ public:
 
     static void Install(std::unique_ptr<TextMeasurer> measurer);
     static const TextMeasurer& Current();
-    // Changes with every Install, so cached layouts know to measure again.
+    // Changes with every Install and text size, so cached layouts know to measure again.
     static int Generation();
+    // The player's text size: every label and text field is laid out and drawn at this many times
+    // its designed size (1, 1.25 or 1.5 from the settings). The layouts follow at the frame's end.
+    static float Scale();
+    static void SetScale(float scale);
 };
 
 }  // namespace ll
