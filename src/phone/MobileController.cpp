@@ -93,6 +93,11 @@ void MobileController::OnDisabled() { hub_.Clear(); }
 // The pending question of each contact comes back as a reload: its answers and its start were
 // not stored, so it starts again from its first level and its deadline has already passed.
 Sequence MobileController::Reload() {
+    // Each pending question is its contact's current one at once: a day that passes before it is
+    // shown again neither picks another event for the contact nor asks the question a second time.
+    for (const auto& user : cast_.Users) {
+        if (MobileEvent* event = user->FirstActiveEvent()) user->currentMobileEvent = event;
+    }
     co_await Seconds(kReloadDelay);
     for (const auto& user : cast_.Users) {
         if (MobileEvent* event = user->FirstActiveEvent()) ShowEvent(*event, user->fromPart, true);
@@ -180,7 +185,8 @@ void MobileController::ExpireDeadlines(const DateTime& now) {
     for (const auto& user : cast_.Users) {
         for (MobileEvent* event : user->MobileEvents) {
             if (!event->isActive || event->dateStart.AddDays(event->dayToChoise) > now || user->isWaitingAnswer) continue;
-            if (user->currentMobileEvent != event) ShowEvent(*event, 0, false);
+            // An active question is in the chat already; it only has to be the one answered.
+            if (user->currentMobileEvent != event) ShowEvent(*event, 0, true);
             Answer(*user, MobileEventChoise::Ignored);
         }
     }

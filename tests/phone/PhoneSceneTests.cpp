@@ -13,6 +13,7 @@
 #include "shell/DeathText.h"
 #include "shell/Theme.h"
 #include "views/phone/MessageForm.h"
+#include "views/phone/MobileUserLittleForm.h"
 #include "views/phone/PhoneScreen.h"
 
 namespace ll {
@@ -43,7 +44,6 @@ TEST_F(PhoneSceneTests, AReloadAsksAPendingQuestionAgainFromItsFirstLevel) {
 
     Reload();
     MobileUser& again = User("Mike");
-    EXPECT_EQ(again.currentMobileEvent, nullptr);  // not before half a second
     Frames(40);
     ASSERT_NE(again.currentMobileEvent, nullptr);
     EXPECT_EQ(again.currentMobileEvent->name, "MikeVegas");
@@ -54,6 +54,28 @@ TEST_F(PhoneSceneTests, AReloadAsksAPendingQuestionAgainFromItsFirstLevel) {
     Settle();
     EXPECT_EQ(again.currentMobileEvent, nullptr);
     EXPECT_EQ(again.Story[lines]->textKey, "PhoneMike_VegasIgnored");
+}
+
+TEST_F(PhoneSceneTests, AQuestionReloadedWhileTheDaysGoOnIsNeverAskedTwice) {
+    Frames(40);
+    MobileUser& mike = User("Mike");
+    MobileEvent& vegas = **std::find_if(mike.MobileEvents.begin(), mike.MobileEvents.end(),
+                                        [](const MobileEvent* event) { return event->name == "MikeVegas"; });
+    Rules().ShowEvent(vegas, 0, false);
+    Settle();
+    const size_t lines = User("Mike").Story.size();
+    ASSERT_EQ(lines, 1U);
+
+    Reload();
+    // The clock runs on before the reload has shown the question: its deadline passes at once.
+    MobileUser& again = User("Mike");
+    CheckAt(Player::DateCurrent().AddDays(1));
+    Settle();
+    ASSERT_EQ(again.Story.size(), lines + 2) << "only the reply to the ignored question and its service line";
+    EXPECT_EQ(again.Story[lines]->textKey, "PhoneMike_VegasIgnored");
+    EXPECT_EQ(std::count_if(again.Story.begin(), again.Story.end(),
+                            [&](const auto& line) { return line->textKey == again.Story.front()->textKey; }),
+              1);
 }
 
 TEST_F(PhoneSceneTests, ADamagedStoredContactIsLoggedAndTheRestOfThePhoneWorks) {
@@ -184,6 +206,56 @@ TEST_F(PhoneSceneTests, AShortLineSizesItsBubbleAndALongerOneTakesTheFixedWidth)
     EXPECT_EQ(service.Child("Text"), nullptr);
     EXPECT_EQ(service.Child("Values")->GetComponent<Label>()->Text(), "💰 -250   😊 +3");
     EXPECT_FLOAT_EQ(service.rect.size.x, 370.0F);
+}
+
+// A contact who writes while the list is on screen changes its own entry only: the entries under the
+// finger stay where they are, and the badges fit beyond 99 unread lines.
+TEST_F(PhoneSceneTests, TheListHoldsStillWhileContactsWriteAndTheBadgeShows99Plus) {
+    const DateTime day = Player::DateCurrent();
+    MobileUser& mike = User("Mike");
+    MobileUser& bank = User("Bank");
+    mike.AddMessage(std::make_shared<Message>(Message::FromContact, "PhoneMike_VegasPlan_A_Line", day.AddDays(1)));
+    bank.AddMessage(std::make_shared<Message>(Message::FromContact, "PhoneMike_VegasPlan_A_Line", day));
+    Find("Canvas/TabBar/Phone/Button").GetComponent<Button>()->Click();
+    Frames(120);
+    PhoneScreen& screen = *PhoneScreen::Instance();
+    screen.ShowList(false);
+    Frames(30);
+    const auto order = [&screen] {
+        std::vector<const MobileUser*> users;
+        for (const auto& child : screen.parts.listContent->Children()) {
+            if (const auto* entry = child->GetComponent<MobileUserLittleForm>(); entry != nullptr && !child->IsDestroyed()) {
+                users.push_back(entry->user);
+            }
+        }
+        return users;
+    };
+    ASSERT_EQ(order(), (std::vector<const MobileUser*>{&mike, &bank})) << "newest first when the list opens";
+    // A chat keeps its newest lines, so the count beyond 99 comes from several contacts.
+    for (int i = 0; i < 25; ++i) {
+        for (MobileUser* user : {&bank, &mike}) {
+            user->AddMessage(std::make_shared<Message>(Message::FromContact, "PhoneMike_VegasPlan_A_Line", day.AddDays(user == &bank ? 3 : 2)));
+        }
+    }
+    for (const auto& other : Rules().Cast().Users) {
+        if (other.get() == &bank || other.get() == &mike) continue;
+        for (int i = 0; i < 25; ++i) other->AddMessage(std::make_shared<Message>(Message::FromContact, "PhoneMike_VegasPlan_A_Line", day));
+    }
+    ASSERT_GT(Rules().UnreadTotal(), 99);
+    MobileController::UserUpdated.Raise(bank);
+    MobileController::NotificationChanged.Raise();
+    Frames(5);
+    const std::vector<const MobileUser*> held = order();
+    ASSERT_GE(held.size(), 2U);
+    EXPECT_EQ(held[0], &mike) << "the list re-sorted under the finger";
+    EXPECT_EQ(held[1], &bank);
+    EXPECT_EQ(screen.parts.appBadgeText->Text(), "99+");
+    screen.ShowList(false);
+    Frames(5);
+    const std::vector<const MobileUser*> reopened = order();
+    ASSERT_GE(reopened.size(), 2U);
+    EXPECT_EQ(reopened[0], &bank) << "opened again, it sorts afresh";
+    EXPECT_EQ(reopened[1], &mike);
 }
 
 // As a new player meets it: a life whose job buys the phone gets a message within weeks, the

@@ -64,7 +64,7 @@ void MobileUserLittleForm::Refresh() {
     previewText->SetText(PhoneLook::Shortened(previewLine, kPreviewLength));
     dateText->SetText(last != nullptr ? PhoneLook::DateText(last->date) : "");
     counter->SetActive(unread > 0);
-    counterText->SetText(std::to_string(unread));
+    counterText->SetText(PhoneLook::BadgeCount(unread));
     highlight->color.a = unread > 0 ? 1.0F : 0.0F;
 }
 

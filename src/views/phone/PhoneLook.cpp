@@ -47,6 +47,8 @@ std::string Shortened(const std::string& text, size_t length) {
     return text;
 }
 
+std::string BadgeCount(int count) { return count > 99 ? "99+" : std::to_string(count); }
+
 std::string Signed(int64_t value) { return value > 0 ? "+" + F::GetString(value) : F::GetString(value); }
 
 }  // namespace ll::PhoneLook

@@ -34,6 +34,8 @@ Object& Pinned(Object& object, Vec2 anchor, Vec2 offset, Vec2 size);
 std::string DateText(const DateTime& date);
 // The text of a chat line: its key's text with "{0}" filled by the line's money.
 std::string LineText(const Message& message);
+// An unread count as a badge shows it: the number up to 99, "99+" beyond, so it fits its circle.
+std::string BadgeCount(int count);
 // Characters (not bytes) of a UTF-8 text.
 size_t CharacterCount(const std::string& text);
 // At most `length` characters (not bytes), with an ellipsis when cut.

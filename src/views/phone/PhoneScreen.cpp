@@ -85,7 +85,7 @@ void PhoneScreen::RefreshAvailability() {
 void PhoneScreen::RefreshMark() {
     const int unread = MobileController::Exists() ? Rules().UnreadTotal() : 0;
     parts.appBadge->SetActive(unread > 0);
-    parts.appBadgeText->SetText(std::to_string(unread));
+    parts.appBadgeText->SetText(PhoneLook::BadgeCount(unread));
 }
 
 // Opening and hiding -------------------------------------------------------------------------
@@ -185,6 +185,24 @@ void PhoneScreen::RebuildList() {
     parts.emptyNote->SetActive(written.empty());
 }
 
+// While the list is on screen it keeps its order, so a tap lands on the contact the finger is on: the
+// entry is refreshed where it stands, and a contact writing for the first time joins at the foot.
+void PhoneScreen::RefreshListEntry(MobileUser& user) {
+    for (const auto& child : parts.listContent->Children()) {
+        auto* entry = child->GetComponent<MobileUserLittleForm>();
+        if (entry != nullptr && entry->user == &user && !child->IsDestroyed()) {
+            entry->Refresh();
+            return;
+        }
+    }
+    if (user.Story.empty()) return;
+    MobileUserLittleForm::Make(*parts.listContent, parts.width, user, [this](MobileUser& chosen) {
+        Sounds::SoundBack();
+        ShowUser(chosen);
+    });
+    parts.emptyNote->SetActive(false);
+}
+
 Sequence PhoneScreen::ShowingList(bool needWait) {
     if (needWait) co_await NextFrame();
     SlideTo(false);
@@ -217,7 +235,7 @@ void PhoneScreen::ShowUser(MobileUser& user) {
 void PhoneScreen::UpdateUser(MobileUser& user) {
     if (!parts.content->ActiveSelf()) return;
     if (!chatShown_) {
-        RebuildList();
+        RefreshListEntry(user);
         return;
     }
     if (&user != currentUser) return;

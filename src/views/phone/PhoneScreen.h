@@ -90,6 +90,7 @@ private:
     void RebuildChat(const MobileUser& user);
     void SlideTo(bool chat);
     void RebuildList();
+    void RefreshListEntry(MobileUser& user);
     void SeeChat(MobileUser& user);
 
     static inline PhoneScreen* instance_ = nullptr;

@@ -5,6 +5,7 @@
 #include "engine/ui/Label.h"
 #include "phone/MobileController.h"
 #include "shell/TabsController.h"
+#include "views/phone/PhoneLook.h"
 
 namespace ll {
 
@@ -20,7 +21,7 @@ void PhoneTabMark::Refresh() {
     for (const TabsController::Tab& tab : bar->tabs) {
         if (tab.page != phonePage || tab.notification == nullptr) continue;
         tab.notification->SetActive(rules.HasUnread());
-        if (tab.notificationText != nullptr) tab.notificationText->SetText(std::to_string(rules.UnreadTotal()));
+        if (tab.notificationText != nullptr) tab.notificationText->SetText(PhoneLook::BadgeCount(rules.UnreadTotal()));
     }
 }
 
