@@ -422,6 +422,7 @@ void ItemsController::SetStudy(Study* study, bool needAction) {
         study->exp = Study::EXP_MAX;
         Sounds::ApplauseSound();
         SaveManager::SaveExperience(study->CommonKey(), Study::EXP_MAX);
+        StudyPremiumFinished.Raise();
         return;
     }
     // A course already in one slot is not put into the other: it would be charged twice a month.

@@ -33,6 +33,8 @@ public:
     static inline Event<> ParrotChanged;
     static inline Event<> WorkChanged;
     static inline Event<> StudyChanged;
+    // The premium course was finished: the detail panel that offered it has done its part.
+    static inline Event<> StudyPremiumFinished;
     static inline Event<> Initiated;
     // A month's basic upkeep could not be paid: courses and basic possessions are gone.
     static inline Event<> Bankrupt;

@@ -5,6 +5,7 @@
 #include "engine/Object.h"
 #include "engine/ui/Label.h"
 #include "foundation/LocalizationController.h"
+#include "monetisation/ShopController.h"
 #include "views/catalogue/FinancesTab.h"
 
 namespace ll {
@@ -105,6 +106,16 @@ TEST_F(FinancesTabTest, TheStatusBarsMoneyOpensTheTab) {
     EXPECT_TRUE(Tab().isActive());
     ASSERT_TRUE(Engine::Get().Tap(*Engine::Get().Find("FinancesCanvas/FinancesTab/Card/CloseButton")));
     EXPECT_FALSE(Tab().isActive());
+}
+
+TEST_F(FinancesTabTest, OpeningTheShopClosesTheTab) {
+    // As the bankruptcy notice's shop button does at a month change, with the tab open.
+    Tab().Show();
+    Frames(2);
+    ShopController::Instance().Show();
+    Frames(2);
+    EXPECT_FALSE(Tab().isActive());
+    EXPECT_TRUE(ShopController::Instance().IsActive());
 }
 
 }  // namespace

@@ -131,6 +131,17 @@ TEST_F(ItemFormBigTest, ThePanelClosesByItsButtonByBackByASubTabAndByAChangeOfTa
     }
 }
 
+TEST_F(ItemFormBigTest, FinishingThePremiumCourseClosesThePanel) {
+    const Study& premium = *ItemsController::Instance().StudyPremium;
+    SubTab::Instance().Show(SubTab::Studies);  // among the courses, not the shop's offers of the same name
+    Frames(40);
+    Open<StudyFormLittle>(premium.CommonKey());
+    Panel().ClickGet();
+    Frames(40);
+    EXPECT_TRUE(premium.IsComplited());
+    EXPECT_FALSE(Panel().isActive());
+}
+
 class WorkExperienceAdTest : public testing::AdsTest {};
 
 TEST_F(WorkExperienceAdTest, TheMonthsMissingInTheJobHeldAreEarnedByAds) {

@@ -7,6 +7,7 @@
 #include "catalogue/DebuffManager.h"
 #include "foundation/EventManager.h"
 #include "foundation/F.h"
+#include "monetisation/ShopController.h"
 #include "engine/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -159,6 +160,8 @@ void FinancesTab::OnEnable() {
     Listen(EventManager::MonthChanged, [this] {
         if (isActive()) Fill();
     });
+    // The shop comes over every panel, from wherever it is opened (the bankruptcy notice among them).
+    Listen(ShopController::OnOpened, [this] { Close(); });
 }
 
 void FinancesTab::OnDestroy() {

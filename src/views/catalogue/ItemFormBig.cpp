@@ -47,6 +47,7 @@ void ItemFormBig::Awake() {
     if (!studies.empty()) requirementForCar.neededStudy = studies.front();
     // Opening a sub-tab, or changing tab, closes every window: this one among them.
     closers_ += BackController::Closing(BackController::Step::BigItemPanel).Join([this] { ClickClose(); });
+    closers_ += ItemsController::StudyPremiumFinished.Join([this] { ClickClose(); });
 }
 
 void ItemFormBig::OnEnable() {
