@@ -1,6 +1,7 @@
 #include "foundation/SoundClip.h"
 
 #include <filesystem>
+#include <stdexcept>
 
 #include "engine/data/DesignerData.h"
 #include "platform/audio/SoundFiles.h"
@@ -10,7 +11,11 @@ namespace ll {
 SoundClip SoundClip::Load(const DataRecord& record) {
     const std::filesystem::path file = record.String("file");
     SoundClip clip{file.stem().string(), record.Float("volume", 1.0F)};
-    SoundFiles::Require(clip.name);
+    try {
+        SoundFiles::Require(clip.name);
+    } catch (const std::runtime_error& error) {  // a sound the data names but the game lacks: the data is what is wrong
+        record.Fail("file", std::string("names no sound of the game (") + error.what() + ")");
+    }
     return clip;
 }
 

@@ -25,12 +25,7 @@ namespace ll {
 namespace {
 
 Vec2 ReadVec(const DataRecord& record, const std::string& field, Vec2 fallback) {
-    if (!record.Has(field)) return fallback;
-    const nlohmann::json& value = record.Json().at(field);
-    if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) {
-        record.Fail(field, "needs two numbers");
-    }
-    return {value[0].get<float>(), value[1].get<float>()};
+    return record.Has(field) ? record.Pair(field) : fallback;
 }
 
 TurorRT ReadPlacement(const DataRecord& step, const std::string& field) {

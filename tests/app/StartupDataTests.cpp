@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "app/GameStartup.h"
 #include "app/LaunchOptions.h"
 #include "engine/Engine.h"
 #include "engine/data/DesignerData.h"
+#include "foundation/ArtManifest.h"
 #include "platform/DataFolder.h"
 #include "platform/SqlitePreferences.h"
 #include "support/ScratchAssets.h"
@@ -56,10 +58,42 @@ TEST_F(StartOnDesignerData, EachFileTheGameIsBuiltFromIsCheckedBeforeTheStoreIsO
     }
 }
 
-TEST_F(StartOnDesignerData, ANumberPastItsRangeInTheDailyWeekStopsTheStart) {
-    Change("daily.json", [](nlohmann::json& data) { data["days"][3]["moneyK"] = 1e30; });
-    EXPECT_EQ(StartError(), "data/daily.json: record 'daily.days[3]': field 'moneyK' is 1e+30, outside 0 … 100");
-    EXPECT_FALSE(StoreExists());
+// Faults that once escaped as other exceptions than the refusal naming the file: the start's own line
+// then named neither the file nor the field.
+TEST_F(StartOnDesignerData, EachFaultStopsTheStartWithTheLineNamingFileAndField) {
+    const struct {
+        const char* file;
+        std::function<void(nlohmann::json&)> change;
+        const char* begins;
+    } cases[] = {
+        {"daily.json", [](nlohmann::json& d) { d["days"][3]["moneyK"] = 1e30; },
+         "data/daily.json: record 'daily.days[3]': field 'moneyK' is 1e+30, outside 0 … 100"},
+        {"messages.json", [](nlohmann::json& d) { d["MessageController"].erase("scale1"); },
+         "data/messages.json: record 'messages.MessageController': field 'scale1' is missing"},
+        {"messages.json", [](nlohmann::json& d) { d["MessageController"]["scale2"] = {1e300, 1}; },
+         "data/messages.json: record 'messages.MessageController': field 'scale2' must be a pair of numbers [x, y]"},
+        {"phone/contacts.json", [](nlohmann::json& d) { d["MobileController"]["ICQ"]["file"] = "sounds/p0hone_message.wav"; },
+         "data/phone/contacts.json: record 'contacts.MobileController.ICQ': field 'file' names no sound of the game (Missing sound file: "},
+    };
+    for (const auto& c : cases) {
+        TearDown();
+        SetUp();
+        Change(c.file, c.change);
+        const std::string error = StartError();
+        EXPECT_EQ(error.rfind(c.begins, 0), 0U) << error;
+        EXPECT_FALSE(StoreExists()) << c.file;
+    }
+}
+
+TEST_F(StartOnDesignerData, APictureTheManifestNamesButTheGameLacksIsARefusalNamingTheManifest) {
+    Change("art.json", [](nlohmann::json& d) { d["heads"][0]["sprites"][0]["picture"] = "art:heads/nosuch"; });
+    try {
+        ArtManifest::Read();
+        ADD_FAILURE() << "the manifest was accepted";
+    } catch (const DataError& error) {
+        EXPECT_EQ(std::string(error.what()).rfind("data/art.json: the picture 'art:heads/nosuch' cannot be used (Missing picture file: ", 0), 0U)
+            << error.what();
+    }
 }
 
 }  // namespace

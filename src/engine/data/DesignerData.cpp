@@ -97,6 +97,17 @@ bool DataRecord::Bool(const std::string& field) const {
     return value.get<bool>();
 }
 
+Vec2 DataRecord::Pair(const std::string& field) const {
+    const auto& value = Field(field);
+    const auto inRange = [](const nlohmann::json& number) {
+        return number.is_number() && std::fabs(number.get<double>()) <= static_cast<double>(FLT_MAX);
+    };
+    if (!value.is_array() || value.size() != 2 || !inRange(value[0]) || !inRange(value[1])) {
+        Fail(field, "must be a pair of numbers [x, y]");
+    }
+    return {value[0].get<float>(), value[1].get<float>()};
+}
+
 Color DataRecord::ColorValue(const std::string& field) const {
     const std::string text = String(field);
     const bool withAlpha = text.size() == 9;

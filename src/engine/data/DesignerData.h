@@ -34,6 +34,8 @@ public:
     int Int(const std::string& field) const;
     int64_t Long(const std::string& field) const;
     bool Bool(const std::string& field) const;
+    // A pair of numbers [x, y], each within the float range.
+    Vec2 Pair(const std::string& field) const;
     // "#RRGGBB" or "#RRGGBBAA".
     Color ColorValue(const std::string& field) const;
     // Optional fields: the fallback when absent, DataError when present with another type.

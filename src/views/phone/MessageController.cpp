@@ -27,14 +27,6 @@ const T& Draw(const std::vector<T>& list) {
     return list[static_cast<size_t>(Random::Range(0, static_cast<int>(list.size())))];
 }
 
-Vec2 VectorOf(const DataRecord& record, const std::string& field) {
-    const auto& value = record.Json().at(field);
-    if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) {
-        record.Fail(field, "must be a pair of numbers [x, y]");
-    }
-    return {value[0].get<float>(), value[1].get<float>()};
-}
-
 // One linear phase of the opening, in game time so that a paused game holds it.
 Sequence ScalePhase(Object& bubble, Vec2 from, Vec2 to, float seconds) {
     float elapsed = 0.0F;
@@ -58,10 +50,10 @@ void MessageController::ApplyTuning(const DataRecord& tuning) {
     keysMood50 = tuning.Strings("keysMood50");
     keysMood25 = tuning.Strings("keysMood25");
     clip = SoundClip::LoadList(tuning, "clip");
-    scale0 = VectorOf(tuning, "scale0");
-    scale1 = VectorOf(tuning, "scale1");
-    scale2 = VectorOf(tuning, "scale2");
-    scale3 = VectorOf(tuning, "scale3");
+    scale0 = tuning.Pair("scale0");
+    scale1 = tuning.Pair("scale1");
+    scale2 = tuning.Pair("scale2");
+    scale3 = tuning.Pair("scale3");
     t1 = tuning.Float("t1");
     t2 = tuning.Float("t2");
     t3 = tuning.Float("t3");
