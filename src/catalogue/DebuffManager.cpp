@@ -4,7 +4,9 @@
 
 #include "catalogue/CatalogueLoader.h"
 #include "catalogue/ItemsController.h"
+#include "catalogue/Work.h"
 #include "core/Player.h"
+#include "engine/StringFormat.h"
 #include "engine/data/DesignerData.h"
 #include "foundation/EventManager.h"
 #include "foundation/F.h"
@@ -73,12 +75,22 @@ void DebuffManager::Load(const DataRecord& data, const Catalogue& catalogue) {
     WorkDebaffs = ReadList(data, "WorkDebaffs", catalogue, false);
 }
 
+// The name of what would end a debuff, for its message's "{0}": the record's own name, so the message
+// and the card it points at say the same.
+std::string DebuffManager::NeededName(const Requirement& requirement) {
+    for (const ItemType type : Requirement::ItemTypes) {
+        if (const Item* item = requirement.NeededItem(type)) return LocalizationController::GetText(item->NameKey());
+    }
+    if (requirement.neededWork != nullptr) return LocalizationController::GetText(requirement.neededWork->NameKey());
+    return "";
+}
+
 void DebuffManager::Evaluate(Debaff& debaff, bool quiet) {
     if (ItemsController::CheckRequirement(debaff.requirement, true, true)) {
         debaff.isActive = false;
         return;
     }
-    if (!debaff.isActive && !quiet) Notices::Show(LocalizationController::GetText(debaff.messageKey), false);
+    if (!debaff.isActive && !quiet) Notices::Show(Format(LocalizationController::GetText(debaff.messageKey), NeededName(debaff.requirement)), false);
     debaff.isActive = true;
 }
 

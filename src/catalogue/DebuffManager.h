@@ -54,6 +54,7 @@ protected:
 private:
     // Active unless its requirement is met; announced when it turns active outside the tutorial.
     void Evaluate(Debaff& debaff, bool quiet);
+    static std::string NeededName(const Requirement& requirement);
 
     bool moodWorsened_ = false;
 };

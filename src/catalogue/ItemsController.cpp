@@ -577,10 +577,10 @@ void ItemsController::MonthTick() {
     if (DebuffManager* debuffs = DebuffManager::TryInstance()) debuffs->SetFamilyNoMoneyDebaff(unpaid);
 
     constexpr double kDaysBeforeWorkIsExpected = 1000.0;
-    const Work* work = CurrentWork();
-    const bool lowJob = work == nullptr || self->workIndex_ <= 1;
+    // The line speaks of the couch: it is for a grown-up without any job, never for one at work.
+    const bool noJob = CurrentWork() == nullptr && CurrentWorkAdditional() == nullptr;
     const TimeSpan sinceAdult = Player::DateCurrent() - Player::DateBirth().AddYears(18);
-    if (lowJob && sinceAdult.TotalDays() > kDaysBeforeWorkIsExpected) ShowText("Need work");
+    if (noJob && sinceAdult.TotalDays() > kDaysBeforeWorkIsExpected) ShowText("Need work");
 }
 
 }  // namespace ll

@@ -1,7 +1,9 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "foundation/CatalogueTypes.h"
 #include "phone/MobileEventChoise.h"
 #include "phone/MobileEventResult.h"
 #include "platform/DateTime.h"
@@ -22,6 +24,8 @@ struct MobileEvent {
     bool IsPositive = false;
     int dayToChoise = 3;  // game days to answer
     int cooldown = 0;     // game days before it may come again
+    // A possession the event speaks of (a car a fine is for): it comes only while one is current.
+    std::optional<ItemType> needsPossession;
 
     // Game date the event last happened; the earliest date until then.
     DateTime lastEventDate;

@@ -1,5 +1,7 @@
 #include "phone/PlayerSpeech.h"
 
+#include <algorithm>
+
 #include "engine/data/DesignerData.h"
 #include "platform/RandomSource.h"
 
@@ -28,6 +30,7 @@ void PlayerSpeech::ApplyTuning(const DataRecord& tuning) {
     keysMood50 = tuning.Strings("keysMood50");
     keysMood25 = tuning.Strings("keysMood25");
     keysMood00 = tuning.Strings("keysMood00");
+    if (tuning.Has("keysPoorFood")) keysPoorFood = tuning.Strings("keysPoorFood");
 }
 
 const std::vector<std::string>& PlayerSpeech::KeysFor(float health, float mood) const {
@@ -35,9 +38,20 @@ const std::vector<std::string>& PlayerSpeech::KeysFor(float health, float mood) 
     return Band(mood, keysMood80, keysMood50, keysMood25, keysMood00);
 }
 
-const std::string& PlayerSpeech::Speak(const DateTime& now, float health, float mood) {
+std::vector<std::string> PlayerSpeech::Fitting(float health, float mood, bool poorFood) const {
+    std::vector<std::string> keys = KeysFor(health, mood);
+    if (!poorFood) std::erase_if(keys, [this](const std::string& key) { return std::ranges::find(keysPoorFood, key) != keysPoorFood.end(); });
+    return keys;
+}
+
+bool PlayerSpeech::StillFits(float health, float mood, bool poorFood) const {
+    const std::vector<std::string> keys = Fitting(health, mood, poorFood);
+    return std::ranges::find(keys, currentKey) != keys.end();
+}
+
+const std::string& PlayerSpeech::Speak(const DateTime& now, float health, float mood, bool poorFood) {
     lastSpeechDay = now;
-    const std::vector<std::string>& keys = KeysFor(health, mood);
+    const std::vector<std::string> keys = Fitting(health, mood, poorFood);
     currentKey = keys.empty() ? std::string() : keys[static_cast<size_t>(Random::Range(0, static_cast<int>(keys.size())))];
     return currentKey;
 }

@@ -205,9 +205,9 @@ TEST_F(MonthTest, WithoutAProperJobAfterAThousandDaysThePlayerIsToldToWork) {
     ItemsController::MonthTick();
     EXPECT_EQ(testing::LatestMessage(), needWork);
 
-    ItemsController::SetWork(&Main("Work103", 0), true);
+    ItemsController::SetWork(&Main("Work101", 0), true);
     ItemsController::MonthTick();
-    EXPECT_NE(testing::LatestMessage(), needWork) << "the third job is a proper one";
+    EXPECT_NE(testing::LatestMessage(), needWork) << "the couch line is never for one at work, even the first job";
 }
 
 TEST_F(WorkTest, BonusMoneyOfTheLargestSalaryAndFactorStopsAtItsCeiling) {

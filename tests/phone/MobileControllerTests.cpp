@@ -65,6 +65,19 @@ TEST_F(MobileControllerTests, NoOtherEventBeforeTheCooldownCountedToTheTimeOfDay
     EXPECT_EQ(SaveManager::LoadMobileNextEventDate(), kDay.AddDays(10));
 }
 
+TEST_F(MobileControllerTests, AnEventAboutAPossessionComesOnlyWhileOneIsCurrent) {
+    Rules().dayCooldown = 5;
+    Rules().fastEventsBetweenBigEvents = 0;
+    nlohmann::json fine = Big("SpeedingFine", true, 30);
+    fine["needsPossession"] = "Car";
+    UseCast(nlohmann::json::array({Contact("Police", {fine})}));
+    CheckAt(kDay);
+    EXPECT_TRUE(User("Police").Story.empty()) << "a speeding fine without a car";
+    ItemsController::SetItem(ItemsController::Instance().Cars.front(), false);
+    CheckAt(kDay.AddDays(5));
+    EXPECT_EQ(User("Police").Story.size(), 1U);
+}
+
 TEST_F(MobileControllerTests, AnUnansweredQuestionIsIgnoredOnceItsDaysHavePassed) {
     UseCast(nlohmann::json::array({Contact("Asker", {Big("Ask", true, 3)})}));
     CheckAt(kDay);

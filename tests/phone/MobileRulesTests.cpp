@@ -99,6 +99,23 @@ TEST(MobileCastTests, BadDesignerDataStopsTheLoadWithOneLineNamingWhereItIs) {
     }
 }
 
+TEST(PlayerSpeechTests, ALineFitsTheBandAndTheFoodItSpeaksOf) {
+    PlayerSpeech speech;
+    speech.keysMood80 = {"Wonderful"};
+    speech.keysMood00 = {"Sad"};
+    speech.keysHealth50 = {"EatBetter", "Tired"};
+    speech.keysPoorFood = {"EatBetter"};
+    const DateTime day = DateTime::Make(2030, 1, 1);
+    ASSERT_EQ(speech.Speak(day, 95, 90), "Wonderful");
+    EXPECT_TRUE(speech.StillFits(95, 90, false));
+    EXPECT_FALSE(speech.StillFits(95, 16, false)) << "a cheerful line at 16 % mood";
+    Random::Seed(3);
+    for (int i = 0; i < 40; ++i) EXPECT_EQ(speech.Speak(day, 60, 90, false), "Tired") << "eating well, no wish to eat better";
+    speech.currentKey = "EatBetter";
+    EXPECT_TRUE(speech.StillFits(60, 90, true));
+    EXPECT_FALSE(speech.StillFits(60, 90, false));
+}
+
 TEST(PlayerSpeechTests, TheLowerStatChoosesTheListAndTheCooldownStaysBelowItsMaximum) {
     PlayerSpeech speech;
     speech.keysHealth25 = {"Health25"};

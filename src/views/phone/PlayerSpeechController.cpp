@@ -1,5 +1,7 @@
 #include "views/phone/PlayerSpeechController.h"
 
+#include "catalogue/DebuffManager.h"
+#include "catalogue/ItemsController.h"
 #include "core/Player.h"
 #include "core/TimeController.h"
 #include "engine/Object.h"
@@ -10,16 +12,34 @@
 
 namespace ll {
 
+namespace {
+
+// The food is poorer than the body asks for, or there is none: only then may the character wish for better.
+bool PoorFood() {
+    const DebuffManager* debuffs = DebuffManager::TryInstance();
+    return ItemsController::CurrentFood() == nullptr || (debuffs != nullptr && debuffs->FoodDebuff.isActive);
+}
+
+}  // namespace
+
 void PlayerSpeechController::OnEnable() { Listen(TimeController::DayChanged, [this] { CheckSpeech(); }); }
 
 void PlayerSpeechController::CheckSpeech() {
+    // A remark the character has outgrown (a cheerful line as the mood sinks) gives way to one that fits.
+    if (bubble.object->ActiveSelf() && !speech.StillFits(Player::Health(), Player::Mood(), PoorFood())) {
+        Speech();
+        return;
+    }
     if (bubble.object->ActiveSelf() || MainVisualFeature::IsActive() || !speech.IsDue(Player::DateCurrent())) return;
     Speech();
 }
 
 void PlayerSpeechController::Speech() {
-    const std::string& key = speech.Speak(Player::DateCurrent(), Player::Health(), Player::Mood());
-    if (key.empty()) return;
+    const std::string& key = speech.Speak(Player::DateCurrent(), Player::Health(), Player::Mood(), PoorFood());
+    if (key.empty()) {
+        bubble.object->SetActive(false);
+        return;
+    }
     bubble.text->SetText(LocalizationController::GetText(key));
     bubble.object->SetActive(true);
     MessageController::PlaySound();
