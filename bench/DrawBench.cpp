@@ -24,7 +24,6 @@
 #include "platform/MemoryPreferences.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/sdl/SdlOffscreen.h"
-#include "shell/SubTab.h"
 #include "shell/Theme.h"
 
 namespace ll {
@@ -156,8 +155,6 @@ void BM_DrawBusyScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawBusyScreen)->Unit(benchmark::kMillisecond);
 
-enum class GameView { LifePage, ClothesList, DetailPanel, GuideOverLifePage };
-
 // One full frame of the real game screen of a new life, drawn offscreen by the software renderer:
 // the life page, the clothes list slid in over it, or the detail panel of a cloth over that (the
 // guide switched off, as a player who has been through it sees them), or the guide's first step
@@ -166,12 +163,7 @@ void BM_DrawGameFrame(benchmark::State& state) {
     const auto view = static_cast<GameView>(state.range(0));
     Offscreen offscreen;
     MeasureTextWith(offscreen.target.Target());
-    StartGameSceneForBench(view == GameView::GuideOverLifePage);
-    for (int i = 1; i < 60; ++i) Engine::Get().Step(1.0F / 60.0F);  // past the scene's reveal
-    if (view == GameView::ClothesList || view == GameView::DetailPanel) SubTab::Instance().Show(SubTab::Clothes);
-    for (int i = 0; i < 30; ++i) Engine::Get().Step(1.0F / 60.0F);
-    if (view == GameView::DetailPanel) Engine::Get().Tap(*Engine::Get().Find("**/Cloth03"));
-    for (int i = 0; i < 30; ++i) Engine::Get().Step(1.0F / 60.0F);
+    StartGameViewForBench(view);
     DrawScene(offscreen.target.Target(), C::Background);
     {
         const bench::AllocationCount count(state, "allocs_per_frame");

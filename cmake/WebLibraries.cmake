@@ -37,6 +37,9 @@ endif()
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED GLOBAL)
 set_target_properties(nlohmann_json::nlohmann_json PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "${nlohmann_root}")
 
+# The renderer's four-pixel blends run on the browser's 128-bit vectors, as they do on SSE2.
+add_compile_options(-msimd128 -msse2)
+add_link_options(-msimd128)
 # The game throws and catches its errors (a damaged store, a missing file): the browser build keeps exceptions.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)

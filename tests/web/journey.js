@@ -7,39 +7,19 @@
 // Fails (exit 1) naming the step, with a screenshot of it.
 "use strict";
 const fs = require("fs");
-const http = require("http");
 const path = require("path");
-const zlib = require("zlib");
 const puppeteer = require("puppeteer-core");
+const { serve, gzippedSizes, chromiumOptions } = require("./page");
 
 const root = path.resolve(__dirname, "../..");
 const pageDir = path.resolve(process.argv[2] || path.join(root, "build-web/page"));
 const outDir = path.resolve(process.argv[3] || path.join(root, "build-web/test"));
 const journeyFile = path.join(root, "tests/e2e/new_player_journey.txt");
-const chromium = process.env.CHROMIUM || "/usr/bin/chromium";
 // The reference canvas the game draws on, as the driver's points are given.
 const canvasSize = { width: 1080, height: 1920 };
 const phone = { width: 412, height: 800, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 const startOptions = "?seed=5&clock=2026-03-10T10:00:00";
 const dateKey = "Save index 0 DateCurrent";
-
-const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".data": "application/octet-stream",
-                ".png": "image/png", ".webmanifest": "application/manifest+json", ".json": "application/json" };
-
-// The page's folder on 127.0.0.1, as `python3 -m http.server` would serve it.
-function serve() {
-  const server = http.createServer((request, response) => {
-    const name = decodeURIComponent(new URL(request.url, "http://x").pathname);
-    const file = path.join(pageDir, name === "/" ? "index.html" : name);
-    if (!file.startsWith(pageDir) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
-      response.writeHead(404);
-      return response.end();
-    }
-    response.writeHead(200, { "Content-Type": types[path.extname(file)] || "application/octet-stream", "Cache-Control": "no-store" });
-    fs.createReadStream(file).pipe(response);
-  });
-  return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
-}
 
 // A journey line split as the driver splits it: words, 'quoted' or "quoted", # to the end a comment.
 function words(line) {
@@ -69,14 +49,9 @@ class StepFailed extends Error {}
 async function main() {
   fs.rmSync(outDir, { recursive: true, force: true });
   fs.mkdirSync(path.join(outDir, "journey"), { recursive: true });
-  const server = await serve();
+  const server = await serve(pageDir);
   const address = `http://127.0.0.1:${server.address().port}/`;
-  const browser = await puppeteer.launch({
-    executablePath: chromium,
-    headless: "new",
-    userDataDir: path.join(outDir, "profile"),
-    args: ["--no-sandbox", "--disable-gpu", "--enable-unsafe-swiftshader", "--autoplay-policy=no-user-gesture-required"],
-  });
+  const browser = await puppeteer.launch(chromiumOptions(path.join(outDir, "profile")));
   const page = await browser.newPage();
   await page.setViewport(phone);
   const log = [];
@@ -210,10 +185,7 @@ async function main() {
   await second.close();
 
   // The figures: what a phone downloads, and how soon the menu is drawn.
-  const gzipped = {};
-  for (const name of ["index.html", "lifeladder.js", "lifeladder.wasm", "lifeladder.data", "manifest.webmanifest"]) {
-    gzipped[name] = zlib.gzipSync(fs.readFileSync(path.join(pageDir, name)), { level: 9 }).length;
-  }
+  const gzipped = gzippedSizes(pageDir);
   const total = Object.values(gzipped).reduce((a, b) => a + b, 0);
   const figures = { steps: step, firstFrameMs: Math.round(firstFrame), gzipBytes: gzipped, gzipTotalMB: +(total / 1048576).toFixed(2),
                     randomReload: { playedMs: playFor, lostSeconds: +lostSeconds.toFixed(3),
