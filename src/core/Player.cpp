@@ -1,21 +1,15 @@
 #include "core/Player.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 
 #include "core/TimeController.h"
 #include "engine/Log.h"
-#include "engine/Object.h"
-#include "engine/Time.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
 #include "foundation/ArtController.h"
 #include "foundation/CharacterAppearanceProvider.h"
 #include "foundation/CharacterArtProvider.h"
 #include "foundation/EventManager.h"
 #include "foundation/F.h"
-#include "foundation/LocalizationController.h"
 #include "foundation/Notices.h"
 #include "foundation/ProductData.h"
 #include "foundation/SaveManager.h"
@@ -35,17 +29,11 @@ float MaximumFor(int petPower) {
     }
 }
 
-void Show(Object* object, bool shown) {
-    if (object != nullptr && object->ActiveSelf() != shown) object->SetActive(shown);
-}
-
 }  // namespace
 
 // Health and mood are twins; this names what differs between them.
 struct Player::Vital {
     float Player::*value;
-    Label* StatusView::*text;
-    Image* StatusView::*bar;
     Event<>* changed;
     float (*maximum)();
     void (*save)(float, int);
@@ -54,11 +42,9 @@ struct Player::Vital {
 
 Player::Vital Player::VitalOf(Stat stat) {
     if (stat == Stat::Mood) {
-        return {&Player::mood_, &StatusView::moodText, &StatusView::moodBar, &MoodChanged, &Player::MaxMood,
-                &SaveManager::SavePlayerMood, DeathType::Mood};
+        return {&Player::mood_, &MoodChanged, &Player::MaxMood, &SaveManager::SavePlayerMood, DeathType::Mood};
     }
-    return {&Player::health_, &StatusView::healthText, &StatusView::healthBar, &HealthChanged, &Player::MaxHealth,
-            &SaveManager::SavePlayerHealth, DeathType::Health};
+    return {&Player::health_, &HealthChanged, &Player::MaxHealth, &SaveManager::SavePlayerHealth, DeathType::Health};
 }
 
 int Player::PetPower(Stat stat) { return petPowerSource_ != nullptr ? petPowerSource_(stat) : 0; }
@@ -79,30 +65,16 @@ void Player::SetVital(Stat stat, float requested) {
     vital.save(value, -1);
     vital.changed->Raise();
     HeadChanged.Raise();
-
-    if (requested <= 25.0F) {
-        StartPulsation(stat);
-    } else {
-        StopPulsation(stat);
-    }
     if (value < 25.0F && previous > 25.0F) VitalWarning.Raise(stat);
-
-    if (Label* text = view.*vital.text) {
-        const int whole = value < 1.0F ? static_cast<int>(std::ceil(value)) : static_cast<int>(std::floor(value));
-        text->SetText(std::to_string(whole) + "%");
-    }
-    if (Image* bar = view.*vital.bar) bar->fillAmount = std::clamp(value / maximum, 0.0F, 1.0F);
     Notices::ShowVital(stat, previous, value);
     if (value <= 20.0F) AnalyticsAdapter::LogStatsDrop();
     if (value <= 0.0F) LifeEnded.Raise(vital.death);
 }
 
 void Player::SetMoney(int64_t money) {
-    auto& self = Instance();
-    self.money_ = money;
+    Instance().money_ = money;
     SaveManager::SavePlayerMoney(money);
     MoneyChanged.Raise();
-    if (self.view.moneyText != nullptr) self.view.moneyText->SetText(F::GetString(money));
 }
 
 void Player::SetSex(Sex sex) {
@@ -148,14 +120,13 @@ void Player::ExtendBoost(Boost boost, int minutes) {
     RefreshBoost(boost);
 }
 
-bool Player::RefreshBoost(Boost boost) {
+void Player::RefreshBoost(Boost boost) {
     const bool lifePotion = boost == Boost::LifePotion;
     const bool active = lifePotion ? IsLifePotion() : IsWorkTime();
     bool& seen = lifePotion ? lifePotionSeen_ : workTimeSeen_;
-    if (active == seen) return active;
+    if (active == seen) return;
     seen = active;
     (lifePotion ? LifePotionStatusChanged : WorkTimeStatusChanged).Raise();
-    return active;
 }
 
 void Player::MonthTick() {
@@ -208,14 +179,6 @@ std::string Player::TimeLeftText(TimeSpan left) {
     return buffer;
 }
 
-void Player::ShowBoost(Object* indicator, Label* text, const DateTime& expiry, bool active) {
-    Show(indicator, active);
-    if (!active || text == nullptr) return;
-    const TimeSpan left = expiry - Clock::Now();
-    text->SetText(left.TotalMinutes() >= InfiniteMinutes ? LocalizationController::GetText("infinite")
-                                                          : TimeLeftText(left));
-}
-
 void Player::LoadFromSave() {
     playerName_ = SaveManager::LoadPlayerName();
     // The store marks no name as a dictionary key, so the name shows as the player typed it,
@@ -262,49 +225,11 @@ void Player::Start() {
     SetHealth(health_);
     SetMood(mood_);
     if (playerName_.empty()) playerName_ = "Player";
-    if (view.nameText != nullptr) view.nameText->SetText(playerName_);
 }
 
 void Player::Update() {
-    const bool lifePotion = RefreshBoost(Boost::LifePotion);
-    const bool workTime = RefreshBoost(Boost::WorkTime);
-    ShowBoost(view.workTimeIndicator, view.workTimeText, workTimeExpiration_, workTime);
-    Show(view.noWorkTimeIndicator, !workTime);
-    Show(view.workTimeAdIcon, !workTime);
-    ShowBoost(view.lifePotionIndicator, view.lifePotionText, lifePotionExpiration_, lifePotion);
-}
-
-void Player::StartPulsation(Stat stat) {
-    int& handle = stat == Stat::Mood ? moodPulsation_ : healthPulsation_;
-    Object* icon = stat == Stat::Mood ? view.moodIcon : view.healthIcon;
-    if (icon == nullptr || !IsLive() || IsSequenceRunning(handle)) return;
-    handle = StartSequence(Pulsate(icon));
-}
-
-void Player::StopPulsation(Stat stat) {
-    int& handle = stat == Stat::Mood ? moodPulsation_ : healthPulsation_;
-    Object* icon = stat == Stat::Mood ? view.moodIcon : view.healthIcon;
-    StopSequence(handle);
-    handle = 0;
-    if (icon != nullptr) icon->rect.SetScale(1.0F);
-}
-
-Sequence Player::Pulsate(Object* icon) {
-    icon->rect.SetScale(1.0F);
-    while (true) {
-        for (float t = 0.0F; t < pulsatingTime1; t += Time::deltaTime) {
-            icon->rect.SetScale(1.0F + deltaSize * (t / pulsatingTime1));
-            co_await NextFrame();
-        }
-        icon->rect.SetScale(1.0F + deltaSize);
-        co_await Seconds(pulsatingTimeWait1);
-        for (float t = 0.0F; t < pulsatingTime2; t += Time::deltaTime) {
-            icon->rect.SetScale(1.0F + deltaSize - deltaSize * (t / pulsatingTime2));
-            co_await NextFrame();
-        }
-        icon->rect.SetScale(1.0F);
-        co_await Seconds(pulsatingTimeWait2);
-    }
+    RefreshBoost(Boost::LifePotion);
+    RefreshBoost(Boost::WorkTime);
 }
 
 std::string Player::GetHead(bool onlyHappy) {

@@ -12,47 +12,20 @@
 
 namespace ll {
 
-class Label;
-class Image;
-class Object;
 struct ProductData;
 
 // The living character: name, sex, race, dates, money, health, mood, and two
-// boosts on the device's clock. Every change writes through to the save slot,
-// refreshes the status bar and is announced.
+// boosts on the device's clock. Every change writes through to the save slot
+// and is announced; the status bar follows the announcements.
 class Player : public Singleton<Player> {
 public:
     static constexpr const char* TypeName = "Player";
     static constexpr int InfiniteAge = 50'000'000;
     static constexpr int InfiniteMinutes = 50'000'000;
 
-    // The status bar objects the player keeps up to date; any may be missing.
-    struct StatusView {
-        Label* nameText = nullptr;
-        Label* moneyText = nullptr;
-        Label* healthText = nullptr;
-        Label* moodText = nullptr;
-        Image* healthBar = nullptr;
-        Image* moodBar = nullptr;
-        Object* healthIcon = nullptr;
-        Object* moodIcon = nullptr;
-        Object* lifePotionIndicator = nullptr;
-        Label* lifePotionText = nullptr;
-        Object* workTimeIndicator = nullptr;
-        Label* workTimeText = nullptr;
-        Object* noWorkTimeIndicator = nullptr;
-        Object* workTimeAdIcon = nullptr;
-    };
-    StatusView view;
-
     // Tuning of the game scene.
     float healthPerMonth = -0.5F;
     float moodPerMonth = -0.5F;
-    float deltaSize = 0.2F;
-    float pulsatingTime1 = 0.25F;
-    float pulsatingTimeWait1 = 0.1F;
-    float pulsatingTime2 = 0.25F;
-    float pulsatingTimeWait2 = 0.6F;
     float HealthPerMonthK = 1.0F;
     float MoodPerMonthK = 1.0F;
 
@@ -136,12 +109,8 @@ private:
     void SetVital(Stat stat, float requested);
     void LoadFromSave();
     void ExtendBoost(Boost boost, int minutes);
-    // Announces a change of the boost's state since it was last seen; returns whether it runs.
-    bool RefreshBoost(Boost boost);
-    void ShowBoost(Object* indicator, Label* text, const DateTime& expiry, bool active);
-    void StartPulsation(Stat stat);
-    void StopPulsation(Stat stat);
-    Sequence Pulsate(Object* icon);
+    // Announces a change of the boost's state since it was last seen.
+    void RefreshBoost(Boost boost);
 
     std::string playerName_;
     Sex sex_ = Sex::Male;
@@ -156,8 +125,6 @@ private:
     int64_t money_ = 1000;
     float health_ = 100.0F;
     float mood_ = 100.0F;
-    int healthPulsation_ = 0;
-    int moodPulsation_ = 0;
     static int PetPower(Stat stat);
     static inline PetPowerSource petPowerSource_ = nullptr;
 };

@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "core/Player.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
+#include "engine/data/DesignerData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -26,6 +26,7 @@
 #include "views/chance/GamesPage.h"
 #include "views/core/DateView.h"
 #include "views/core/LifeStage.h"
+#include "views/core/StatusView.h"
 #include "views/core/UpdateManager.h"
 #include "views/history/LifeChartWindow.h"
 #include "views/monetisation/AdScreens.h"
@@ -75,10 +76,11 @@ Object& Pill(Object& parent, const std::string& name, Color color, Vec2 at, Vec2
     return Pinned(pill.GetObject(), {0, 0}, at, size);
 }
 
-void BuildStatusBar(Object& canvas, Object& mainPage, Player& player, UpdateManager& updates) {
+void BuildStatusBar(Object& canvas, Object& mainPage, UpdateManager& updates) {
     Object& bar = Widgets::Card(canvas, "StatusBar").GetObject();
     Pinned(bar, {0.5F, 0}, {0, Size::StatusBarTop}, {1000, Size::StatusBarHeight});
-    Player::StatusView& view = player.view;
+    StatusView& view = bar.AddComponent<StatusView>();
+    view.pulse = PulseTuning::From(DataRecord::LoadFile("data/tuning.json").Object("Player"));
     DateView& date = bar.AddComponent<DateView>();
 
     Image& avatarBack = Widgets::Box(bar, "Avatar", Colors::BackgroundDeep, Radius::Pill);
@@ -285,7 +287,6 @@ void BuildTabBar(Object& canvas, Object& pages, TabsController& tabs) {
 }  // namespace
 
 void BuildGameScreens(Scene& scene) {
-    Player& player = Player::Instance();
 
     Object& screens = scene.Root().AddChild("Screens");
     screens.AddComponent<ArtController>().LoadPictures();
@@ -316,7 +317,7 @@ void BuildGameScreens(Scene& scene) {
     }
     BuildSubTabs(pages, subTab);
     BuildWorkPage(*pages.Find("WorkPage"), BuildCatalogueLists(screens, subTab));
-    BuildStatusBar(canvas, *pages.Find("LifePage"), player, updates);
+    BuildStatusBar(canvas, *pages.Find("LifePage"), updates);
     BuildTabBar(canvas, pages, tabs);
     BuildItemFormBig(canvas);
     BuildRewardsScreens(scene.Root(), *pages.Find("LifePage/Stage"));

@@ -14,6 +14,7 @@
 #include "foundation/TutorialState.h"
 #include "saves/GameOver.h"
 #include "support/GameFixture.h"
+#include "views/core/StatusView.h"
 
 namespace ll {
 namespace {
@@ -24,14 +25,15 @@ protected:
     void SetUp() override {
         GameSceneTest::SetUp();
         Object& bar = Engine::Get().ActiveScene()->Root().AddChild("TestStatus");
-        auto& view = Player::Instance().view;
-        view.healthText = &bar.AddChild("HealthText").AddComponent<Label>();
-        view.moneyText = &bar.AddChild("MoneyText").AddComponent<Label>();
-        view.healthBar = &bar.AddChild("HealthBar").AddComponent<Image>();
-        view.healthIcon = &bar.AddChild("HealthIcon");
+        view = &bar.AddComponent<StatusView>();
+        view->healthText = &bar.AddChild("HealthText").AddComponent<Label>();
+        view->moneyText = &bar.AddChild("MoneyText").AddComponent<Label>();
+        view->healthBar = &bar.AddChild("HealthBar").AddComponent<Image>();
+        view->healthIcon = &bar.AddChild("HealthIcon");
         TimeController::SetWarning(false);
     }
     static bool Warned() { return TimeController::Instance().isStoped(); }
+    StatusView* view = nullptr;
 };
 
 TEST_F(PlayerTest, WarningOnlyWhenFallingFromAboveAQuarterToBelowIt) {
@@ -49,7 +51,7 @@ TEST_F(PlayerTest, WarningOnlyWhenFallingFromAboveAQuarterToBelowIt) {
 }
 
 TEST_F(PlayerTest, PulsationRunsAtOrBelowAQuarterAndStopsAbove) {
-    Object& icon = *Player::Instance().view.healthIcon;
+    Object& icon = *view->healthIcon;
     Player::SetHealth(24);
     Frames(10);
     EXPECT_GT(icon.rect.scale.x, 1.0F);
@@ -63,7 +65,7 @@ TEST_F(PlayerTest, HealthBelowZeroIsClampedReportedAndEndsTheLife) {
     LogCapture log;
     Player::SetHealth(-5);
     EXPECT_EQ(Player::Health(), 0.0F);
-    EXPECT_EQ(Player::Instance().view.healthText->Text(), "0%");
+    EXPECT_EQ(view->healthText->Text(), "0%");
     EXPECT_EQ(prefs->Describe("Save index 0 Health"), "0");
     EXPECT_TRUE(log.Contains("stats_drop"));
     EXPECT_EQ(SaveManager::LoadDeathType(), static_cast<int>(DeathType::Health));
@@ -72,10 +74,10 @@ TEST_F(PlayerTest, HealthBelowZeroIsClampedReportedAndEndsTheLife) {
 
 TEST_F(PlayerTest, HealthTextRoundsUpBelowOneAndDownAbove) {
     Player::SetHealth(0.4F);
-    EXPECT_EQ(Player::Instance().view.healthText->Text(), "1%");
+    EXPECT_EQ(view->healthText->Text(), "1%");
     Player::SetHealth(99.9F);
-    EXPECT_EQ(Player::Instance().view.healthText->Text(), "99%");
-    EXPECT_NEAR(Player::Instance().view.healthBar->fillAmount, 0.999F, 1e-5);
+    EXPECT_EQ(view->healthText->Text(), "99%");
+    EXPECT_NEAR(view->healthBar->fillAmount, 0.999F, 1e-5);
 }
 
 TEST_F(PlayerTest, AnActiveTutorialStepHoldsHealthStill) {
@@ -92,7 +94,7 @@ TEST_F(PlayerTest, AnActiveTutorialStepHoldsHealthStill) {
 TEST_F(PlayerTest, MoneyIsNeitherClampedNorRefusedAndShowsCompact) {
     Player::SetMoney(-20000);
     EXPECT_EQ(Player::Money(), -20000);
-    EXPECT_EQ(Player::Instance().view.moneyText->Text(), "-20K");
+    EXPECT_EQ(view->moneyText->Text(), "-20K");
     EXPECT_EQ(prefs->Describe("Save index 0 Money"), "-20000");
 }
 

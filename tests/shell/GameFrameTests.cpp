@@ -11,6 +11,7 @@
 #include "shell/SubTab.h"
 #include "shell/TabsController.h"
 #include "support/GameFixture.h"
+#include "views/core/StatusView.h"
 
 namespace ll {
 namespace {
@@ -28,7 +29,7 @@ TEST_F(GameFrameTest, TheStatusBarShowsThePlayerAndTheClock) {
     Frames(1);
     EXPECT_EQ(Engine::Get().Find("Canvas/StatusBar/Money/Value")->GetComponent<Label>()->Text(), "25K");
     EXPECT_EQ(Engine::Get().Find("Canvas/StatusBar/Health/Value")->GetComponent<Label>()->Text(), "40%");
-    EXPECT_FLOAT_EQ(Player::Instance().view.healthBar->fillAmount, 0.4F);
+    EXPECT_FLOAT_EQ(Engine::Get().Find("Canvas/StatusBar")->GetComponent<StatusView>()->healthBar->fillAmount, 0.4F);
     EXPECT_EQ(Engine::Get().Find("Canvas/StatusBar/Age/Value")->GetComponent<Label>()->Text(), "18 years");
     EXPECT_FALSE(Engine::Get().Find("Canvas/StatusBar/Date/Year")->GetComponent<Label>()->Text().empty());
 }
