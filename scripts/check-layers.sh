@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Fails, naming file and line, on any include that runs against the layers written in
-# ARCHITECTURE.md, and on any two folders that include each other.
+# ARCHITECTURE.md, on any two folders that include each other, and on a rule that draws: a rule
+# folder's file that includes engine/ui/ or holds a pointer or reference to one of its widgets.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 exec python3 - "$@" <<'PY'
@@ -17,6 +18,13 @@ VIEWS = len(ORDER)
 SCREENS = VIEWS + 1
 APP = SCREENS + 1
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z]+)/([^"]+)"')
+
+# The widgets are the classes engine/ui/ declares; a rule that points at one draws through it.
+WIDGETS = sorted({match.group(1) for header in pathlib.Path("src/engine/ui").glob("*.h")
+                  for match in re.finditer(r'^class\s+(\w+)\s*(?:final\s*)?:', header.read_text(), re.M)})
+WIDGET_USE = re.compile(r'\b(' + '|'.join(WIDGETS) + r')\s*[*&]')
+# Rules that still time their own blinks with the widgets' tweens, until their views take the blinks over.
+DRAWING_RULES_LEFT = {"src/chance/Roulette.cpp", "src/chance/SlotController.cpp"}
 
 
 def folder_of(parts):
@@ -51,10 +59,15 @@ for root in roots:
         if own_rank is None:
             failures.append(f"{path}: folder '{own}' has no place in the layers")
             continue
+        is_rule = own in RULES
         for number, line in enumerate(path.read_text().splitlines(), 1):
+            if is_rule and not line.lstrip().startswith("//") and (widget := WIDGET_USE.search(line)):
+                failures.append(f"{path}:{number}: the rule '{own}' holds a widget ({widget.group(1)}): {line.strip()}")
             match = INCLUDE.match(line)
             if not match:
                 continue
+            if is_rule and line.split('"')[1].startswith("engine/ui/") and str(path) not in DRAWING_RULES_LEFT:
+                failures.append(f"{path}:{number}: the rule '{own}' includes a widget: {line.strip()}")
             top, rest = match.groups()
             target = folder_of((top,) + tuple(rest.split("/")))
             target_rank = rank(target)
