@@ -7,28 +7,32 @@
 namespace ll::Theme {
 
 // Palette: warm cream surfaces, a coral call to action, teal for secondary actions,
-// dark brown text for contrast that stays friendly.
+// dark brown text for contrast that stays friendly. Every text colour keeps a contrast of at
+// least 4.5:1 with what it is drawn on, and the colours that carry a meaning stay apart for
+// players who see red and green alike (tests/shell/PaletteTests.cpp holds both).
 namespace Colors {
 inline constexpr Color Background = Color::Hex(0xFFF1DE);
 inline constexpr Color BackgroundDeep = Color::Hex(0xFFE2C2);
 inline constexpr Color Surface = Color::Hex(0xFFFFFF);
 inline constexpr Color SurfaceAlt = Color::Hex(0xFFF8EE);
 inline constexpr Color Outline = Color::Hex(0xEBD9C4);
-inline constexpr Color Primary = Color::Hex(0xFF7043);
-inline constexpr Color PrimaryDark = Color::Hex(0xE0532A);
-inline constexpr Color Secondary = Color::Hex(0x26A69A);
-inline constexpr Color SecondaryDark = Color::Hex(0x1B8177);
+inline constexpr Color Primary = Color::Hex(0xC8461C);
+inline constexpr Color PrimaryDark = Color::Hex(0xA63A17);
+inline constexpr Color Secondary = Color::Hex(0x137A70);
+inline constexpr Color SecondaryDark = Color::Hex(0x0E5E56);
 inline constexpr Color Accent = Color::Hex(0xFFC233);
 inline constexpr Color Text = Color::Hex(0x2E2118);
-inline constexpr Color TextMuted = Color::Hex(0x85705E);
+inline constexpr Color TextMuted = Color::Hex(0x76614F);
 inline constexpr Color TextOnColor = Color::Hex(0xFFFFFF);
 inline constexpr Color Disabled = Color::Hex(0xCFC4B8);
 // Stats and outcomes.
 inline constexpr Color Health = Color::Hex(0xEF4F63);
 inline constexpr Color Mood = Color::Hex(0xFFB020);
-inline constexpr Color Money = Color::Hex(0x3DAE6B);
-inline constexpr Color Success = Color::Hex(0x3DAE6B);
-inline constexpr Color Danger = Color::Hex(0xE5484D);
+inline constexpr Color Money = Color::Hex(0x0E7068);
+// The money on the games' dark cabinets.
+inline constexpr Color MoneyOnDark = Color::Hex(0x5FD39A);
+inline constexpr Color Success = Color::Hex(0x0E7068);
+inline constexpr Color Danger = Color::Hex(0xC62828);
 inline constexpr Color Warning = Color::Hex(0xFF9F1C);
 inline constexpr Color BarTrack = Color::Hex(0xF1E4D4);
 // Behind modal windows, and the soft shadow under cards.

@@ -61,26 +61,26 @@ expect_changed() {
   if [ "$a" != "$b" ]; then echo "ok: $3"; else echo "FAILED: $3"; failures=$((failures + 1)); fi
 }
 
-expect menu 220 1365 255 112 67 "the menu's new life button"
-expect menu 220 1544 148 206 200 "continue is faded without lives"
+expect menu 220 1365 200 70 28 "the menu's new life button"
+expect menu 220 1544 135 180 171 "continue is faded without lives"
 
 tap 540 1365
-expect creation 220 1695 255 112 67 "the creation screen's next button"
+expect creation 220 1695 200 70 28 "the creation screen's next button"
 tap 540 1695
 tap 894 1320   # the tips switch, off
 expect name 940 1320 207 196 184 "the tips switch is off"
 tap 540 1695
 expect game 1010 300 255 255 255 "the status bar's card"
-expect game 470 1890 255 241 236 "the current tab of the tab bar"
+expect game 470 1890 249 236 232 "the current tab of the tab bar"
 sleep 3
 shot later
 expect_changed game later "days pass on the status bar's date" 60x30+58+121
 
 sleep 1
 tap 952 118
-expect settings 270 1452 255 112 67 "the settings' main menu button"
-tap 540 1452
-expect back 220 1544 38 166 154 "the life can be continued from the menu"
+expect settings 270 1480 200 70 28 "the settings' main menu button"
+tap 540 1480
+expect back 220 1544 19 122 112 "the life can be continued from the menu"
 
 kill "$pid"
 wait "$pid" || true

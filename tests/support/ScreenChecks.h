@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
@@ -9,6 +10,7 @@
 #include "engine/Object.h"
 #include "engine/Scene.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 
 namespace ll::testing {
 
@@ -62,6 +64,34 @@ public:
             }
         }
         return overlaps;
+    }
+
+    // Shown texts cut short: drawn past the edge of the screen, or past a mask that holds them (a
+    // list's viewport cuts what it scrolls away, and is left out).
+    static std::vector<std::string> ClippedTexts() {
+        std::vector<std::string> clipped;
+        const Vec2 screen = Engine::Get().screenSize;
+        Walk([&](Object& object) {
+            const Label* label = object.GetComponent<Label>();
+            if (label == nullptr || !label->IsLive() || label->PlainText().empty() || label->color.a <= 0.0F || !OnCanvas(object)) return;
+            const Rect drawn = label->TextRect(object.WorldRect(), object.WorldScale());
+            Rect bound{0.0F, 0.0F, screen.x, screen.y};
+            for (const Object* up = object.Parent(); up != nullptr; up = up->Parent()) {
+                if (up->GetComponent<ScrollView>() != nullptr) return;
+                const bool masks = std::any_of(up->Components().begin(), up->Components().end(),
+                                               [](const auto& component) { return component->IsLive() && component->ClipsChildren(); });
+                if (masks) {
+                    bound = up->WorldRect();
+                    break;
+                }
+            }
+            constexpr float kSlack = 2.0F;
+            if (drawn.x + kSlack < bound.x || drawn.y + kSlack < bound.y || drawn.x + drawn.w > bound.x + bound.w + kSlack ||
+                drawn.y + drawn.h > bound.y + bound.h + kSlack) {
+                clipped.push_back(object.Path() + " \"" + label->PlainText() + "\" is cut short");
+            }
+        });
+        return clipped;
     }
 
     static void Walk(const std::function<void(Object&)>& visit) {

@@ -46,13 +46,18 @@ Label& ValueBox(Object& parent, const std::string& name, const std::string& capt
     Label& caption = Widgets::KeyText(object, "Caption", captionKey, Type::Small, frame, Align::Center, true);
     caption.GetObject().rect.Stretch(Space::S, Space::XS, Space::S, size.y * 0.5F);
     Label& value = Widgets::Text(object, "Value", "", Type::Heading, Colors::TextOnColor, Align::Center, true);
-    value.GetObject().rect.Stretch(Space::S, size.y * 0.42F, Space::S, Space::XS);
+    value.GetObject().rect.Stretch(Space::S, size.y * 0.5F, Space::S, Space::XS);
+    // Two lines in a small box: a large text size shrinks them into their halves rather than into each other.
+    for (Label* line : {&caption, &value}) {
+        line->bestFit = true;
+        line->wrap = false;
+    }
     return value;
 }
 
 Label& MoneyBox(Object& parent, Vec2 at, Vec2 size, Color frame) {
     Label& value = ValueBox(parent, "Money", "chance_money", at, size, frame);
-    value.color = Colors::Money;
+    value.color = Colors::MoneyOnDark;
     value.GetObject().AddComponent<PlayerMoneyReadout>().value = &value;
     return value;
 }

@@ -107,6 +107,7 @@ void BuildLampsAndSigns(Object& cabinet, SlotMachine& view, int lamps) {
 
     for (int i = 0; i < lamps; ++i) {
         Image& lamp = Widgets::Box(cabinet, "Lamp" + std::to_string(i), kLampOff, Radius::Pill);
+        lamp.outlineColor = Color::White();
         const float x = 70.0F + static_cast<float>(i) * (840.0F / static_cast<float>(std::max(1, lamps - 1)));
         At(lamp.GetObject(), {0, 0}, {x, 214}, {34, 34});
         view.lamps.push_back(&lamp);
@@ -239,7 +240,11 @@ void SlotMachine::Update() {
             for (Image* copy : look.copies) copy->color.a = one.copyK;
         }
     }
-    for (size_t i = 0; i < lamps.size() && i < machine.lamps.size(); ++i) lamps[i]->color = machine.lamps[i] ? kLampOn : kLampOff;
+    // A lit lamp wears a white ring too, so it stands out by its shape and not by its colour alone.
+    for (size_t i = 0; i < lamps.size() && i < machine.lamps.size(); ++i) {
+        lamps[i]->color = machine.lamps[i] ? kLampOn : kLampOff;
+        lamps[i]->outlineWidth = machine.lamps[i] ? 7.0F : 0.0F;
+    }
     for (size_t s = 0; s < signs.size(); ++s) {
         signs[s]->color = machine.signs[s] ? kLampOn : kLampOff;
         signTexts[s]->color = machine.signs[s] ? kDark : Colors::TextMuted;

@@ -3,6 +3,7 @@
 #include "engine/Geometry.h"
 #include "foundation/CharacterTypes.h"
 #include "phone/PhrazeChoice.h"
+#include "shell/Theme.h"
 #include "views/phone/SpeechBubble.h"
 
 namespace ll {
@@ -20,8 +21,8 @@ public:
     SpeechBubble bubble;
     // The sub-tab's content, which slides in before the bubble may open.
     Object* content = nullptr;
-    Color ColorRed = Color::Hex(0xE5484D);
-    Color ColorUsual = Color::Hex(0x2E2118);
+    Color ColorRed = Theme::Colors::Danger;
+    Color ColorUsual = Theme::Colors::Text;
     Vec2 scale0{0.2F, 0.2F}, scale1{1.08F, 1.08F}, scale2{0.96F, 0.96F}, scale3{1.0F, 1.0F};
     float t1 = 0.12F, t2 = 0.08F, t3 = 0.06F;
     PhrazeChoice choice;
