@@ -246,7 +246,9 @@ void BuildSubTabs(Object& pages, SubTab& subTab) {
             .GetObject()
             .rect.Pin({1, 0}, {-Space::L, Space::L - 8}, {112, 112});
         Object& viewport = cardObject.AddChild("List");
-        viewport.rect.Stretch(Space::M, 180, Space::M, Space::M);
+        // The health and mood panel keeps a row under its heading for the character's remarks,
+        // so that they cover neither the heading's buttons nor the list.
+        viewport.rect.Stretch(Space::M, Size::PanelHeadingHeight + (boosts ? Size::RemarkRowHeight : 0.0F), Space::M, Space::M);
         Widgets::ScrollColumn(viewport, 0);
         ScrollView& list = *viewport.GetComponent<ScrollView>();
         panel.SetActive(false);

@@ -84,6 +84,9 @@ inline constexpr float BarHeight = 28.0F;
 inline constexpr float StatusBarTop = 30.0F;
 inline constexpr float StatusBarHeight = 450.0F;
 inline constexpr float StatusBarBottom = StatusBarTop + StatusBarHeight;
+// A sub-tab panel's heading, and under it in the health and mood panel the row its remarks take.
+inline constexpr float PanelHeadingHeight = 180.0F;
+inline constexpr float RemarkRowHeight = 124.0F;
 }  // namespace Size
 
 // Motion: durations of slides, fades and pops, in seconds.

@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 
@@ -38,9 +39,10 @@ public:
         return covered;
     }
 
-    // Pairs of shown texts whose drawn rectangles overlap, named by their paths. A text inside
-    // another's object (a badge on a button's label) is that object's own business and is
-    // left out; so are texts out of a list's view.
+    // Pairs of shown texts whose drawn rectangles overlap, and texts that run onto a control
+    // they are no part of, named by their paths. A text inside another's object (a badge on a
+    // button's label) is that object's own business and is left out; so are texts out of a
+    // list's view and texts under an opaque panel.
     static std::vector<std::string> OverlappingTexts() {
         struct Shown {
             Object* object;
@@ -51,16 +53,27 @@ public:
             const Label* label = object.GetComponent<Label>();
             if (label == nullptr || !label->IsLive() || label->PlainText().empty() || label->color.a <= 0.0F) return;
             if (!OnCanvas(object) || Engine::Get().OutOfReach(object).starts_with("out of view")) return;
-            const Rect drawn = label->TextRect(object.WorldRect(), object.WorldScale());
+            const Rect drawn = Clip(label->TextRect(object.WorldRect(), object.WorldScale()), object);
             if (drawn.w > 0.5F && drawn.h > 0.5F) texts.push_back({&object, drawn});
         });
+        const std::vector<const Object*> opaque = OpaquePictures();
+        std::erase_if(texts, [&opaque](const Shown& text) { return Hidden(*text.object, text.rect, opaque); });
         std::vector<std::string> overlaps;
         for (size_t i = 0; i < texts.size(); ++i) {
             for (size_t j = i + 1; j < texts.size(); ++j) {
                 if (Related(*texts[i].object, *texts[j].object) || !Intersect(texts[i].rect, texts[j].rect)) continue;
-                if (Hidden(*texts[i].object, texts[i].rect) || Hidden(*texts[j].object, texts[j].rect)) continue;
                 overlaps.push_back(texts[i].object->Path() + " \"" + texts[i].object->GetComponent<Label>()->PlainText() + "\" runs into " +
                                    texts[j].object->Path() + " \"" + texts[j].object->GetComponent<Label>()->PlainText() + "\"");
+            }
+        }
+        for (const Shown& text : texts) {
+            for (const Object* control : ReachableControls()) {
+                const Rect shown = Clipped(*control);
+                if (Related(*text.object, *control) || !Intersect(text.rect, shown)) continue;
+                // A full-screen tap catcher or a list's viewport holds the text in all but name.
+                if (Contains(shown, text.rect)) continue;
+                overlaps.push_back(text.object->Path() + " \"" + text.object->GetComponent<Label>()->PlainText() + "\" runs onto " +
+                                   control->Path());
             }
         }
         return overlaps;
@@ -105,6 +118,21 @@ public:
     }
 
 private:
+    // The part of an object a list's viewport (or any clipping holder) lets be seen.
+    static Rect Clip(Rect rect, const Object& object) {
+        for (const Object* up = object.Parent(); up != nullptr; up = up->Parent()) {
+            for (const auto& component : up->Components()) {
+                if (!component->ClipsChildren()) continue;
+                const Rect view = up->WorldRect();
+                const float left = std::max(rect.x, view.x), top = std::max(rect.y, view.y);
+                const float right = std::min(rect.x + rect.w, view.x + view.w), bottom = std::min(rect.y + rect.h, view.y + view.h);
+                rect = {left, top, std::max(0.0F, right - left), std::max(0.0F, bottom - top)};
+            }
+        }
+        return rect;
+    }
+    static Rect Clipped(const Object& object) { return Clip(object.WorldRect(), object); }
+
     // Inside the canvas and of some size: not a panel slid out of sight.
     static bool OnCanvas(const Object& object) {
         const Rect rect = object.WorldRect();
@@ -113,10 +141,12 @@ private:
         return rect.w > 1.0F && rect.h > 1.0F && centre.x > 0 && centre.y > 0 && centre.x < screen.x && centre.y < screen.y;
     }
 
+    // A line's box holds room above and below its letters: two lines may share a sixth of the
+    // lower one's height before any letters touch.
     static bool Intersect(const Rect& a, const Rect& b) {
-        // A hair of shared edge is no overlap a player sees.
-        constexpr float kSlack = 1.0F;
-        return a.x + kSlack < b.x + b.w && b.x + kSlack < a.x + a.w && a.y + kSlack < b.y + b.h && b.y + kSlack < a.y + a.h;
+        const float across = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
+        const float down = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
+        return across > 1.0F && down > std::min(a.h, b.h) / 6.0F;
     }
 
     static bool Related(const Object& a, const Object& b) {
@@ -165,18 +195,25 @@ private:
         return IndexIn(*chainA[common - 1], *chainA[common]) > IndexIn(*chainA[common - 1], *chainB[common]);
     }
 
-    // A text under a panel that covers it whole is out of the player's sight: the thing that
-    // takes taps at its middle is drawn over it, and it or one of its holders spans the text.
-    static bool Hidden(const Object& object, const Rect& drawn) {
-        const Object* hit = Engine::Get().Pick(drawn.Center());
-        if (hit == nullptr || !DrawnOver(*hit, object)) return false;
-        for (const Object* up = hit; up != nullptr; up = up->Parent()) {
-            for (const Object* mine = &object; mine != nullptr; mine = mine->Parent()) {
-                if (mine == up) return false;
-            }
-            if (Contains(up->WorldRect(), drawn)) return true;
+    // A text under an opaque picture that spans it whole (a panel, a game's backdrop) is out
+    // of the player's sight.
+    static bool Hidden(const Object& object, const Rect& drawn, const std::vector<const Object*>& opaque) {
+        for (const Object* cover : opaque) {
+            if (!Contains(cover->WorldRect(), drawn) || !DrawnOver(*cover, object)) continue;
+            bool holdsIt = false;
+            for (const Object* up = object.Parent(); up != nullptr && !holdsIt; up = up->Parent()) holdsIt = up == cover;
+            if (!holdsIt) return true;
         }
         return false;
+    }
+
+    static std::vector<const Object*> OpaquePictures() {
+        std::vector<const Object*> opaque;
+        Walk([&opaque](Object& object) {
+            const Image* fill = object.GetComponent<Image>();
+            if (fill != nullptr && fill->IsLive() && fill->color.a * object.WorldAlpha() >= 0.9F) opaque.push_back(&object);
+        });
+        return opaque;
     }
 };
 

@@ -80,14 +80,14 @@ CatalogueCard CatalogueCard::Build(Object& list, const std::string& name, const 
     card.reason->GetObject().SetActive(false);
 
     Object* price = nullptr;
-    card.price = &Figure(root, "Price", "emoji:💰", textLeft, 220, price);
+    card.price = &Figure(root, "Price", "emoji:💰", textLeft, FigureWidth, price);
     card.priceObject = price;
     Object* get = nullptr;
-    card.getText = &Figure(root, "Get", "emoji:🎁", textLeft, 220, get);
+    card.getText = &Figure(root, "Get", "emoji:🎁", textLeft, FigureWidth, get);
     card.getText->color = Colors::Secondary;
     card.getObject = get;
     Object* monthly = nullptr;
-    card.monthly = &Figure(root, "Monthly", "emoji:📆", textLeft + 232, 220, monthly);
+    card.monthly = &Figure(root, "Monthly", "emoji:📆", textLeft + FigureStep, FigureWidth, monthly);
     card.monthlyObject = monthly;
 
     Image& button = Widgets::Box(root, "Button", Colors::Primary, Radius::Pill, true);

@@ -25,6 +25,10 @@ struct CatalogueCard {
     static constexpr float ActionWidth = 236.0F;
     // The width of a card in the lists of the game screen.
     static constexpr float ListWidth = 920.0F;
+    // The price line's two figures share the room between the picture and the action, so that
+    // neither runs under the button: each this wide, the second this far right of the first.
+    static constexpr float FigureWidth = 190.0F;
+    static constexpr float FigureStep = 200.0F;
 
     Object* root = nullptr;
     Image* background = nullptr;

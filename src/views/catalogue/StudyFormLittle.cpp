@@ -45,16 +45,16 @@ StudyFormLittle& StudyFormLittle::Build(Object& list, Study& study) {
     card.getText->GetObject().AddComponent<LocalizatedText>("card_owned");
     card.getObject->SetActive(false);
     card.monthly->SetText(F::GetString(study.costMonth));
-    card.monthlyObject->rect.position.x -= 232;
+    card.monthlyObject->rect.position.x -= CatalogueCard::FigureStep;
     card.monthlyObject->SetActive(!study.isPremium);
 
     // The months still to study, beside the fee.
     Object& months = card.root->AddChild("Months");
     months.rect = card.monthlyObject->rect;
-    months.rect.position.x += 232;
+    months.rect.position.x += CatalogueCard::FigureStep;
     Widgets::Picture(months, "Icon", "emoji:⏳").GetObject().rect.Pin({0, 0.5F}, {0, 0}, {44, 44});
     self.monthsText = &Widgets::Text(months, "Value", "", Type::Caption, Colors::Text, Align::Left, true);
-    self.monthsText->GetObject().rect.Pin({0, 0.5F}, {52, 2}, {168, 56});
+    self.monthsText->GetObject().rect.Pin({0, 0.5F}, {52, 2}, {CatalogueCard::FigureWidth - 52, 56});
     self.monthsObject = &months;
 
     // The course's progress, along the card's foot.

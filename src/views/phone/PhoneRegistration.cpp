@@ -211,7 +211,7 @@ void BuildCharacterSpeech(Scene& scene) {
     auto& speaker = stage.AddComponent<PlayerSpeechController>();
     speaker.speech.ApplyTuning(data.Object("PlayerSpeechController"));
     // Beside the character's shoulder, under the free-money card and clear of its button.
-    speaker.bubble = SpeechBubble::Make(stage, "PlayerSpeech", {0.5F, 0}, {240, 390}, {460, 130});
+    speaker.bubble = SpeechBubble::Make(stage, "PlayerSpeech", {0.5F, 0}, {240, 412}, {460, 130});
     speaker.bubble.object->AddComponent<Button>([&speaker] { speaker.CloseSpeech(); });
 
     Object& content = Found(scene, "Canvas/Pages/SubTabs/HealthMoodPanel/Content");
@@ -221,7 +221,9 @@ void BuildCharacterSpeech(Scene& scene) {
     phrases.choice.healthDropFasterKey = tuning.String("healthDropFasterKey");
     phrases.choice.moodDropFasterKey = tuning.String("moodDropFasterKey");
     phrases.content = &content;
-    phrases.bubble = SpeechBubble::Make(card, "Phraze", {1, 0}, {-150, 28}, {430, 124});
+    // In the row kept for it between the panel's heading and its list.
+    phrases.bubble = SpeechBubble::Make(card, "Phraze", {0.5F, 0}, {0, Theme::Size::PanelHeadingHeight - Theme::Space::S},
+                                        {880, Theme::Size::RemarkRowHeight});
     phrases.bubble.object->AddComponent<Button>([&phrases] { phrases.Click(); });
 }
 

@@ -28,7 +28,8 @@ void FreeMoneyView::Refresh() {
 
 void BuildFreeMoneyView(Object& stage) {
     Image& card = Widgets::Box(stage, "FreeMoney", Colors::Surface, Radius::Large, true);
-    Pin(card, {1, 0}, {-Space::M, Space::M}, {280, 280});
+    // Under the salary boost's pill, which holds the stage's top right corner.
+    Pin(card, {1, 0}, {-Space::M, 116}, {280, 280});
     Object& offer = card.GetObject();
     Pin(Widgets::KeyText(offer, "Title", "rewards_freemoney_title", Type::Small, Colors::TextMuted, Align::Center, true),
         {0.5F, 0}, {0, Space::S}, {260, 40});
