@@ -19,6 +19,10 @@ namespace {
 constexpr int kWindowWidth = 540;
 constexpr int kWindowHeight = 960;
 constexpr double kFrameSeconds = 1.0 / 60.0;
+// After this many frames in a row with nothing new to show, the game looks half as often: a
+// still screen costs half, and whatever moves next starts at most one frame late, then runs at
+// the full rate again. Input wakes the loop at once whatever the rate.
+constexpr int kStillFrames = 8;
 // A long stall (a dragged window, a breakpoint) must not become one huge game step.
 constexpr float kLongestStep = 0.1F;
 
@@ -37,6 +41,7 @@ int RunWindow(float speed) {
     Clock::time_point next = last;
     bool hidden = false;
     bool open = true;
+    int still = 0;
     while (open && !engine.QuitRequested()) {
         const Clock::time_point frameStart = Clock::now();
         for (const WindowEvent& event : window.PollEvents()) {
@@ -53,10 +58,11 @@ int RunWindow(float speed) {
         engine.Step(std::clamp(elapsed, 0.0F, kLongestStep) * speed);
         // A frame with nothing new on screen is not drawn (see SdlWindow).
         DrawScene(window.Target(), Theme::Colors::Background);
-        window.Present();
-        // Paced here, whatever vsync the driver claims: a present that does not wait for the
-        // display would otherwise spin. Input wakes the loop at once, for the next frame.
-        next = std::max(next + frame, Clock::now() - frame);
+        still = window.Present() ? 0 : still + 1;
+        // Paced here: showing a frame does not wait for the display. Input wakes the loop at
+        // once, for the next frame.
+        const Clock::duration pace = still >= kStillFrames ? 2 * frame : frame;
+        next = std::max(next + pace, Clock::now() - pace);
         for (Clock::time_point now = Clock::now(); now < next; now = Clock::now()) {
             if (window.WaitForEvents(std::chrono::duration<double>(next - now).count())) break;
         }

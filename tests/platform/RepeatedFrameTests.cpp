@@ -58,12 +58,14 @@ TEST_F(RepeatedFrameTest, AFrameTellsWhereItCanDifferFromTheLastOne) {
     EXPECT_GE(change.x + change.w, 180.0F);
     EXPECT_GE(change.y + change.h, 100.0F);
     EXPECT_LE(change.y + change.h, 110.0F) << "the text below the card is the same: " << change.y + change.h;
-    // One drawing more or less may move every later one.
+    // Drawings that went leave the ground under them to be drawn again, and only that.
     r.BeginFrame(Color::Hex(0xF6EFE6));
     r.FillRect({0, 0, 200, 200}, Color::Hex(0xF6EFE6));
     r.EndFrame();
     EXPECT_TRUE(renderer().FrameShown());
-    EXPECT_EQ(renderer().LastChanges(), nullptr);
+    ASSERT_NE(renderer().LastChanges(), nullptr);
+    EXPECT_EQ(target.PixelAt(100, 60).g, Color::Hex(0xF6EFE6).g) << "the card is gone";
+    EXPECT_EQ(target.PixelAt(40, 135).g, Color::Hex(0xF6EFE6).g) << "so is the text";
     renderer().Invalidate();
     r.BeginFrame(Color::Hex(0xF6EFE6));
     r.FillRect({0, 0, 200, 200}, Color::Hex(0xF6EFE6));

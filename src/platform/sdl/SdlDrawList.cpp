@@ -309,9 +309,9 @@ void SdlDrawList::Discard() {
     vertices_.clear();
 }
 
-bool SdlDrawList::SameAsFlushed(size_t i) const {
+bool SdlDrawList::SameAsFlushed(size_t i, size_t j) const {
     const Command& a = commands_[i];
-    const Command& b = flushed_[i];
+    const Command& b = flushed_[j];
     const bool same = a.kind == b.kind && SDL_RectEquals(&a.rect, &b.rect) == SDL_TRUE && SDL_FRectEquals(&a.at, &b.at) == SDL_TRUE &&
                       SDL_RectEquals(&a.from, &b.from) == SDL_TRUE && a.serial == b.serial && a.color.r == b.color.r &&
                       a.color.g == b.color.g && a.color.b == b.color.b && a.color.a == b.color.a && a.blend == b.blend &&
@@ -323,14 +323,30 @@ bool SdlDrawList::SameAsFlushed(size_t i) const {
 
 bool SdlDrawList::ChangedSinceLastFlush(DamageRegions& regions) const {
     regions.Clear();
-    if (commands_.size() != flushed_.size()) return false;
     // A pixel no differing drawing touches is drawn by the same drawings over the same ground.
-    for (size_t i = 0; i < commands_.size(); ++i) {
-        if (SameAsFlushed(i)) continue;
-        // A clear reaches every pixel, whatever its bounds say.
-        if (commands_[i].kind == Kind::Clear) return false;
-        regions.Add(commands_[i].InClip(commands_[i].rect));
-        regions.Add(flushed_[i].InClip(flushed_[i].rect));
+    // A clear reaches every pixel, whatever its bounds say.
+    const auto add = [&regions](const Command& command) {
+        if (command.kind == Kind::Clear) return false;
+        regions.Add(command.InClip(command.rect));
+        return true;
+    };
+    if (commands_.size() == flushed_.size()) {
+        for (size_t i = 0; i < commands_.size(); ++i) {
+            if (!SameAsFlushed(i, i) && (!add(commands_[i]) || !add(flushed_[i]))) return false;
+        }
+        return true;
+    }
+    // A bubble shown or a line of text split otherwise: the drawings before and after it are the same.
+    const size_t shorter = std::min(commands_.size(), flushed_.size());
+    size_t first = 0;
+    while (first < shorter && SameAsFlushed(first, first)) ++first;
+    size_t last = 0;
+    while (last < shorter - first && SameAsFlushed(commands_.size() - 1 - last, flushed_.size() - 1 - last)) ++last;
+    for (size_t i = first; i < commands_.size() - last; ++i) {
+        if (!add(commands_[i])) return false;
+    }
+    for (size_t i = first; i < flushed_.size() - last; ++i) {
+        if (!add(flushed_[i])) return false;
     }
     return true;
 }

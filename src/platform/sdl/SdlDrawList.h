@@ -39,8 +39,9 @@ public:
     // as the whole frame would draw them.
     void Flush(SDL_Renderer* renderer, SDL_Surface* canvas, const DamageRegions* regions = nullptr);
     // Where what is kept can draw other pixels than the last flush drew: around each drawing
-    // that differs from its place in the last flush, old and new (no region when none does);
-    // false when the two differ in length, which may change any pixel.
+    // that differs from its place in the last flush, old and new (no region when none does).
+    // When drawings came or went, around all those between the runs the two lists begin and
+    // end with. False when a clear changed, which may change any pixel.
     bool ChangedSinceLastFlush(DamageRegions& regions) const;
     // Forgets what is kept without drawing it.
     void Discard();
@@ -66,8 +67,8 @@ private:
         bool Hides() const { return kind == Kind::Fill && color.a == 255 && blend == SDL_BLENDMODE_NONE; }
         bool Splits() const { return kind == Kind::Fill || kind == Kind::Copy; }
     };
-    // Whether command i of what is kept is the same as command i of the last flush.
-    bool SameAsFlushed(size_t i) const;
+    // Whether command i of what is kept is the same as command j of the last flush.
+    bool SameAsFlushed(size_t i, size_t j) const;
     // Appends to shown_ the parts of a command's rect that no hider covers (nothing when
     // all is hidden) and notes where they lie.
     void Visible(Command& command, const SDL_Rect& rect, bool splits);

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "platform/sdl/CanvasFit.h"
+
 #include <cmath>
 #include <optional>
 #include <stdexcept>
@@ -33,24 +35,17 @@ SdlWindow::SdlWindow(const std::string& title, Vec2 canvas, int width, int heigh
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         throw std::runtime_error(std::string("No window can be opened: ") + SDL_GetError());
     }
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // The window's pixels go to the display as they are: SDL would otherwise show them through a
+    // graphics driver, which only adds its own copy and, without a card, its own rasteriser.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_ == nullptr) throw std::runtime_error(std::string("No window can be opened: ") + SDL_GetError());
-    sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (sdl_ == nullptr) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (sdl_ == nullptr) {
-        SDL_DestroyWindow(window_);
-        throw std::runtime_error(std::string("No window can be opened: ") + SDL_GetError());
-    }
-    // Letterboxed fit: pointer events arrive in canvas units too.
     const int w = static_cast<int>(canvas.x);
     const int h = static_cast<int>(canvas.y);
-    SDL_RenderSetLogicalSize(sdl_, w, h);
     canvas_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     canvasRenderer_ = canvas_ != nullptr ? SDL_CreateSoftwareRenderer(canvas_) : nullptr;
-    shown_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
-    if (canvasRenderer_ == nullptr || shown_ == nullptr) {
+    if (canvasRenderer_ == nullptr || SDL_GetWindowSurface(window_) == nullptr) {
         const std::string reason = SDL_GetError();
         Release();
         throw std::runtime_error("No window can be opened: " + reason);
@@ -68,38 +63,77 @@ SdlWindow::~SdlWindow() {
 }
 
 void SdlWindow::Release() {
-    if (shown_ != nullptr) SDL_DestroyTexture(shown_);
     if (canvasRenderer_ != nullptr) SDL_DestroyRenderer(canvasRenderer_);
     if (canvas_ != nullptr) SDL_FreeSurface(canvas_);
-    SDL_DestroyRenderer(sdl_);
     SDL_DestroyWindow(window_);
-    shown_ = nullptr;
     canvasRenderer_ = nullptr;
     canvas_ = nullptr;
-    sdl_ = nullptr;
     window_ = nullptr;
 }
 
-void SdlWindow::Present() {
-    if (!renderer_->FrameShown()) return;
-    // Only what may have changed goes to the window's renderer (a pulsing highlight, a clock).
-    const SDL_Rect whole{0, 0, canvas_->w, canvas_->h};
-    const auto upload = [this](const SDL_Rect& r) {
-        SDL_UpdateTexture(shown_, &r, static_cast<const Uint8*>(canvas_->pixels) + r.y * canvas_->pitch + r.x * 4, canvas_->pitch);
-    };
-    if (const std::vector<Rect>* changes = renderer_->LastChanges()) {
-        for (const Rect& change : *changes) {
-            upload({static_cast<int>(change.x), static_cast<int>(change.y), static_cast<int>(change.w), static_cast<int>(change.h)});
+bool SdlWindow::Present() {
+    if (!refit_ && !renderer_->FrameShown()) return false;
+    parts_.clear();
+    const std::vector<Rect>* changes = refit_ ? nullptr : renderer_->LastChanges();
+    if (changes != nullptr) {
+        for (const Rect& c : *changes) {
+            parts_.push_back({static_cast<int>(c.x), static_cast<int>(c.y), static_cast<int>(c.w), static_cast<int>(c.h)});
+            // The bars take the colour of the canvas's corner: when it changes, so do they.
+            if (c.x <= 0.0F && c.y <= 0.0F) changes = nullptr;
         }
-    } else {
-        upload(whole);
     }
-    // The bars beside a canvas of another shape than the window take the screen's background.
-    const Uint32 corner = *static_cast<const Uint32*>(canvas_->pixels);
-    SDL_SetRenderDrawColor(sdl_, static_cast<Uint8>(corner >> 16), static_cast<Uint8>(corner >> 8), static_cast<Uint8>(corner), 255);
-    SDL_RenderClear(sdl_);
-    SDL_RenderCopy(sdl_, shown_, nullptr, nullptr);
-    SDL_RenderPresent(sdl_);
+    if (changes == nullptr) {
+        parts_.assign(1, SDL_Rect{0, 0, canvas_->w, canvas_->h});
+        refit_ = true;
+    }
+    Show(parts_);
+    return true;
+}
+
+void SdlWindow::Show(const std::vector<SDL_Rect>& canvasParts) {
+    SDL_Surface* screen = SDL_GetWindowSurface(window_);
+    if (screen == nullptr) return;
+    const bool direct = screen->format->BytesPerPixel == 4 && screen->format->Rmask == 0xFF0000U &&
+                        screen->format->Gmask == 0xFF00U && screen->format->Bmask == 0xFFU;
+    if (refit_ || fit_ == nullptr) {
+        fit_ = std::make_unique<CanvasFit>(canvas_->w, canvas_->h, screen->w, screen->h);
+        const Uint32 corner = *static_cast<const Uint32*>(canvas_->pixels);
+        SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, static_cast<Uint8>(corner >> 16), static_cast<Uint8>(corner >> 8),
+                                                 static_cast<Uint8>(corner)));
+    }
+    sent_.clear();
+    for (const SDL_Rect& part : canvasParts) {
+        const SDL_Rect onScreen = fit_->OnScreen(part);
+        if (onScreen.w <= 0 || onScreen.h <= 0) continue;
+        if (direct) {
+            fit_->Scale(canvas_, screen, onScreen);
+        } else {
+            // A display of another pixel layout gets the scaled part converted, through a surface of its own.
+            SDL_Surface* staging = SDL_CreateRGBSurfaceWithFormat(0, screen->w, screen->h, 32, SDL_PIXELFORMAT_ARGB8888);
+            if (staging == nullptr) return;
+            fit_->Scale(canvas_, staging, onScreen);
+            SDL_Rect to = onScreen;
+            SDL_BlitSurface(staging, &onScreen, screen, &to);
+            SDL_FreeSurface(staging);
+        }
+        sent_.push_back(onScreen);
+    }
+    if (refit_) SDL_UpdateWindowSurface(window_);
+    else if (!sent_.empty()) SDL_UpdateWindowSurfaceRects(window_, sent_.data(), static_cast<int>(sent_.size()));
+    refit_ = false;
+}
+
+Vec2 SdlWindow::ToCanvas(int x, int y) const {
+    // The window's units are its pixels but on a high-density display.
+    int units = 0;
+    int unitsHigh = 0;
+    SDL_GetWindowSize(window_, &units, &unitsHigh);
+    const SDL_Surface* screen = SDL_GetWindowSurface(window_);
+    const float density = screen != nullptr && units > 0 ? static_cast<float>(screen->w) / static_cast<float>(units) : 1.0F;
+    const float px = static_cast<float>(x) * density;
+    const float py = static_cast<float>(y) * density;
+    if (fit_ != nullptr) return fit_->ToCanvas(px, py);
+    return CanvasFit(canvas_->w, canvas_->h, screen != nullptr ? screen->w : units, screen != nullptr ? screen->h : unitsHigh).ToCanvas(px, py);
 }
 
 bool SdlWindow::WaitForEvents(double seconds) {
@@ -117,26 +151,23 @@ const std::vector<WindowEvent>& SdlWindow::PollEvents() {
             case SDL_QUIT: events.push_back({Type::Close, {}}); break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT) {
-                    events.push_back({Type::PointerDown, {static_cast<float>(e.button.x), static_cast<float>(e.button.y)}});
+                    events.push_back({Type::PointerDown, ToCanvas(e.button.x, e.button.y)});
                 }
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button == SDL_BUTTON_LEFT) {
-                    events.push_back({Type::PointerUp, {static_cast<float>(e.button.x), static_cast<float>(e.button.y)}});
+                    events.push_back({Type::PointerUp, ToCanvas(e.button.x, e.button.y)});
                 }
                 break;
             case SDL_MOUSEMOTION:
-                events.push_back({Type::PointerMove, {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}});
+                events.push_back({Type::PointerMove, ToCanvas(e.motion.x, e.motion.y)});
                 break;
             case SDL_MOUSEWHEEL: {
                 int x = 0;
                 int y = 0;
                 SDL_GetMouseState(&x, &y);
-                float lx = 0.0F;
-                float ly = 0.0F;
-                SDL_RenderWindowToLogical(sdl_, x, y, &lx, &ly);
                 const float notches = e.wheel.preciseY * (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0F : 1.0F);
-                events.push_back({Type::Wheel, {lx, ly}, notches});
+                events.push_back({Type::Wheel, ToCanvas(x, y), notches});
                 break;
             }
             case SDL_TEXTINPUT: events.push_back({Type::Text, {}, 0.0F, e.text.text}); break;
@@ -158,11 +189,11 @@ const std::vector<WindowEvent>& SdlWindow::PollEvents() {
                     default: break;
                 }
                 switch (e.window.event) {
-                    // What the window showed may be gone: the next frame draws in full.
+                    // What the window showed may be gone; the canvas is not: it is shown again in full.
                     case SDL_WINDOWEVENT_SHOWN:
                     case SDL_WINDOWEVENT_RESTORED:
                     case SDL_WINDOWEVENT_EXPOSED:
-                    case SDL_WINDOWEVENT_SIZE_CHANGED: renderer_->Invalidate(); break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED: refit_ = true; break;
                     default: break;
                 }
                 break;
