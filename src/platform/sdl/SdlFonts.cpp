@@ -14,6 +14,7 @@ namespace ll {
 namespace {
 constexpr int kEmojiSize = 109;  // the only size of the colour emoji font's bitmaps
 constexpr size_t kMeasureCacheLimit = 20000;
+constexpr size_t kMostFonts = 16;
 
 void RequireFile(const std::filesystem::path& file) {
     if (!std::filesystem::is_regular_file(file)) throw std::runtime_error("Missing font file: " + file.string());
@@ -98,6 +99,11 @@ SdlFonts::~SdlFonts() {
 _TTF_Font* SdlFonts::Font(float fontSize, bool bold) {
     const std::pair<int, bool> key{PixelSize(fontSize), bold};
     if (const auto found = fonts_.find(key); found != fonts_.end()) return found->second;
+    // Each size opened keeps its own glyphs: a text that grows in an animation would open one after another.
+    if (fonts_.size() >= kMostFonts) {
+        for (auto& [open, font] : fonts_) TTF_CloseFont(font);
+        fonts_.clear();
+    }
     const std::filesystem::path& file = bold ? files_.bold : files_.regular;
     TTF_Font* font = TTF_OpenFont(file.c_str(), key.first);
     if (font == nullptr) throw std::runtime_error("Unreadable font file: " + file.string());

@@ -10,6 +10,8 @@ namespace {
 // Parts asked for once and never again, and parts of screens left, are let go past this many.
 constexpr size_t kMixLimit = 2000;
 constexpr int64_t kKeepFrames = 600;
+// Over this many bytes, parts not used in the last frame go.
+constexpr int64_t kMixBytes = 8 << 20;
 
 }  // namespace
 
@@ -105,10 +107,11 @@ SdlPremixer::Part SdlPremixer::Premixed(SDL_Texture* texture, const Kept& kept, 
 
 void SdlPremixer::NextFrame() {
     ++frame_;
-    if (mixes_.size() <= kMixLimit) return;
-    std::erase_if(mixes_, [this](const auto& entry) {
+    if (mixes_.size() <= kMixLimit && bytes_ <= kMixBytes) return;
+    const int64_t keep = bytes_ > kMixBytes ? 1 : kKeepFrames;
+    std::erase_if(mixes_, [this, keep](const auto& entry) {
         const int64_t unused = frame_ - entry.second.lastFrame;
-        if (entry.second.part.texture != nullptr ? unused <= kKeepFrames : unused <= 1) return false;
+        if (entry.second.part.texture != nullptr ? unused <= keep : unused <= 1) return false;
         Drop(entry.first, entry.second);
         return true;
     });

@@ -19,7 +19,13 @@ namespace ll {
 namespace {
 
 constexpr size_t kMadeLimit = 2000;
-constexpr int64_t kMadeBytes = 96 << 20;  // animations that resize shadows or pictures make many
+// What is made is kept twice, as a texture and as the pixels premixing reads; animations that
+// resize shadows or pictures make many.
+constexpr int64_t kMadeBytes = 24 << 20;
+// Every so often what no frame drew for a while goes, however little there is.
+constexpr int64_t kSweepFrames = 120;
+// Pictures as loaded: the menu's background alone is 8 MB, and a list of clothes shows a dozen others.
+constexpr int64_t kPictureBytes = 16 << 20;
 constexpr int64_t kKeepFrames = 600;
 // Shadow edges are painted this long and cut to the length needed.
 constexpr int kStripLength = 2048;
@@ -99,7 +105,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlFonts& fonts, SDL_Surface* c
       list_(std::make_unique<SdlDrawList>(*premixer_)), damage_(std::make_unique<DamageRegions>()) {}
 
 SdlRenderer::~SdlRenderer() {
-    for (auto& [name, picture] : pictures_) SDL_FreeSurface(picture);
+    for (auto& [name, picture] : pictures_) SDL_FreeSurface(picture.surface);
     for (auto& [key, made] : made_) SDL_DestroyTexture(made.texture);
 }
 
@@ -142,7 +148,7 @@ const SdlRenderer::Texture& SdlRenderer::Made(const std::string& key, PaintFn pa
     auto found = made_.find(key);
     if (found == made_.end()) {
         found = made_.emplace(key, FromSurface(paint(), trim)).first;
-        madeBytes_ += int64_t{found->second.w} * found->second.h * 4;
+        madeBytes_ += int64_t{found->second.w} * found->second.h * 8;
     }
     found->second.lastFrame = frame_;
     return found->second;
@@ -165,12 +171,12 @@ void SdlRenderer::BeginFrame(Color clear) {
     list_->SetClip(std::nullopt);
     pendingClear_ = clear;
     const int64_t bytes = madeBytes_ + premixer_->Bytes();
-    if (made_.size() > kMadeLimit || bytes > kMadeBytes) {
+    if (made_.size() > kMadeLimit || bytes > kMadeBytes || frame_ % kSweepFrames == 0) {
         // Over the memory budget, everything not drawn in the last frame goes.
         const int64_t keep = bytes > kMadeBytes ? 1 : kKeepFrames;
         std::erase_if(made_, [this, keep](auto& entry) {
             if (frame_ - entry.second.lastFrame <= keep) return false;
-            madeBytes_ -= int64_t{entry.second.w} * entry.second.h * 4;
+            madeBytes_ -= int64_t{entry.second.w} * entry.second.h * 8;
             premixer_->Forget(entry.second.texture);
             SDL_DestroyTexture(entry.second.texture);
             return true;
@@ -527,7 +533,9 @@ void SdlRenderer::FillTriangles(const std::vector<Vec2>& corners, Color color) {
 }
 
 SDL_Surface* SdlRenderer::Picture(const std::string& picture) {
-    if (const auto found = pictures_.find(picture); found != pictures_.end()) return found->second;
+    Loaded& kept = pictures_[picture];
+    kept.lastUse = ++pictureUses_;
+    if (kept.surface != nullptr) return kept.surface;
     const Pictures::Parsed parsed = Pictures::Parse(picture);
     SDL_Surface* loaded = nullptr;
     if (parsed.kind == Pictures::Kind::Emoji) {
@@ -543,13 +551,36 @@ SDL_Surface* SdlRenderer::Picture(const std::string& picture) {
     SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
     if (surface == nullptr) throw std::runtime_error(std::string("Drawing failed: ") + SDL_GetError());
-    return pictures_.emplace(picture, surface).first->second;
+    kept = {surface, surface->w, surface->h, kept.lastUse};
+    pictureBytes_ += int64_t{surface->w} * surface->h * 4;
+    // The least recently used others go until the rest fit.
+    while (pictureBytes_ > kPictureBytes) {
+        Loaded* oldest = nullptr;
+        for (auto& [name, other] : pictures_) {
+            if (other.surface != nullptr && other.surface != surface && (oldest == nullptr || other.lastUse < oldest->lastUse)) {
+                oldest = &other;
+            }
+        }
+        if (oldest == nullptr) break;
+        pictureBytes_ -= int64_t{oldest->w} * oldest->h * 4;
+        SDL_FreeSurface(oldest->surface);
+        oldest->surface = nullptr;
+    }
+    return surface;
+}
+
+std::pair<int, int> SdlRenderer::PicturePixels(const std::string& picture) {
+    if (const auto found = pictures_.find(picture); found != pictures_.end() && found->second.w > 0) {
+        return {found->second.w, found->second.h};
+    }
+    const SDL_Surface* surface = Picture(picture);
+    return {surface->w, surface->h};
 }
 
 std::optional<Vec2> SdlRenderer::PictureSize(const std::string& picture) {
     if (Pictures::Parse(picture).kind == Pictures::Kind::Box) return std::nullopt;
-    const SDL_Surface* surface = Picture(picture);
-    return Vec2{static_cast<float>(surface->w), static_cast<float>(surface->h)};
+    const auto [w, h] = PicturePixels(picture);
+    return Vec2{static_cast<float>(w), static_cast<float>(h)};
 }
 
 void SdlRenderer::DrawPicture(const std::string& picture, const Rect& target, const Rect& source, Color tint) {
@@ -557,13 +588,13 @@ void SdlRenderer::DrawPicture(const std::string& picture, const Rect& target, co
     const SDL_Color c = ToSdl(tint);
     const Snapped to(target);
     if (c.a == 0 || to.W() <= 0 || to.H() <= 0) return;
-    SDL_Surface* original = Picture(picture);
-    SDL_Rect from{static_cast<int>(std::lround(source.x * static_cast<float>(original->w))),
-                  static_cast<int>(std::lround(source.y * static_cast<float>(original->h))),
-                  std::max(1, static_cast<int>(std::lround(source.w * static_cast<float>(original->w)))),
-                  std::max(1, static_cast<int>(std::lround(source.h * static_cast<float>(original->h))))};
+    const auto [w, h] = PicturePixels(picture);
+    SDL_Rect from{static_cast<int>(std::lround(source.x * static_cast<float>(w))), static_cast<int>(std::lround(source.y * static_cast<float>(h))),
+                  std::max(1, static_cast<int>(std::lround(source.w * static_cast<float>(w)))),
+                  std::max(1, static_cast<int>(std::lround(source.h * static_cast<float>(h))))};
     // Scaled once, smoothly, to the drawn size and tint; from then on a plain copy.
     const Texture& sized = Made(Key("picture", picture, from.x, from.y, from.w, from.h, to.W(), to.H(), c), [&] {
+        SDL_Surface* original = Picture(picture);
         SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, to.W(), to.H(), 32, SDL_PIXELFORMAT_ARGB8888);
         if (scaled == nullptr || SDL_SoftStretchLinear(original, &from, scaled, nullptr) != 0) {
             throw std::runtime_error(std::string("Drawing failed: ") + SDL_GetError());

@@ -90,6 +90,8 @@ private:
     // The picture as loaded. Raises std::runtime_error naming the file when an art picture
     // is missing or unreadable.
     SDL_Surface* Picture(const std::string& picture);
+    // The picture's size in pixels, loading it only the first time.
+    std::pair<int, int> PicturePixels(const std::string& picture);
     // trim: cut off fully see-through borders (for textures only ever drawn whole, with CopyWhole).
     Texture FromSurface(SDL_Surface* surface, bool trim);
     // The key of a kept texture from its parts (texts, numbers, colours), in key_.
@@ -108,7 +110,17 @@ private:
     SDL_Renderer* renderer_;
     SdlFonts& fonts_;
     SDL_Surface* canvas_;
-    std::unordered_map<std::string, SDL_Surface*> pictures_;
+    // Pictures as loaded, kept within a bound in bytes: each is drawn from a copy made at its
+    // drawn size, so its original is wanted again only for another size. Their sizes stay known.
+    struct Loaded {
+        SDL_Surface* surface = nullptr;  // nothing once let go
+        int w = 0;
+        int h = 0;
+        int64_t lastUse = 0;
+    };
+    std::unordered_map<std::string, Loaded> pictures_;
+    int64_t pictureBytes_ = 0;
+    int64_t pictureUses_ = 0;
     // Texts, corners, shadow edges and pictures at their drawn sizes; dropped once unused for a while.
     std::unordered_map<std::string, Texture> made_;
     int64_t madeBytes_ = 0;
