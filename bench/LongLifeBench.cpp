@@ -13,6 +13,7 @@
 #include "core/Player.h"
 #include "core/TimeController.h"
 #include "foundation/F.h"
+#include "history/LifeHistoryRecorder.h"
 #include "platform/MemoryPreferences.h"
 
 namespace ll {
@@ -101,6 +102,7 @@ void BM_LongLife(benchmark::State& state) {
         state.counters["resident MB, last year"] = lastResident / (1024.0 * 1024.0);
         state.counters["resident ratio"] = lastResident / firstResident;
         state.counters["age reached"] = CurrentAge();
+        state.counters["story KB"] = static_cast<double>(LifeHistoryRecorder::Instance().History().Text().size()) / 1024.0;
         Engine::Reset();
     }
 }

@@ -5,6 +5,7 @@
 #include "foundation/EventManager.h"
 #include "core/Player.h"
 #include "core/TimeController.h"
+#include "history/LifeHistoryRecorder.h"
 #include "views/catalogue/CatalogueCards.h"
 #include "views/catalogue/FinancesTab.h"
 
@@ -81,6 +82,25 @@ void BM_MonthTickEveryListener(benchmark::State& state) {
     Engine::Reset();
 }
 BENCHMARK(BM_MonthTickEveryListener)->ArgName("financesOpen")->Arg(0)->Arg(1);
+
+// The life's story at a month's end, late in a long life: the month added to 71 years of them and
+// the whole story written through the store. A fixed count of months, so the story stays below its
+// hundred years.
+void BM_LifeHistoryMonth(benchmark::State& state) {
+    StartRichLife();
+    for (int month = 0; month < 71 * 12; ++month) {
+        Player::SetDateCurrent(Player::DateCurrent().AddMonths(1));
+        Player::AddMoney(1234);
+        LifeHistoryRecorder::Instance().SampleNow();
+    }
+    for (auto _ : state) {
+        Player::SetDateCurrent(Player::DateCurrent().AddMonths(1));
+        LifeHistoryRecorder::Instance().SampleNow();
+    }
+    state.counters["story bytes"] = static_cast<double>(LifeHistoryRecorder::Instance().History().Text().size());
+    Engine::Reset();
+}
+BENCHMARK(BM_LifeHistoryMonth)->Iterations(240);
 
 }  // namespace
 }  // namespace ll

@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "foundation/F.h"
 #include "history/LifeHistoryRecorder.h"
+#include "chance/SlotController.h"
 #include "saves/GameOver.h"
 #include "support/GameFixture.h"
 
@@ -98,6 +99,21 @@ TEST_F(RecorderTest, TheMonthsMarksAreWhatItBrought) {
     EXPECT_FALSE(bought.Has(LifeMark::Revival));
     PlayAMonth();
     EXPECT_EQ(History().Samples().back().marks, 0) << "a mark belongs to its month only";
+}
+
+TEST_F(RecorderTest, AWinOfFourStakesOrMoreIsABigOne) {
+    struct Case {
+        int64_t payout;
+        bool big;
+    };
+    for (const Case c : {Case{399, false}, Case{400, true}, Case{0, false}}) {
+        SlotController& slot = SlotController::Instance();
+        slot.bet = 100;
+        slot.slotWin = c.payout;
+        SlotController::SlotEnd.Raise();
+        PlayAMonth();
+        EXPECT_EQ(History().Samples().back().Has(LifeMark::BigWin), c.big) << c.payout;
+    }
 }
 
 TEST_F(RecorderTest, ADeathClosesTheMonthAndARevivalIsMarked) {
