@@ -105,8 +105,10 @@ void BuildGameOverScreens(Object& sceneRoot) {
                  [&gameOver] { gameOver.ClickReady(); });
 
     // The top picture says what ran out: the switcher shows the heart or the smile.
-    Window revival = MakeWindow(canvas, "Revival", 1260 + ChartHeight - 70, "", "GameOverRevivalTitle", "GameOverRevivalText");
+    // Its text is written when it opens: it names the ads to watch and the money of each way back.
+    Window revival = MakeWindow(canvas, "Revival", 1260 + ChartHeight - 70, "", "GameOverRevivalTitle", "");
     view.deathField = &revival.modal;
+    view.revivalText = revival.card.Find("Text")->GetComponent<Label>();
     view.contentPanel = &revival.card;
     HealthMoodSwitcher& switcher = revival.card.AddComponent<HealthMoodSwitcher>();
     Object& health = Widgets::Picture(revival.card, "HealthIcon", "emoji:💔").GetObject();

@@ -2,6 +2,7 @@
 #include "engine/Canvas.h"
 #include "engine/Object.h"
 #include "engine/ui/Label.h"
+#include "foundation/LocalizationController.h"
 #include "platform/ads/LocalMediationService.h"
 #include "publisher/IronSourceMediation.h"
 #include "publisher/KorvalinPublishing.h"
@@ -153,20 +154,24 @@ TEST_F(MediationTest, ImpressionsWithoutRevenueAreNotReported) {
 
 TEST_F(MediationTest, OnADesktopTheAdIsAFullScreenPlaceholderWithACountdown) {
     settings_.advertisement.localMediation.adSeconds = 3.0F;
+    LocalizationController::Install(LocalizationController::ReadDictionary(LocalizationController::DictionaryFiles()));
     StartAdvertisement();
     Frames(1);
-    advertisement_->RewardedVideo.Show("Resuscitation");
+    advertisement_->RewardedVideo.Show("DefaultRewardedVideo");
     Object* overlay = Engine::Get().Find(AdPlaceholder::ObjectName);
     ASSERT_NE(overlay, nullptr);
     EXPECT_EQ(overlay->GetComponent<Canvas>()->sortOrder, AdPlaceholder::SortOrder);
     EXPECT_TRUE(overlay->GetComponent<Canvas>()->blocksTaps);
     Frames(3, 0.5F);  // it starts on the first of them, then counts a second down
-    EXPECT_EQ(overlay->Find("Countdown")->GetComponent<Label>()->Text(), "Reward in 2");
-    EXPECT_EQ(events_, (std::vector<std::string>{"requested Resuscitation", "opened Resuscitation"}));
+    EXPECT_EQ(overlay->Find("Countdown")->GetComponent<Label>()->Text(), "Reward in 2 s");
+    // The player reads what the ad is for, never the placement's name.
+    EXPECT_EQ(overlay->Find("Placement")->GetComponent<Label>()->Text(), LocalizationController::GetText("ad_reward_after"));
+    EXPECT_EQ(events_, (std::vector<std::string>{"requested DefaultRewardedVideo", "opened DefaultRewardedVideo"}));
     Frames(4, 0.5F);
     EXPECT_EQ(Engine::Get().Find(AdPlaceholder::ObjectName), nullptr);
-    EXPECT_EQ(events_, (std::vector<std::string>{"requested Resuscitation", "opened Resuscitation",
-                                                 "completed Resuscitation", "closed Resuscitation"}));
+    EXPECT_EQ(events_, (std::vector<std::string>{"requested DefaultRewardedVideo", "opened DefaultRewardedVideo",
+                                                 "completed DefaultRewardedVideo", "closed DefaultRewardedVideo"}));
+    LocalizationController::Unload();
 }
 
 }  // namespace

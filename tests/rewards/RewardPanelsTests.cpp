@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "catalogue/CatalogueFixture.h"
+#include "engine/ui/Label.h"
 #include "rewards/DailyController.h"
 #include "rewards/GoalController.h"
 
@@ -28,6 +29,14 @@ TEST_F(RewardPanelsTest, AReadyDayIsPresentedAndCollectedByItsButton) {
     EXPECT_EQ(DailyController::Day(), 2);
     EXPECT_FLOAT_EQ(tile.rect.scale.y, 1.0F);  // sent back to its place
     EXPECT_TRUE(Find("**/DailyPanel/**/Day1/Collected").ActiveSelf());
+    // The next day is marked, not presented as ready, and the panel says when it opens.
+    EXPECT_TRUE(Find("**/DailyPanel/**/Day2/Next").ActiveSelf());
+    EXPECT_FALSE(Find("**/DailyPanel/**/Day1/Next").ActiveSelf());
+    EXPECT_FLOAT_EQ(Find("**/DailyPanel/**/Day2").rect.scale.y, 1.0F);
+    EXPECT_FALSE(Find("**/DailyPanel/**/Day2/GetButton").ActiveSelf());
+    const std::string status = Find("**/DailyPanel/Card/Status").GetComponent<Label>()->Text();
+    EXPECT_NE(status.find(DailyController::Countdown(DailyController::TimeLeft())), std::string::npos) << status;
+    EXPECT_NE(status.find("2"), std::string::npos) << status;
 }
 
 TEST_F(RewardPanelsTest, AGoalWhosePanelClosesDuringItsEffectIsStillPaid) {

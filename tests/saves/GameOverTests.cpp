@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "foundation/F.h"
+
 #include "catalogue/ItemsController.h"
 #include "core/Player.h"
 #include "core/TimeController.h"
@@ -53,8 +55,13 @@ TEST_F(GameOverTest, FirstDeathShowsTheMessageStopsTheClockAndRecordsTheDeath) {
     EXPECT_EQ(View().contentPanel->rect.position.x, 0.0F);
     EXPECT_EQ(View().adsLabel->Text(), "0/4");
     EXPECT_EQ(View().switcher->statBuffer, Stat::Health);
-    EXPECT_EQ(View().revivalMoneyByAd->Text(), std::to_string(ItemsController::BonusMoney() * 2));
-    EXPECT_EQ(View().revivalMoneyByOffer->Text(), std::to_string(ItemsController::BonusMoney() * 5));
+    const std::string byAds = "+" + F::GetString(ItemsController::BonusMoney() * 2);
+    const std::string byOffer = "+" + F::GetString(ItemsController::BonusMoney() * 5);
+    EXPECT_EQ(View().revivalMoneyByAd->Text(), byAds);
+    EXPECT_EQ(View().revivalMoneyByOffer->Text(), byOffer);
+    // The text says what the count and both sums are.
+    const std::string text = View().revivalText->Text();
+    for (const std::string& figure : {std::string("4"), byAds, byOffer}) EXPECT_NE(text.find(figure), std::string::npos) << text;
 }
 
 TEST_F(GameOverTest, DeathByMoodSaysSoAndOpensTheMoodSide) {

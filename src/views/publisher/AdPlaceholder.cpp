@@ -9,6 +9,7 @@
 #include "engine/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "foundation/LocalizationController.h"
 #include "shell/Theme.h"
 
 namespace ll {
@@ -30,7 +31,7 @@ void AdPlaceholder::Play(const std::string& placement, float seconds, std::funct
     Object& title = overlay.AddChild("Title");
     title.rect.Pin({0.5F, 0.4F}, {0.0F, 0.0F}, {900.0F, 120.0F});
     Label& titleLabel = title.AddComponent<Label>();
-    titleLabel.SetText("Advertisement");
+    titleLabel.SetText(LocalizationController::GetText("ad_title"));
     titleLabel.fontSize = Theme::Type::Title;
     titleLabel.color = Theme::Colors::TextOnColor;
     titleLabel.bold = true;
@@ -38,7 +39,8 @@ void AdPlaceholder::Play(const std::string& placement, float seconds, std::funct
     Object& placementLine = overlay.AddChild("Placement");
     placementLine.rect.Pin({0.5F, 0.47F}, {0.0F, 0.0F}, {900.0F, 80.0F});
     Label& placementLabel = placementLine.AddComponent<Label>();
-    placementLabel.SetText(placement);
+    // What the player gets for sitting through it; the placement's name is for the mediation, not for the player.
+    placementLabel.SetText(LocalizationController::GetText("ad_reward_after"));
     placementLabel.fontSize = Theme::Type::Caption;
     placementLabel.color = Theme::Colors::Disabled;
 
@@ -55,7 +57,8 @@ void AdPlaceholder::Play(const std::string& placement, float seconds, std::funct
 
 void AdPlaceholder::ShowRemaining() {
     if (countdown_ != nullptr) {
-        countdown_->SetText(Format("Reward in {0}", static_cast<int>(std::ceil(std::max(remaining_, 0.0F)))));
+        countdown_->SetText(
+            Format(LocalizationController::GetText("ad_countdown"), static_cast<int>(std::ceil(std::max(remaining_, 0.0F)))));
     }
 }
 

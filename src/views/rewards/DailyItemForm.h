@@ -6,6 +6,7 @@
 
 namespace ll {
 
+class Image;
 class Label;
 struct DailyDayData;
 
@@ -18,12 +19,16 @@ public:
     Label* moneyText = nullptr;
     Object* fadeCover = nullptr;
     Object* parrotMarker = nullptr;
+    // The tile's frame and the tag above it that mark the day that comes next.
+    Image* frame = nullptr;
+    Object* nextMark = nullptr;
     float AnimScale = 1.6F;
 
     void RememberLayout();
     Vec2 StartPosition() const { return startPosition_; }
     void Fill(const DailyDayData& day, int64_t money);
     void SetCollected(bool collected);
+    void SetNext(bool next);
     bool IsPresented() const;
 
 private:

@@ -1,5 +1,6 @@
 #include "views/rewards/DailyPanel.h"
 
+#include <cstdio>
 #include <string>
 
 #include "engine/Object.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/StringFormat.h"
 #include "engine/ui/Tween.h"
 #include "foundation/LocalizationController.h"
 #include "rewards/DailyController.h"
@@ -52,7 +54,10 @@ void DailyPanel::Start() {
 }
 
 void DailyPanel::FadeCollected() {
-    for (size_t i = 0; i < tiles.size(); ++i) tiles[i]->SetCollected(static_cast<int>(i) < DailyController::Day() - 1);
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        tiles[i]->SetCollected(static_cast<int>(i) < DailyController::Day() - 1);
+        tiles[i]->SetNext(static_cast<int>(i) == DailyController::Day() - 1);
+    }
 }
 
 void DailyPanel::Refresh() {
@@ -82,7 +87,11 @@ void DailyPanel::Refresh() {
         return;
     }
     const std::string left = DailyController::Countdown(DailyController::TimeLeft());
-    statusText->SetText(LocalizationController::GetText("rewards_daily_wait") + "  " + left);
+    // Which day comes next and when, on the device's clock as the player reads it.
+    const DateTime at = DailyController::NextDateTime();
+    char clock[8];
+    std::snprintf(clock, sizeof clock, "%02d:%02d", at.Hour(), at.Minute());
+    statusText->SetText(Format(LocalizationController::GetText("rewards_daily_next_at"), DailyController::Day(), clock, left));
     countdownText->SetText(left);
     buttonCountdownText->SetText(left);
 }
@@ -168,6 +177,14 @@ DailyItemForm& BuildTile(Object& list, DailyPanel& daily, int index, Vec2 at, co
     Pin(Widgets::Picture(money, "Icon", "emoji:💵"), {0, 0.5F}, {8, 0}, {40, 40});
     form.moneyText = &Widgets::Text(money, "Value", "", Type::Small, Colors::Money, Align::Left, true);
     Pin(*form.moneyText, {0, 0.5F}, {56, 0}, {130, 48});
+    form.frame = &card;
+    Image& tag = Widgets::Box(tile, "Next", Colors::Primary, Radius::Pill);
+    tag.GetObject().rect.Pin({0.5F, 0}, {0, -22}, {150, 44});
+    Widgets::KeyText(tag.GetObject(), "Label", "rewards_daily_next", Type::Small, Colors::TextOnColor, Align::Center, true)
+        .GetObject()
+        .rect.Stretch();
+    form.nextMark = &tag.GetObject();
+    form.nextMark->SetActive(false);
     Image& fade = Widgets::Box(tile, "Collected", Colors::Surface.WithAlpha(0.75F), Radius::Medium);
     fade.GetObject().rect.Stretch();
     Pin(Widgets::Picture(fade.GetObject(), "Check", "emoji:✅"), {0.5F, 0.5F}, {0, 0}, {96, 96});

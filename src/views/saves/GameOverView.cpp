@@ -3,8 +3,11 @@
 #include <string>
 
 #include "engine/Object.h"
+#include "engine/StringFormat.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "foundation/F.h"
+#include "foundation/LocalizationController.h"
 #include "monetisation/AdsController.h"
 #include "saves/GameOver.h"
 #include "shell/HealthMoodSwitcher.h"
@@ -55,10 +58,14 @@ void GameOverView::ShowAdsCount(int ads) {
 
 void GameOverView::ShowRevival(Stat ranOut) {
     if (panels.switcher != nullptr) panels.switcher->Open(ranOut);
-    if (panels.revivalMoneyByAd != nullptr) panels.revivalMoneyByAd->SetText(std::to_string(GameOver::GetRevivalMoney(true)));
-    if (panels.revivalMoneyByOffer != nullptr) {
-        panels.revivalMoneyByOffer->SetText(std::to_string(GameOver::GetRevivalMoney(false)));
+    const std::string byAds = "+" + F::GetString(GameOver::GetRevivalMoney(true));
+    const std::string byOffer = "+" + F::GetString(GameOver::GetRevivalMoney(false));
+    if (panels.revivalText != nullptr) {
+        panels.revivalText->SetText(
+            Format(LocalizationController::GetText("GameOverRevivalText"), AdsController::ResuscitationAdsMax, byAds, byOffer));
     }
+    if (panels.revivalMoneyByAd != nullptr) panels.revivalMoneyByAd->SetText(byAds);
+    if (panels.revivalMoneyByOffer != nullptr) panels.revivalMoneyByOffer->SetText(byOffer);
     StartSequence(SlideRevivalIn());
 }
 

@@ -23,6 +23,8 @@ public:
         Object* contentPanel = nullptr;
         Object* agePanel = nullptr;
         Object* bankruptPanel = nullptr;
+        // Says what the ads' count and the two sums on the buttons mean.
+        Label* revivalText = nullptr;
         Label* revivalMoneyByAd = nullptr;
         Label* revivalMoneyByOffer = nullptr;
         Slider* adsSlider = nullptr;
