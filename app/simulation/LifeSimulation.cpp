@@ -32,6 +32,12 @@ void StartNewLife(uint64_t seed, std::mt19937& rng) {
     Clock::Install(std::make_unique<ManualClock>(DateTime::Make(2026, 3, 10, 10, 0, 0)));
     Random::Seed(seed);
     RegisterGame();
+    // Each life is a new player on a clock started anew: boosts the life before was granted on its own
+    // clock would run on into this one, which a life in memory never sees.
+    for (const char* boost : {SaveManager::KEY_LifePotion, SaveManager::KEY_LifePotionGranted, SaveManager::KEY_WorkTime,
+                              SaveManager::KEY_WorkTimeGranted}) {
+        Prefs::DeleteKey(boost);
+    }
     SaveManager::StartNewGame();
     // A simulated player needs no guide; its steps would hold health and mood still.
     SaveManager::SaveTutorEnabled(false);

@@ -114,13 +114,29 @@ void Player::ExtendBoost(Boost boost, int minutes) {
     const bool lifePotion = boost == Boost::LifePotion;
     DateTime& expiry = lifePotion ? lifePotionExpiration_ : workTimeExpiration_;
     const DateTime now = Clock::Now();
+    HoldBoostToClock(boost);
     // Time still left is extended, not lost.
     expiry = (expiry < now ? now : expiry).AddMinutes(minutes);
+    (lifePotion ? lifePotionGranted_ : workTimeGranted_) = now;
     (lifePotion ? &SaveManager::SavePlayerLifePotion : &SaveManager::SavePlayerWorkTime)(expiry, -1);
+    (lifePotion ? &SaveManager::SaveLifePotionGranted : &SaveManager::SaveWorkTimeGranted)(now);
     RefreshBoost(boost);
 }
 
+void Player::HoldBoostToClock(Boost boost) {
+    const bool lifePotion = boost == Boost::LifePotion;
+    DateTime& granted = lifePotion ? lifePotionGranted_ : workTimeGranted_;
+    const DateTime now = Clock::Now();
+    if (!(now < granted)) return;
+    DateTime& expiry = lifePotion ? lifePotionExpiration_ : workTimeExpiration_;
+    expiry = now.Add(expiry - granted);
+    granted = now;
+    (lifePotion ? &SaveManager::SavePlayerLifePotion : &SaveManager::SavePlayerWorkTime)(expiry, -1);
+    (lifePotion ? &SaveManager::SaveLifePotionGranted : &SaveManager::SaveWorkTimeGranted)(now);
+}
+
 void Player::RefreshBoost(Boost boost) {
+    HoldBoostToClock(boost);
     const bool lifePotion = boost == Boost::LifePotion;
     const bool active = lifePotion ? IsLifePotion() : IsWorkTime();
     bool& seen = lifePotion ? lifePotionSeen_ : workTimeSeen_;
@@ -199,6 +215,9 @@ void Player::LoadFromSave() {
     SaveManager::SavePlayerLifePotion(lifePotionExpiration_);
     workTimeExpiration_ = SaveManager::LoadPlayerWorkTime();
     SaveManager::SavePlayerWorkTime(workTimeExpiration_);
+    lifePotionGranted_ = SaveManager::LoadLifePotionGranted();
+    workTimeGranted_ = SaveManager::LoadWorkTimeGranted();
+    for (const Boost boost : {Boost::LifePotion, Boost::WorkTime}) HoldBoostToClock(boost);
     money_ = SaveManager::LoadPlayerMoney();
     health_ = SaveManager::LoadPlayerHealth();
     mood_ = SaveManager::LoadPlayerMood();

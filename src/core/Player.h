@@ -109,6 +109,9 @@ private:
     void SetVital(Stat stat, float requested);
     void LoadFromSave();
     void ExtendBoost(Boost boost, int minutes);
+    // A device clock set back before the boost's grant would stretch it by as much: it is moved back
+    // with the clock, so that it keeps the time it had left.
+    void HoldBoostToClock(Boost boost);
     // Announces a change of the boost's state since it was last seen.
     void RefreshBoost(Boost boost);
 
@@ -119,8 +122,10 @@ private:
     DateTime dateCurrent_;
     int maxAge_ = 90;
     DateTime lifePotionExpiration_;
+    DateTime lifePotionGranted_;
     bool lifePotionSeen_ = false;
     DateTime workTimeExpiration_;
+    DateTime workTimeGranted_;
     bool workTimeSeen_ = false;
     int64_t money_ = 1000;
     float health_ = 100.0F;

@@ -161,6 +161,10 @@ void SaveManager::SavePlayerLifePotion(const DateTime& v, int) { SaveDate(KEY_Li
 DateTime SaveManager::LoadPlayerLifePotion(int) { return LoadDate(KEY_LifePotion, DateTime::Min()); }
 void SaveManager::SavePlayerWorkTime(const DateTime& v, int) { SaveDate(KEY_WorkTime, v); }
 DateTime SaveManager::LoadPlayerWorkTime(int) { return LoadDate(KEY_WorkTime, DateTime::Min()); }
+void SaveManager::SaveLifePotionGranted(const DateTime& v) { SaveDate(KEY_LifePotionGranted, v); }
+DateTime SaveManager::LoadLifePotionGranted() { return LoadDate(KEY_LifePotionGranted, DateTime::Min()); }
+void SaveManager::SaveWorkTimeGranted(const DateTime& v) { SaveDate(KEY_WorkTimeGranted, v); }
+DateTime SaveManager::LoadWorkTimeGranted() { return LoadDate(KEY_WorkTimeGranted, DateTime::Min()); }
 void SaveManager::SaveCurrentIndex(const std::string& type, int v, int s) { SaveInt(Key(KEY_Current + type, s), v); }
 int SaveManager::LoadCurrentIndex(const std::string& type, int s) { return LoadInt(Key(KEY_Current + type, s), -1); }
 void SaveManager::SaveIsReachedItem(const std::string& key, bool v, int s) { SaveBool(Key(KEY_IsReached + key, s), v); }

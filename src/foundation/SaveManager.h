@@ -19,6 +19,9 @@ public:
     static constexpr const char* KEY_Saves = "Saves";
     static constexpr const char* KEY_LifePotion = "LifePotion";
     static constexpr const char* KEY_WorkTime = "WorkTime";
+    // When each boost was last granted, on the device clock: a clock set back before it is seen.
+    static constexpr const char* KEY_LifePotionGranted = "LifePotion granted";
+    static constexpr const char* KEY_WorkTimeGranted = "WorkTime granted";
     static constexpr const char* KEY_TutorComplete = "TutorComplete";
 
     static constexpr const char* KEY_Available = "Available";
@@ -117,6 +120,10 @@ public:
     static DateTime LoadPlayerLifePotion(int saveIndex = -1);
     static void SavePlayerWorkTime(const DateTime& value, int saveIndex = -1);
     static DateTime LoadPlayerWorkTime(int saveIndex = -1);
+    static void SaveLifePotionGranted(const DateTime& value);
+    static DateTime LoadLifePotionGranted();
+    static void SaveWorkTimeGranted(const DateTime& value);
+    static DateTime LoadWorkTimeGranted();
     static void SaveCurrentIndex(const std::string& type, int currentIndex, int saveIndex = -1);
     static int LoadCurrentIndex(const std::string& type, int saveIndex = -1);
     static void SaveIsReachedItem(const std::string& commonKey, bool value, int saveIndex = -1);

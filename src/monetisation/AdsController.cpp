@@ -60,7 +60,15 @@ void AdsController::LoadCounters() {
 
 DateTime AdsController::WorkAdReadyAt() {
     const float cooldown = Exists() ? TryInstance()->workAdCooldownMinutes : DefaultWorkAdCooldownMinutes;
-    return LastAdTime(AdSource::Work).AddMinutes(static_cast<double>(cooldown));
+    // A stamp ahead of the device clock (the clock was set back) is moved to now: the wait is never
+    // longer than one cooldown.
+    const DateTime now = Clock::Now();
+    DateTime last = LastAdTime(AdSource::Work);
+    if (now < last) {
+        last = now;
+        SaveManager::SaveAdsLastTime(Name(AdSource::Work), now);
+    }
+    return last.AddMinutes(static_cast<double>(cooldown));
 }
 
 bool AdsController::IsWorkAdReady() { return WorkAdReadyAt() < Clock::Now(); }

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
+#include <unistd.h>
 #include <string>
 
 namespace ll {
@@ -55,6 +57,20 @@ TEST(CommandLine, SimulatePrintsOneRowPerStrategy) {
     const ProcessRun run = Lifeladder("simulate --lives 1 --strategy idle,cautious --seed 3");
     EXPECT_NE(run.out.find("\nidle "), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\ncautious "), std::string::npos) << run.out;
+}
+
+TEST(CommandLine, SimulatedLivesOnAStorePlayAsTheyDoInMemory) {
+    // Each life restarts the device clock: a store must not hand one life's boosts to the next.
+    const std::string folder = "/tmp/ll-simulate-store-" + std::to_string(::getpid());
+    std::filesystem::remove_all(folder);
+    const std::string args = "simulate --lives 4 --strategy ads,cautious --seed 3";
+    const ProcessRun inMemory = Lifeladder(args);
+    const ProcessRun onStore = Lifeladder(args + " --data-dir " + folder);
+    std::filesystem::remove_all(folder);
+    EXPECT_EQ(inMemory.exitCode, 0);
+    EXPECT_EQ(onStore.exitCode, 0);
+    EXPECT_NE(inMemory.out.find("\nads "), std::string::npos) << inMemory.out;
+    EXPECT_EQ(onStore.out, inMemory.out);
 }
 
 }  // namespace

@@ -207,6 +207,30 @@ TEST_F(AdsControllerTest, TheWorkAdCoolsDownAndSendsToTheShopMeanwhile) {
     EXPECT_TRUE(AdsController::IsWorkAdReady());
 }
 
+// A device clock set back five months must neither leave double salary on for those months nor hold the
+// work ad back until the old stamp comes round again, whether the game runs or is started again.
+TEST_F(AdsControllerTest, AClockSetBackKeepsTheWorkBoostItsMinutesAndTheCooldownItsLength) {
+    Gate().workAdCooldownMinutes = 10.0F;
+    for (const bool restarted : {false, true}) {
+        AdsController::ShowWorkAd();
+        FinishAd();
+        LoadAd();
+        ASSERT_TRUE(Player::IsWorkTime());
+        deviceClock->Set(Clock::Now().AddMonths(-5));
+        if (restarted) {
+            Engine::Get().LoadScene("Game");
+        }
+        Frames(1);
+        EXPECT_TRUE(Player::IsWorkTime()) << restarted;
+        EXPECT_LE(Player::WorkTimeExpirationDate(), Clock::Now().AddMinutes(AdsController::WorkTimeRewardMinutes)) << restarted;
+        EXPECT_LE(AdsController::WorkAdReadyAt(), Clock::Now().AddMinutes(10.0)) << restarted;
+        deviceClock->Set(Clock::Now().AddMinutes(10.1));
+        Frames(1);
+        EXPECT_FALSE(Player::IsWorkTime()) << restarted;
+        EXPECT_TRUE(AdsController::IsWorkAdReady()) << restarted;
+    }
+}
+
 TEST_F(AdsControllerTest, ACourseAdCountsAsAMonthAndTheLastOneFinishesTheCourse) {
     Study& study = *ItemsController::Instance().Studies.front();
     ItemsController::SetStudy(&study, true);
