@@ -144,6 +144,19 @@ async function main() {
   const moneyAfter = await consoleLine("get Player.Money");
   if (Number(moneyAfter) < Number(money) * 0.5) await fail(`the money was ${money} before the reload and ${moneyAfter} after`);
 
+  // The phone's back gesture (the browser's back) and Escape close the settings, as the back key does.
+  for (const [how, back] of [["the browser's back", () => page.goBack()], ["Escape", () => page.keyboard.press("Escape")]]) {
+    current = `closing the settings by ${how}`;
+    ++step;
+    await tapAt("**/StatusBar/**/SettingsButton");
+    await frames(30);
+    await consoleLine("expect Settings.IsShown true");
+    await back();
+    await frames(30);
+    await consoleLine("expect Settings.IsShown false");
+  }
+  if (page.url().indexOf(address) !== 0) await fail(`the back gesture left the game for ${page.url()}`);
+
   // A reload at a random moment of play: what the life had a second before is still there.
   current = "reloading at a random moment";
   ++step;
