@@ -119,7 +119,7 @@ void BuildStatusBar(Object& canvas, Object& mainPage, UpdateManager& updates) {
 
     VitalBar(bar, "Health", "emoji:❤️", Colors::Health, Space::M, view.healthIcon, view.healthBar, view.healthText);
     VitalBar(bar, "Mood", "emoji:😊", Colors::Mood, 526, view.moodIcon, view.moodBar, view.moodText);
-    BuildMoneyFigures(bar, updates, {Space::M, 358}, {1000 - 2 * Space::M, 76});
+    BuildMoneyFigures(bar, updates, {Space::M, 352}, {1000 - 2 * Space::M, 90});
 
     // The boosts, under the bar on the main page.
     // In the corners of the Life page's sky, clear of the message bubble above the page.

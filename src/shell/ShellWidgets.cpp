@@ -69,6 +69,9 @@ Button& TextButton(Object& parent, const std::string& name, const std::string& k
     object.rect.size = {640.0F, Theme::Size::ButtonHeight};
     Label& label = KeyText(object, "Label", key, Theme::Type::Body, text, Align::Center, true);
     label.GetObject().rect.Stretch(Theme::Space::L, 0, Theme::Space::L, 0);
+    // A caption stays on its button whatever the text size or the language.
+    label.bestFit = true;
+    label.wrap = false;
     return object.AddComponent<Button>(std::move(onClick));
 }
 

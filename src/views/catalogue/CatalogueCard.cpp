@@ -95,7 +95,10 @@ CatalogueCard CatalogueCard::Build(Object& list, const std::string& name, const 
     card.button = &button;
     card.buttonAction = &button.GetObject().AddComponent<Button>(std::move(onButton));
     card.buttonLabel = &Widgets::KeyText(button.GetObject(), "Label", buttonKey, Type::Caption, Colors::TextOnColor, Align::Center, true);
-    card.buttonLabel->GetObject().rect.Stretch(Space::L + Space::S, 0, Space::S, 0);
+    // Right of its mark the caption has a narrow room: a large text size shrinks it to fit there.
+    card.buttonLabel->GetObject().rect.Stretch(Space::S + 48 + Space::XS, 0, Space::S, 0);
+    card.buttonLabel->bestFit = true;
+    card.buttonLabel->wrap = false;
     card.availableMark = &Pinned(Widgets::Picture(button.GetObject(), "Available", "emoji:▶️").GetObject(), {0, 0.5F}, {Space::S, 0}, {48, 48});
     card.unavailableMark = &Pinned(Widgets::Picture(button.GetObject(), "Unavailable", "emoji:🔒").GetObject(), {0, 0.5F}, {Space::S, 0}, {48, 48});
 

@@ -64,6 +64,7 @@ GameCard Card(Object& page, const std::string& name, float top, const std::strin
                                          open.onClick.front());
     locked.GetObject().rect = open.GetObject().rect;
     Widgets::Picture(locked.GetObject(), "Lock", "emoji:🔒").GetObject().rect.Pin({0, 0.5F}, {48, 0}, {60, 60});
+    locked.GetObject().Find("Label")->rect.Stretch(48 + 60 + Space::S, 0, Space::L, 0);  // clear of the lock
     return {&open.GetObject(), &locked.GetObject()};
 }
 

@@ -96,9 +96,9 @@ void BuildMoneyFigures(Object& bar, UpdateManager& manager, Vec2 at, Vec2 size) 
         slot.rect.Pin({0, 0}, {cell * static_cast<float>(i), 0}, {cell, size.y});
         Widgets::Picture(slot, "Icon", figure.icon).GetObject().rect.Pin({0, 0.5F}, {Space::M, 0}, {52, 52});
         Label& caption = Widgets::KeyText(slot, "Label", figure.key, Type::Small, Colors::TextMuted, Align::Left);
-        caption.GetObject().rect.Pin({0, 0}, {Space::M + 60, 4}, {cell - 96, 30});
+        caption.GetObject().rect.Pin({0, 0}, {Space::M + 60, 2}, {cell - 96, 34});
         Label& value = Widgets::Text(slot, "Value", "0", Type::Caption, Colors::Text, Align::Left, true);
-        value.GetObject().rect.Pin({0, 0}, {Space::M + 60, 34}, {cell - 96, 42});
+        value.GetObject().rect.Pin({0, 0}, {Space::M + 60, 36}, {cell - 96, 52});
         // The bar is one slim row: a large text size shrinks the two lines into their own halves.
         for (Label* line : {&caption, &value}) {
             line->bestFit = true;
