@@ -515,21 +515,59 @@ void ItemsController::SettleJob(Work* work, bool isAdditional) {
     }
 }
 
-void ItemsController::SettleStudy(int& slot, const char* name) {
+MonthBill::Possession ItemsController::BillLine(ItemType type) {
+    const Item* item = CurrentItem(type);
+    if (item == nullptr) return {.type = type};
+    const int64_t refund = type == ItemType::Car ? item->Cost() / 2 : 0;
+    return {type, item, item->costMonth, CostMonth(item), refund};
+}
+
+MonthBill ItemsController::Bill() {
+    MonthBill bill;
+    bill.money = Player::Money();
+    const std::array<const Study*, 2> slots{CurrentStudy1(), CurrentStudy2()};
+    for (size_t slot = 0; slot < slots.size(); ++slot) {
+        if (const Study* study = slots[slot]) bill.courses[slot] = {study, study->costMonth, study->IsComplited()};
+    }
+    for (const ItemType type : BasicPossessionTypes) bill.basics.push_back(BillLine(type));
+    for (const ItemType type : {ItemType::Family, ItemType::Cat, ItemType::Dog}) bill.kept.push_back(BillLine(type));
+    return bill;
+}
+
+void ItemsController::ApplyCourseLine(const MonthOutcome::Line& line) {
+    int& slot = line.course == 0 ? study1Index_ : study2Index_;
+    const char* name = line.course == 0 ? SaveManager::KEYStudy1 : SaveManager::KEYStudy2;
     Study* study = At(Studies, slot);
-    if (study == nullptr) return;
-    if (study->IsComplited()) {
-        CompleteStudy(study);
-        return;
+    switch (line.why) {
+        case MonthOutcome::Why::Finished: CompleteStudy(study); break;
+        case MonthOutcome::Why::TooDear: AssignStudySlot(slot, name, nullptr); break;
+        case MonthOutcome::Why::Paid:
+            study->exp = RunSwitches::IsCheat ? Study::EXP_MAX : study->exp + 1;
+            SaveManager::SaveExperience(study->CommonKey(), study->exp);
+            Player::AddMoney(-line.paid);
+            if (study->IsComplited()) CompleteStudy(study);
+            break;
+        default: break;
     }
-    if (Player::Money() < study->costMonth) {
-        AssignStudySlot(slot, name, nullptr);
-        return;
+}
+
+void ItemsController::Apply(const MonthOutcome& outcome) {
+    if (outcome.bankrupt) {
+        AssignStudySlot(study1Index_, SaveManager::KEYStudy1, nullptr);
+        AssignStudySlot(study2Index_, SaveManager::KEYStudy2, nullptr);
+        for (const ItemType type : BasicPossessionTypes) AssignItem(type, nullptr);
+        Bankrupt.Raise();
     }
-    study->exp = RunSwitches::IsCheat ? Study::EXP_MAX : study->exp + 1;
-    SaveManager::SaveExperience(study->CommonKey(), study->exp);
-    Player::AddMoney(-int64_t{study->costMonth});
-    if (study->IsComplited()) CompleteStudy(study);
+    for (const MonthOutcome::Line& line : outcome.lines) {
+        if (line.why == MonthOutcome::Why::Bankrupt) continue;  // gone above, all at once
+        if (line.course >= 0) {
+            ApplyCourseLine(line);
+        } else if (line.why == MonthOutcome::Why::Paid) {
+            Player::AddMoney(-line.paid);
+        } else if (line.why == MonthOutcome::Why::TooDear) {
+            AssignItem(line.type, nullptr);
+        }
+    }
 }
 
 void ItemsController::MonthTick() {
@@ -538,49 +576,17 @@ void ItemsController::MonthTick() {
     if (Work* work = CurrentWork()) self->SettleJob(work, false);
     if (Work* side = CurrentWorkAdditional()) self->SettleJob(side, true);
 
-    int64_t basicUpkeep = 0;
-    for (const Study* study : {CurrentStudy1(), CurrentStudy2()}) basicUpkeep += study != nullptr ? study->costMonth : 0;
-    for (const ItemType type : BasicPossessionTypes) {
-        if (const Item* item = CurrentItem(type)) basicUpkeep += item->costMonth;
-    }
-
-    if (Player::Money() < basicUpkeep) {
-        self->AssignStudySlot(self->study1Index_, SaveManager::KEYStudy1, nullptr);
-        self->AssignStudySlot(self->study2Index_, SaveManager::KEYStudy2, nullptr);
-        for (const ItemType type : BasicPossessionTypes) self->AssignItem(type, nullptr);
-        Bankrupt.Raise();
-    } else {
-        self->SettleStudy(self->study1Index_, SaveManager::KEYStudy1);
-        self->SettleStudy(self->study2Index_, SaveManager::KEYStudy2);
-        for (const ItemType type : BasicPossessionTypes) {
-            const Item* item = CurrentItem(type);
-            if (item == nullptr) continue;
-            if (Player::Money() < CostMonth(item)) {
-                self->AssignItem(type, nullptr);
-            } else {
-                Player::AddMoney(-int64_t{CostMonth(item)});
-            }
-        }
-    }
-
+    const MonthOutcome outcome = SettleMonth(Bill());
+    self->Apply(outcome);
     // Family and pets stay when unpaid; the debuffs hear about it instead.
-    bool unpaid = false;
-    for (const ItemType type : {ItemType::Family, ItemType::Cat, ItemType::Dog}) {
-        const Item* item = CurrentItem(type);
-        if (item == nullptr) continue;
-        if (Player::Money() >= CostMonth(item)) {
-            Player::AddMoney(-int64_t{CostMonth(item)});
-        } else {
-            unpaid = true;
-        }
-    }
-    if (DebuffManager* debuffs = DebuffManager::TryInstance()) debuffs->SetFamilyNoMoneyDebaff(unpaid);
+    if (DebuffManager* debuffs = DebuffManager::TryInstance()) debuffs->SetFamilyNoMoneyDebaff(outcome.keptUnpaid);
 
     constexpr double kDaysBeforeWorkIsExpected = 1000.0;
     // The line speaks of the couch: it is for a grown-up without any job, never for one at work.
     const bool noJob = CurrentWork() == nullptr && CurrentWorkAdditional() == nullptr;
     const TimeSpan sinceAdult = Player::DateCurrent() - Player::DateBirth().AddYears(18);
     if (noJob && sinceAdult.TotalDays() > kDaysBeforeWorkIsExpected) ShowText("Need work");
+    MonthSettled.Raise(outcome);
 }
 
 }  // namespace ll

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "catalogue/Catalogue.h"
+#include "catalogue/MonthSettlement.h"
 #include "engine/Event.h"
 #include "engine/Singleton.h"
 #include "foundation/CatalogueTypes.h"
@@ -38,6 +39,9 @@ public:
     static inline Event<> Initiated;
     // A month's basic upkeep could not be paid: courses and basic possessions are gone.
     static inline Event<> Bankrupt;
+    // The month is settled: salaries in, courses, possessions, family and pets paid or let go. The
+    // figures of the month are read after it, whoever else heard the month first.
+    static inline Event<const MonthOutcome&> MonthSettled;
 
     // The highest power of any main job held in this life.
     int workMaxPower = 0;
@@ -146,7 +150,13 @@ private:
     void TakeJob(Work* work);
     void AssignStudySlot(int& slot, const char* name, Study* study);
     void SettleJob(Work* work, bool isAdditional);
-    void SettleStudy(int& slot, const char* name);
+    static MonthBill::Possession BillLine(ItemType type);
+    // What the month charges, read from the life once the salaries are in.
+    static MonthBill Bill();
+    // Carries out what the settlement decided: takes the money, hands out finished courses, lets go
+    // of what was not paid.
+    void Apply(const MonthOutcome& outcome);
+    void ApplyCourseLine(const MonthOutcome::Line& line);
     void LoadFromSave();
     int64_t MaxSumSalary() const;
 

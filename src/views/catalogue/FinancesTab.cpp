@@ -5,7 +5,6 @@
 
 #include "catalogue/ItemsController.h"
 #include "catalogue/DebuffManager.h"
-#include "foundation/EventManager.h"
 #include "foundation/F.h"
 #include "monetisation/ShopController.h"
 #include "engine/Object.h"
@@ -156,8 +155,9 @@ void FinancesTab::Close() {
 
 void FinancesTab::OnEnable() {
     instance_ = this;
-    // Hidden rows would only be filled again by Show: the month refreshes what is on screen.
-    Listen(EventManager::MonthChanged, [this] {
+    // Hidden rows would only be filled again by Show: the settled month refreshes what is on screen,
+    // a job or a course lost in it included.
+    Listen(ItemsController::MonthSettled, [this](const MonthOutcome&) {
         if (isActive()) Fill();
     });
     // The shop comes over every panel, from wherever it is opened (the bankruptcy notice among them).
