@@ -30,7 +30,7 @@ constexpr float MarkerSize = Size::TouchTarget;
 constexpr float PlotTop = MarkersTop + MarkerSize + 8.0F;
 constexpr float AgeLabelsHeight = 38.0F;
 constexpr float BandHeight = 22.0F;
-constexpr float PlotLeft = 112.0F;
+constexpr float PlotLeft = 124.0F;
 constexpr float PlotRightMargin = 70.0F;
 constexpr float LabelSize = Type::Small;
 // Health and mood reach 125 with the best pets.
@@ -242,23 +242,32 @@ void LifeChart::Rebuild(Renderer& renderer, const Rect& rect) {
         const Vec2 at = ToCanvas({x, y});
         boxes_.push_back({{at.x, at.y, w * unit_, h * unit_}, color});
     };
+    const auto width = [&](const std::string& words, float size, bool bold) {
+        return renderer.MeasureText(words, size * unit_, bold).x / unit_;
+    };
     // centre: the share of the text's width left of x.
-    const auto text = [&](std::string words, float x, float y, Color color, bool bold, float centre = 0.0F) {
-        const float width = renderer.MeasureText(words, LabelSize * unit_, bold).x / unit_;
-        texts_.push_back({std::move(words), ToCanvas({x - width * centre, y}), LabelSize * unit_, color, bold});
-        return width;
+    const auto text = [&](std::string words, float x, float y, Color color, bool bold, float centre = 0.0F,
+                          float size = LabelSize) {
+        const float wide = width(words, size, bold);
+        texts_.push_back({std::move(words), ToCanvas({x - wide * centre, y}), size * unit_, color, bold});
+        return wide;
     };
 
-    // Legend.
+    // Legend: one row, in smaller type where the language's words are long.
+    std::vector<std::pair<std::string, Color>> entries = {{LocalizationController::GetText("chart_money"), Colors::Money},
+                                                          {LocalizationController::GetText("chart_health"), Colors::Health},
+                                                          {LocalizationController::GetText("chart_mood"), Colors::Mood}};
+    if (!typical_.empty()) entries.push_back({LocalizationController::GetText("chart_typical"), OnGround(Colors::Money, TypicalShare)});
+    constexpr float Swatch = 36.0F, SwatchGap = 10.0F, EntryGap = 28.0F;
+    float wanted = 0.0F;
+    for (const auto& entry : entries) wanted += Swatch + SwatchGap + width(entry.first, LabelSize, false) + EntryGap;
+    const float k = std::min(1.0F, (size.x - 2 * Pad + EntryGap) / wanted);
     float x = Pad;
-    const auto legend = [&](const char* key, Color color) {
-        box(x, LegendTop + 12.0F, 36.0F, 10.0F, color);
-        x += 46.0F + text(LocalizationController::GetText(key), x + 46.0F, LegendTop, Colors::Text, false) + 28.0F;
-    };
-    legend("chart_money", Colors::Money);
-    legend("chart_health", Colors::Health);
-    legend("chart_mood", Colors::Mood);
-    if (!typical_.empty()) legend("chart_typical", OnGround(Colors::Money, TypicalShare));
+    for (const auto& [name, color] : entries) {
+        box(x, LegendTop + 12.0F, Swatch * k, 10.0F, color);
+        x += (Swatch + SwatchGap) * k;
+        x += text(name, x, LegendTop + LabelSize * (1.0F - k) * 0.5F, Colors::Text, false, 0.0F, LabelSize * k) + EntryGap * k;
+    }
 
     // The money decades across the plot, and the health and mood scale on the right.
     const int low = static_cast<int>(frame.lowDecade), high = static_cast<int>(frame.highDecade);
@@ -285,7 +294,10 @@ void LifeChart::Rebuild(Renderer& renderer, const Rect& rect) {
         box(ax - 1.0F, frame.top, 2.0F, frame.bottom - frame.top, Faded(Colors::Outline, 0.6F));
         text(std::to_string(age), ax, bandTop + BandHeight + 4.0F, Colors::TextMuted, false, 0.5F);
     }
-    text(LocalizationController::GetText("chart_age"), Pad, bandTop + BandHeight + 4.0F, Colors::TextMuted, false);
+    const std::string ageWord = LocalizationController::GetText("chart_age");
+    const float room = frame.left - Pad / 2 - 18.0F;
+    const float ageSize = LabelSize * std::min(1.0F, room / width(ageWord, LabelSize, false));
+    text(ageWord, Pad / 2, bandTop + BandHeight + 4.0F + (LabelSize - ageSize) * 0.5F, Colors::TextMuted, false, 0.0F, ageSize);
 
     const auto& samples = history_.Samples();
     box(frame.left, bandTop, frame.right - frame.left, BandHeight, SectionColors[0]);
