@@ -134,6 +134,8 @@ void CatalogueCard::ShowReason(const Availability& answer, int64_t priceShown, i
     const std::string text = AvailabilityText(answer);
     if (text != reason->Text()) reason->SetText(text);
     reason->GetObject().SetActive(!text.empty());
+    // Ads that earn a pet are an invitation, not a lock: they read in the colour of a way forward.
+    reason->color = answer.why == Availability::Why::Ads ? Colors::SecondaryDark : Colors::Danger;
     about->SetActive(text.empty());
     const bool dear = answer.why == Availability::Why::Money;
     price->color = dear && Player::Money() < priceShown ? Colors::Danger : priceColor_;
