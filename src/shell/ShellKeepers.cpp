@@ -120,11 +120,12 @@ void MakeSettings(Object& root) {
     textSize.rect.Pin({0.5F, 0}, {0, 790}, {800, 120});
     Widgets::Box(textSize, "Back", Colors::SurfaceAlt, Radius::Medium).GetObject().rect.Stretch();
     Widgets::Picture(textSize, "Icon", "emoji:🔠").GetObject().rect.Pin({0, 0.5F}, {32, 0}, {Size::IconSmall, Size::IconSmall});
-    // Beside the three buttons the caption has little room: a large text size or a long translation shrinks it to fit.
+    // Beside the three buttons the caption has little room: a large text size or a long translation takes two
+    // lines, and shrinks to fit them.
     Label& textSizeLabel = Widgets::KeyText(textSize, "Label", "shell_text_size", Type::Body, Colors::Text, Align::Left);
-    textSizeLabel.GetObject().rect.Pin({0, 0.5F}, {120, 0}, {240, 100});
+    textSizeLabel.GetObject().rect.Pin({0, 0.5F}, {120, 0}, {240, 110});
     textSizeLabel.bestFit = true;
-    textSizeLabel.wrap = false;
+    textSizeLabel.lineSpacing = 0.9F;
     for (size_t i = 0; i < Settings::TextSizes.size(); ++i) {
         const int percent = Settings::TextSizes[i];
         Image& button = Widgets::Box(textSize, "Size" + std::to_string(percent), Colors::SurfaceAlt, Radius::Pill, true);
