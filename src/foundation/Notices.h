@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/Geometry.h"
 #include "foundation/CharacterTypes.h"
 
 namespace ll {
@@ -16,6 +17,9 @@ public:
     virtual bool IsShowing() const = 0;
     // Takes the shown notice away.
     virtual void Close() {}
+    // A place on the canvas the notice must leave in sight (the control the tutorial points
+    // at); an empty rectangle frees the notice to its usual place.
+    virtual void KeepClearOf(Rect) {}
 };
 
 // Rules tell the player something through here without knowing the bubble. With no board
@@ -33,6 +37,9 @@ public:
     static bool IsShowing() { return board_ != nullptr && board_->IsShowing(); }
     static void Close() {
         if (board_ != nullptr) board_->Close();
+    }
+    static void KeepClearOf(Rect place) {
+        if (board_ != nullptr) board_->KeepClearOf(place);
     }
 
 private:

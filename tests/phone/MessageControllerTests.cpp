@@ -76,6 +76,28 @@ TEST_F(MessageControllerTest, ATutorialTextShowsAtOnceAndStaysUntilTheTutorialMo
     EXPECT_TRUE(MessageController::IsActive());
 }
 
+TEST_F(MessageControllerTest, ATutorialTextLeavesTheControlItPointsAtInSight) {
+    MessageController::ShowMessage("Tap the button under me", true);
+    Settle();
+    const Rect home = Bubble().WorldRect();
+    const auto overlaps = [](const Rect& a, const Rect& b) {
+        return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+    };
+    const Rect controls[] = {
+        {home.x + 40, home.y + 20, 200, 120},  // under the bubble: it moves below the control
+        {100, 1700, 880, 200},                 // at the foot, clear of the bubble: it stays
+        {100, home.y, 880, 1920 - home.y},     // no room below: it goes above
+    };
+    for (const Rect& control : controls) {
+        Messages().KeepClearOf(control);
+        EXPECT_FALSE(overlaps(Bubble().WorldRect(), control)) << control.y;
+    }
+    Messages().KeepClearOf({100, 1700, 880, 200});
+    EXPECT_EQ(Bubble().WorldRect().y, home.y);
+    Messages().KeepClearOf({});
+    EXPECT_EQ(Bubble().WorldRect().y, home.y);
+}
+
 TEST_F(MessageControllerTest, WaitingMessagesAreNotRepeatedAndTheOldestGiveWay) {
     MessageController::ShowMessage("Shown", false);
     for (const char* text : {"Shown", "A", "B", "A", "C", "D"}) MessageController::ShowMessage(text, false);

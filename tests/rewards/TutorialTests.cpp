@@ -3,6 +3,7 @@
 #include "catalogue/CatalogueFixture.h"
 #include "core/TimeController.h"
 #include "rewards/TutorController.h"
+#include "support/ScreenChecks.h"
 #include "views/phone/MessageController.h"
 
 namespace ll::testing {
@@ -84,6 +85,39 @@ TEST_F(TutorialTest, TheSlotChainWaitsForTheAgeAndSkipsItsIntroductionAfterAWin)
     TimeController::DayChanged.Raise();
     Frames(5);
     EXPECT_EQ(CurrentName(), Guide().TutorSlot1->NextBigTutor->name);
+}
+
+TEST_F(TutorialTest, TheSlotLessonsTextsLeaveThePlayButtonAndTheStepsControlInSight) {
+    for (const Tutor& step : Guide().Tutors()) {
+        if (!step.isSlot) SaveManager::SaveTutorCompleted(step.tutorSaveKey, true);
+    }
+    Reopen();
+    Player::SetDateCurrent(Player::DateBirth().AddYears(Guide().slotMinAge).AddDays(1));
+    TimeController::DayChanged.Raise();
+    Frames(5);
+    ASSERT_EQ(Guide().Current(), Guide().TutorSlot1);
+    const auto overlaps = [](const Rect& a, const Rect& b) {
+        return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+    };
+    // The first step points at the games' tab: its text keeps clear of the tab.
+    const Rect tab = Engine::Get().Find("Canvas/TabBar/Games/Button")->WorldRect();
+    ASSERT_TRUE(MessageController::IsActive());
+    EXPECT_FALSE(overlaps(Engine::Get().Find("**/MessageBubble")->WorldRect(), tab));
+    GoOn();
+    Frames(40);
+    ASSERT_NE(Guide().Current(), nullptr);
+    ASSERT_TRUE(Guide().Current()->isSlot);
+    // The next speaks over the games page: its hint covers neither game's Play button.
+    const Object& hint = *Engine::Get().Find("**/Tutorial/SlotHint");
+    ASSERT_TRUE(hint.ActiveInHierarchy());
+    int buttons = 0;
+    ScreenChecks::Walk([&](Object& object) {
+        if (object.Name() != "OpenButton" || !object.IsInteractable()) return;
+        ++buttons;
+        EXPECT_FALSE(overlaps(hint.WorldRect(), object.WorldRect())) << object.Path() << " y " << object.WorldRect().y << " hint y "
+                                                                    << hint.WorldRect().y;
+    });
+    EXPECT_EQ(buttons, 2) << "the roulette's and the slot's";
 }
 
 class TutorialOffTest : public CatalogueTest {

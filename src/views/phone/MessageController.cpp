@@ -4,6 +4,7 @@
 
 #include "catalogue/ItemsController.h"
 #include "core/Player.h"
+#include "engine/Engine.h"
 #include "engine/Object.h"
 #include "engine/Time.h"
 #include "engine/data/DesignerData.h"
@@ -95,9 +96,32 @@ void MessageController::Show(const std::string& text, bool fromTutor) {
     text_ = text;
     if (message.text != nullptr) message.text->SetText(text);
     FitWidth(message, maxMessageWidth);
+    Place();
     active_ = true;
     opening_ = StartSequence(Open(fromTutor));
     PlaySound();
+}
+
+void MessageController::KeepClearOf(Rect place) {
+    clearOf_ = place;
+    if (active_) Place();
+}
+
+void MessageController::Place() {
+    if (message.object == nullptr) return;
+    RectTransform& rect = message.object->rect;
+    if (homeY_ < 0.0F) homeY_ = rect.position.y;
+    rect.position.y = homeY_;
+    if (clearOf_.w <= 0.0F || clearOf_.h <= 0.0F) return;
+    // The bubble hangs from its top edge; its height is its text's, laid out for its width.
+    const Rect shown = message.object->WorldRect();
+    const bool overlaps = shown.x < clearOf_.x + clearOf_.w && clearOf_.x < shown.x + shown.w && shown.y < clearOf_.y + clearOf_.h &&
+                          clearOf_.y < shown.y + shown.h;
+    if (!overlaps) return;
+    constexpr float kGap = 24.0F;
+    const float canvasHeight = Engine::Get().screenSize.y;
+    const float below = clearOf_.y + clearOf_.h + kGap;
+    rect.position.y = below + shown.h <= canvasHeight ? below : std::max(0.0F, clearOf_.y - kGap - shown.h);
 }
 
 void MessageController::FitWidth(Bubble& bubble, float maximum) {

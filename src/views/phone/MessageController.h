@@ -79,6 +79,10 @@ public:
     static std::vector<std::string> Waiting();
     static const std::string& ParrotText();
 
+    // Keeps the bubble off a place on the canvas (the control the tutorial points at): it moves
+    // under that place, or over it when there is no room below. An empty place puts it back.
+    void KeepClearOf(Rect place);
+
     // Says the next phrase from the bag at once (the loop does it every ParrotCooldown seconds).
     void ShowParrotPhrase();
     // Phrase numbers not drawn yet since the bag was last filled.
@@ -102,8 +106,12 @@ private:
     Sequence ParrotPhrase();
     static bool ParrotOwned();
 
+    void Place();
+
     std::string text_;
     std::string parrotText_;
+    Rect clearOf_{};
+    float homeY_ = -1.0F;
     bool active_ = false;
     bool closingNow_ = false;
     std::deque<std::string> waiting_;

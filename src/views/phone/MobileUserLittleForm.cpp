@@ -16,6 +16,8 @@ namespace {
 using namespace Theme;
 constexpr size_t kPreviewLength = 26;
 
+constexpr float DateWidth = 150.0F;
+
 }  // namespace
 
 MobileUserLittleForm& MobileUserLittleForm::Make(Object& content, float width, MobileUser& user,
@@ -31,13 +33,16 @@ MobileUserLittleForm& MobileUserLittleForm::Make(Object& content, float width, M
     PhoneLook::Pinned(form.avatar->GetObject(), {0, 0.5F}, {Space::S, 0}, {110, 110});
     const float textLeft = 110 + Space::S * 2;
     form.nameText = &Widgets::Text(row, "Name", "", Type::Caption, Colors::Text, Align::Left, true);
-    PhoneLook::Pinned(form.nameText->GetObject(), {0, 0}, {textLeft, 20}, {width - textLeft - 150, 50});
+    // Clear of the date at its right; a long name ("Mrs. Stone (CEO)") shrinks rather than run into it.
+    PhoneLook::Pinned(form.nameText->GetObject(), {0, 0}, {textLeft, 20}, {width - textLeft - DateWidth - Space::S * 2, 50});
     form.nameText->wrap = false;
+    form.nameText->bestFit = true;
+    form.nameText->minFontSize = Type::Small * 0.8F;
     form.previewText = &Widgets::Text(row, "Preview", "", 28.0F, Colors::TextMuted, Align::Left);
     PhoneLook::Pinned(form.previewText->GetObject(), {0, 0}, {textLeft, 78}, {width - textLeft - 90, 44});
     form.previewText->wrap = false;
     form.dateText = &Widgets::Text(row, "Date", "", 22.0F, Colors::TextMuted, Align::Right);
-    PhoneLook::Pinned(form.dateText->GetObject(), {1, 0}, {-Space::S, 26}, {150, 36});
+    PhoneLook::Pinned(form.dateText->GetObject(), {1, 0}, {-Space::S, 26}, {DateWidth, 36});
     Image& counter = Widgets::Box(row, "Counter", Colors::Secondary, Radius::Pill);
     PhoneLook::Pinned(counter.GetObject(), {1, 0}, {-Space::S, 76}, {54, 54});
     form.counter = &counter.GetObject();

@@ -168,8 +168,10 @@ void BuildPhonePage(Object& page) {
     blind.raycastTarget = true;
     parts.blind = &blind;
 
+    // Under the screen: the fingers that reach over the glass would cover the badges and avatars.
     Image& hand = Widgets::Picture(phone, "Hand", HandPicture());
     hand.GetObject().rect.Stretch();
+    hand.GetObject().SetAsFirstSibling();
 
     page.Parent()->AddComponent<PhoneTabMark>().phonePage = &page;
 }

@@ -189,6 +189,7 @@ public:
     void ShowVital(Stat stat, float previous, float current) override { MessageController::ShowMessage(stat, previous, current); }
     bool IsShowing() const override { return MessageController::IsActive(); }
     void Close() override { MessageController::CloseMessage(); }
+    void KeepClearOf(Rect place) override { MessageController::Instance().KeepClearOf(place); }
 };
 
 

@@ -1,6 +1,9 @@
 #include "views/rewards/TutorLayer.h"
 
+#include <functional>
+
 #include "engine/Engine.h"
+#include "engine/Scene.h"
 #include "engine/KeyboardFocus.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -8,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Tween.h"
+#include "foundation/Notices.h"
 #include "monetisation/ShopController.h"
 #include "rewards/Tutor.h"
 #include "rewards/TutorController.h"
@@ -74,6 +78,9 @@ Rect TutorLayer::Resolve(const TurorRT& placement, Object*& target) const {
 }
 
 void TutorLayer::PlaceHole(Rect hole) {
+    // The texts that explain the step leave the control it asks for in sight.
+    Notices::KeepClearOf(hole);
+    if (slotHint->ActiveSelf()) PlaceSlotHint(hole);
     const float right = hole.x + hole.w;
     const float bottom = hole.y + hole.h;
     Images[0]->GetObject().rect.Pin({0, 0}, {0, 0}, {ScreenSize.x, std::max(hole.y, 0.0F)});
@@ -81,6 +88,53 @@ void TutorLayer::PlaceHole(Rect hole) {
     Images[2]->GetObject().rect.Pin({0, 0}, {0, hole.y}, {std::max(hole.x, 0.0F), hole.h});
     Images[3]->GetObject().rect.Pin({0, 0}, {right, hole.y}, {std::max(ScreenSize.x - right, 0.0F), hole.h});
     tapObject->rect.Pin({0, 0}, {hole.x, hole.y}, {hole.w, hole.h});
+}
+
+bool TutorLayer::CoversAControl(const Rect& place) const {
+    const auto overlaps = [](const Rect& a, const Rect& b) {
+        return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+    };
+    // A card that takes a tap as a whole is no control to keep clear of when it holds buttons
+    // of its own: those are what the player is told to press.
+    bool covers = false;
+    const std::function<bool(Object&)> visit = [&](Object& object) -> bool {
+        if (covers || &object == layer || !object.ActiveSelf() || object.WorldAlpha() <= 0.0F) return false;
+        bool holdsControls = false;
+        for (const auto& child : object.Children()) holdsControls = visit(*child) || holdsControls;
+        if (!object.IsInteractable()) return holdsControls;
+        // Nor is a catcher of taps over the whole screen (the main view under the pages).
+        const Rect rect = object.WorldRect();
+        if (rect.w * rect.h > ScreenSize.x * ScreenSize.y / 2.0F) return holdsControls;
+        if (!holdsControls && overlaps(object.WorldRect(), place) && !Engine::Get().OutOfReach(object).starts_with("out of view")) {
+            covers = true;
+        }
+        return true;
+    };
+    if (Engine::Get().ActiveScene() != nullptr) visit(Engine::Get().ActiveScene()->Root());
+    return covers;
+}
+
+void TutorLayer::PlaceSlotHint(Rect hole) {
+    if (slotHint == nullptr) return;
+    // The text of a step says what to press: it keeps off the step's control and off every
+    // control a step over a whole page leaves in reach. At the foot of the screen when that is
+    // clear, else under the status bar, else over or under the control.
+    constexpr Vec2 size{900, 220};
+    const bool wholePage = hole.w * hole.h > ScreenSize.x * ScreenSize.y / 3.0F;
+    const auto clear = [&](float top) {
+        const Rect place{(ScreenSize.x - size.x) / 2.0F, top, size.x, size.y};
+        const bool offHole = wholePage || hole.w <= 0.0F || hole.y >= top + size.y || hole.y + hole.h <= top;
+        return offHole && !CoversAControl(place);
+    };
+    const float candidates[] = {ScreenSize.y - 260.0F - size.y, Size::StatusBarBottom + Space::M, hole.y - Space::M - size.y,
+                                hole.y + hole.h + Space::M};
+    float top = candidates[0];
+    for (const float candidate : candidates) {
+        if (candidate < Size::StatusBarBottom || candidate + size.y > ScreenSize.y || !clear(candidate)) continue;
+        top = candidate;
+        break;
+    }
+    slotHint->rect.Pin({0.5F, 0}, {0, top}, size);
 }
 
 void TutorLayer::Update() {
@@ -120,6 +174,7 @@ void TutorLayer::ShowStep(const Tutor& step) {
     }
     const TutorController& tutor = TutorController::Instance();
     slotHint->SetActive(step.isSlot && &step != tutor.TutorSlot1 && !step.phrazeKeys.empty());
+    if (slotHint->ActiveSelf()) PlaceSlotHint(hole);
     man->SetActive(&step != tutor.TutorSlotWithoutMan);
 }
 
@@ -132,6 +187,7 @@ Sequence TutorLayer::FadeIn() {
 }
 
 void TutorLayer::HideTap() {
+    Notices::KeepClearOf({});
     target_ = nullptr;
     partTarget_ = nullptr;
     tapObject->SetActive(false);
@@ -149,6 +205,7 @@ void TutorLayer::ShowMan(bool shown) { man->SetActive(shown); }
 void TutorLayer::ShowSlotHint(const std::string& text) {
     slotHintText->SetText(text);
     slotHint->SetActive(true);
+    PlaceSlotHint(placed_);
 }
 
 void TutorLayer::HideSlotHint() { slotHint->SetActive(false); }
@@ -213,7 +270,6 @@ void BuildTutorLayer(Object& sceneRoot, GoalsPanel& goals) {
     Pin(man, {0, 1}, {Space::M, -230}, {220, 220});
     tutor.man = &man.GetObject();
     Image& hint = Widgets::Box(layer, "SlotHint", Colors::Surface, Radius::Large, true);
-    Pin(hint, {0.5F, 1}, {0, -260}, {900, 220});
     tutor.slotHintText = &Widgets::Text(hint.GetObject(), "Text", "", Type::Body, Colors::Text, Align::Center);
     tutor.slotHintText->wrap = true;
     tutor.slotHintText->GetObject().rect.Stretch(Space::L, Space::M, Space::L, Space::M);

@@ -55,6 +55,8 @@ private:
     // The rectangle on the screen a placement names; the whole screen when its object is not on screen.
     Rect Resolve(const TurorRT& placement, Object*& target) const;
     void PlaceHole(Rect hole);
+    void PlaceSlotHint(Rect hole);
+    bool CoversAControl(const Rect& place) const;
     Sequence FadeIn();
     static Rect AroundOf(const Object& target);
     int fading_ = -1;
