@@ -28,6 +28,7 @@ public:
         event->cooldown = record.Int("cooldown", 0);
         if (event->dayToChoise < 1) record.Fail("dayToChoise", "must be at least 1");
         if (event->cooldown < 0) record.Fail("cooldown", "cannot be negative");
+        event->needsJob = record.Bool("needsJob", false);
         if (record.Has("needsPossession")) {
             event->needsPossession = ParseItemType(record.String("needsPossession"));
             if (!event->needsPossession) record.Fail("needsPossession", "names no kind of possession: '" + record.String("needsPossession") + "'");

@@ -196,6 +196,7 @@ bool MobileController::IsCandidate(const MobileEvent& event, const DateTime& now
     if (event.isActive || !event.isAvailable || event.wasHappened) return false;
     if (event.lastEventDate.AddDays(event.cooldown) > now) return false;
     if (event.needsPossession && ItemsController::GetCurrentItemByType(*event.needsPossession) == nullptr) return false;
+    if (event.needsJob && ItemsController::CurrentWork() == nullptr) return false;
     // The first three events of a life are kind ones, so that the phone is a friend first.
     if (nextEventFastNumber_ < 3 && !event.IsPositive) return false;
     const bool bigTurn = nextEventFastNumber_ % (fastEventsBetweenBigEvents + 1) == 0;

@@ -26,6 +26,8 @@ struct MobileEvent {
     int cooldown = 0;     // game days before it may come again
     // A possession the event speaks of (a car a fine is for): it comes only while one is current.
     std::optional<ItemType> needsPossession;
+    // It speaks of the character's work (a colleague, a client, a boss): it comes only while a main job is held.
+    bool needsJob = false;
 
     // Game date the event last happened; the earliest date until then.
     DateTime lastEventDate;

@@ -78,6 +78,19 @@ TEST_F(MobileControllerTests, AnEventAboutAPossessionComesOnlyWhileOneIsCurrent)
     EXPECT_EQ(User("Police").Story.size(), 1U);
 }
 
+TEST_F(MobileControllerTests, AColleagueWritesOnlyWhileAJobIsHeld) {
+    Rules().dayCooldown = 5;
+    Rules().fastEventsBetweenBigEvents = 0;
+    nlohmann::json shift = Big("CoverMyShift", true, 30);
+    shift["needsJob"] = true;
+    UseCast(nlohmann::json::array({Contact("Colleague", {shift})}));
+    CheckAt(kDay);
+    EXPECT_TRUE(User("Colleague").Story.empty()) << "a shift to cover without a job";
+    ItemsController::SetWork(ItemsController::Instance().Works.front(), false);
+    CheckAt(kDay.AddDays(5));
+    EXPECT_EQ(User("Colleague").Story.size(), 1U);
+}
+
 TEST_F(MobileControllerTests, AnUnansweredQuestionIsIgnoredOnceItsDaysHavePassed) {
     UseCast(nlohmann::json::array({Contact("Asker", {Big("Ask", true, 3)})}));
     CheckAt(kDay);
