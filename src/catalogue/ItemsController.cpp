@@ -174,16 +174,23 @@ void ItemsController::SetItem(Item* item, bool needAction) {
     self->needActions_ = true;
 }
 
-void ItemsController::TryBuyItem(Item* item) {
-    if (item == nullptr) return;
+ItemsController::PurchaseOutcome ItemsController::TryBuyItem(Item* item) {
+    using Result = PurchaseOutcome::Result;
+    if (item == nullptr) return {};
+    if (TryInstance() == nullptr) {
+        Log::Error("nothing bought: no catalogue in the scene");
+        return {};
+    }
     if (item->isPremium) {
         if (item->productData != nullptr) PurchaseManager::Instance().Purchase(*item->productData);
-        return;
+        return {.result = Result::Offered};
     }
-    if (Player::Money() < item->Cost()) return;
+    const int64_t price = item->Cost();
+    if (Player::Money() < price) return {.result = Result::TooDear, .missing = price - Player::Money()};
+    Player::AddMoney(-price);
     SetItem(item, true);
-    Player::AddMoney(-int64_t{item->Cost()});
     Sounds::MoneySpendSound();
+    return {.result = Result::Bought, .paid = price};
 }
 
 int ItemsController::GetPetPower(ItemType type) {

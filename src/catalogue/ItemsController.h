@@ -61,8 +61,22 @@ public:
     static Item* GetCurrentItemByType(ItemType type) { return CurrentItem(type); }
 
     static void SetItem(Item* item, bool needAction);
-    // Buys or rents for money, or asks for the premium offer of a premium item.
-    static void TryBuyItem(Item* item);
+    // What a purchase did. The card and the panel ask Availability::Of first, which also weighs the
+    // requirements; the purchase itself checks the money only.
+    struct PurchaseOutcome {
+        enum class Result {
+            Bought,       // `paid` was taken, then the item became current (a replaced car sold back)
+            Offered,      // a premium item: its offer went to the store
+            TooDear,      // `missing` more money is needed; nothing changed
+            Nothing,      // no item, or no catalogue in the scene to buy from; nothing changed
+        };
+        Result result = Result::Nothing;
+        int64_t paid = 0;
+        int64_t missing = 0;
+    };
+    // Buys or rents for money, or asks for the premium offer of a premium item. The money is taken
+    // before the item is announced, so whoever hears of it sees what is left.
+    static PurchaseOutcome TryBuyItem(Item* item);
     // The power of the current cat or dog: 0 without one, else 1 or 2.
     static int GetPetPower(ItemType type);
     // The highest position of the category whose possession was ever current; -1 for none.

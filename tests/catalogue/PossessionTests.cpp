@@ -68,6 +68,28 @@ TEST_F(PossessionTest, ComparingItemsOfDifferentCategoriesIsAnError) {
     }
 }
 
+TEST_F(PossessionTest, APurchaseSaysWhatItDidAndTakesTheMoneyBeforeItIsAnnounced) {
+    using Result = ItemsController::PurchaseOutcome::Result;
+    Item& cloth = ItemOf("Cloth03");
+    cloth.cost = 1'000;
+    Player::SetMoney(999);
+    const auto refused = ItemsController::TryBuyItem(&cloth);
+    EXPECT_EQ(refused.result, Result::TooDear);
+    EXPECT_EQ(refused.missing, 1);
+    EXPECT_NE(ItemsController::CurrentCloth(), &cloth);
+    EXPECT_EQ(Player::Money(), 999);
+
+    Player::SetMoney(1'500);
+    int64_t moneySeen = -1;
+    const auto joined = ItemsController::ClothChanged.Join([&] { moneySeen = Player::Money(); });
+    const auto bought = ItemsController::TryBuyItem(&cloth);
+    EXPECT_EQ(bought.result, Result::Bought);
+    EXPECT_EQ(bought.paid, 1'000);
+    EXPECT_EQ(moneySeen, 500) << "whoever hears of the new cloth sees the money already taken";
+    EXPECT_EQ(ItemsController::CurrentCloth(), &cloth);
+    EXPECT_EQ(ItemsController::TryBuyItem(nullptr).result, Result::Nothing);
+}
+
 TEST_F(PossessionTest, BuyingAnotherCarRefundsHalfTheOldPriceFirstAndTheSameCarRefundsNothing) {
     Item& old = ItemOf("Car02");
     Item& next = ItemOf("Car03");
