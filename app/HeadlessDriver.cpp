@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <istream>
+#include <limits>
 #include <ostream>
 
 #include "app/ScriptWords.h"
@@ -9,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/PathPattern.h"
+#include "engine/StringFormat.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "platform/DeviceClock.h"
@@ -46,6 +48,32 @@ void PrintTree(std::ostream& out, Object& object, int depth) {
     for (const auto& child : object.Children()) PrintTree(out, *child, depth + 1);
 }
 
+// A script line the driver reads at most (room for a large stored value written by `pref`); the rest
+// of a longer one is skipped unread, so that a runaway line costs neither memory nor time.
+constexpr size_t kLongestLine = 1 << 20;
+
+enum class LineRead { Line, TooLong, End };
+
+LineRead ReadLine(std::istream& script, std::string& line) {
+    line.clear();
+    std::istream::sentry ready(script, true);
+    if (!ready) return LineRead::End;
+    std::streambuf& source = *script.rdbuf();
+    for (;;) {
+        const int next = source.sbumpc();
+        if (next == std::char_traits<char>::eof()) {
+            script.setstate(std::ios::eofbit);
+            return line.empty() ? LineRead::End : LineRead::Line;
+        }
+        if (next == '\n') return LineRead::Line;
+        if (line.size() == kLongestLine) {
+            script.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+            return LineRead::TooLong;
+        }
+        line.push_back(static_cast<char>(next));
+    }
+}
+
 }  // namespace
 
 HeadlessDriver::HeadlessDriver(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
@@ -74,9 +102,10 @@ Object& HeadlessDriver::FindShown(const std::string& path) {
 int HeadlessDriver::Run(std::istream& script) {
     std::string line;
     int number = 0;
-    while (std::getline(script, line)) {
+    for (LineRead read = ReadLine(script, line); read != LineRead::End; read = ReadLine(script, line)) {
         ++number;
         try {
+            if (read == LineRead::TooLong) throw ConsoleError("longer than " + std::to_string(kLongestLine) + " bytes");
             Execute(line);
         } catch (const PreferencesError&) {
             throw;  // the store failing is no fault of the line: the run ends as any run whose store fails
@@ -143,7 +172,7 @@ void HeadlessDriver::Execute(const std::string& line) {
     } else if (const auto extra = ExtraCommands().find(command); extra != ExtraCommands().end()) {
         extra->second(args, out_);
     } else {
-        throw ConsoleError("unknown command '" + command + "'");
+        throw ConsoleError("unknown command '" + EscapedForLine(command) + "'");
     }
 }
 

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/AdsCommand.h"
+#include "app/ExitCodes.h"
 #include "app/GameStartup.h"
 #include "app/HeadlessDriver.h"
 #include "app/InspectCommands.h"
@@ -17,11 +18,6 @@
 #include "platform/BuildInfo.h"
 #include "platform/PreferencesStore.h"
 
-namespace {
-// The exit code of a run whose store could not be opened or written (a full disk, a read-only folder, a
-// second game on the same store, a damaged file): nothing after the last good frame was kept.
-constexpr int kStoreFailed = 3;
-}  // namespace
 
 int main(int argc, char** argv) {
     using namespace ll;
@@ -83,7 +79,7 @@ int main(int argc, char** argv) {
         // Said once: shutting down must not try the store again and repeat the same failure.
         std::cerr << "lifeladder: " << error.what() << '\n';
         Engine::Reset();
-        return kStoreFailed;
+        return ll::kExitStoreFailed;
     } catch (const std::exception& error) {
         std::cerr << "lifeladder: " << error.what() << '\n';
         Engine::Reset();  // the scene goes before the devices its objects use

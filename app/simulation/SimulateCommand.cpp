@@ -9,6 +9,7 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "app/ExitCodes.h"
 #include "app/OptionWords.h"
 #include "app/simulation/BalanceBounds.h"
 #include "app/simulation/LifeSimulation.h"
@@ -16,6 +17,7 @@
 #include "app/simulation/SimulationChart.h"
 #include "app/simulation/SimulationSummary.h"
 #include "app/simulation/Strategy.h"
+#include "platform/PreferencesStore.h"
 #include "app/simulation/TypicalMoney.h"
 
 namespace ll {
@@ -90,7 +92,9 @@ const char* SimulateOptions::Usage() {
            "  --plot FILE.svg     write a chart of money, health and mood over age\n"
            "  --typical FILE.json write the median money by age of all the lives played, with the seed and\n"
            "                      the designer data's version: the typical lives of the archive cards\n"
-           "Exits 0 when the balance bounds of data/balance.json hold, 3 when one is broken, 2 on a bad command line.";
+           "Exits 0 when the balance bounds of data/balance.json hold, 4 when one is broken, 2 on a bad command line,\n"
+           "3 when the store of --data-dir cannot be opened or written (in use by a game, read-only, damaged), 1 on\n"
+           "another failure.";
 }
 
 SimulateOptions SimulateOptions::Parse(const std::vector<std::string>& args) {
@@ -188,7 +192,10 @@ int RunSimulate(const std::vector<std::string>& args, std::ostream& out, std::os
         const std::vector<std::string> broken = bounds.Broken(summaries);
         for (const std::string& line : broken) out << "bound broken: " << line << '\n';
         if (broken.empty()) out << "balance bounds hold\n";
-        return broken.empty() ? 0 : 3;
+        return broken.empty() ? 0 : kExitBoundBroken;
+    } catch (const PreferencesError& error) {
+        err << "lifeladder simulate: " << error.what() << '\n';
+        return kExitStoreFailed;
     } catch (const std::exception& error) {
         err << "lifeladder simulate: " << error.what() << '\n';
         return 1;

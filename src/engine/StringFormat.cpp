@@ -44,4 +44,29 @@ std::string FormatArgs(std::string_view pattern, const std::vector<std::string>&
     return out;
 }
 
+std::string EscapedForLine(std::string_view text) {
+    std::string line;
+    line.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        switch (c) {
+            case '\\': line += "\\\\"; break;
+            case '\'': line += "\\'"; break;
+            case '\n': line += "\\n"; break;
+            case '\r': line += "\\r"; break;
+            case '\t': line += "\\t"; break;
+            default:
+                if (byte < 0x20 || byte == 0x7F) {
+                    static constexpr char kHex[] = "0123456789abcdef";
+                    line += "\\x";
+                    line += kHex[byte >> 4];
+                    line += kHex[byte & 0xF];
+                } else {
+                    line += c;
+                }
+        }
+    }
+    return line;
+}
+
 }  // namespace ll

@@ -1,6 +1,7 @@
 #include "monetisation/RateUsController.h"
 
 #include "engine/Log.h"
+#include "engine/StringFormat.h"
 #include "platform/DeviceClock.h"
 #include "platform/PreferencesStore.h"
 #include "platform/links/LinkOpener.h"
@@ -77,10 +78,12 @@ void RateUsController::ClickRate() {
 }
 
 void RateUsController::GoURL(const std::string& url) {
+    // The link ends in a setting's identifier: escaped, it can add nothing to the log but its own line.
+    const std::string shown = EscapedForLine(url);
     switch (LinkOpener::Open(url)) {
-        case LinkOpener::Result::Opened: Log::Info("Opened link " + url); break;
-        case LinkOpener::Result::RefusedScheme: Log::Warning("Not a web or store link, not opened: " + url); break;
-        case LinkOpener::Result::NotOpened: Log::Warning("The desktop could not open " + url); break;
+        case LinkOpener::Result::Opened: Log::Info("Opened link " + shown); break;
+        case LinkOpener::Result::RefusedScheme: Log::Warning("Not a web or store link, not opened: " + shown); break;
+        case LinkOpener::Result::NotOpened: Log::Warning("The desktop could not open " + shown); break;
     }
 }
 

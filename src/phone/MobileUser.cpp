@@ -87,6 +87,14 @@ void MobileUser::LoadFromSave() {
         return;
     }
     record->RestoreInto(*this, recordName);
+    // A chat stored longer than the window (by an older game, or by hand) keeps only its newest lines
+    // in memory; the rest go to the archive now, as new lines would have sent them.
+    if (Story.size() > StoryLimit) {
+        const auto kept = Story.end() - static_cast<std::ptrdiff_t>(StoryLimit);
+        toArchive_.assign(Story.begin(), kept);
+        Story.erase(Story.begin(), kept);
+        Save();
+    }
 }
 
 }  // namespace ll

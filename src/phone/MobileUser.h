@@ -51,7 +51,8 @@ public:
     // Writes the lines due for the archive, then the contact's record, into the current life.
     void Save();
     // Restores the contact from the current life's record. A contact never stored, or whose
-    // record cannot be read, keeps its designer state; the latter is logged.
+    // record cannot be read, keeps its designer state; the latter is logged. Lines past StoryLimit
+    // go to the archive at once.
     void LoadFromSave();
 
 private:

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <unistd.h>
 #include <string>
 
@@ -57,6 +58,20 @@ TEST(CommandLine, SimulatePrintsOneRowPerStrategy) {
     const ProcessRun run = Lifeladder("simulate --lives 1 --strategy idle,cautious --seed 3");
     EXPECT_NE(run.out.find("\nidle "), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\ncautious "), std::string::npos) << run.out;
+}
+
+TEST(CommandLine, SimulateOnAStoreItCannotUseExitsAsTheGameDoes) {
+    const std::string folder = "/tmp/ll-simulate-foreign-" + std::to_string(::getpid());
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder + "/prefs.sqlite3") << "a file of another program";
+    const ProcessRun run = Lifeladder("simulate --lives 1 --strategy idle --data-dir " + folder);
+    std::ifstream kept(folder + "/prefs.sqlite3");
+    std::string text;
+    std::getline(kept, text);
+    std::filesystem::remove_all(folder);
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_EQ(text, "a file of another program");
 }
 
 TEST(CommandLine, SimulatedLivesOnAStorePlayAsTheyDoInMemory) {

@@ -287,6 +287,10 @@ TEST_F(Driver, AFailingLineIsNamedAndEndsTheRun) {
         {"scene Game\nrect '**/StatusBar/Money' box\n", "line 2: usage: rect PATH [text]"},
         {"scene Game\npicture '**/StatusBar/Name'\n", "line 2: **/StatusBar/Name has no image"},
         {"ads maybe\n", "line 1: usage: ads ok|fail|close-early"},
+        // What a script holds is quoted escaped: it can neither forge a line nor move the terminal.
+        {"frames 1\n'\x1b[2J\rfly'\n", "line 2: unknown command '\\x1b[2J\\rfly'\n"},
+        // A runaway line is refused, read no further than its bound.
+        {"frames 1\nframes " + std::string(1'100'000, '1') + "\nframes 1\n", "line 2: longer than 1048576 bytes\n"},
     };
     for (const auto& c : cases) {
         const Outcome run = Execute(c.script);

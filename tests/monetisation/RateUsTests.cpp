@@ -2,6 +2,7 @@
 
 #include "catalogue/ItemsController.h"
 #include "core/TimeController.h"
+#include "engine/Log.h"
 #include "monetisation/RateUsController.h"
 #include "platform/links/LinkOpener.h"
 #include "support/GameFixture.h"
@@ -79,6 +80,14 @@ TEST_F(RateUsTest, AHighMarkIsShownAgainAndRatingSendsToTheStoreOnce) {
     EXPECT_EQ(Prefs::GetInt(RateUsController::KEY_Rated), 1);
     PromptAfterMinutes(60);
     EXPECT_FALSE(Rate().IsOpen());
+}
+
+TEST_F(RateUsTest, AnIdentifierWithALineBreakCannotForgeALogLine) {
+    LogCapture log;
+    Rate().packageIdentifier = "com.game\n[Error] forged";
+    Rate().ClickRate();
+    for (const std::string& line : log.Lines()) EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+    EXPECT_TRUE(log.Contains("com.game\\n[Error] forged"));
 }
 
 TEST_F(RateUsTest, ALowMarkThanksAndStaysInTheGame) {

@@ -72,6 +72,28 @@ TEST_F(MobileUserSaveTests, ASavedContactComesBackInTheNextSession) {
     EXPECT_EQ(loaded.events[1].lastEventDate, DateTime::Make(2031, 1, 2));
 }
 
+TEST_F(MobileUserSaveTests, AChatStoredLongerThanItsWindowKeepsTheNewestLinesAndArchivesTheRest) {
+    Contact saved(0);
+    for (int line = 0; line < 1000; ++line) {
+        saved.user.Story.push_back(std::make_shared<Message>(Message::FromContact, "Line" + std::to_string(line), kNow));
+    }
+    saved.user.Save();  // written whole, as a game before the window did
+    Contact loaded(0);
+    loaded.user.LoadFromSave();
+    ASSERT_EQ(loaded.user.Story.size(), MobileUser::StoryLimit);
+    EXPECT_EQ(loaded.user.Story.front()->textKey, "Line" + std::to_string(1000 - MobileUser::StoryLimit));
+    EXPECT_EQ(loaded.user.Story.back()->textKey, "Line999");
+    // Stored so at once: the record holds the window, the archive every older line in order.
+    std::string error;
+    const auto record = record::Parse<MobileUserSave>(Stored(), error);
+    ASSERT_TRUE(record) << error;
+    EXPECT_EQ(record->Story.size(), MobileUser::StoryLimit);
+    const auto archive = record::ParseObject(Stored("Mike archive"), error);
+    ASSERT_TRUE(archive) << error;
+    ASSERT_EQ((*archive)["Story"].size(), 1000 - MobileUser::StoryLimit);
+    EXPECT_EQ((*archive)["Story"][0]["textKey"], "Line0");
+}
+
 TEST_F(MobileUserSaveTests, AContactNeverStoredKeepsItsDesignerState) {
     Contact contact(1);
     contact.user.fromPart = 3;
