@@ -224,5 +224,7 @@ DateTime SaveManager::LoadAdsLastTime(const std::string& type, int s) {
 }
 void SaveManager::SaveLifeHistory(const std::string& v, int s) { SaveString(Key(KEY_LifeHistory, s), v); }
 std::string SaveManager::LoadLifeHistory(int s) { return LoadString(Key(KEY_LifeHistory, s), ""); }
+void SaveManager::SaveLifeHistoryMarks(int v, int s) { SaveInt(Key(KEY_LifeHistoryMarks, s), v); }
+int SaveManager::LoadLifeHistoryMarks(int s) { return LoadInt(Key(KEY_LifeHistoryMarks, s), 0); }
 
 }  // namespace ll

@@ -58,6 +58,7 @@ public:
     static constexpr const char* KEY_AdsCount = "Ads count ";
     static constexpr const char* KEY_AdsLastTime = "Ads last time ";
     static constexpr const char* KEY_LifeHistory = "Life history";
+    static constexpr const char* KEY_LifeHistoryMarks = "Life history marks";
 
     static constexpr const char* KEYWork = "Work";
     static constexpr const char* KEYWorkAdditional = "WorkAdditional";
@@ -167,6 +168,9 @@ public:
     // The life's story as LifeHistory's text; a slot of an older game has none.
     static void SaveLifeHistory(const std::string& text, int saveIndex = -1);
     static std::string LoadLifeHistory(int saveIndex = -1);
+    // What the month under way has brought so far (LifeMark bits), for the month's sample.
+    static void SaveLifeHistoryMarks(int marks, int saveIndex = -1);
+    static int LoadLifeHistoryMarks(int saveIndex = -1);
 
     // The value encodings, on full keys. Public for the migration and the menu.
     static void SaveInt(const std::string& key, int value);

@@ -36,7 +36,7 @@ LifeHistory LifeHistoryRecorder::LoadSlot(int saveIndex) {
 
 void LifeHistoryRecorder::OnEnabled() {
     history_ = LoadSlot(-1);
-    pendingMarks_ = 0;
+    pendingMarks_ = static_cast<uint8_t>(SaveManager::LoadLifeHistoryMarks() & AllLifeMarks);
     monthEnded_ = false;
     closed_ = SaveManager::IsDead();
     mainJob_ = ItemsController::CurrentWork();
@@ -46,11 +46,7 @@ void LifeHistoryRecorder::OnEnabled() {
         monthEnded_ = false;
         SampleNow();
     });
-    Listen(EventManager::WorkChanged, [this] {
-        const Work* job = ItemsController::CurrentWork();
-        if (job != nullptr && job != mainJob_) Mark(LifeMark::CareerStep);
-        mainJob_ = job;
-    });
+    Listen(EventManager::WorkChanged, [this] { NoteJob(); });
     Listen(EventManager::HomeChanged, [this] {
         if (ItemsController::CurrentHome() != nullptr) Mark(LifeMark::Home);
     });
@@ -73,6 +69,18 @@ void LifeHistoryRecorder::OnEnabled() {
     Listen(WinChecker::LifeWon, [this] { CloseLife(); });
 }
 
+void LifeHistoryRecorder::Mark(LifeMark mark) {
+    pendingMarks_ |= static_cast<uint8_t>(mark);
+    // Kept until the month ends, so a game closed in between still marks the month.
+    SaveManager::SaveLifeHistoryMarks(pendingMarks_);
+}
+
+void LifeHistoryRecorder::NoteJob() {
+    const Work* job = ItemsController::CurrentWork();
+    if (job != nullptr && job != mainJob_) Mark(LifeMark::CareerStep);
+    mainJob_ = job;
+}
+
 void LifeHistoryRecorder::CloseLife() {
     if (closed_) return;
     closed_ = true;
@@ -80,6 +88,8 @@ void LifeHistoryRecorder::CloseLife() {
 }
 
 void LifeHistoryRecorder::SampleNow() {
+    // The top job wins the life before this hears of the job: the closing month still counts it.
+    NoteJob();
     LifeSample sample;
     sample.month = F::GetMonths(Player::DateBirth(), Player::DateCurrent());
     sample.money = Player::Money();
@@ -96,6 +106,7 @@ void LifeHistoryRecorder::SampleNow() {
     }
     pendingMarks_ = 0;
     SaveManager::SaveLifeHistory(history_.Text());
+    if (sample.marks != 0) SaveManager::SaveLifeHistoryMarks(0);
     Sampled.Raise();
 }
 

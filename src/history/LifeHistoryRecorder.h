@@ -33,7 +33,8 @@ protected:
     void OnEnabled() override;
 
 private:
-    void Mark(LifeMark mark) { pendingMarks_ |= static_cast<uint8_t>(mark); }
+    void Mark(LifeMark mark);
+    void NoteJob();
     void CloseLife();
 
     LifeHistory history_;

@@ -101,6 +101,29 @@ TEST_F(RecorderTest, TheMonthsMarksAreWhatItBrought) {
     EXPECT_EQ(History().Samples().back().marks, 0) << "a mark belongs to its month only";
 }
 
+TEST_F(RecorderTest, AMarkOutlivesAGameClosedBeforeTheMonthsEnd) {
+    ItemsController::SetItem(ItemsController::Instance().Records().FindItem("Home01"), true);
+    Engine::Get().LoadScene("Game");
+    Frame();
+    PlayAMonth();
+    EXPECT_TRUE(History().Samples().back().Has(LifeMark::Home));
+    PlayAMonth();
+    EXPECT_FALSE(History().Samples().back().Has(LifeMark::Home));
+}
+
+TEST_F(RecorderTest, TheTopJobsMonthClosesAWonLife) {
+    PlayAMonth();
+    Player::SetMoney(int64_t{1} << 40);
+    ItemsController::SetWork(ItemsController::Instance().Records().FindWork("Work709"), true);
+    ASSERT_TRUE(SaveManager::IsWin());
+    std::string problem;
+    const LifeHistory stored = LifeHistory::Read(SaveManager::LoadLifeHistory(), problem);
+    ASSERT_EQ(stored.Samples().size(), 2U);
+    EXPECT_TRUE(stored.Samples().back().Has(LifeMark::CareerStep));
+    EXPECT_EQ(stored.Samples().back().section, 7);
+    EXPECT_EQ(stored.Samples().back().money, int64_t{1} << 40);
+}
+
 TEST_F(RecorderTest, AWinOfFourStakesOrMoreIsABigOne) {
     struct Case {
         int64_t payout;
