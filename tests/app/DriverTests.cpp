@@ -53,6 +53,13 @@ protected:
         run.err = text.str();
         return run;
     }
+    // A saved journey of tests/e2e, which the window test plays again.
+    static std::string Journey(const std::string& name) {
+        std::ifstream file(std::string(LL_SOURCE_DIR) + "/tests/e2e/" + name);
+        std::stringstream journey;
+        journey << file.rdbuf();
+        return journey.str();
+    }
     std::filesystem::path dataDir;
 };
 
@@ -108,12 +115,10 @@ TEST_F(Driver, ANewLifeStartsFromTheMenuWithATypedName) {
 TEST_F(Driver, ANewPlayerPlaysTheSavedJourneysByTapsAlone) {
     for (const char* name : {"new_player_journey.txt", "tutorial_journey.txt", "language_journey.txt", "boost_reason_journey.txt",
                              "goal_after_menu_journey.txt", "free_money_journey.txt"}) {
-        std::ifstream file(std::string(LL_SOURCE_DIR) + "/tests/e2e/" + name);
-        std::stringstream journey;
-        journey << file.rdbuf();
-        ASSERT_FALSE(journey.str().empty()) << name;
-        EXPECT_EQ(journey.str().find("call "), std::string::npos) << name << " is played by taps";
-        const Outcome run = Execute(journey.str());
+        const std::string journey = Journey(name);
+        ASSERT_FALSE(journey.empty()) << name;
+        EXPECT_EQ(journey.find("call "), std::string::npos) << name << " is played by taps";
+        const Outcome run = Execute(journey);
         EXPECT_EQ(run.exitCode, 0) << name << ": " << run.err;
         std::filesystem::remove_all(dataDir);
         std::filesystem::create_directories(dataDir);
@@ -121,13 +126,12 @@ TEST_F(Driver, ANewPlayerPlaysTheSavedJourneysByTapsAlone) {
 }
 
 TEST_F(Driver, ANewPlayerReachesTheFirstJobByKeyboardAlone) {
-    std::ifstream file(std::string(LL_SOURCE_DIR) + "/tests/e2e/keyboard_journey.txt");
-    std::stringstream journey;
-    journey << file.rdbuf();
+    const std::string journey = Journey("keyboard_journey.txt");
+    ASSERT_FALSE(journey.empty());
     for (const char* pointer : {"\ntap ", "\ntype ", "\ncall ", "\nset "}) {
-        EXPECT_EQ(journey.str().find(pointer), std::string::npos) << "the keyboard journey uses" << pointer;
+        EXPECT_EQ(journey.find(pointer), std::string::npos) << "the keyboard journey uses" << pointer;
     }
-    const Outcome run = Execute(journey.str());
+    const Outcome run = Execute(journey);
     EXPECT_EQ(run.exitCode, 0) << run.err;
 }
 

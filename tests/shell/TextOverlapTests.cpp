@@ -1,11 +1,13 @@
 // Every page and panel of the game screen with each text at its longest (the longer of its
 // English and Russian, the longest name a player may type), measured with the game's own
-// fonts: no two texts on screen may run into one another.
+// fonts, at the designed text size and at the largest the settings offer: no two texts on
+// screen may run into one another, and none is cut short.
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "catalogue/Catalogue.h"
 #include "catalogue/ItemsController.h"
@@ -24,6 +26,7 @@
 #include "platform/sdl/SdlFonts.h"
 #include "platform/sdl/SdlOffscreen.h"
 #include "shell/LocalizatedText.h"
+#include "shell/Settings.h"
 #include "support/GameFixture.h"
 #include "support/ScreenChecks.h"
 #include "views/catalogue/FinancesTab.h"
@@ -33,13 +36,13 @@ namespace ll::testing {
 namespace {
 
 // Run in each language: the texts built by the screens themselves (durations, counted words,
-// formatted lines) are in the chosen one.
-class LongestTexts : public GameSceneTest, public ::testing::WithParamInterface<Language> {
+// formatted lines) are in the chosen one; and at each end of the text sizes.
+class LongestTexts : public GameSceneTest, public ::testing::WithParamInterface<std::tuple<Language, int>> {
 protected:
     void PrepareLife() override {
         // The longest name the name field takes, of wide letters.
         SaveManager::SavePlayerName("Максимилиана Вандербильт");
-        Prefs::SetInt(LocalizationController::KEY_SaveLocalization, static_cast<int>(GetParam()));
+        Prefs::SetInt(LocalizationController::KEY_SaveLocalization, static_cast<int>(std::get<0>(GetParam())));
     }
 
     void SetUp() override {
@@ -49,8 +52,10 @@ protected:
         MeasureTextWith(target_->Target());
         Player::SetDateBirth(Player::DateCurrent().AddYears(-30));
         Player::SetMoney(123'456'789);
+        Settings::Instance().ClickTextSize(std::get<1>(GetParam()));
     }
     void TearDown() override {
+        TextMeasurer::SetScale(1.0F);
         TextMeasurer::Install(nullptr);
         target_.reset();
         fonts_.reset();
@@ -78,6 +83,7 @@ protected:
         FillLongest();
         Frames(1);
         for (const std::string& overlap : ScreenChecks::OverlappingTexts()) ADD_FAILURE() << where << ": " << overlap;
+        for (const std::string& cut : ScreenChecks::ClippedTexts()) ADD_FAILURE() << where << ": " << cut;
     }
 
     void Tap(const std::string& path) {
@@ -106,6 +112,13 @@ TEST_P(LongestTexts, NoTwoTextsRunIntoOneAnotherOnAnyPageOrPanel) {
         Look(category);
     }
     Tap("Canvas/TabBar/Life/Button");
+    Tap("**/Categories/Clothes/Button");
+    Tap("**/Cloth01");
+    Look("the item panel");
+    Tap("Canvas/TabBar/Life/Button");
+    Settings::Instance().ShowSetting(false);
+    Look("the settings");
+    Settings::Instance().HideSetting();
     FinancesTab::Open();
     Look("the finances");
     FinancesTab::Instance()->Close();
@@ -116,8 +129,12 @@ TEST_P(LongestTexts, NoTwoTextsRunIntoOneAnotherOnAnyPageOrPanel) {
     Look("the slot machine");
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLanguages, LongestTexts, ::testing::Values(Language::en, Language::ru),
-                         [](const auto& info) { return std::string(info.param == Language::en ? "English" : "Russian"); });
+INSTANTIATE_TEST_SUITE_P(BothLanguagesAndTextSizes, LongestTexts,
+                         ::testing::Combine(::testing::Values(Language::en, Language::ru), ::testing::Values(100, 150)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param) == Language::en ? "English" : "Russian") +
+                                    std::to_string(std::get<1>(info.param));
+                         });
 
 }  // namespace
 }  // namespace ll::testing

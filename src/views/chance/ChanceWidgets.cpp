@@ -24,8 +24,11 @@ Object& GameScreen(Object& parent, const std::string& name, const std::string& t
     // Nothing below the game takes a tap while it is open.
     back.raycastTarget = true;
     Label& title = Widgets::KeyText(screen, "Title", titleKey, Type::Title, Colors::Accent, Align::Left, true);
-    title.GetObject().rect.Pin({0, 0}, {Space::ScreenMargin, 30}, {760, 110});
+    // Left of the buttons along the top (the slot's help starts at 748): a long or large title shrinks to fit there.
+    title.GetObject().rect.Pin({0, 0}, {Space::ScreenMargin, 30}, {690, 110});
     title.GetObject().rect.pivot = {0, 0};
+    title.bestFit = true;
+    title.wrap = false;
     Object& close = Widgets::BackKeyButton(screen, "CloseButton", "emoji:✖️", Colors::SurfaceAlt, [onClose = std::move(onClose)] {
                         ChanceFeedback::Back();
                         onClose();
