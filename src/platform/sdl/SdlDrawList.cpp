@@ -54,11 +54,11 @@ void SdlDrawList::FillAt(const SDL_FRect& rect, SDL_Color color, SDL_BlendMode b
     commands_.push_back(command);
 }
 
-void SdlDrawList::Copy(SDL_Texture* texture, uint64_t serial, const SDL_Rect& from, int x, int y, Uint8 alpha) {
+void SdlDrawList::Copy(const SDL_Surface* pixels, uint64_t serial, const SDL_Rect& from, int x, int y, Uint8 alpha) {
     Command command{Kind::Copy};
     command.rect = {x, y, from.w, from.h};
     command.from = from;
-    command.texture = texture;
+    command.pixels = pixels;
     command.serial = serial;
     command.color = {255, 255, 255, alpha};
     command.clip = clip_;
@@ -127,61 +127,39 @@ void SdlDrawList::Visible(Command& command, const SDL_Rect& rect, bool splits) {
     command.shownCount = shown_.size() - command.shownFirst;
 }
 
-void SdlDrawList::Draw(SDL_Renderer* renderer, const Command& command, const SDL_Rect& part) {
+bool SdlDrawList::DrawOnCanvas(SDL_Renderer* renderer, const Command& command, const SDL_Rect& part, SDL_Surface* canvas) {
+    const SDL_Rect drawn = command.InClip(part);
     switch (command.kind) {
-        case Kind::Fill:
+        case Kind::Clear: SurfacePixels::Fill(canvas, part, command.color); return false;
+        case Kind::Fill: SurfacePixels::Fill(canvas, drawn, command.color); return false;
+        case Kind::Copy: {
+            const SdlPremixer::Kept* kept = premixer_.Find(command.pixels);
+            return kept != nullptr && CopyOnCanvas(command, part, drawn, *kept, canvas);
+        }
         case Kind::FillAt:
             SDL_SetRenderDrawBlendMode(renderer, command.blend);
             SDL_SetRenderDrawColor(renderer, command.color.r, command.color.g, command.color.b, command.color.a);
-            if (command.kind == Kind::FillAt) SDL_RenderFillRectF(renderer, &command.at);
-            else SDL_RenderFillRect(renderer, &part);
+            SDL_RenderFillRectF(renderer, &command.at);
             break;
-        case Kind::Copy: {
-            const SDL_Rect from{command.from.x + part.x - command.rect.x, command.from.y + part.y - command.rect.y, part.w, part.h};
-            SDL_SetTextureAlphaMod(command.texture, command.color.a);
-            SDL_RenderCopy(renderer, command.texture, &from, &part);
-            break;
-        }
         case Kind::Triangles:
             SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
             SDL_RenderGeometry(renderer, nullptr, vertices_.data() + command.vertices, static_cast<int>(command.vertexCount), nullptr, 0);
             break;
-        case Kind::Clear:
-            SDL_SetRenderDrawColor(renderer, command.color.r, command.color.g, command.color.b, command.color.a);
-            SDL_RenderClear(renderer);
-            break;
-    }
-}
-
-bool SdlDrawList::DrawOnCanvas(SDL_Renderer* renderer, const Command& command, const SDL_Rect& part, SDL_Surface* canvas) {
-    const SDL_Rect drawn = command.InClip(part);
-    const SdlPremixer::Kept* kept = command.kind == Kind::Copy ? premixer_.Find(command.texture) : nullptr;
-    switch (command.kind) {
-        case Kind::Clear: SurfacePixels::Fill(canvas, part, command.color); return false;
-        case Kind::Fill: SurfacePixels::Fill(canvas, drawn, command.color); return false;
-        case Kind::Copy:
-            if (kept != nullptr) return CopyOnCanvas(command, part, drawn, *kept, canvas);
-            break;
-        case Kind::FillAt:
-        case Kind::Triangles: break;
     }
     // What SDL draws lands at once, before the next drawing written straight.
-    Draw(renderer, command, part);
     SDL_RenderFlush(renderer);
     return false;
 }
 
 bool SdlDrawList::CopyOnCanvas(const Command& command, const SDL_Rect& part, const SDL_Rect& drawn, const SdlPremixer::Kept& kept,
                                SDL_Surface* canvas) {
-    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-    SDL_GetTextureBlendMode(command.texture, &blend);
     const int dx = drawn.x - command.rect.x;
     const int dy = drawn.y - command.rect.y;
     const auto& plain = kept.plain;
     // Premixed only where the whole part shows: a clipped part lands partly elsewhere.
-    if (blend == SDL_BLENDMODE_BLEND && SDL_RectEquals(&drawn, &part) == SDL_TRUE) {
+    if (SDL_RectEquals(&drawn, &part) == SDL_TRUE) {
         if (const auto under = backdrop_.Under(part)) {
-            const SdlPremixer::Part mixed = premixer_.Premixed(command.texture, kept, command.from, *under, command.color.a);
+            const SdlPremixer::Part mixed = premixer_.Premixed(kept, command.from, *under, command.color.a);
             if (mixed.pixels != nullptr) {
                 SurfacePixels::CopySpans(mixed.pixels, *mixed.changed, dx, dy, canvas, drawn);
                 if (!mixed.plain) return false;
@@ -194,12 +172,12 @@ bool SdlDrawList::CopyOnCanvas(const Command& command, const SDL_Rect& part, con
         }
     }
     // A see-through tile of one colour (a dimmed background) blends as a fill: nothing to read from it.
-    if (plain && blend == SDL_BLENDMODE_BLEND) {
+    if (plain) {
         const Uint32 x = Uint32{plain->a} * command.color.a + 128;
         SurfacePixels::Fill(canvas, drawn, {plain->r, plain->g, plain->b, static_cast<Uint8>((x + (x >> 8)) >> 8)});
         return false;
     }
-    SurfacePixels::Copy(kept.surface, command.from.x + dx, command.from.y + dy, canvas, drawn, command.color.a, blend == SDL_BLENDMODE_BLEND);
+    SurfacePixels::Copy(kept.surface, command.from.x + dx, command.from.y + dy, canvas, drawn, command.color.a, true);
     return false;
 }
 
@@ -213,7 +191,7 @@ void SdlDrawList::CopyInTiles(const Command& command, const SDL_Rect& part, cons
             if (tile.w <= 0) continue;
             const SDL_Rect from{command.from.x + tile.x - command.rect.x, command.from.y + tile.y - command.rect.y, tile.w, tile.h};
             if (const auto under = backdrop_.Under(tile)) {
-                const SdlPremixer::Part mixed = premixer_.Premixed(command.texture, kept, from, *under, command.color.a);
+                const SdlPremixer::Part mixed = premixer_.Premixed(kept, from, *under, command.color.a);
                 if (mixed.pixels != nullptr) {
                     SurfacePixels::CopySpans(mixed.pixels, *mixed.changed, 0, 0, canvas, tile);
                     continue;
@@ -239,9 +217,7 @@ void SdlDrawList::Note(const Command& command, const SDL_Rect& part) {
 }
 
 void SdlDrawList::Flush(SDL_Renderer* renderer, SDL_Surface* canvas, const DamageRegions* regions) {
-    // Through a renderer every pixel is drawn: only a canvas keeps the last frame's.
-    if (canvas == nullptr) regions = nullptr;
-    const SDL_Rect canvasRect = canvas != nullptr ? SDL_Rect{0, 0, canvas->w, canvas->h} : SDL_Rect{};
+    const SDL_Rect canvasRect{0, 0, canvas->w, canvas->h};
     const SDL_Rect bounds = regions != nullptr ? regions->Bounds() : canvasRect;
     // From the last drawing back, each is cut to what the opaque fills after it leave showing.
     shown_.clear();
@@ -249,9 +225,9 @@ void SdlDrawList::Flush(SDL_Renderer* renderer, SDL_Surface* canvas, const Damag
     for (size_t i = commands_.size(); i-- > 0;) {
         Command& command = commands_[i];
         command.shownFirst = command.shownCount = 0;
-        if (canvas == nullptr || command.kind == Kind::Clear) {
+        if (command.kind == Kind::Clear) {
             command.shownFirst = shown_.size();
-            shown_.push_back(canvas != nullptr ? bounds : command.rect);
+            shown_.push_back(bounds);
             command.shownCount = 1;
             continue;
         }
@@ -267,8 +243,8 @@ void SdlDrawList::Flush(SDL_Renderer* renderer, SDL_Surface* canvas, const Damag
                            drawn);
         }
     }
-    if (canvas != nullptr && regions != nullptr && backdrop_.Fits(canvas->w, canvas->h)) backdrop_.Forget(bounds);
-    else if (canvas != nullptr) backdrop_.Reset(canvas->w, canvas->h);
+    if (regions != nullptr && backdrop_.Fits(canvas->w, canvas->h)) backdrop_.Forget(bounds);
+    else backdrop_.Reset(canvas->w, canvas->h);
     std::optional<SDL_Rect> clip;
     SDL_RenderSetClipRect(renderer, nullptr);
     // What SDL draws itself (fractional fills, triangles) keeps to its clip, which a region narrows.
@@ -278,8 +254,7 @@ void SdlDrawList::Flush(SDL_Renderer* renderer, SDL_Surface* canvas, const Damag
         SDL_RenderSetClipRect(renderer, clip ? &*clip : nullptr);
     };
     const auto draw = [&](const Command& command, const SDL_Rect& part) {
-        if (canvas == nullptr) Draw(renderer, command, part);
-        else if (!DrawOnCanvas(renderer, command, part, canvas)) Note(command, part);
+        if (!DrawOnCanvas(renderer, command, part, canvas)) Note(command, part);
     };
     for (const Command& command : commands_) {
         if (command.shownCount == 0) continue;

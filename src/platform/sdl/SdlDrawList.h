@@ -18,25 +18,25 @@ namespace ll {
 // on one plain colour are copied premixed. Coordinates are the renderer's pixels.
 class SdlDrawList {
 public:
-    // The premixer keeps the pixels of the textures copied; it must outlive the list.
+    // The premixer keeps the pixels copied; it must outlive the list.
     explicit SdlDrawList(SdlPremixer& premixer) : premixer_(premixer) {}
 
     // A plain fill at whole pixels; opaque ones (alpha 255, no blending) hide what lies under them.
     void Fill(const SDL_Rect& rect, SDL_Color color, SDL_BlendMode blend);
     // A fill at fractional coordinates, drawn as SDL places it; it hides nothing.
     void FillAt(const SDL_FRect& rect, SDL_Color color, SDL_BlendMode blend);
-    // A copy of part of a texture at its own size, with the texture's alpha modulation. serial:
-    // the texture's own number, never given to another (a new texture may get an old one's address).
-    void Copy(SDL_Texture* texture, uint64_t serial, const SDL_Rect& from, int x, int y, Uint8 alpha);
+    // A copy of part of pixels the premixer keeps, at their own size, blended at the alpha.
+    // serial: the pixels' own number, never given to others (new pixels may get old ones' address).
+    void Copy(const SDL_Surface* pixels, uint64_t serial, const SDL_Rect& from, int x, int y, Uint8 alpha);
     void Triangles(std::vector<SDL_Vertex> vertices);
     void Clear(SDL_Color color);
     void SetClip(const std::optional<SDL_Rect>& clip);
     bool Clipped() const;
 
-    // Draws everything kept and forgets it: into canvas, the renderer's own target at
-    // its own size, when there is one, otherwise through the renderer. Given regions (and a
-    // canvas that still holds the last flush), only the pixels inside them are drawn, exactly
-    // as the whole frame would draw them.
+    // Draws everything kept into the canvas and forgets it; what SDL draws itself (fractional
+    // fills, triangles) goes through the renderer, whose target the canvas is. Given regions
+    // (and a canvas that still holds the last flush), only the pixels inside them are drawn,
+    // exactly as the whole frame would draw them.
     void Flush(SDL_Renderer* renderer, SDL_Surface* canvas, const DamageRegions* regions = nullptr);
     // Where what is kept can draw other pixels than the last flush drew: around each drawing
     // that differs from its place in the last flush, old and new (no region when none does).
@@ -53,7 +53,7 @@ private:
         SDL_Rect rect{};  // the pixels drawn (bounds for FillAt and Triangles)
         SDL_FRect at{};
         SDL_Rect from{};
-        SDL_Texture* texture = nullptr;
+        const SDL_Surface* pixels = nullptr;
         uint64_t serial = 0;
         SDL_Color color{};
         SDL_BlendMode blend = SDL_BLENDMODE_NONE;
@@ -72,7 +72,6 @@ private:
     // Appends to shown_ the parts of a command's rect that no hider covers (nothing when
     // all is hidden) and notes where they lie.
     void Visible(Command& command, const SDL_Rect& rect, bool splits);
-    void Draw(SDL_Renderer* renderer, const Command& command, const SDL_Rect& part);
     // A part written straight into the canvas; true when it noted itself on the backdrop.
     bool DrawOnCanvas(SDL_Renderer* renderer, const Command& command, const SDL_Rect& part, SDL_Surface* canvas);
     // A part of a copy (drawn: what its clip leaves of it), premixed when it lands on one

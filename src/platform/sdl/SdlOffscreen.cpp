@@ -16,7 +16,7 @@ SdlOffscreen::SdlOffscreen(int width, int height, SdlFonts& fonts) {
         if (surface_ != nullptr) SDL_FreeSurface(surface_);
         throw std::runtime_error(std::string("Offscreen drawing failed to start: ") + SDL_GetError());
     }
-    renderer_ = std::make_unique<SdlRenderer>(sdl_, fonts, surface_);
+    renderer_ = std::make_unique<SdlRenderer>(sdl_, fonts, *surface_);
 }
 
 SdlOffscreen::~SdlOffscreen() {

@@ -11,17 +11,17 @@ namespace {
 constexpr size_t kMixLimit = 2000;
 constexpr int64_t kKeepFrames = 600;
 // Over this many bytes, parts not used in the last frame go.
-constexpr int64_t kMixBytes = 8 << 20;
+constexpr int64_t kMixBytes = 4 << 20;
 
 }  // namespace
 
 SdlPremixer::~SdlPremixer() {
     for (auto& [key, mix] : mixes_) Drop(key, mix);
-    for (auto& [texture, pixels] : pixels_) SDL_FreeSurface(pixels.surface);
+    for (auto& [surface, kept] : pixels_) SDL_FreeSurface(kept.surface);
 }
 
 size_t SdlPremixer::KeyHash::operator()(const Key& k) const {
-    size_t h = std::hash<const void*>()(k.texture);
+    size_t h = std::hash<const void*>()(k.pixels);
     for (const Uint32 v : {static_cast<Uint32>(k.x), static_cast<Uint32>(k.y), static_cast<Uint32>(k.w), static_cast<Uint32>(k.h),
                            k.under, Uint32{k.alpha}}) {
         h = (h * 1000003U) ^ v;
@@ -45,42 +45,39 @@ std::optional<SDL_Color> OneColour(const SDL_Surface* surface) {
 
 }  // namespace
 
-void SdlPremixer::Keep(SDL_Texture* texture, SDL_Surface* pixels) {
-    Forget(texture);
-    pixels_[texture] = {pixels, OneColour(pixels)};
-    bytes_ += int64_t{pixels->h} * pixels->pitch;
+void SdlPremixer::Keep(SDL_Surface* pixels) {
+    Forget(pixels);
+    pixels_[pixels] = {pixels, OneColour(pixels)};
 }
 
 void SdlPremixer::Drop(const Key& key, const Mix& mix) {
-    if (mix.part.texture == nullptr) return;
-    bytes_ -= int64_t{key.w} * key.h * 8;
-    SDL_DestroyTexture(mix.part.texture);
+    if (mix.part.pixels == nullptr) return;
+    bytes_ -= int64_t{key.w} * key.h * 4;
     SDL_FreeSurface(const_cast<SDL_Surface*>(mix.part.pixels));
 }
 
-const SdlPremixer::Kept* SdlPremixer::Find(SDL_Texture* texture) const {
-    const auto found = pixels_.find(texture);
+const SdlPremixer::Kept* SdlPremixer::Find(const SDL_Surface* pixels) const {
+    const auto found = pixels_.find(pixels);
     return found != pixels_.end() ? &found->second : nullptr;
 }
 
-void SdlPremixer::Forget(SDL_Texture* texture) {
+void SdlPremixer::Forget(const SDL_Surface* pixels) {
     std::erase_if(mixes_, [&](const auto& entry) {
-        if (entry.first.texture != texture) return false;
+        if (entry.first.pixels != pixels) return false;
         Drop(entry.first, entry.second);
         return true;
     });
-    if (const auto found = pixels_.find(texture); found != pixels_.end()) {
-        bytes_ -= int64_t{found->second.surface->h} * found->second.surface->pitch;
+    if (const auto found = pixels_.find(pixels); found != pixels_.end()) {
         SDL_FreeSurface(found->second.surface);
         pixels_.erase(found);
     }
 }
 
-SdlPremixer::Part SdlPremixer::Premixed(SDL_Texture* texture, const Kept& kept, const SDL_Rect& from, SDL_Color under, Uint8 alpha) {
-    const Key key{texture, from.x, from.y, from.w, from.h, (Uint32{under.r} << 16) | (Uint32{under.g} << 8) | under.b, alpha};
+SdlPremixer::Part SdlPremixer::Premixed(const Kept& kept, const SDL_Rect& from, SDL_Color under, Uint8 alpha) {
+    const Key key{kept.surface, from.x, from.y, from.w, from.h, (Uint32{under.r} << 16) | (Uint32{under.g} << 8) | under.b, alpha};
     auto [found, added] = mixes_.try_emplace(key, Mix{{}, frame_});
     Mix& mix = found->second;
-    if (mix.part.texture == nullptr && !added && mix.lastFrame == frame_ - 1) {
+    if (mix.part.pixels == nullptr && !added && mix.lastFrame == frame_ - 1) {
         // Blended as the copy it stands for would be: the pixels come out the same.
         SDL_Surface* mixed = SDL_CreateRGBSurfaceWithFormat(0, from.w, from.h, 32, SDL_PIXELFORMAT_ARGB8888);
         if (mixed == nullptr) return {};
@@ -90,16 +87,10 @@ SdlPremixer::Part SdlPremixer::Premixed(SDL_Texture* texture, const Kept& kept, 
             const Uint32 first = *static_cast<const Uint32*>(mixed->pixels);
             mix.part.plain = SDL_Color{static_cast<Uint8>(first >> 16), static_cast<Uint8>(first >> 8), static_cast<Uint8>(first), 255};
         }
-        mix.part.texture = SDL_CreateTextureFromSurface(renderer_, mixed);
-        if (mix.part.texture == nullptr) {
-            SDL_FreeSurface(mixed);
-            return {};
-        }
         mix.part.pixels = mixed;
         mix.changed = SurfacePixels::Differing(mixed, 0xFF000000U | key.under);
         mix.part.changed = &mix.changed;
-        SDL_SetTextureBlendMode(mix.part.texture, SDL_BLENDMODE_NONE);
-        bytes_ += int64_t{from.w} * from.h * 8;
+        bytes_ += int64_t{from.w} * from.h * 4;
     }
     mix.lastFrame = frame_;
     return mix.part;
@@ -111,7 +102,7 @@ void SdlPremixer::NextFrame() {
     const int64_t keep = bytes_ > kMixBytes ? 1 : kKeepFrames;
     std::erase_if(mixes_, [this, keep](const auto& entry) {
         const int64_t unused = frame_ - entry.second.lastFrame;
-        if (entry.second.part.texture != nullptr ? unused <= keep : unused <= 1) return false;
+        if (entry.second.part.pixels != nullptr ? unused <= keep : unused <= 1) return false;
         Drop(entry.first, entry.second);
         return true;
     });

@@ -19,13 +19,12 @@ namespace ll {
 namespace {
 
 constexpr size_t kMadeLimit = 2000;
-// What is made is kept twice, as a texture and as the pixels premixing reads; animations that
-// resize shadows or pictures make many.
-constexpr int64_t kMadeBytes = 24 << 20;
+// Animations that resize shadows or pictures make many.
+constexpr int64_t kMadeBytes = 16 << 20;
 // Every so often what no frame drew for a while goes, however little there is.
 constexpr int64_t kSweepFrames = 120;
 // Pictures as loaded: the menu's background alone is 8 MB, and a list of clothes shows a dozen others.
-constexpr int64_t kPictureBytes = 16 << 20;
+constexpr int64_t kPictureBytes = 8 << 20;
 constexpr int64_t kKeepFrames = 600;
 // Shadow edges are painted this long and cut to the length needed.
 constexpr int kStripLength = 2048;
@@ -100,13 +99,12 @@ SDL_Rect VisiblePart(const SDL_Surface* surface) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlFonts& fonts, SDL_Surface* canvas)
-    : renderer_(renderer), fonts_(fonts), canvas_(canvas), premixer_(std::make_unique<SdlPremixer>(renderer)),
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlFonts& fonts, SDL_Surface& canvas)
+    : renderer_(renderer), fonts_(fonts), canvas_(canvas), premixer_(std::make_unique<SdlPremixer>()),
       list_(std::make_unique<SdlDrawList>(*premixer_)), damage_(std::make_unique<DamageRegions>()) {}
 
 SdlRenderer::~SdlRenderer() {
     for (auto& [name, picture] : pictures_) SDL_FreeSurface(picture.surface);
-    for (auto& [key, made] : made_) SDL_DestroyTexture(made.texture);
 }
 
 SdlRenderer::Texture SdlRenderer::FromSurface(SDL_Surface* surface, bool trim) {
@@ -118,22 +116,15 @@ SdlRenderer::Texture SdlRenderer::FromSurface(SDL_Surface* surface, bool trim) {
         kept = SDL_CreateRGBSurfaceWithFormatFrom(static_cast<Uint8*>(surface->pixels) + part.y * surface->pitch + part.x * 4, part.w,
                                                   part.h, 32, surface->pitch, SDL_PIXELFORMAT_ARGB8888);
     }
-    Texture texture{kept != nullptr ? SDL_CreateTextureFromSurface(renderer_, kept) : nullptr, part.w, part.h, frame_, ++serials_,
-                    part.x, part.y};
-    // The kept part's own pixels stay for premixing.
+    // Only the kept part's own pixels stay.
     SDL_Surface* pixels = kept != surface && kept != nullptr ? SDL_ConvertSurface(kept, kept->format, 0) : surface;
     if (kept != surface) {
         SDL_FreeSurface(kept);
         SDL_FreeSurface(surface);
     }
-    if (texture.texture == nullptr || pixels == nullptr) {
-        if (pixels != surface) SDL_FreeSurface(pixels);
-        if (texture.texture != nullptr) SDL_DestroyTexture(texture.texture);
-        throw std::runtime_error(std::string("Drawing failed: ") + SDL_GetError());
-    }
-    premixer_->Keep(texture.texture, pixels);
-    SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_BLEND);
-    return texture;
+    if (pixels == nullptr) throw std::runtime_error(std::string("Drawing failed: ") + SDL_GetError());
+    premixer_->Keep(pixels);
+    return Texture{pixels, part.w, part.h, frame_, ++serials_, part.x, part.y};
 }
 
 template <class... Parts>
@@ -148,21 +139,19 @@ const SdlRenderer::Texture& SdlRenderer::Made(const std::string& key, PaintFn pa
     auto found = made_.find(key);
     if (found == made_.end()) {
         found = made_.emplace(key, FromSurface(paint(), trim)).first;
-        madeBytes_ += int64_t{found->second.w} * found->second.h * 8;
+        madeBytes_ += int64_t{found->second.w} * found->second.h * 4;
     }
     found->second.lastFrame = frame_;
     return found->second;
 }
 
-void SdlRenderer::Copy(const Texture& texture, int sx, int sy, int w, int h, float x, float y) {
+void SdlRenderer::Copy(const Texture& texture, int sx, int sy, int w, int h, float x, float y, uint8_t alpha) {
     if (w <= 0 || h <= 0) return;
-    Uint8 alpha = 255;
-    SDL_GetTextureAlphaMod(texture.texture, &alpha);
-    list_->Copy(texture.texture, texture.serial, {sx, sy, w, h}, static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), alpha);
+    list_->Copy(texture.pixels, texture.serial, {sx, sy, w, h}, static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), alpha);
 }
 
-void SdlRenderer::CopyWhole(const Texture& texture, float x, float y) {
-    Copy(texture, 0, 0, texture.w, texture.h, x + static_cast<float>(texture.x), y + static_cast<float>(texture.y));
+void SdlRenderer::CopyWhole(const Texture& texture, float x, float y, uint8_t alpha) {
+    Copy(texture, 0, 0, texture.w, texture.h, x + static_cast<float>(texture.x), y + static_cast<float>(texture.y), alpha);
 }
 
 void SdlRenderer::BeginFrame(Color clear) {
@@ -176,9 +165,8 @@ void SdlRenderer::BeginFrame(Color clear) {
         const int64_t keep = bytes > kMadeBytes ? 1 : kKeepFrames;
         std::erase_if(made_, [this, keep](auto& entry) {
             if (frame_ - entry.second.lastFrame <= keep) return false;
-            madeBytes_ -= int64_t{entry.second.w} * entry.second.h * 8;
-            premixer_->Forget(entry.second.texture);
-            SDL_DestroyTexture(entry.second.texture);
+            madeBytes_ -= int64_t{entry.second.w} * entry.second.h * 4;
+            premixer_->Forget(entry.second.pixels);
             return true;
         });
     }
@@ -187,15 +175,9 @@ void SdlRenderer::BeginFrame(Color clear) {
 void SdlRenderer::ClearIfNeeded(const Rect* opaqueFill) {
     if (!pendingClear_) return;
     // Screens start with a full-canvas background: the clear under it would be wasted work.
-    // A letterboxed window always clears: its bars lie outside the canvas.
-    int w = 0;
-    int h = 0;
-    SDL_RenderGetLogicalSize(renderer_, &w, &h);
-    const bool letterboxed = w != 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    const bool covered = !letterboxed && opaqueFill != nullptr && !list_->Clipped() && opaqueFill->x <= 0.0F &&
-                         opaqueFill->y <= 0.0F && opaqueFill->x + opaqueFill->w >= static_cast<float>(w) &&
-                         opaqueFill->y + opaqueFill->h >= static_cast<float>(h);
+    const bool covered = opaqueFill != nullptr && !list_->Clipped() && opaqueFill->x <= 0.0F && opaqueFill->y <= 0.0F &&
+                         opaqueFill->x + opaqueFill->w >= static_cast<float>(canvas_.w) &&
+                         opaqueFill->y + opaqueFill->h >= static_cast<float>(canvas_.h);
     if (!covered) {
         const SDL_Color c = ToSdl(*pendingClear_);
         list_->Clear({c.r, c.g, c.b, 255});
@@ -205,21 +187,10 @@ void SdlRenderer::ClearIfNeeded(const Rect* opaqueFill) {
 
 void SdlRenderer::EndFrame() {
     ClearIfNeeded(nullptr);
-    // Drawn straight into the canvas only when its pixels are the canvas's.
-    int w = 0;
-    int h = 0;
-    SDL_RenderGetLogicalSize(renderer_, &w, &h);
-    float sx = 1.0F;
-    float sy = 1.0F;
-    SDL_RenderGetScale(renderer_, &sx, &sy);
-    SDL_Surface* const target = canvas_ != nullptr && w == 0 && sx == 1.0F && sy == 1.0F ? canvas_ : nullptr;
     // Only a renderer whose picture stays up (a window's) compares a frame with the last.
-    const bool compared = onlyChanges_ && !changed_ && list_->ChangedSinceLastFlush(*damage_);
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    if (compared) damage_->ClipTo({0, 0, w, h});
-    frameShown_ = !compared || !damage_->Empty();
-    // Drawn through the renderer, every pixel is drawn again.
-    lastChangesKnown_ = compared && target != nullptr;
+    lastChangesKnown_ = onlyChanges_ && !changed_ && list_->ChangedSinceLastFlush(*damage_);
+    if (lastChangesKnown_) damage_->ClipTo({0, 0, canvas_.w, canvas_.h});
+    frameShown_ = !lastChangesKnown_ || !damage_->Empty();
     lastChanges_.clear();
     if (!frameShown_) {
         list_->Discard();
@@ -231,8 +202,7 @@ void SdlRenderer::EndFrame() {
             lastChanges_.push_back({static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)});
         }
     }
-    list_->Flush(renderer_, target, lastChangesKnown_ ? damage_.get() : nullptr);
-    SDL_RenderPresent(renderer_);
+    list_->Flush(renderer_, &canvas_, lastChangesKnown_ ? damage_.get() : nullptr);
 }
 
 void SdlRenderer::FillRect(const Rect& rect, Color color) {
@@ -649,8 +619,7 @@ void SdlRenderer::DrawPlainText(const std::string& text, Vec2 topLeft, float fon
     const SDL_Color c = ToSdl(color);
     // Made in its colour: tinting while copying would leave the software renderer's fast path.
     const Texture& texture = Made(Key("text", static_cast<int64_t>(std::lround(fontSize)), bold ? "b" : "r", SDL_Color{c.r, c.g, c.b, 255}, text), [&] { return fonts_.RenderText(text, fontSize, bold, {c.r, c.g, c.b}); }, true);
-    SDL_SetTextureAlphaMod(texture.texture, c.a);
-    CopyWhole(texture, std::round(topLeft.x), std::round(topLeft.y));
+    CopyWhole(texture, std::round(topLeft.x), std::round(topLeft.y), c.a);
 }
 
 Vec2 SdlRenderer::MeasureText(const std::string& text, float fontSize, bool bold) { return fonts_.Measure(text, fontSize, bold); }

@@ -11,7 +11,6 @@
 
 struct SDL_Renderer;
 struct SDL_Surface;
-struct SDL_Texture;
 struct SDL_Rect;
 struct SDL_Color;
 
@@ -22,15 +21,15 @@ class DamageRegions;
 class SdlDrawList;
 class SdlPremixer;
 
-// Draws through an SDL renderer (a window's or an offscreen surface's). Everything is
-// opaque fills and copies of textures at their own size: round corners and shadow edges
-// are painted here in their final colour and size and kept, texts too, so the software
-// renderer takes its fast paths and a frame stays cheap without a graphics card.
+// Draws frames straight into a canvas in memory (a window's or an offscreen picture's).
+// Everything is fills and copies of pixels at their own size: round corners and shadow edges
+// are painted here in their final colour and size and kept, texts too, so a frame stays cheap
+// without a graphics card. Fractional fills and triangles go through SDL's software renderer.
 class SdlRenderer : public Renderer {
 public:
-    // None is owned; all must outlive this renderer. canvas: the renderer's target when
-    // it is a 32-bit ARGB surface in memory, which frames are then drawn straight into.
-    SdlRenderer(SDL_Renderer* renderer, SdlFonts& fonts, SDL_Surface* canvas = nullptr);
+    // None is owned; all must outlive this renderer. canvas: a 32-bit ARGB surface, the
+    // target of the software renderer.
+    SdlRenderer(SDL_Renderer* renderer, SdlFonts& fonts, SDL_Surface& canvas);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -64,8 +63,9 @@ protected:
     void ApplyClip(const std::optional<Rect>& clip) override;
 
 private:
+    // Pixels made once and copied from then on (the premixer holds them).
     struct Texture {
-        SDL_Texture* texture = nullptr;
+        SDL_Surface* pixels = nullptr;
         int w = 0;
         int h = 0;
         int64_t lastFrame = 0;
@@ -103,13 +103,13 @@ private:
     // Clears to the frame's background unless this first drawing covers the whole canvas.
     void ClearIfNeeded(const Rect* opaqueFill);
     void DrawPlainText(const std::string& text, Vec2 topLeft, float fontSize, bool bold, Color color);
-    void Copy(const Texture& texture, int sx, int sy, int w, int h, float x, float y);
+    void Copy(const Texture& texture, int sx, int sy, int w, int h, float x, float y, uint8_t alpha = 255);
     // A trimmed texture whose painted picture has its top left at a point.
-    void CopyWhole(const Texture& texture, float x, float y);
+    void CopyWhole(const Texture& texture, float x, float y, uint8_t alpha = 255);
 
     SDL_Renderer* renderer_;
     SdlFonts& fonts_;
-    SDL_Surface* canvas_;
+    SDL_Surface& canvas_;
     // Pictures as loaded, kept within a bound in bytes: each is drawn from a copy made at its
     // drawn size, so its original is wanted again only for another size. Their sizes stay known.
     struct Loaded {

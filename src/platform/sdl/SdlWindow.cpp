@@ -1,6 +1,9 @@
 #include "platform/sdl/SdlWindow.h"
 
 #include <SDL.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "platform/sdl/CanvasFit.h"
 
@@ -35,6 +38,11 @@ SdlWindow::SdlWindow(const std::string& title, Vec2 canvas, int width, int heigh
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         throw std::runtime_error(std::string("No window can be opened: ") + SDL_GetError());
     }
+#if defined(__GLIBC__)
+    // Pictures, texts and canvases are large blocks made and freed as screens change: given back
+    // to the system when freed, rather than kept in a heap that only grows after the first.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     // The window's pixels go to the display as they are: SDL would otherwise show them through a
     // graphics driver, which only adds its own copy and, without a card, its own rasteriser.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -50,7 +58,7 @@ SdlWindow::SdlWindow(const std::string& title, Vec2 canvas, int width, int heigh
         Release();
         throw std::runtime_error("No window can be opened: " + reason);
     }
-    renderer_ = std::make_unique<SdlRenderer>(canvasRenderer_, fonts, canvas_);
+    renderer_ = std::make_unique<SdlRenderer>(canvasRenderer_, fonts, *canvas_);
     renderer_->DrawOnlyChanges(true);
     SDL_StartTextInput();
 }
