@@ -80,9 +80,15 @@ Requirement CatalogueLoader::ReadRequirement(const DataRecord& record, const Cat
 
 std::unique_ptr<Catalogue> CatalogueLoader::Load(std::shared_ptr<const OfferCatalogue> offers) {
     auto catalogue = std::make_unique<Catalogue>();
-    Catalogue& c = *catalogue;
-    c.offers_ = std::move(offers);
+    catalogue->offers_ = std::move(offers);
+    LoadItems(*catalogue);
+    LoadStudies(*catalogue);
+    LoadWorks(*catalogue);
+    LoadQuicks(*catalogue);
+    return catalogue;
+}
 
+void CatalogueLoader::LoadItems(Catalogue& c) {
     const DataRecord items = DataRecord::LoadFile("data/catalogue/items.json");
     for (const ItemType type : PossessionTypes) {
         const std::string typeName(ToString(type));
@@ -115,7 +121,9 @@ std::unique_ptr<Catalogue> CatalogueLoader::Load(std::shared_ptr<const OfferCata
             list.push_back(&item);
         }
     }
+}
 
+void CatalogueLoader::LoadStudies(Catalogue& c) {
     const DataRecord studies = DataRecord::LoadFile("data/catalogue/studies.json");
     const auto readStudy = [&](const DataRecord& data, bool premium) -> Study& {
         Study& study = c.studies_.emplace_back();
@@ -148,7 +156,9 @@ std::unique_ptr<Catalogue> CatalogueLoader::Load(std::shared_ptr<const OfferCata
                                                 "neededStudy", "course");
         }
     }
+}
 
+void CatalogueLoader::LoadWorks(Catalogue& c) {
     // Jobs refer to later jobs, so every job exists before any reference is resolved.
     const DataRecord works = DataRecord::LoadFile("data/catalogue/works.json");
     std::vector<std::pair<Work*, DataRecord>> workRecords;
@@ -190,7 +200,9 @@ std::unique_ptr<Catalogue> CatalogueLoader::Load(std::shared_ptr<const OfferCata
             work->requirement = ReadRequirement(requirement, c);
         }
     }
+}
 
+void CatalogueLoader::LoadQuicks(Catalogue& c) {
     const DataRecord quicks = DataRecord::LoadFile("data/catalogue/quicks.json");
     for (const bool health : {true, false}) {
         const std::string field = health ? "Healths" : "Moods";
@@ -213,7 +225,6 @@ std::unique_ptr<Catalogue> CatalogueLoader::Load(std::shared_ptr<const OfferCata
             list.push_back(&quick);
         }
     }
-    return catalogue;
 }
 
 }  // namespace ll

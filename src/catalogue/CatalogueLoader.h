@@ -23,6 +23,14 @@ public:
 
     // The section that owns a position of the main job list; s0 outside the ranges.
     static WorkSection SectionOfPosition(int position);
+
+private:
+    // One designer file each, in this order: the courses and jobs name possessions, and the jobs
+    // courses too.
+    static void LoadItems(Catalogue& c);
+    static void LoadStudies(Catalogue& c);
+    static void LoadWorks(Catalogue& c);
+    static void LoadQuicks(Catalogue& c);
 };
 
 }  // namespace ll
