@@ -90,6 +90,9 @@ void BuildStatusBar(Object& canvas, Object& mainPage, UpdateManager& updates) {
     updates.heads.push_back(&avatar);
 
     view.nameText = &Value(bar, "Name", Type::Heading, Colors::Text, Align::Left, {220, 24}, {520, 72}, true);
+    // One line, shrunk for a long name: a second line would run into the age under it.
+    view.nameText->wrap = false;
+    view.nameText->bestFit = true;
     Object& age = Pinned(bar.AddChild("Age"), {0, 0}, {220, 104}, {560, 56});
     Pinned(Widgets::Picture(age, "Icon", "emoji:🎂").GetObject(), {0, 0.5F}, {0, 0}, {48, 48});
     date.ageText = &Value(age, "Value", Type::Caption, Colors::TextMuted, Align::Left, {60, 0}, {200, 56});

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "catalogue/Catalogue.h"
+#include "catalogue/ItemsController.h"
 #include "chance/Roulette.h"
 #include "chance/SlotController.h"
 #include "core/Player.h"
@@ -91,6 +94,28 @@ TEST_F(ScreenWalk, NoBubbleCoversAControlOnAnyPageOrPanel) {
     SlotController::Instance().PressAskDown();
     Frames(60);
     ExpectBubblesCoverNothing("the slot's rules");
+}
+
+TEST_F(ScreenWalk, TheStagesFamilyPetsAndCarEachStandOnASpotOfTheirOwn) {
+    // The home stands behind them all; the others once piled up on one spot beside the character.
+    for (const char* key : {"Family03", "Cat1", "Dog1", "Car03", "Home05"}) {
+        ItemsController::SetItem(ItemsController::Instance().Records().FindItem(key), true);
+    }
+    Frames(5);
+    // (The character is left out: the box of its figure is wider than the figure.)
+    const char* const things[] = {"Family", "Cat", "Dog", "Car"};
+    for (size_t i = 0; i < std::size(things); ++i) {
+        const Object& a = *Engine::Get().Find(std::string("**/LifePage/Stage/") + things[i]);
+        ASSERT_TRUE(a.ActiveInHierarchy()) << things[i];
+        for (size_t j = i + 1; j < std::size(things); ++j) {
+            const Rect ra = a.WorldRect();
+            const Rect rb = Engine::Get().Find(std::string("**/LifePage/Stage/") + things[j])->WorldRect();
+            const float across = std::max(0.0F, std::min(ra.x + ra.w, rb.x + rb.w) - std::max(ra.x, rb.x));
+            const float down = std::max(0.0F, std::min(ra.y + ra.h, rb.y + rb.h) - std::max(ra.y, rb.y));
+            const float smaller = std::min(ra.w * ra.h, rb.w * rb.h);
+            EXPECT_LT(across * down, smaller * 0.2F) << things[i] << " and " << things[j] << " share a spot";
+        }
+    }
 }
 
 }  // namespace

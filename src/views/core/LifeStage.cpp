@@ -46,7 +46,8 @@ void BuildLifeStage(Object& page, UpdateManager& manager, Vec2 at, Vec2 size) {
     ground.GetObject().rect.Pin({0.5F, 1}, {0, -18}, {size.x - 80, 110});
 
     // Back to front: the home, the family, the character, then what stands before them.
-    manager.homes.push_back(&Prop(stageObject, "Home", {0, 1}, {36, -70}, {420, 420}));
+    // Right of the stage's buttons column, behind the character.
+    manager.homes.push_back(&Prop(stageObject, "Home", {0, 1}, {150, -80}, {380, 380}));
 
     // The meal on a bar table behind the car; the table comes and goes with the meal.
     Image& food = Prop(stageObject, "Food", {1, 1}, {-85, -330}, {120, 120});
@@ -57,7 +58,9 @@ void BuildLifeStage(Object& page, UpdateManager& manager, Vec2 at, Vec2 size) {
     leg.GetObject().SetAsFirstSibling();
     manager.foods.push_back(&food);
 
-    manager.families.push_back(&Prop(stageObject, "Family", {0.5F, 1}, {-250, -60}, {230, 230}));
+    // Each on a spot of its own along the ground: the family before the home, left of the
+    // character; the dog at its right; the car in the corner; the cat in front of the home's left.
+    manager.families.push_back(&Prop(stageObject, "Family", {0.5F, 1}, {-160, -40}, {190, 190}));
 
     CharacterPreview preview = MakeCharacterFigure(stageObject, "Character", size.y - 80);
     Object& figure = *preview.body->GetObject().Parent();
@@ -66,13 +69,13 @@ void BuildLifeStage(Object& page, UpdateManager& manager, Vec2 at, Vec2 size) {
     character.figure = preview;
     manager.characters.push_back(&character);
 
-    manager.cars.push_back(&Prop(stageObject, "Car", {1, 1}, {-24, -24}, {270, 270}));
-    Image& cat = Prop(stageObject, "Cat", {0.5F, 1}, {-165, -24}, {130, 130});
+    manager.cars.push_back(&Prop(stageObject, "Car", {1, 1}, {-24, -24}, {210, 210}));
+    Image& cat = Prop(stageObject, "Cat", {0, 1}, {150, -20}, {100, 100});
     manager.cats.push_back(&cat);
-    manager.catObjects = {&PetThing(cat, "Yarn", "emoji:🧶", {-80, 0}), &PetThing(cat, "Bowl", "emoji:🐟", {70, 0})};
-    Image& dog = Prop(stageObject, "Dog", {0.5F, 1}, {185, -24}, {150, 150});
+    manager.catObjects = {&PetThing(cat, "Yarn", "emoji:🧶", {-40, 0}), &PetThing(cat, "Bowl", "emoji:🐟", {45, 0})};
+    Image& dog = Prop(stageObject, "Dog", {0.5F, 1}, {175, -24}, {130, 130});
     manager.dogs.push_back(&dog);
-    manager.dogObjects = {&PetThing(dog, "Bone", "emoji:🦴", {90, 0}), &PetThing(dog, "Ball", "emoji:🎾", {-80, 0})};
+    manager.dogObjects = {&PetThing(dog, "Bone", "emoji:🦴", {70, 0}), &PetThing(dog, "Ball", "emoji:🎾", {-70, 0})};
 }
 
 void BuildMoneyFigures(Object& bar, UpdateManager& manager, Vec2 at, Vec2 size) {
