@@ -76,7 +76,9 @@ TEST_F(AvailabilityTest, APossessionSaysWhatItNeedsBeforeWhatItCosts) {
         Player::SetMoney(c.money);
         const Availability answer = Availability::Of(ItemOf(c.key));
         EXPECT_EQ(answer.why, c.why) << c.key << " with " << c.money;
-        if (c.why == Why::Money) EXPECT_EQ(answer.amount, c.amount) << c.key;
+        if (c.why == Why::Money) {
+            EXPECT_EQ(answer.amount, c.amount) << c.key;
+        }
     }
     EXPECT_EQ(Availability::Of(scooter).study, Items().Studies.front());
 

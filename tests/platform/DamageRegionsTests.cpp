@@ -43,7 +43,9 @@ TEST(DamageRegions, CoverEveryRectangleAddedWithoutOverlapping) {
             for (size_t j = i + 1; j < regions.size(); ++j) EXPECT_FALSE(RectMath::Meet(regions[i], regions[j])) << each.what;
         }
         for (const SDL_Rect& rect : each.added) {
-            if (rect.w > 0 && rect.h > 0) EXPECT_TRUE(Inside(rect, regions)) << each.what;
+            if (rect.w > 0 && rect.h > 0) {
+                EXPECT_TRUE(Inside(rect, regions)) << each.what;
+            }
         }
     }
 }
