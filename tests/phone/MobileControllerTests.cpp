@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "catalogue/ItemsController.h"
 #include "foundation/SaveManager.h"
@@ -65,30 +66,32 @@ TEST_F(MobileControllerTests, NoOtherEventBeforeTheCooldownCountedToTheTimeOfDay
     EXPECT_EQ(SaveManager::LoadMobileNextEventDate(), kDay.AddDays(10));
 }
 
-TEST_F(MobileControllerTests, AnEventAboutAPossessionComesOnlyWhileOneIsCurrent) {
+// An event that speaks of the life (a speeding fine of a car, a shift of a job) waits until the life has it.
+TEST_F(MobileControllerTests, AnEventAboutTheLifeComesOnlyWhileTheLifeHasWhatItSpeaksOf) {
+    const struct {
+        const char* field;
+        nlohmann::json value;
+        std::function<void()> provide;
+    } cases[] = {
+        {"needsPossession", "Car", [] { ItemsController::SetItem(ItemsController::Instance().Cars.front(), false); }},
+        {"needsJob", true, [] { ItemsController::SetWork(ItemsController::Instance().Works.front(), false); }},
+    };
     Rules().dayCooldown = 5;
     Rules().fastEventsBetweenBigEvents = 0;
-    nlohmann::json fine = Big("SpeedingFine", true, 30);
-    fine["needsPossession"] = "Car";
-    UseCast(nlohmann::json::array({Contact("Police", {fine})}));
-    CheckAt(kDay);
-    EXPECT_TRUE(User("Police").Story.empty()) << "a speeding fine without a car";
-    ItemsController::SetItem(ItemsController::Instance().Cars.front(), false);
-    CheckAt(kDay.AddDays(5));
-    EXPECT_EQ(User("Police").Story.size(), 1U);
-}
-
-TEST_F(MobileControllerTests, AColleagueWritesOnlyWhileAJobIsHeld) {
-    Rules().dayCooldown = 5;
-    Rules().fastEventsBetweenBigEvents = 0;
-    nlohmann::json shift = Big("CoverMyShift", true, 30);
-    shift["needsJob"] = true;
-    UseCast(nlohmann::json::array({Contact("Colleague", {shift})}));
-    CheckAt(kDay);
-    EXPECT_TRUE(User("Colleague").Story.empty()) << "a shift to cover without a job";
-    ItemsController::SetWork(ItemsController::Instance().Works.front(), false);
-    CheckAt(kDay.AddDays(5));
-    EXPECT_EQ(User("Colleague").Story.size(), 1U);
+    DateTime day = kDay;
+    for (const auto& c : cases) {
+        nlohmann::json event = Big(std::string("About") + c.field, true, 30);
+        event[c.field] = c.value;
+        const std::string writer = std::string("Writer") + c.field;
+        UseCast(nlohmann::json::array({Contact(writer, {event})}));
+        CheckAt(day);
+        EXPECT_TRUE(User(writer).Story.empty()) << c.field << ": it came before the life had it";
+        c.provide();
+        day = day.AddDays(5);
+        CheckAt(day);
+        EXPECT_EQ(User(writer).Story.size(), 1U) << c.field;
+        day = day.AddDays(5);
+    }
 }
 
 TEST_F(MobileControllerTests, AnUnansweredQuestionIsIgnoredOnceItsDaysHavePassed) {
