@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "catalogue/ItemsController.h"
 #include "core/Player.h"
 #include "core/TimeController.h"
 #include "engine/Time.h"
@@ -221,7 +222,23 @@ TEST_F(MessageControllerTest, TheLongListAlsoGivesTheLongerRemarks) {
     EXPECT_EQ(seen.size(), 7U);
 }
 
+TEST_F(MessageControllerTest, AParrotPhraseAboutWhatTheLifeLacksWaitsUntilItHasIt) {
+    ASSERT_EQ(Messages().parrotNeeds.at(39), "Car");
+    const std::string car = LocalizationController::GetText("ParrotPhraze39");
+    for (int i = 0; i < 2 * MessageController::ParrotPhrazeCount; ++i) {
+        Messages().ShowParrotPhrase();
+        Frames(2);
+        EXPECT_NE(MessageController::ParrotText(), car) << "a remark about the car of a life without one";
+    }
+    ItemsController::SetItem(ItemsController::Instance().Cars.front(), false);
+    EXPECT_TRUE(Messages().ParrotPhraseFits(39));
+}
+
 TEST_F(MessageControllerTest, AllParrotPhrasesComeOnceBeforeAnyRepeats) {
+    // A life with all the phrases speak of.
+    ItemsController& items = ItemsController::Instance();
+    ItemsController::SetWork(items.Works.front(), false);
+    for (const auto* list : {&items.Cars, &items.Dogs, &items.Homes}) ItemsController::SetItem(list->front(), false);
     std::set<std::string> said;
     for (int i = 0; i < MessageController::ParrotPhrazeCount; ++i) {
         Messages().ShowParrotPhrase();

@@ -46,6 +46,17 @@ void MessageController::ApplyTuning(const DataRecord& tuning) {
     ParrotMaxMessageWidth = tuning.Float("ParrotMaxMessageWidth");
     ParrotCooldown = tuning.Float("ParrotCooldown");
     if (ParrotCooldown <= 0.0F) tuning.Fail("ParrotCooldown", "must be above 0");
+    parrotNeeds.clear();
+    if (tuning.Has("parrotNeeds")) {
+        for (const auto& [number, need] : tuning.Json().at("parrotNeeds").items()) {
+            const bool numbered = !number.empty() && std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
+            if (!numbered) tuning.Fail("parrotNeeds", "'" + number + "' is no phrase number");
+            if (!need.is_string() || (need != "Work" && !ParseItemType(need.get<std::string>()))) {
+                tuning.Fail("parrotNeeds", "phrase " + number + " needs \"Work\" or a kind of possession");
+            }
+            parrotNeeds[std::stoi(number)] = need.get<std::string>();
+        }
+    }
     keysHealth50 = tuning.Strings("keysHealth50");
     keysHealth25 = tuning.Strings("keysHealth25");
     keysMood50 = tuning.Strings("keysMood50");
@@ -239,13 +250,26 @@ void MessageController::ShowParrotPhrase() {
     parrotPhrase_ = StartSequence(ParrotPhrase());
 }
 
+bool MessageController::ParrotPhraseFits(int number) const {
+    const auto need = parrotNeeds.find(number);
+    if (need == parrotNeeds.end()) return true;
+    if (need->second == "Work") return ItemsController::CurrentWork() != nullptr;
+    const std::optional<ItemType> kind = ParseItemType(need->second);
+    return kind && ItemsController::GetCurrentItemByType(*kind) != nullptr;
+}
+
 Sequence MessageController::ParrotPhrase() {
-    if (parrotBag_.empty()) {
-        for (int number = 1; number <= ParrotPhrazeCount; ++number) parrotBag_.push_back(number);
+    int number = 0;
+    // A phrase about what the life lacks (a car, a job) is passed over until the next bag.
+    for (int draws = 0; number == 0 && draws <= 2 * ParrotPhrazeCount; ++draws) {
+        if (parrotBag_.empty()) {
+            for (int each = 1; each <= ParrotPhrazeCount; ++each) parrotBag_.push_back(each);
+        }
+        const auto drawn = parrotBag_.begin() + Random::Range(0, static_cast<int>(parrotBag_.size()));
+        if (ParrotPhraseFits(*drawn)) number = *drawn;
+        parrotBag_.erase(drawn);
     }
-    const auto drawn = parrotBag_.begin() + Random::Range(0, static_cast<int>(parrotBag_.size()));
-    const int number = *drawn;
-    parrotBag_.erase(drawn);
+    if (number == 0) co_return;
     const std::string text = LocalizationController::GetText("ParrotPhraze" + std::to_string(number));
     if (text.empty()) co_return;
 

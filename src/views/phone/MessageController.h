@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <deque>
 #include <string>
 #include <vector>
@@ -37,6 +38,9 @@ public:
 
     float maxMessageWidth = 860.0F;
     float ParrotMaxMessageWidth = 620.0F;
+    // Phrases that speak of something the life may lack, by number: "Work" for a main job, or a kind
+    // of possession ("Car", "Dog", "Home"). Such a phrase waits for a bag in which the life has it.
+    std::map<int, std::string> parrotNeeds;
     float ParrotCooldown = 45.0F;
     std::vector<std::string> keysHealth50;
     std::vector<std::string> keysHealth25;
@@ -87,6 +91,8 @@ public:
     void ShowParrotPhrase();
     // Phrase numbers not drawn yet since the bag was last filled.
     const std::vector<int>& ParrotBag() const { return parrotBag_; }
+    // The life has what the phrase of this number speaks of.
+    bool ParrotPhraseFits(int number) const;
 
 protected:
     void OnEnabled() override;
