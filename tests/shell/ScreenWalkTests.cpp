@@ -29,13 +29,6 @@ class ScreenWalk : public GameSceneTest {
 protected:
     void PrepareLife() override {}
 
-    void Tap(const std::string& pattern) {
-        Object* object = Engine::Get().Find(pattern);
-        ASSERT_NE(object, nullptr) << pattern;
-        ASSERT_TRUE(Engine::Get().Tap(*object)) << pattern;
-        Frames(40);
-    }
-
     static PhrazeController* Remarks() {
         Object* card = Engine::Get().Find("Canvas/Pages/SubTabs/HealthMoodPanel/Content/Card");
         return card != nullptr && card->ActiveInHierarchy() ? card->GetComponent<PhrazeController>() : nullptr;
@@ -69,21 +62,12 @@ protected:
 
 TEST_F(ScreenWalk, NoBubbleCoversAControlOnAnyPageOrPanel) {
     Player::SetDateBirth(Player::DateCurrent().AddYears(-30));  // old enough for both games
-    for (const char* tab : {"Shop", "Work", "Life", "Phone", "Games"}) {
-        Tap(std::string("Canvas/TabBar/") + tab + "/Button");
-        ExpectBubblesCoverNothing(tab);
-    }
-    for (const char* category : {"Clothes", "Cars", "Homes", "Food", "Family", "Pets", "Studies", "Health", "Mood"}) {
-        Tap("Canvas/TabBar/Life/Button");
-        Tap(std::string("**/Categories/") + category + "/Button");
-        ExpectBubblesCoverNothing(category);
-    }
-    Tap("Canvas/TabBar/Life/Button");
-    Tap("**/Categories/Clothes/Button");
-    Tap("**/Cloth01");
+    ScreenChecks::EveryPage([this](const std::string& where) { ExpectBubblesCoverNothing(where); });
+    ASSERT_TRUE(ScreenChecks::Tap("**/Categories/Clothes/Button"));
+    ASSERT_TRUE(ScreenChecks::Tap("**/Cloth01"));
     ExpectBubblesCoverNothing("the item panel");
 
-    Tap("Canvas/TabBar/Life/Button");
+    ASSERT_TRUE(ScreenChecks::Tap("Canvas/TabBar/Life/Button"));
     Roulette::Instance().Show();
     Frames(30);
     ExpectBubblesCoverNothing("the roulette");

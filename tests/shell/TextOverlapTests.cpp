@@ -86,13 +86,6 @@ protected:
         for (const std::string& cut : ScreenChecks::ClippedTexts()) ADD_FAILURE() << where << ": " << cut;
     }
 
-    void Tap(const std::string& path) {
-        Object* object = Engine::Get().Find(path);
-        ASSERT_NE(object, nullptr) << path;
-        ASSERT_TRUE(Engine::Get().Tap(*object)) << path;
-        Frames(40);
-    }
-
 private:
     std::unique_ptr<SdlFonts> fonts_;
     std::unique_ptr<SdlOffscreen> target_;
@@ -102,20 +95,11 @@ TEST_P(LongestTexts, NoTwoTextsRunIntoOneAnotherOnAnyPageOrPanel) {
     for (const char* key : {"Family03", "Cat1", "Home05", "Car03"}) {
         if (Item* item = ItemsController::Instance().Records().FindItem(key)) ItemsController::SetItem(item, true);
     }
-    for (const char* tab : {"Shop", "Work", "Life", "Phone", "Games"}) {
-        Tap(std::string("Canvas/TabBar/") + tab + "/Button");
-        Look(tab);
-    }
-    for (const char* category : {"Clothes", "Cars", "Homes", "Food", "Family", "Pets", "Studies", "Health", "Mood"}) {
-        Tap("Canvas/TabBar/Life/Button");
-        Tap(std::string("**/Categories/") + category + "/Button");
-        Look(category);
-    }
-    Tap("Canvas/TabBar/Life/Button");
-    Tap("**/Categories/Clothes/Button");
-    Tap("**/Cloth01");
+    ScreenChecks::EveryPage([this](const std::string& where) { Look(where); });
+    ASSERT_TRUE(ScreenChecks::Tap("**/Categories/Clothes/Button"));
+    ASSERT_TRUE(ScreenChecks::Tap("**/Cloth01"));
     Look("the item panel");
-    Tap("Canvas/TabBar/Life/Button");
+    ASSERT_TRUE(ScreenChecks::Tap("Canvas/TabBar/Life/Button"));
     Settings::Instance().ShowSetting(false);
     Look("the settings");
     Settings::Instance().HideSetting();

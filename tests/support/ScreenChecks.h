@@ -1,5 +1,7 @@
 #pragma once
 #include <algorithm>
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <set>
 #include <string>
@@ -105,6 +107,29 @@ public:
             }
         });
         return clipped;
+    }
+
+    // Taps a control and lets the screen settle; false when there is none to tap.
+    static bool Tap(const std::string& path) {
+        Object* object = Engine::Get().Find(path);
+        if (object == nullptr || !Engine::Get().Tap(*object)) return false;
+        for (int frame = 0; frame < 40; ++frame) Engine::Get().Step(1.0F / 60.0F);
+        return true;
+    }
+
+    // Brings up each page of the game screen's tab bar, then each list of the Life page, and
+    // looks at it; a page that cannot be brought up is a failure of its own.
+    static void EveryPage(const std::function<void(const std::string& where)>& look) {
+        for (const char* tab : {"Shop", "Work", "Life", "Phone", "Games"}) {
+            EXPECT_TRUE(Tap(std::string("Canvas/TabBar/") + tab + "/Button")) << tab;
+            look(tab);
+        }
+        for (const char* category : {"Clothes", "Cars", "Homes", "Food", "Family", "Pets", "Studies", "Health", "Mood"}) {
+            EXPECT_TRUE(Tap("Canvas/TabBar/Life/Button"));
+            EXPECT_TRUE(Tap(std::string("**/Categories/") + category + "/Button")) << category;
+            look(category);
+        }
+        EXPECT_TRUE(Tap("Canvas/TabBar/Life/Button"));
     }
 
     static void Walk(const std::function<void(Object&)>& visit) {
