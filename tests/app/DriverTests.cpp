@@ -135,6 +135,38 @@ TEST_F(Driver, ANewPlayerReachesTheFirstJobByKeyboardAlone) {
     EXPECT_EQ(run.exitCode, 0) << run.err;
 }
 
+TEST_F(Driver, TheTutorialsHighlightedControlTakesTheKeyboard) {
+    const Outcome run = Execute(
+        "frames 30\n"
+        "tap '**/NewGameButton'\n"
+        "frames 30\n"
+        "tap '**/ChooseStep/NextButton'\n"
+        "frames 30\n"
+        "type '**/NameField' Lea\n"
+        "tap '**/NameStep/StartButton'\n"
+        "frames 240\n"
+        "expect TutorController.Current TutorHello\n"
+        "focus  # a step that takes a tap anywhere\n"
+        "key Enter\n"
+        "frames 180\n"
+        "key Space\n"
+        "frames 180\n"
+        "expect TutorController.Current TutorMoney\n"
+        "key Enter\n"
+        "frames 180\n"
+        "key Enter\n"
+        "frames 180\n"
+        "key Enter\n"
+        "frames 180\n"
+        "expect TutorController.Current TutorClothesOpen\n"
+        "focus  # the hole over the clothes button\n"
+        "key Enter\n"
+        "frames 180\n"
+        "expect TutorController.Current TutorClothesPick\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "TutorialCanvas/Tutorial/FullTransparent\nTutorialCanvas/Tutorial/Part\n");
+}
+
 TEST_F(Driver, KeysMoveTheFocusAndEscapeClosesTheTopWindowFirst) {
     const Outcome run = Execute(
         "call SaveManager.StartNewGame\n"

@@ -165,10 +165,19 @@ PY
   clicks=$step
 }
 
+# expect_life NAME WHAT: what the journey NAME made of its life, read back from its store, is what
+# the driver lines on standard input expect.
+expect_life() {
+  if "$game" --headless --data-dir "$out/$1/data" --script - >"$out/$1/check.txt" 2>&1; then
+    echo "ok: $2 ($clicks screenshots in $out/$1)"
+  else
+    echo "FAILED: $2: $(cat "$out/$1/check.txt")"
+    failures=$((failures + 1))
+  fi
+}
+
 click_journey "$(dirname "$0")/new_player_journey.txt" journey
-step=$clicks
-# What the clicks made of the life, read back from its store.
-if "$game" --headless --data-dir "$out/journey/data" --script - >"$out/journey/check.txt" 2>&1 <<'CHECK'
+expect_life journey "the clicked journey reaches the second step of the career" <<'CHECK'
 set SaveManager.CurrentSaveIndex 0
 scene Game
 expect Player.PlayerName Maya
@@ -176,47 +185,29 @@ expect ItemsController.CurrentCloth Cloth02
 expect ItemsController.CurrentHome Home03
 expect ItemsController.CurrentWork Work201
 CHECK
-then
-  echo "ok: the clicked journey reaches the second step of the career ($step screenshots in $out/journey)"
-else
-  echo "FAILED: the clicked journey: $(cat "$out/journey/check.txt")"
-  failures=$((failures + 1))
-fi
 
 # The same kind of life by the keyboard alone, keys pressed for real: Tab to each control, Enter or
 # Space to tap it, Escape to close the top window.
 click_journey "$(dirname "$0")/keyboard_journey.txt" keyboard
-if "$game" --headless --data-dir "$out/keyboard/data" --script - >"$out/keyboard/check.txt" 2>&1 <<'CHECK'
+expect_life keyboard "the keyboard journey reaches the first job" <<'CHECK'
 set SaveManager.CurrentSaveIndex 0
 scene Game
 expect Player.PlayerName Maya
 expect ItemsController.CurrentHome Home01
 expect ItemsController.CurrentWork Work101
 CHECK
-then
-  echo "ok: the keyboard journey reaches the first job ($clicks screenshots in $out/keyboard)"
-else
-  echo "FAILED: the keyboard journey: $(cat "$out/keyboard/check.txt")"
-  failures=$((failures + 1))
-fi
 
 # The guided first life by real clicks: every click lands on the tutorial's catchers, from
 # the first step to the first job and the goals; the store tells where the guide left off.
 tutorial_by_clicks() {
   click_journey "$(dirname "$0")/tutorial_journey.txt" tutorial
-  if "$game" --headless --data-dir "$out/tutorial/data" --script - >"$out/tutorial/check.txt" 2>&1 <<'CHECK'
+  expect_life tutorial "the tutorial clicked through to the first job and the goals" <<'CHECK'
 expect-pref TutorComplete 1
 set SaveManager.CurrentSaveIndex 0
 scene Game
 expect ItemsController.CurrentWork Work101
 expect TutorController.IsTutorialNow false
 CHECK
-  then
-    echo "ok: the tutorial clicked through to the first job and the goals ($clicks screenshots in $out/tutorial)"
-  else
-    echo "FAILED: the clicked tutorial: $(cat "$out/tutorial/check.txt")"
-    failures=$((failures + 1))
-  fi
 }
 tutorial_by_clicks
 
