@@ -85,12 +85,16 @@ std::string DebuffManager::NeededName(const Requirement& requirement) {
     return "";
 }
 
+std::string DebuffManager::Message(const Debaff& debaff) {
+    return Format(LocalizationController::GetText(debaff.messageKey), NeededName(debaff.requirement));
+}
+
 void DebuffManager::Evaluate(Debaff& debaff, bool quiet) {
     if (ItemsController::CheckRequirement(debaff.requirement, true, true)) {
         debaff.isActive = false;
         return;
     }
-    if (!debaff.isActive && !quiet) Notices::Show(Format(LocalizationController::GetText(debaff.messageKey), NeededName(debaff.requirement)), false);
+    if (!debaff.isActive && !quiet) Notices::Show(Message(debaff), false);
     debaff.isActive = true;
 }
 

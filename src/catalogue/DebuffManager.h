@@ -47,6 +47,8 @@ public:
     Color RateColour(Stat stat) const;
     // The active debuffs, and with canBuff the running buffs first.
     std::vector<const Debaff*> GetActiveDebuffs(bool canBuff) const;
+    // A debuff's message in the current language, naming what would end it.
+    static std::string Message(const Debaff& debaff);
 
 protected:
     void OnEnabled() override;

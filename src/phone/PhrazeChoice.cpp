@@ -12,7 +12,7 @@ PhrazeChoice::Remark PhrazeChoice::Next(const std::vector<const Debaff*>& active
         const auto reason = std::find_if(active.begin(), active.end(), [health](const Debaff* debuff) { return debuff->forHealth == health; });
         if (reason != active.end()) {
             phase = PhrasePhase::Debuff2;
-            return {(*reason)->messageKey, true};
+            return {(*reason)->messageKey, true, *reason};
         }
     } else if (phase == PhrasePhase::Debuff2) {
         phase = PhrasePhase::Usual;

@@ -18,6 +18,8 @@ public:
     struct Remark {
         std::string key;
         bool warning = false;  // drawn in red
+        // The debuff the remark tells the reason of: its text names what would end it.
+        const Debaff* reason = nullptr;
     };
 
     std::string healthDropFasterKey;

@@ -41,6 +41,8 @@ TEST_F(SpeechSceneTests, TheHealthPanelTellsWhyThenWarnsThenRemarksEachForSixSec
     Frames(60);
     ASSERT_TRUE(phrases.bubble.object->ActiveSelf());
     EXPECT_EQ(phrases.ShownKey(), food.messageKey);
+    EXPECT_EQ(phrases.bubble.text->Text(), DebuffManager::Message(food));
+    EXPECT_EQ(phrases.bubble.text->Text().find("{0}"), std::string::npos);
     EXPECT_EQ(phrases.choice.phase, PhrasePhase::Debuff2);
     EXPECT_EQ(phrases.bubble.text->color, phrases.ColorRed);
     Frames(60 * 4 + 30);  // 5.5 seconds

@@ -58,7 +58,8 @@ void PhrazeController::ShowNext() {
         DebuffManager::Exists() ? DebuffManager::Instance().GetActiveDebuffs(false) : std::vector<const Debaff*>{};
     const PhrazeChoice::Remark remark = choice.Next(active, [](Stat stat) { return MessageController::GetKeyMessage(stat, true); });
     shownKey_ = remark.key;
-    bubble.text->SetText(LocalizationController::GetText(remark.key));
+    // A debuff's reason names what would end it, as its notice does.
+    bubble.text->SetText(remark.reason != nullptr ? DebuffManager::Message(*remark.reason) : LocalizationController::GetText(remark.key));
     bubble.text->color = remark.warning ? ColorRed : ColorUsual;
     StopSequence(opening_);
     StopSequence(afterOpening_);
