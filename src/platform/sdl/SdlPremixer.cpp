@@ -98,11 +98,14 @@ SdlPremixer::Part SdlPremixer::Premixed(const Kept& kept, const SDL_Rect& from, 
 
 void SdlPremixer::NextFrame() {
     ++frame_;
-    if (mixes_.size() <= kMixLimit && bytes_ <= kMixBytes) return;
-    const int64_t keep = bytes_ > kMixBytes ? 1 : kKeepFrames;
-    std::erase_if(mixes_, [this, keep](const auto& entry) {
+    const bool overCount = mixes_.size() > kMixLimit;
+    if (!overCount && bytes_ <= kMixBytes) return;
+    // Over the bytes, made parts not used in the last frame go; parts only asked for take a few
+    // bytes each (a fade asks for one at every alpha) and go only over the count.
+    const int64_t keepMade = bytes_ > kMixBytes ? 1 : kKeepFrames;
+    std::erase_if(mixes_, [this, keepMade, overCount](const auto& entry) {
         const int64_t unused = frame_ - entry.second.lastFrame;
-        if (entry.second.part.pixels != nullptr ? unused <= keep : unused <= 1) return false;
+        if (entry.second.part.pixels != nullptr ? unused <= keepMade : !overCount || unused <= 1) return false;
         Drop(entry.first, entry.second);
         return true;
     });

@@ -20,11 +20,11 @@ namespace {
 
 constexpr size_t kMadeLimit = 2000;
 // Animations that resize shadows or pictures make many.
-constexpr int64_t kMadeBytes = 16 << 20;
+constexpr int64_t kMadeBytes = 12 << 20;
 // Every so often what no frame drew for a while goes, however little there is.
 constexpr int64_t kSweepFrames = 120;
 // Pictures as loaded: the menu's background alone is 8 MB, and a list of clothes shows a dozen others.
-constexpr int64_t kPictureBytes = 8 << 20;
+constexpr int64_t kPictureBytes = 4 << 20;
 constexpr int64_t kKeepFrames = 600;
 // Shadow edges are painted this long and cut to the length needed.
 constexpr int kStripLength = 2048;
