@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "foundation/SaveManager.h"
 #include "platform/DataFolder.h"
 #include "platform/DeviceClock.h"
 #include "platform/MemoryPreferences.h"
@@ -32,7 +33,7 @@ void StartGame(const LaunchOptions& options) {
     for (const char* scene : {"Menu", "Game"}) {
         if (SceneBuilders::Has(scene)) engine.BuildAside(scene);
     }
-    Prefs::Install(std::make_unique<SqlitePreferences>(DataFolder::Get() / SqlitePreferences::FileName));
+    Prefs::Install(std::make_unique<SqlitePreferences>(DataFolder::Get() / SqlitePreferences::FileName, SaveManager::KEY_SlotPrefix));
     // The store commits once per frame and whenever the game may be killed next.
     static Subscriptions storeCommits;
     storeCommits.Clear();

@@ -58,7 +58,7 @@ void LifeSimulation::InstallStore() {
         Prefs::Install(std::make_unique<MemoryPreferences>());
     } else if (!storeInstalled_) {
         std::filesystem::create_directories(*dataDir_);
-        Prefs::Install(std::make_unique<SqlitePreferences>(*dataDir_ / SqlitePreferences::FileName));
+        Prefs::Install(std::make_unique<SqlitePreferences>(*dataDir_ / SqlitePreferences::FileName, SaveManager::KEY_SlotPrefix));
         storeInstalled_ = true;
     }
 }

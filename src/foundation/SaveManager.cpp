@@ -14,8 +14,7 @@
 namespace ll {
 namespace {
 
-// Every entry of a life starts with it, then the slot number and a space.
-constexpr std::string_view SlotKeyPrefix = "Save index ";
+constexpr std::string_view SlotKeyPrefix = SaveManager::KEY_SlotPrefix;
 
 template <class E>
 E LoadEnum(const std::string& key) {
@@ -75,8 +74,13 @@ void SaveManager::StartNewGame() {
             ++slot;
         }
     }
-    currentSaveIndex_ = slot;
+    SetCurrentSaveIndex(slot);
     SetSavesCount(std::max(SavesCount(), slot + 1));
+}
+
+void SaveManager::SetCurrentSaveIndex(int index) {
+    currentSaveIndex_ = index;
+    Prefs::KeepResident(KEY_SlotPrefix, index >= 0 ? std::to_string(index) + " " : "");
 }
 
 std::string SaveManager::GetSaveKey(int save) { return std::string(SlotKeyPrefix) + std::to_string(save) + " "; }

@@ -13,6 +13,8 @@ namespace ll {
 // values to and from it. Every pair takes the slot last; -1 means the current slot.
 class SaveManager {
 public:
+    // Every entry of a life starts with it, then the slot number and a space.
+    static constexpr const char* KEY_SlotPrefix = "Save index ";
     static constexpr const char* KEY_SAVEVERSION = "Save version";
     static constexpr const char* SAVEVERSION_DEFAULT = "?";
     static constexpr const char* SAVEVERSION_001 = "001";
@@ -72,7 +74,8 @@ public:
     // Found from the stored keys, so a count edited or damaged far past them costs nothing.
     static std::vector<int> StoredSlots();
     static int CurrentSaveIndex() { return currentSaveIndex_; }
-    static void SetCurrentSaveIndex(int index) { currentSaveIndex_ = index; }
+    // The store keeps the current slot's entries at hand; the other lives are read when asked for.
+    static void SetCurrentSaveIndex(int index);
     // Opens a new slot, one that holds nothing yet, and makes it current; writes nothing of
     // the slot itself.
     static void StartNewGame();

@@ -11,7 +11,7 @@ class MemoryPreferences : public PreferencesStore {
 public:
     using Value = std::variant<int, float, std::string>;
 
-    bool HasKey(const std::string& key) const override { return values_.contains(key); }
+    bool HasKey(const std::string& key) const override { return Read(key).has_value(); }
     void DeleteKey(const std::string& key) override;
     int GetInt(const std::string& key, int defaultValue) const override;
     void SetInt(const std::string& key, int value) override { Put(key, value); }
@@ -27,6 +27,8 @@ public:
 
 protected:
     virtual void Put(const std::string& key, Value value) { values_[key] = std::move(value); }
+    // The stored value of a key, wherever the store keeps it.
+    virtual std::optional<Value> Read(const std::string& key) const;
     std::map<std::string, Value> values_;
 };
 

@@ -26,6 +26,11 @@ public:
     virtual std::optional<std::string> FirstKeyFrom(const std::string& from) const = 0;
     // Makes every write so far durable in one step. A no-op when nothing changed.
     virtual void Commit() = 0;
+    // Keys that start with `prefix` and then name a member up to a space (every life's entries, "Save
+    // index 12 ...") are a family. A store that keeps a file may hold in memory only the member
+    // `resident` ("12 ", or "" for none) and read the others from the file when asked; what it
+    // answers is the same either way.
+    virtual void KeepResident(const std::string& /*prefix*/, const std::string& /*resident*/) {}
     // The stored value in the console's stable form, or "absent".
     virtual std::string Describe(const std::string& key) const = 0;
 };
@@ -55,6 +60,7 @@ public:
     static void SetString(const std::string& key, const std::string& value) { Store().SetString(key, value); }
     static std::optional<std::string> FirstKeyFrom(const std::string& from) { return Store().FirstKeyFrom(from); }
     static void Commit() { Store().Commit(); }
+    static void KeepResident(const std::string& prefix, const std::string& resident) { Store().KeepResident(prefix, resident); }
 };
 
 }  // namespace ll

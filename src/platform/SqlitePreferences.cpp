@@ -44,7 +44,8 @@ float StoredFloat(sqlite3_stmt* select, int column) {
 void SqlitePreferences::CloseDatabase::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 void SqlitePreferences::FinalizeStatement::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
-SqlitePreferences::SqlitePreferences(const std::filesystem::path& file) : file_(file) {
+SqlitePreferences::SqlitePreferences(const std::filesystem::path& file, std::string family)
+    : file_(file), familyPrefix_(std::move(family)) {
     std::error_code ignored;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ignored);
 
@@ -238,23 +239,97 @@ void SqlitePreferences::MakeNew() {
     sync(file_.has_parent_path() ? file_.parent_path() : std::filesystem::path("."), O_RDONLY | O_DIRECTORY);
 }
 
+SqlitePreferences::Value SqlitePreferences::RowValue(sqlite3_stmt* select, int kindColumn) {
+    switch (sqlite3_column_int(select, kindColumn)) {
+        // A hand-edited number beyond what the game holds reads as the nearest it can hold.
+        case KindInt: return StoredInt(select, kindColumn + 1);
+        case KindFloat: return StoredFloat(select, kindColumn + 1);
+        default: {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, kindColumn + 1));
+            const int bytes = sqlite3_column_bytes(select, kindColumn + 1);
+            return std::string(text != nullptr ? text : "", static_cast<size_t>(bytes));
+        }
+    }
+}
+
 void SqlitePreferences::Load() {
     Execute("PRAGMA quick_check", "is damaged");
-    const Statement select = Prepare("SELECT key, kind, value FROM prefs");
+    if (familyPrefix_.empty()) {
+        LoadRows("", std::nullopt);
+    } else {
+        // Every key but the family's: those before its prefix and those past its last possible key.
+        LoadRows("", familyPrefix_);
+        LoadRows(familyPrefix_ + '\xff', std::nullopt);
+    }
+    selectOne_ = Prepare("SELECT kind, value FROM prefs WHERE key = ?1");
+    selectFirstFrom_ = Prepare("SELECT key FROM prefs WHERE key >= ?1 ORDER BY key LIMIT 1");
+}
+
+bool SqlitePreferences::AwayFromMemory(const std::string& key) const {
+    return !familyPrefix_.empty() && key.starts_with(familyPrefix_) &&
+           (resident_.empty() || key.compare(familyPrefix_.size(), resident_.size(), resident_) != 0);
+}
+
+std::optional<SqlitePreferences::Value> SqlitePreferences::Read(const std::string& key) const {
+    if (const auto it = values_.find(key); it != values_.end()) return it->second;
+    if (!AwayFromMemory(key) || dirty_.contains(key)) return std::nullopt;
+    sqlite3_stmt* select = selectOne_.get();
+    sqlite3_bind_text(select, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    std::optional<Value> value;
+    const int step = sqlite3_step(select);
+    if (step == SQLITE_ROW) value = RowValue(select, 0);
+    sqlite3_reset(select);
+    if (step != SQLITE_ROW && step != SQLITE_DONE) Fail("cannot be read");
+    return value;
+}
+
+std::optional<std::string> SqlitePreferences::FirstKeyFrom(const std::string& from) const {
+    std::optional<std::string> first = MemoryPreferences::FirstKeyFrom(from);
+    if (familyPrefix_.empty()) return first;
+    // The file holds what memory lets go: its first key counts unless it was deleted since the last commit.
+    std::string at = from;
+    for (;;) {
+        sqlite3_stmt* select = selectFirstFrom_.get();
+        sqlite3_bind_text(select, 1, at.data(), static_cast<int>(at.size()), SQLITE_STATIC);
+        const int step = sqlite3_step(select);
+        std::optional<std::string> stored;
+        if (step == SQLITE_ROW) {
+            const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+            stored.emplace(key != nullptr ? key : "", static_cast<size_t>(sqlite3_column_bytes(select, 0)));
+        }
+        sqlite3_reset(select);
+        if (step != SQLITE_ROW && step != SQLITE_DONE) Fail("cannot be read");
+        if (!stored || (first && *first <= *stored)) return first;
+        if (!DeletedSinceCommit(*stored)) return stored;
+        at = *stored + '\0';
+    }
+}
+
+void SqlitePreferences::KeepResident(const std::string& prefix, const std::string& resident) {
+    if (prefix == familyPrefix_ && resident == resident_) return;
+    familyPrefix_ = prefix;
+    resident_ = resident;
+    // Members let go keep only what is not yet in the file; the commit lets go of the rest.
+    for (auto it = values_.lower_bound(prefix); it != values_.end() && it->first.starts_with(prefix);) {
+        it = AwayFromMemory(it->first) && !dirty_.contains(it->first) ? values_.erase(it) : std::next(it);
+    }
+    if (resident.empty()) return;
+    // "Save index 12 " to "Save index 12!": '!' follows ' ', so the range is the member's keys alone.
+    const std::string begin = prefix + resident;
+    LoadRows(begin, begin.substr(0, begin.size() - 1) + static_cast<char>(begin.back() + 1));
+}
+
+void SqlitePreferences::LoadRows(const std::string& from, const std::optional<std::string>& before) {
+    const Statement select = Prepare(before ? "SELECT key, kind, value FROM prefs WHERE key >= ?1 AND key < ?2"
+                                            : "SELECT key, kind, value FROM prefs WHERE key >= ?1");
+    sqlite3_bind_text(select.get(), 1, from.data(), static_cast<int>(from.size()), SQLITE_STATIC);
+    if (before) sqlite3_bind_text(select.get(), 2, before->data(), static_cast<int>(before->size()), SQLITE_STATIC);
     int step = SQLITE_ROW;
     while ((step = sqlite3_step(select.get())) == SQLITE_ROW) {
         const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));
-        if (key == nullptr) continue;
-        switch (sqlite3_column_int(select.get(), 1)) {
-            // A hand-edited number beyond what the game holds reads as the nearest it can hold.
-            case KindInt: values_[key] = StoredInt(select.get(), 2); break;
-            case KindFloat: values_[key] = StoredFloat(select.get(), 2); break;
-            default: {
-                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 2));
-                const int bytes = sqlite3_column_bytes(select.get(), 2);
-                values_[key] = std::string(text != nullptr ? text : "", static_cast<size_t>(bytes));
-            }
-        }
+        // What memory changed since the last commit is newer than the file.
+        if (key == nullptr || dirty_.contains(key)) continue;
+        values_[key] = RowValue(select.get(), 1);
     }
     if (step != SQLITE_DONE) Fail("is damaged");
 }
@@ -267,7 +342,7 @@ void SqlitePreferences::Put(const std::string& key, Value value) {
 }
 
 void SqlitePreferences::DeleteKey(const std::string& key) {
-    if (!values_.contains(key)) return;
+    if (!HasKey(key)) return;
     MemoryPreferences::DeleteKey(key);
     dirty_.insert(key);
 }
@@ -335,6 +410,10 @@ void SqlitePreferences::Commit() {
         Run(statement);
     }
     Run(commit_.get());
+    // Keys of members away from memory were kept only until the file had them.
+    for (const std::string& key : dirty_) {
+        if (AwayFromMemory(key)) values_.erase(key);
+    }
     dirty_.clear();
 }
 

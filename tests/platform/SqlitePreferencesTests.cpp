@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <string>
+#include <vector>
 
 #include <sqlite3.h>
 
@@ -83,6 +85,74 @@ TEST_F(SqliteStore, KeysAreWalkedInByteOrderFromWhatTheFileHolds) {
     EXPECT_EQ(reopened.FirstKeyFrom("Save index 10!"), "Save index 2 Money");
     EXPECT_EQ(reopened.FirstKeyFrom("Save index 3"), "Saves");
     EXPECT_EQ(reopened.FirstKeyFrom("Savet"), std::nullopt) << "the deleted key is gone from the walk too";
+}
+
+// The lives of a store, one family: only the current one is held in memory, and the store answers for the
+// others from the file exactly as it would with everything in memory.
+class FamilyStore : public SqliteStore {
+protected:
+    void SetUp() override {
+        SqliteStore::SetUp();
+        SqlitePreferences store(file);
+        for (const char* key : {"Saves", "Save version", "Save index 1 Money", "Save index 1 Name", "Save index 2 Money",
+                                "Save index 2 Name", "Save index 12 Money", "Savings"}) {
+            store.SetString(key, std::string("v ") + key);
+        }
+    }
+    // Every key from the first on, as the store walks them.
+    static std::vector<std::string> Walk(const PreferencesStore& store) {
+        std::vector<std::string> keys;
+        for (auto key = store.FirstKeyFrom(""); key; key = store.FirstKeyFrom(*key + '\0')) keys.push_back(*key);
+        return keys;
+    }
+    static constexpr const char* kFamily = "Save index ";
+};
+
+TEST_F(FamilyStore, OnlyTheResidentLifeIsHeldAndTheOthersAreReadFromTheFile) {
+    SqlitePreferences store(file, kFamily);
+    std::vector<std::string> held;
+    for (const auto& [key, value] : store.Values()) held.push_back(key);
+    EXPECT_EQ(held, (std::vector<std::string>{"Save version", "Saves", "Savings"}));
+    store.KeepResident(kFamily, "2 ");
+    held.clear();
+    for (const auto& [key, value] : store.Values()) held.push_back(key);
+    EXPECT_EQ(held, (std::vector<std::string>{"Save index 2 Money", "Save index 2 Name", "Save version", "Saves", "Savings"}));
+    // Every life answers, resident or not.
+    EXPECT_EQ(store.GetString("Save index 1 Money", ""), "v Save index 1 Money");
+    EXPECT_EQ(store.Describe("Save index 12 Money"), "v Save index 12 Money");
+    EXPECT_FALSE(store.HasKey("Save index 1 Age"));
+    EXPECT_EQ(Walk(store), (std::vector<std::string>{"Save index 1 Money", "Save index 1 Name", "Save index 12 Money",
+                                                     "Save index 2 Money", "Save index 2 Name", "Save version", "Saves",
+                                                     "Savings"}));
+}
+
+TEST_F(FamilyStore, WritesAndDeletesOfALifeAwayFromMemoryHoldBeforeAndAfterTheCommit) {
+    {
+        SqlitePreferences store(file, kFamily);
+        store.KeepResident(kFamily, "2 ");
+        store.SetString("Save index 1 Money", "changed");
+        store.DeleteKey("Save index 12 Money");
+        store.SetInt("Save index 12 Age", 40);
+        const auto uncommitted = Walk(store);
+        EXPECT_EQ(store.GetString("Save index 1 Money", ""), "changed");
+        EXPECT_FALSE(store.HasKey("Save index 12 Money"));
+        store.Commit();
+        EXPECT_EQ(Walk(store), uncommitted);
+        EXPECT_EQ(store.Values().count("Save index 1 Money"), 0U) << "let go once the file has it";
+        EXPECT_EQ(store.GetString("Save index 1 Money", ""), "changed");
+        EXPECT_EQ(store.GetInt("Save index 12 Age", 0), 40);
+        // Made resident with a write pending: the pending write wins over the file.
+        store.SetString("Save index 1 Name", "pending");
+        store.KeepResident(kFamily, "1 ");
+        EXPECT_EQ(store.GetString("Save index 1 Name", ""), "pending");
+        EXPECT_EQ(store.GetString("Save index 1 Money", ""), "changed");
+        EXPECT_EQ(store.GetString("Save index 2 Name", ""), "v Save index 2 Name");
+    }
+    SqlitePreferences reopened(file);
+    EXPECT_EQ(reopened.GetString("Save index 1 Money", ""), "changed");
+    EXPECT_EQ(reopened.GetString("Save index 1 Name", ""), "pending");
+    EXPECT_FALSE(reopened.HasKey("Save index 12 Money"));
+    EXPECT_EQ(reopened.GetInt("Save index 12 Age", 0), 40);
 }
 
 TEST_F(SqliteStore, ALargeFrameOfWritesAndDeletesCommitsWhole) {
