@@ -536,8 +536,9 @@ MonthBill ItemsController::Bill() {
     for (size_t slot = 0; slot < slots.size(); ++slot) {
         if (const Study* study = slots[slot]) bill.courses[slot] = {study, study->costMonth, study->IsComplited()};
     }
-    for (const ItemType type : BasicPossessionTypes) bill.basics.push_back(BillLine(type));
-    for (const ItemType type : {ItemType::Family, ItemType::Cat, ItemType::Dog}) bill.kept.push_back(BillLine(type));
+    for (size_t i = 0; i < BasicPossessionTypes.size(); ++i) bill.basics[i] = BillLine(BasicPossessionTypes[i]);
+    const std::array<ItemType, 3> kept{ItemType::Family, ItemType::Cat, ItemType::Dog};
+    for (size_t i = 0; i < kept.size(); ++i) bill.kept[i] = BillLine(kept[i]);
     return bill;
 }
 

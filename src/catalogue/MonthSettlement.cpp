@@ -46,6 +46,7 @@ void SettleCourses(const MonthBill& bill, MonthOutcome& outcome) {
 
 MonthOutcome SettleMonth(const MonthBill& bill) {
     MonthOutcome outcome;
+    outcome.lines.reserve(bill.courses.size() + bill.basics.size() + bill.kept.size());
     outcome.money = bill.money;
     outcome.bankrupt = bill.money < BasicUpkeep(bill);
     if (outcome.bankrupt) {

@@ -28,9 +28,9 @@ struct MonthBill {
     int64_t money = 0;
     std::array<Course, 2> courses;
     // The basic possessions in their order; they go when unpaid.
-    std::vector<Possession> basics;
-    // The family and the pets; they stay when unpaid.
-    std::vector<Possession> kept;
+    std::array<Possession, BasicPossessionTypes.size()> basics;
+    // The family, the cat and the dog; they stay when unpaid.
+    std::array<Possession, 3> kept;
 };
 
 // What the month did, line by line in the order it happened.

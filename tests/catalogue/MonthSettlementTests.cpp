@@ -22,11 +22,11 @@ protected:
         MonthBill bill;
         bill.money = money;
         bill.courses = {{{&english, 100, false}, {&law, 200, false}}};
-        bill.basics = {{ItemType::Cloth, &cloth, 10, 10, 0},
-                       {ItemType::Car, &car, 50, 50, 400},
-                       {ItemType::Home, &home, 300, 300, 0},
-                       {ItemType::Food, &food, 40, 40, 0}};
-        bill.kept = {{ItemType::Family, &family, 500, 500, 0}, {ItemType::Cat, &cat, 20, 20, 0}};
+        bill.basics = {{{ItemType::Cloth, &cloth, 10, 10, 0},
+                        {ItemType::Car, &car, 50, 50, 400},
+                        {ItemType::Home, &home, 300, 300, 0},
+                        {ItemType::Food, &food, 40, 40, 0}}};
+        bill.kept = {{{ItemType::Family, &family, 500, 500, 0}, {ItemType::Cat, &cat, 20, 20, 0}, {.type = ItemType::Dog}}};
         return bill;
     }
     // One letter a line, in order: P paid, F finished, D too dear, B bankrupt, U left unpaid.
@@ -75,7 +75,7 @@ TEST_F(MonthSettlementTest, AFinishedCourseIsHandedOutFreeAndAPremiumCarDearerTh
 TEST_F(MonthSettlementTest, EmptySlotsAndKindsChargeNothing) {
     MonthBill bill;
     bill.money = 5;
-    bill.basics = {{.type = ItemType::Home}};
+    bill.basics[2] = {.type = ItemType::Home};
     const MonthOutcome outcome = SettleMonth(bill);
     EXPECT_TRUE(outcome.lines.empty());
     EXPECT_EQ(outcome.money, 5);
