@@ -94,7 +94,16 @@ emcmake_build() {
 libraries_start=$SECONDS
 if ! have SDL2; then
   echo "Building SDL2 for the browser"
-  emcmake_build "$(unpack libsdl2)" "$deps/build-sdl2" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
+  src=$(unpack libsdl2)
+  # The window's pixels are the canvas's own, at the screen's density, as the desktop's are on a
+  # high-density display: SDL would make them the page's units and leave the canvas three-quarters blank.
+  sed -i 's/^    SDL_GetWindowSize(window, &w, &h);$/    SDL_GetWindowSizeInPixels(window, \&w, \&h);/' \
+    "$src/src/video/emscripten/SDL_emscriptenframebuffer.c"
+  sed -i 's/^    return SDL_CreateRGBSurfaceFrom(pixels, window->w, window->h, bpp, pitch, Rmask, Gmask, Bmask, Amask);$/    int w, h;\n    SDL_GetWindowSizeInPixels(window, \&w, \&h);\n    return SDL_CreateRGBSurfaceFrom(pixels, w, h, bpp, pitch, Rmask, Gmask, Bmask, Amask);/' \
+    "$src/src/video/SDL_video.c"
+  grep -q 'SDL_GetWindowSizeInPixels(window, &w, &h);' "$src/src/video/emscripten/SDL_emscriptenframebuffer.c"
+  grep -q 'return SDL_CreateRGBSurfaceFrom(pixels, w, h,' "$src/src/video/SDL_video.c"
+  emcmake_build "$src" "$deps/build-sdl2" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
 fi
 if ! have z; then
   echo "Building zlib"

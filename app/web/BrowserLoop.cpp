@@ -66,6 +66,12 @@ void Frame() {
 
 }  // namespace
 
+// The browser test holds the game's time still while it looks (a screenshot, a check), so that a
+// journey written in frames plays as it does headless; 1 is real time again.
+extern "C" EMSCRIPTEN_KEEPALIVE void ll_set_speed(float speed) {
+    if (page != nullptr) page->speed = speed;
+}
+
 int RunWindow(float speed) {
     page = new Page;
     page->speed = speed;

@@ -73,10 +73,22 @@ async function main() {
     if (status !== "ok") await fail(rest.join(" ").trim());
     return rest.join("\n").trim();
   };
-  const frames = (count) => page.evaluate((n) => new Promise((done) => {
-    const next = () => (n-- <= 0 ? done() : requestAnimationFrame(next));
+  // The game's time runs only while the test waits for frames, as the journey's frames are written;
+  // screenshots and checks take no time of the life.
+  let held = false;
+  const frames = (count) => page.evaluate((n, hold) => new Promise((done) => {
+    Module._ll_set_speed(1);
+    const next = () => {
+      if (n-- > 0) return requestAnimationFrame(next);
+      if (hold) Module._ll_set_speed(0);
+      done();
+    };
     requestAnimationFrame(next);
-  }), count);
+  }), count, held);
+  const hold = async (on) => {
+    held = on;
+    await page.evaluate((speed) => Module._ll_set_speed(speed), on ? 0 : 1);
+  };
   const started = async () => {
     await page.waitForFunction(() => typeof Module !== "undefined" && Module.firstFrameAt !== undefined, { timeout: 60000 })
       .catch(() => fail("the page drew no frame within a minute: " + log.slice(-5).join(" | ")));
@@ -98,6 +110,7 @@ async function main() {
 
   await page.goto(address + startOptions);
   const firstFrame = await started();
+  await hold(true);
 
   // The journey, by taps.
   const lines = fs.readFileSync(journeyFile, "utf8").split("\n");
@@ -125,6 +138,7 @@ async function main() {
                 "ItemsController.CurrentWork Work201"];
   for (const expect of life) await consoleLine("expect " + expect);
   const money = await consoleLine("get Player.Money");
+  await hold(false);
 
   // Closed and opened again: the menu's continue goes on with the same life.
   current = "reloading after the journey";
@@ -156,6 +170,33 @@ async function main() {
     await consoleLine("expect Settings.IsShown false");
   }
   if (page.url().indexOf(address) !== 0) await fail(`the back gesture left the game for ${page.url()}`);
+
+  // A list moves under the mouse's wheel and under a dragging finger.
+  current = "scrolling the clothes";
+  ++step;
+  await tapAt("**/Categories/Clothes/Button");
+  await frames(40);
+  const cardY = async () => Number((await consoleLine("where '**/Cloth03'")).split(/\s+/)[1]);
+  const before = await cardY();
+  const middle = await pagePoint(540, 1000);
+  await page.mouse.move(middle.x, middle.y);
+  await page.mouse.wheel({ deltaY: 100 });
+  await frames(40);
+  const wheeled = await cardY();
+  if (!(wheeled < before - 20)) await fail(`the wheel left the list where it was (card at ${before}, then ${wheeled})`);
+  const low = await pagePoint(540, 1300);
+  await page.touchscreen.touchStart(middle.x, middle.y);
+  for (let i = 1; i <= 10; ++i) {
+    await page.touchscreen.touchMove(middle.x, middle.y + ((low.y - middle.y) * i) / 10);
+    await frames(1);
+  }
+  await page.touchscreen.touchEnd();
+  await frames(40);
+  const dragged = await cardY();
+  if (!(dragged > wheeled + 20)) await fail(`the drag left the list where it was (card at ${wheeled}, then ${dragged})`);
+  await shot("scrolled.png");
+  await page.keyboard.press("Escape");
+  await frames(30);
 
   // A reload at a random moment of play: what the life had a second before is still there.
   current = "reloading at a random moment";
