@@ -53,6 +53,12 @@ protected:
         run.err = text.str();
         return run;
     }
+    // The lines that start a new life on the game screen with its tips off, a second in.
+    static constexpr const char* kLifeWithoutTips =
+        "call SaveManager.StartNewGame\n"
+        "pref set-int 'Save index 0 Tutor enabled' 0\n"
+        "scene Game\n"
+        "frames 30\n";
     // A saved journey of tests/e2e, which the window test plays again.
     static std::string Journey(const std::string& name) {
         std::ifstream file(std::string(LL_SOURCE_DIR) + "/tests/e2e/" + name);
@@ -168,11 +174,7 @@ TEST_F(Driver, TheTutorialsHighlightedControlTakesTheKeyboard) {
 }
 
 TEST_F(Driver, KeysMoveTheFocusAndEscapeClosesTheTopWindowFirst) {
-    const Outcome run = Execute(
-        "call SaveManager.StartNewGame\n"
-        "pref set-int 'Save index 0 Tutor enabled' 0\n"
-        "scene Game\n"
-        "frames 30\n"
+    const Outcome run = Execute(std::string(kLifeWithoutTips) +
         "focus\n"
         "key Tab\n"
         "focus\n"
@@ -246,11 +248,7 @@ TEST_F(Driver, WherePointsAtTheCentreOfWhatIsInView) {
 }
 
 TEST_F(Driver, SeesWhereWhatIsDrawnAndWhatIsHeard) {
-    const Outcome run = Execute(
-        "call SaveManager.StartNewGame\n"
-        "pref set-int 'Save index 0 Tutor enabled' 0\n"
-        "scene Game\n"
-        "frames 30\n"
+    const Outcome run = Execute(std::string(kLifeWithoutTips) +
         "sounds\n"
         "rect Canvas/TabBar/Work/Button\n"
         "rect '**/StatusBar/Name' text  # the short name sits left in its wider box\n"
@@ -282,11 +280,7 @@ TEST_F(Driver, SeesWhereWhatIsDrawnAndWhatIsHeard) {
 
 TEST_F(Driver, TheMediationStandInAnswersTheNextAdAsAsked) {
     // Free money pays only for an ad watched to its end; each answer holds for one ad.
-    const Outcome run = Execute(
-        "call SaveManager.StartNewGame\n"
-        "pref set-int 'Save index 0 Tutor enabled' 0\n"
-        "scene Game\n"
-        "frames 30\n"
+    const Outcome run = Execute(std::string(kLifeWithoutTips) +
         "ads close-early\n"
         "call FreeMoneyController.ClickGet\n"
         "frames 600\n"
