@@ -159,6 +159,8 @@ TEST(PhrazeChoiceTests, TheHealthTabTellsTheFirstReasonThenTheWarningThenAUsualR
     for (int i = 0; i < 4; ++i) {
         const auto remark = choice.Next(active, usual);
         said.push_back(remark.key + (remark.warning ? "!" : ""));
+        // A debuff's remark carries its debuff, so its message can name what would end it.
+        EXPECT_EQ(remark.reason, remark.key == "Hungry" ? &hungry : nullptr) << remark.key;
     }
     EXPECT_EQ(said, (std::vector<std::string>{"Hungry!", "HealthFaster!", "HealthUsual", "Hungry!"}));
     choice.Open(Stat::Mood);
