@@ -111,6 +111,9 @@ TEST_P(LongestTexts, NoTwoTextsRunIntoOneAnotherOnAnyPageOrPanel) {
     Roulette::Instance().Close();
     SlotController::Instance().Show();
     Look("the slot machine");
+    SlotController::Instance().PressAskDown();
+    Frames(60);
+    Look("the slot's rules");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguagesAndTextSizes, LongestTexts,
