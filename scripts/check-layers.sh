@@ -23,8 +23,8 @@ INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z]+)/([^"]+)"')
 WIDGETS = sorted({match.group(1) for header in pathlib.Path("src/engine/ui").glob("*.h")
                   for match in re.finditer(r'^class\s+(\w+)\s*(?:final\s*)?:', header.read_text(), re.M)})
 WIDGET_USE = re.compile(r'\b(' + '|'.join(WIDGETS) + r')\s*[*&]')
-# Rules that still time their own blinks with the widgets' tweens, until their views take the blinks over.
-DRAWING_RULES_LEFT = {"src/chance/Roulette.cpp", "src/chance/SlotController.cpp"}
+# A rule that still times its own lamps with the widgets' tweens, until its view takes the lamps over.
+DRAWING_RULES_LEFT = {"src/chance/SlotController.cpp"}
 
 
 def folder_of(parts):

@@ -10,7 +10,6 @@
 #include "core/Player.h"
 #include "catalogue/ItemsController.h"
 #include "engine/Time.h"
-#include "engine/ui/Tween.h"
 #include "platform/RandomSource.h"
 #include "foundation/SaveManager.h"
 #include "platform/Saturating.h"
@@ -112,8 +111,7 @@ void Roulette::SetUp() {
 
 void Roulette::Close() {
     if (isRouletting || !shown_) return;
-    StopChipBlink();
-    StopCellBlink();
+    prompt = Prompt::Nothing;
     shown_ = false;
     Changed.Raise();
 }
@@ -126,13 +124,11 @@ void Roulette::ChangeChip(int chip) {
         currentChip = -1;
         bet = 0;
         ChangeChoise(-1);
-        StopCellBlink();
-        RestartChipBlink();
+        Ask(Prompt::Chip);
     } else {
         currentChip = chip;
         Chips[static_cast<size_t>(chip)].Activate();
-        StopChipBlink();
-        RestartCellBlink();
+        Ask(Prompt::Cell);
         bet = Chips[static_cast<size_t>(chip)].bet;
     }
     ChipChanged.Raise();
@@ -146,12 +142,12 @@ void Roulette::ChangeChoise(int cell) {
     if (cell != currentCell && cell >= 0 && currentChip >= 0) {
         currentCell = cell;
         RouletteCells[static_cast<size_t>(cell)].marked = true;
-        StopCellBlink();
+        StopAsking(Prompt::Cell);
         statusKey = data_.keyStart;
         RefreshStart();
     } else {
         currentCell = -1;
-        if (currentChip >= 0) RestartCellBlink();
+        if (currentChip >= 0) Ask(Prompt::Cell);
         RefreshStart();
     }
     Changed.Raise();
@@ -250,55 +246,15 @@ void Roulette::AdComplete() {
     SetRouletteBonusValue(SaturatingAdd(bonus_, BonusPerAd));
 }
 
-void Roulette::RestartChipBlink() {
-    StopChipBlink();
-    chipBlink_ = StartSequence(ChipBlink());
-}
-
-void Roulette::RestartCellBlink() {
-    StopCellBlink();
-    cellBlink_ = StartSequence(CellBlink());
-}
-
-void Roulette::StopChipBlink() {
-    if (chipBlink_ >= 0) StopSequence(chipBlink_);
-    chipBlink_ = -1;
-    for (Chip& chip : Chips) chip.alpha = 1.0F;
-}
-
-void Roulette::StopCellBlink() {
-    if (cellBlink_ >= 0) StopSequence(cellBlink_);
-    cellBlink_ = -1;
-    for (RouletteCell& cell : RouletteCells) cell.highlight = 0.0F;
-}
-
-Sequence Roulette::ChipBlink() {
-    statusKey = data_.keyBet;
+void Roulette::Ask(Prompt asked) {
+    prompt = asked;
+    ++promptStarts;
+    statusKey = asked == Prompt::Chip ? data_.keyBet : data_.keyCell;
     Changed.Raise();
-    co_await NextFrame();
-    while (true) {
-        for (Chip& chip : Chips) {
-            const float deep = data_.deepChips;
-            co_await Tween(data_.maxTChips, Ease::Linear, [&chip, deep](float t) { chip.alpha = 1.0F - deep * t; });
-            co_await Tween(data_.maxTChips, Ease::Linear, [&chip, deep](float t) { chip.alpha = 1.0F - deep * (1.0F - t); });
-        }
-        co_await Seconds(data_.pauseBetweenChips);
-    }
 }
 
-Sequence Roulette::CellBlink() {
-    statusKey = data_.keyCell;
-    Changed.Raise();
-    co_await NextFrame();
-    while (true) {
-        for (int position : data_.cellQueue) {
-            RouletteCell& cell = RouletteCells[static_cast<size_t>(position)];
-            const float deep = data_.deepCells;
-            co_await Tween(data_.maxTCells, Ease::Linear, [&cell, deep](float t) { cell.highlight = deep * t; });
-            co_await Tween(data_.maxTCells, Ease::Linear, [&cell, deep](float t) { cell.highlight = deep * (1.0F - t); });
-        }
-        co_await Seconds(data_.pauseBetweenCells);
-    }
+void Roulette::StopAsking(Prompt asked) {
+    if (prompt == asked) prompt = Prompt::Nothing;
 }
 
 }  // namespace ll

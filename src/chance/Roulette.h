@@ -10,22 +10,20 @@
 
 namespace ll {
 
-// One chip of the table: its stake, and how it shows (raised when chosen, faded while it blinks).
+// One chip of the table: its stake, and whether it is the one chosen.
 struct Chip {
     int bet = 0;
     bool raised = false;
-    float alpha = 1.0F;
 
     void Initiate(int newRating) { bet = newRating; }
     void Activate() { raised = true; }
     void Deactivate() { raised = false; }
 };
 
-// One cell of the betting layout, with the chip marker it shows once chosen and its blink highlight.
+// One cell of the betting layout, and whether the chosen chip lies on it.
 struct RouletteCell {
     const RouletteCellData* data = nullptr;
     bool marked = false;
-    float highlight = 0.0F;
 
     int xBet() const { return data->xBet; }
     const std::vector<int>& numbers() const { return data->numbers; }
@@ -61,6 +59,11 @@ public:
     int bet = 0;
     bool isRouletting = false;
     std::string statusKey;
+    // What the table asks the player to pick, which its screen makes blink; a new count of starts
+    // begins the blink again from its first chip or cell.
+    enum class Prompt { Nothing, Chip, Cell };
+    Prompt prompt = Prompt::Nothing;
+    int promptStarts = 0;
     std::optional<int64_t> lastPayout;
     int lastNumber = -1;
     bool startEnabled = false;
@@ -94,22 +97,16 @@ protected:
 private:
     void SetUp();
     void RefreshStart();
-    void RestartChipBlink();
-    void RestartCellBlink();
-    void StopChipBlink();
-    void StopCellBlink();
+    void Ask(Prompt asked);
+    void StopAsking(Prompt asked);
     void Pay(int number);
     Sequence Spinning();
     Sequence RotationSound();
-    Sequence ChipBlink();
-    Sequence CellBlink();
 
     RouletteData data_;
     int64_t sum_ = 0;
     int bonus_ = 0;
     bool shown_ = false;
-    int chipBlink_ = -1;
-    int cellBlink_ = -1;
     int rotationSound_ = -1;
 };
 

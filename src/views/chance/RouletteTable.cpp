@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Tween.h"
 #include "shell/BackController.h"
 #include "shell/ShellWidgets.h"
 #include "shell/Theme.h"
@@ -185,6 +186,7 @@ void RouletteTable::OnEnable() {
     Listen(Roulette::Changed, [this] { Refresh(); });
     Listen(Roulette::ChipChanged, [this] { Visual(); });
     Listen(BackController::Closing(BackController::Step::Roulette), [] { Roulette::Instance().Close(); });
+    shownStarts_ = -1;  // a blink stopped with the screen starts again with it
     Refresh();
 }
 
@@ -231,13 +233,48 @@ void RouletteTable::Visual() {
 void RouletteTable::Update() {
     if (field == nullptr || !field->ActiveSelf()) return;
     const Roulette& table = Roulette::Instance();
-    for (size_t i = 0; i < chips.size() && i < table.Chips.size(); ++i) {
-        const Chip& chip = table.Chips[i];
-        chips[i].object->rect.position.y = chip.raised ? chips[i].highY : chips[i].lowY;
-        chips[i].object->rect.alpha = chip.alpha;
+    FollowPrompt(table);
+    for (size_t i = 0; i < chips.size() && i < table.Chips.size() && i < chipAlpha_.size(); ++i) {
+        chips[i].object->rect.position.y = table.Chips[i].raised ? chips[i].highY : chips[i].lowY;
+        chips[i].object->rect.alpha = chipAlpha_[i];
     }
-    for (size_t i = 0; i < cells.size(); ++i) {
-        if (cells[i].highlight != nullptr) cells[i].highlight->color.a = table.RouletteCells[i].highlight;
+    for (size_t i = 0; i < cells.size() && i < cellHighlight_.size(); ++i) {
+        if (cells[i].highlight != nullptr) cells[i].highlight->color.a = cellHighlight_[i];
+    }
+}
+
+void RouletteTable::FollowPrompt(const Roulette& table) {
+    if (table.prompt == shownPrompt_ && table.promptStarts == shownStarts_) return;
+    shownPrompt_ = table.prompt;
+    shownStarts_ = table.promptStarts;
+    StopSequence(blink_);
+    blink_ = 0;
+    chipAlpha_.assign(table.Chips.size(), 1.0F);
+    cellHighlight_.assign(table.RouletteCells.size(), 0.0F);
+    if (shownPrompt_ == Roulette::Prompt::Chip) blink_ = StartSequence(ChipBlink(table.Data()));
+    if (shownPrompt_ == Roulette::Prompt::Cell) blink_ = StartSequence(CellBlink(table.Data()));
+}
+
+Sequence RouletteTable::ChipBlink(const RouletteData& data) {
+    while (true) {
+        for (float& alpha : chipAlpha_) {
+            const float deep = data.deepChips;
+            co_await Tween(data.maxTChips, Ease::Linear, [&alpha, deep](float t) { alpha = 1.0F - deep * t; });
+            co_await Tween(data.maxTChips, Ease::Linear, [&alpha, deep](float t) { alpha = 1.0F - deep * (1.0F - t); });
+        }
+        co_await Seconds(data.pauseBetweenChips);
+    }
+}
+
+Sequence RouletteTable::CellBlink(const RouletteData& data) {
+    while (true) {
+        for (int position : data.cellQueue) {
+            float& highlight = cellHighlight_[static_cast<size_t>(position)];
+            const float deep = data.deepCells;
+            co_await Tween(data.maxTCells, Ease::Linear, [&highlight, deep](float t) { highlight = deep * t; });
+            co_await Tween(data.maxTCells, Ease::Linear, [&highlight, deep](float t) { highlight = deep * (1.0F - t); });
+        }
+        co_await Seconds(data.pauseBetweenCells);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "chance/Roulette.h"
 #include "engine/Component.h"
 #include "engine/Geometry.h"
 
@@ -51,6 +52,16 @@ protected:
 private:
     void Refresh();
     void Visual();
+    // Starts the blink of what the table asks for, from its first chip or cell, when it asks anew.
+    void FollowPrompt(const Roulette& table);
+    Sequence ChipBlink(const RouletteData& data);
+    Sequence CellBlink(const RouletteData& data);
+
+    Roulette::Prompt shownPrompt_ = Roulette::Prompt::Nothing;
+    int shownStarts_ = -1;
+    int blink_ = 0;
+    std::vector<float> chipAlpha_;
+    std::vector<float> cellHighlight_;
 };
 
 // Builds the table over the game screens (hidden) and returns its screen.
