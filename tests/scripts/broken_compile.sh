@@ -10,9 +10,13 @@ work=$2
 export LL_BROKEN_COMPILE_COPY=1
 rm -rf "$work"
 mkdir -p "$work"
-for part in CMakeLists.txt cmake src app tests bench fuzz scripts .ci; do
-  cp -r "$source_dir/$part" "$work/"
-done
+# Every file of the tree as it stands (committed or not), so a new folder the build reads comes too.
+if git -C "$source_dir" rev-parse --git-dir > /dev/null 2>&1; then
+  (cd "$source_dir" && git ls-files -z --cached --others --exclude-standard -- . ':!assets') |
+    (cd "$source_dir" && while IFS= read -r -d '' file; do [ -e "$file" ] && cp --parents "$file" "$work/"; done)
+else
+  for part in CMakeLists.txt cmake src app tests bench fuzz scripts .ci; do cp -r "$source_dir/$part" "$work/"; done
+fi
 # Only read from; a link spares copying the pictures and sounds.
 ln -s "$source_dir/assets" "$work/assets"
 # The platform layer compiles first, so the broken build stops within seconds.
