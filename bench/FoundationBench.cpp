@@ -6,6 +6,7 @@
 #include "GameSceneBench.h"
 #include "engine/Engine.h"
 #include "platform/DateTime.h"
+#include "foundation/SaveManager.h"
 #include "platform/SqlitePreferences.h"
 
 namespace ll {
@@ -54,6 +55,36 @@ void BM_StoreDateOnlyFrame(benchmark::State& state) {
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_StoreDateOnlyFrame);
+
+// Opening a store of many lives and making one of them current, as the game does on the way to a life:
+// with the lives as a family only that one is held; without, every life is (the figures before/after).
+void BM_OpenStoreOfManyLives(benchmark::State& state) {
+    const int lives = static_cast<int>(state.range(0));
+    const bool family = state.range(1) != 0;
+    const auto folder = std::filesystem::temp_directory_path() / ("ll-bench-lives-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    const auto file = folder / SqlitePreferences::FileName;
+    {
+        // Thirty entries a life, one of them a chat record of a few kilobytes, as a finished life keeps.
+        SqlitePreferences store(file);
+        for (int life = 0; life < lives; ++life) {
+            for (int entry = 0; entry < 30; ++entry) {
+                store.SetString(SaveManager::Key("Entry " + std::to_string(entry), life), std::string(entry == 0 ? 4000 : 40, 'x'));
+            }
+        }
+        store.SetInt("Saves", lives);
+    }
+    size_t held = 0;
+    for (auto _ : state) {
+        SqlitePreferences store(file, family ? SaveManager::KEY_SlotPrefix : "");
+        if (family) store.KeepResident(SaveManager::KEY_SlotPrefix, std::to_string(lives / 2) + " ");
+        held = store.Values().size();
+        benchmark::DoNotOptimize(store.GetString(SaveManager::Key("Entry 3", 0), ""));
+    }
+    state.counters["entries_held"] = static_cast<double>(held);
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_OpenStoreOfManyLives)->Args({300, 0})->Args({300, 1})->Args({1800, 0})->Args({1800, 1})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ll
