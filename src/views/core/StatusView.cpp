@@ -32,6 +32,11 @@ PulseTuning PulseTuning::From(const DataRecord& playerTuning) {
 }
 
 void StatusView::OnEnable() {
+    // The boosts' states are taken when the character announces a change, not asked every frame.
+    lifePotion_ = Player::IsLifePotion();
+    workTime_ = Player::IsWorkTime();
+    Listen(Player::LifePotionStatusChanged, [this] { lifePotion_ = Player::IsLifePotion(); });
+    Listen(Player::WorkTimeStatusChanged, [this] { workTime_ = Player::IsWorkTime(); });
     Listen(Player::MoneyChanged, [this] { ShowMoney(); });
     Listen(Player::HealthChanged, [this] { ShowVital(Stat::Health); });
     Listen(Player::MoodChanged, [this] { ShowVital(Stat::Mood); });
@@ -45,10 +50,9 @@ void StatusView::Start() {
 }
 
 void StatusView::Update() {
-    const bool workTime = Player::IsWorkTime();
-    ShowBoost(workTimeIndicator, workTimeText, Player::WorkTimeExpirationDate(), workTime);
-    Show(noWorkTimeIndicator, !workTime);
-    ShowBoost(lifePotionIndicator, lifePotionText, Player::LifePotionExpirationDate(), Player::IsLifePotion());
+    ShowBoost(workTimeIndicator, workTimeText, Player::WorkTimeExpirationDate(), workTime_);
+    Show(noWorkTimeIndicator, !workTime_);
+    ShowBoost(lifePotionIndicator, lifePotionText, Player::LifePotionExpirationDate(), lifePotion_);
 }
 
 void StatusView::ShowMoney() {

@@ -57,6 +57,8 @@ private:
 
     int healthPulsation_ = 0;
     int moodPulsation_ = 0;
+    bool lifePotion_ = false;
+    bool workTime_ = false;
 };
 
 }  // namespace ll
