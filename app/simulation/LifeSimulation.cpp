@@ -66,6 +66,11 @@ void LifeSimulation::InstallStore() {
 LifeOutcome LifeSimulation::Play(Strategy& strategy, uint64_t seed) {
     std::mt19937 rng(static_cast<std::mt19937::result_type>(seed));
     Engine::Reset();
+    // However the life ends, a store failing under it among them, its scene goes while the devices its
+    // objects hold still exist: left to the end of the process, it outlives them and crashes the exit.
+    struct SceneTakenDown {
+        ~SceneTakenDown() { Engine::Reset(); }
+    } sceneTakenDown;
     InstallStore();
     StartNewLife(seed, rng);
     strategy.BeginLife(rng);
@@ -98,7 +103,6 @@ LifeOutcome LifeSimulation::Play(Strategy& strategy, uint64_t seed) {
     life.ageAtEnd = CurrentAge();
     bankruptcies.Reset();
     Prefs::Commit();
-    Engine::Reset();
     return life;
 }
 

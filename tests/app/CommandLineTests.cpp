@@ -2,6 +2,9 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
+#include <iterator>
+#include <sys/wait.h>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -72,6 +75,23 @@ TEST(CommandLine, SimulateOnAStoreItCannotUseExitsAsTheGameDoes) {
     std::filesystem::remove_all(folder);
     EXPECT_EQ(run.exitCode, 3);
     EXPECT_EQ(text, "a file of another program");
+}
+
+TEST(CommandLine, SimulateOnAStoreThatStopsTakingWritesEndsWithItsLineAndCode) {
+    // Files may not grow past a few megabytes, with SIGXFSZ ignored so that writes fail as on a full disk.
+    const std::string folder = "/tmp/ll-simulate-full-" + std::to_string(::getpid());
+    std::filesystem::remove_all(folder);
+    const std::string command = "trap '' XFSZ; ulimit -f 3000; " + std::string(LL_TEST_BINARY_DIR) +
+                                "/app/lifeladder simulate --lives 30 --strategy cautious --data-dir " + folder +
+                                " >/dev/null 2>" + folder + ".err";
+    const int status = std::system(command.c_str());
+    std::ifstream err(folder + ".err");
+    const std::string said((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
+    std::filesystem::remove_all(folder);
+    std::filesystem::remove(folder + ".err");
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by a signal: " << said;
+    EXPECT_EQ(WEXITSTATUS(status), 3) << said;
+    EXPECT_NE(said.find("lifeladder simulate: Preferences store " + folder + "/prefs.sqlite3"), std::string::npos) << said;
 }
 
 TEST(CommandLine, SimulatedLivesOnAStorePlayAsTheyDoInMemory) {
