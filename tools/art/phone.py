@@ -7,7 +7,7 @@ so the chat drawn underneath shows through and the fingers stay on top.
 import bust
 import palette
 import partners
-from svg import Gradients, circle, ellipse, group, limb, path, rect, shade
+from svg import Gradients, circle, ellipse, group, limb, mix, path, rect, shade
 
 AVATAR = 256
 HAND_WIDTH, HAND_HEIGHT = 540, 960
@@ -36,7 +36,9 @@ def darling(race, sex, position):
 
 
 def mother(race):
-    return avatar(race, "Female", "Old", "Happy", "#c77dba", "#ffe6f2", "vee", name="mother")
+    """A young adult's mother: in her forties, her hair just touched with grey, not a grandmother."""
+    hair = mix(palette.hair(race, "Female", "Adult"), palette.GREY_HAIR, 0.3)
+    return avatar(race, "Female", "Adult", "Happy", "#c77dba", "#ffe6f2", "vee", hair_colour=hair, name="mother")
 
 
 def hand(race):
