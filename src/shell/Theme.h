@@ -25,6 +25,8 @@ inline constexpr Color Text = Color::Hex(0x2E2118);
 inline constexpr Color TextMuted = Color::Hex(0x76614F);
 inline constexpr Color TextOnColor = Color::Hex(0xFFFFFF);
 inline constexpr Color Disabled = Color::Hex(0xCFC4B8);
+// A greyed control's caption: dark enough to read why it is greyed, softer than a live one's.
+inline constexpr Color TextOnDisabled = Color::Hex(0x57473A);
 // Stats and outcomes.
 inline constexpr Color Health = Color::Hex(0xEF4F63);
 inline constexpr Color Mood = Color::Hex(0xFFB020);

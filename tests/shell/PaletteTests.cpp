@@ -79,6 +79,7 @@ TEST(Palette, EveryTextStandsOutFromWhatItIsDrawnOn) {
         {"a price out of reach and losses", Colors::Danger, Colors::Surface},
         {"the money on its pill", Colors::Money, Colors::Money.WithAlpha(0.14F)},
         {"a badge's mark", Colors::TextOnColor, Colors::Danger},
+        {"a greyed button's caption, which says why it is greyed", Colors::TextOnDisabled, Colors::Disabled},
         {"the money on a game's cabinet", Colors::MoneyOnDark, Color::Hex(0x24120A)},
     };
     for (const Case& c : cases) EXPECT_GE(Contrast(c.text, c.ground), 4.5F) << c.what;

@@ -149,6 +149,7 @@ void CatalogueCard::SetPriceColor(Color color) {
 
 void CatalogueCard::SetButtonActive(bool active) {
     button->color = active ? Theme::Colors::Primary : Theme::Colors::Disabled;
+    buttonLabel->color = active ? Theme::Colors::TextOnColor : Theme::Colors::TextOnDisabled;
     button->shadow = active;
 }
 

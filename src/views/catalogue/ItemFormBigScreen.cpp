@@ -48,7 +48,7 @@ ItemFormBig& BuildItemFormBig(Object& canvas) {
     form.ButtonDisabled = Colors::Disabled;
     form.ButtonNormal = Colors::Primary;
     form.ButtonPremium = Colors::Accent;
-    form.getLabelColors = {Colors::TextOnColor, Colors::TextOnColor.WithAlpha(0.8F)};
+    form.getLabelColors = {Colors::TextOnColor, Colors::TextOnDisabled};
 
     Object& panel = holder.AddChild("Panel");
     panel.rect.Stretch();

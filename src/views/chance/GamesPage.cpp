@@ -60,7 +60,7 @@ GameCard Card(Object& page, const std::string& name, float top, const std::strin
     open.GetObject().rect.Pin({0, 1}, {480, -Space::L}, {470, Size::ButtonHeight});
     open.GetObject().rect.pivot = {0, 1};
     // Below the age the button is a grey twin with a lock that still answers with the age message.
-    Button& locked = Widgets::TextButton(object, "OpenButtonDisabled", "chance_locked", Colors::Disabled, Colors::TextOnColor,
+    Button& locked = Widgets::TextButton(object, "OpenButtonDisabled", "chance_locked", Colors::Disabled, Colors::TextOnDisabled,
                                          open.onClick.front());
     locked.GetObject().rect = open.GetObject().rect;
     Widgets::Picture(locked.GetObject(), "Lock", "emoji:🔒").GetObject().rect.Pin({0, 0.5F}, {48, 0}, {60, 60});

@@ -205,6 +205,7 @@ void RouletteTable::Refresh() {
     lastNumber->SetText(table.lastNumber >= 0 && !table.isRouletting ? std::to_string(table.lastNumber) : "");
     startButton->interactable = table.startEnabled;
     startImage->color = table.startEnabled ? Colors::Primary : Colors::Disabled;
+    startCaption->color = table.startEnabled ? Colors::TextOnColor : Colors::TextOnDisabled;
     for (size_t i = 0; i < chips.size() && i < table.Chips.size(); ++i) chips[i].value->SetText(F::GetString(table.Chips[i].bet));
     for (size_t i = 0; i < cells.size(); ++i) {
         if (cells[i].marker == nullptr) continue;
@@ -314,6 +315,7 @@ RouletteTable& BuildRouletteTable(Object& parent) {
     start.GetObject().rect.pivot = {0.5F, 0};
     view.startButton = &start;
     view.startImage = start.GetObject().GetComponent<Image>();
+    view.startCaption = start.GetObject().Find("Label")->GetComponent<Label>();
     return view;
 }
 

@@ -39,6 +39,7 @@ public:
     Label* lastNumber = nullptr;
     Button* startButton = nullptr;
     Image* startImage = nullptr;
+    Label* startCaption = nullptr;
     std::vector<ChipLook> chips;
     std::vector<CellLook> cells;
 

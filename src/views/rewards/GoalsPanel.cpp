@@ -50,7 +50,7 @@ GoalForm& MakeGoalTile(Object& list) {
     form.getBackground = get.GetObject().GetComponent<Image>();
     form.getLabel = get.GetObject().GetComponentInChildren<Label>();
     form.getLabel->fontSize = Type::Caption;
-    form.lblGetColors = {Colors::TextOnColor, Colors::TextMuted};
+    form.lblGetColors = {Colors::TextOnColor, Colors::TextOnDisabled};
     Object& effect = Pin(tile.AddChild("Effect"), {1, 0.5F}, {-Space::M, -20}, {250, 64});
     form.effectMoney = &Widgets::Picture(effect, "Money", "emoji:💸");
     Pin(*form.effectMoney, {0, 0.5F}, {0, 0}, {60, 60});
