@@ -46,6 +46,8 @@ void MobileController::ApplyData(const DataRecord& data) {
     fastEventsBetweenBigEvents = tuning.Int("fastEventsBetweenBigEvents");
     if (dayCooldown < 1) tuning.Fail("dayCooldown", "must be at least 1");
     if (fastEventsBetweenBigEvents < 0) tuning.Fail("fastEventsBetweenBigEvents", "cannot be negative");
+    unreadLimit = tuning.Int("unreadLimit");
+    if (unreadLimit < 1) tuning.Fail("unreadLimit", "must be at least 1");
     ICQ = SoundClip::Load(tuning.Object("ICQ"));
     showTime0 = tuning.Float("showTime0");
     showTime1 = tuning.Float("showTime1");
@@ -176,7 +178,8 @@ void MobileController::DailyCheck() {
     NotificationChanged.Raise();
     const DateTime now = Player::DateCurrent();
     ExpireDeadlines(now);
-    if (now < nextEventDate_) return;
+    // Held like a phone not yet owned: the date does not move, so reading brings the next event at once.
+    if (IsHoldingEvents() || now < nextEventDate_) return;
     SetNextEventDate(now.AddDays(dayCooldown));
     PickEvent(now);
 }

@@ -35,6 +35,9 @@ public:
     std::string minWorkWithoutCracks;  // a job's common key, "Work201"
     int dayCooldown = 5;
     int fastEventsBetweenBigEvents = 2;
+    // While this many unread lines wait, no contact starts a new event: a phone left alone in a
+    // pocket stays readable, and the next event comes on the first day after the player reads.
+    int unreadLimit = 8;
     SoundClip ICQ;
     float showTime0 = 0.25F, showTime1 = 0.3F, showTime2 = 0.2F;
     std::string girlKey = "Darling";
@@ -61,6 +64,8 @@ public:
     // Some contact's last line is unread.
     bool HasUnread() const;
     int UnreadTotal() const;
+    // Enough unread lines wait that the phone holds its next event.
+    bool IsHoldingEvents() const { return UnreadTotal() >= unreadLimit; }
 
     // The open button: the opening when the phone exists, else the notice that there is none.
     void Show();

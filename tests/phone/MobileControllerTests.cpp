@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 #include "catalogue/ItemsController.h"
 #include "foundation/SaveManager.h"
@@ -39,6 +40,8 @@ TEST_F(MobileControllerTests, EventsComeBigThenKFastAndTheFirstThreeAreKind) {
             Rules().Answer(asker, MobileEventChoise::B);
             Settle();
         }
+        // Read at once, as a player would, so that no unread pile holds the next event back.
+        for (const char* key : {"Asker", "Teller"}) Rules().MarkRead(User(key));
     }
     ASSERT_GE(picked.size(), 9U);
     for (size_t n = 0; n < picked.size(); ++n) {
@@ -92,6 +95,77 @@ TEST_F(MobileControllerTests, AnEventAboutTheLifeComesOnlyWhileTheLifeHasWhatItS
         EXPECT_EQ(User(writer).Story.size(), 1U) << c.field;
         day = day.AddDays(5);
     }
+}
+
+// Lines waiting unread, by who wrote them and whether they were read, as a day's check finds them.
+void Fill(MobileUser& user, int who, int count, bool read) {
+    for (int line = 0; line < count; ++line) {
+        auto message = std::make_shared<Message>(who, "Earlier", kDay.AddDays(-1));
+        message->isRead = read;
+        user.AddMessage(std::move(message));
+    }
+}
+
+TEST_F(MobileControllerTests, NoNewEventWhileEnoughUnreadLinesWait) {
+    const struct {
+        const char* name;
+        int who;
+        int lines;
+        bool read;
+        bool comes;
+    } cases[] = {
+        {"fewer unread than the limit", Message::FromContact, 2, false, true},
+        {"as many unread as the limit", Message::FromContact, 3, false, false},
+        {"more unread than the limit", Message::FromContact, 7, false, false},
+        {"service lines, which no badge counts", Message::ServiceLine, 7, false, true},
+        {"lines already read", Message::FromContact, 7, true, true},
+    };
+    Rules().unreadLimit = 3;
+    Rules().dayCooldown = 5;
+    Rules().fastEventsBetweenBigEvents = 0;
+    DateTime day = kDay;
+    for (const auto& c : cases) {
+        // A contact of its own per case: a stored one would come back with its question.
+        const std::string key = std::string("Asker ") + c.name;
+        UseCast(nlohmann::json::array({Contact(key, {Big("Ask", true, 30)})}));
+        MobileUser& asker = User(key);
+        Fill(asker, c.who, c.lines, c.read);
+        const DateTime due = Rules().NextEventDate();
+        day = std::max(day, due);
+        CheckAt(day);
+        EXPECT_EQ(asker.currentMobileEvent != nullptr, c.comes) << c.name;
+        EXPECT_EQ(Rules().NextEventDate(), c.comes ? day.AddDays(5) : due) << c.name;
+        day = day.AddDays(5);
+    }
+}
+
+// A held event is not lost: the days it waited do not count, so the first day after reading brings it;
+// the questions already asked still reach their deadlines meanwhile.
+TEST_F(MobileControllerTests, ReadingBringsTheHeldEventTheNextDay) {
+    Rules().unreadLimit = 2;
+    Rules().dayCooldown = 5;
+    Rules().fastEventsBetweenBigEvents = 0;
+    UseCast(nlohmann::json::array({Contact("One", {Big("AskOne", true, 8)}), Contact("Two", {Big("AskTwo", true, 8)}),
+                                   Contact("Three", {Big("AskThree", true, 8)})}));
+    const auto asking = [] {
+        return std::count_if(Rules().Cast().Users.begin(), Rules().Cast().Users.end(),
+                             [](const auto& user) { return user->currentMobileEvent != nullptr; });
+    };
+    CheckAt(kDay);
+    CheckAt(kDay.AddDays(5));
+    ASSERT_EQ(asking(), 2);
+    ASSERT_EQ(Rules().UnreadTotal(), 2);
+    CheckAt(kDay.AddDays(8));
+    Settle();
+    CheckAt(kDay.AddDays(13));
+    Settle();
+    EXPECT_EQ(asking(), 0) << "a held phone still lets its questions' deadlines pass";
+    EXPECT_EQ(Rules().UnreadTotal(), 4);
+    EXPECT_EQ(Rules().NextEventDate(), kDay.AddDays(10));
+    for (const auto& user : Rules().Cast().Users) Rules().MarkRead(*user);
+    CheckAt(kDay.AddDays(14));
+    EXPECT_EQ(asking(), 1);
+    EXPECT_EQ(Rules().NextEventDate(), kDay.AddDays(19));
 }
 
 TEST_F(MobileControllerTests, AnUnansweredQuestionIsIgnoredOnceItsDaysHavePassed) {
