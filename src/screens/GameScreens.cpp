@@ -124,10 +124,11 @@ void BuildStatusBar(Object& canvas, Object& mainPage, UpdateManager& updates) {
     VitalBar(bar, "Mood", "emoji:😊", Colors::Mood, 526, view.moodIcon, view.moodBar, view.moodText);
     BuildMoneyFigures(bar, updates, {Space::M, 352}, {1000 - 2 * Space::M, 90});
 
-    // The boosts, under the bar on the main page.
-    // In the corners of the Life page's sky, clear of the message bubble above the page.
+    // The boosts, under the bar on the main page, along the top of the Life page's sky: the potion
+    // between the stage's button column and the character's head, the work boost above the
+    // free-money card, clear of both.
     Object& boosts = Pinned(mainPage.AddChild("Boosts"), {0.5F, 0}, {0, 124}, {1000, 80});
-    Object& potion = Pill(boosts, "LifePotion", Colors::Surface, {24, 0}, {300, 76});
+    Object& potion = Pill(boosts, "LifePotion", Colors::Surface, {186, 0}, {264, 76});
     Pinned(Widgets::Picture(potion, "Icon", "emoji:🧪").GetObject(), {0, 0.5F}, {16, 0}, {52, 52});
     view.lifePotionText = &Value(potion, "Value", Type::Caption, Colors::Text, Align::Left, {80, 8}, {200, 60}, true);
     view.lifePotionIndicator = &potion;

@@ -49,12 +49,13 @@ void BuildLifeStage(Object& page, UpdateManager& manager, Vec2 at, Vec2 size) {
     // Right of the stage's buttons column, behind the character.
     manager.homes.push_back(&Prop(stageObject, "Home", {0, 1}, {150, -80}, {380, 380}));
 
-    // The meal on a bar table behind the car; the table comes and goes with the meal.
-    Image& food = Prop(stageObject, "Food", {1, 1}, {-85, -330}, {120, 120});
+    // The meal on a bar table at the character's right hand, between it and the free-money card
+    // (which would hide anything further right); the table comes and goes with the meal.
+    Image& food = Prop(stageObject, "Food", {1, 1}, {-302, -262}, {92, 92});
     Image& table = Widgets::Box(food.GetObject(), "Table", Colors::Surface, Radius::Pill, true);
-    table.GetObject().rect.Pin({0.5F, 1}, {0, 34}, {170, 40});
+    table.GetObject().rect.Pin({0.5F, 1}, {0, 30}, {120, 34});
     Image& leg = Widgets::Box(food.GetObject(), "TableLeg", Colors::Outline, Radius::Small);
-    leg.GetObject().rect.Pin({0.5F, 1}, {0, 280}, {18, 250});
+    leg.GetObject().rect.Pin({0.5F, 1}, {0, 206}, {16, 180});
     leg.GetObject().SetAsFirstSibling();
     manager.foods.push_back(&food);
 

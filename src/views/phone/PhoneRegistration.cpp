@@ -211,9 +211,9 @@ void BuildCharacterSpeech(Scene& scene) {
     Object& stage = Found(scene, "Canvas/Pages/LifePage/Stage");
     auto& speaker = stage.AddComponent<PlayerSpeechController>();
     speaker.speech.ApplyTuning(data.Object("PlayerSpeechController"));
-    // In the sky left of the character's head: clear of the stage's buttons, the free-money card
-    // and what stands on the ground.
-    speaker.bubble = SpeechBubble::Make(stage, "PlayerSpeech", {0.5F, 0}, {-165, 40}, {330, 130});
+    // In the sky left of the character's head: clear of the stage's buttons, the life potion's pill
+    // above it, the free-money card and what stands on the ground.
+    speaker.bubble = SpeechBubble::Make(stage, "PlayerSpeech", {0.5F, 0}, {-176, 118}, {290, 130});
     speaker.bubble.object->AddComponent<Button>([&speaker] { speaker.CloseSpeech(); });
 
     Object& content = Found(scene, "Canvas/Pages/SubTabs/HealthMoodPanel/Content");
