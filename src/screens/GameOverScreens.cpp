@@ -1,5 +1,7 @@
 #include "screens/GameOverScreens.h"
 
+#include <algorithm>
+
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -47,8 +49,10 @@ struct Window {
 };
 
 // A modal card with a picture, a title and a text, from top to bottom.
+// The text's box is tall enough for the longest of its languages; at the largest text size the
+// text shrinks before it would run into what lies below.
 Window MakeWindow(Object& canvas, const std::string& name, float height, const std::string& picture,
-                  const std::string& titleKey, const std::string& textKey) {
+                  const std::string& titleKey, const std::string& textKey, float textHeight) {
     Object& modal = Widgets::Modal(canvas, name, {920, height});
     Object& card = *modal.Child("Card");
     float y = Space::XL;
@@ -63,13 +67,15 @@ Window MakeWindow(Object& canvas, const std::string& name, float height, const s
         y += 80 + Space::S;
     }
     Label& text = Widgets::KeyText(card, "Text", textKey, Type::Body, Colors::TextMuted, Align::Top);
-    text.bestFit = false;
-    text.GetObject().rect.Pin({0.5F, 0}, {0, y}, {800, 200});
+    text.bestFit = true;
+    text.GetObject().rect.Pin({0.5F, 0}, {0, y}, {800, textHeight});
     return {modal, card};
 }
 
 // The life's chart so far, below a window's text: the player sees the whole story before deciding.
-constexpr float ChartTop = 556;
+// The text above it holds four lines at the largest text size.
+constexpr float WindowText = 330;
+constexpr float ChartTop = 356 + WindowText + Space::M;
 constexpr float ChartHeight = 520;
 
 void LifeSoFar(Object& card) {
@@ -85,6 +91,21 @@ Button& BottomButton(Object& card, const std::string& name, const std::string& k
     return button;
 }
 
+// A button with an icon on its left and the money it brings on its right: the caption keeps
+// between them, shrinking for a long language rather than running under either.
+Label& MoneyOnButton(Button& button, const std::string& icon) {
+    constexpr float MoneyWidth = 180;
+    Object& object = button.GetObject();
+    if (!icon.empty()) Widgets::Picture(object, "Icon", icon).GetObject().rect.Pin({0, 0.5F}, {Space::L, 0}, {Size::IconSmall, Size::IconSmall});
+    const float side = Space::L + std::max(Size::IconSmall, MoneyWidth) + Space::S;
+    object.Child("Label")->rect.Stretch(side, 0, side, 0);
+    Object& reward = object.AddChild("Reward");
+    reward.rect.Pin({1, 0.5F}, {-Space::L, 0}, {MoneyWidth, 60});
+    Label& money = Widgets::Text(reward, "Money", "", Type::Caption, Colors::TextOnColor, Align::Right, true);
+    money.GetObject().rect.Stretch();
+    return money;
+}
+
 }  // namespace
 
 void BuildGameOverScreens(Object& sceneRoot) {
@@ -92,13 +113,15 @@ void BuildGameOverScreens(Object& sceneRoot) {
     Object& canvas = Widgets::Screen(sceneRoot, "GameOverCanvas", GameOverSortOrder);
     GameOverView::Panels& view = canvas.AddComponent<GameOverView>().panels;
 
-    Window warning = MakeWindow(canvas, "Warning", 700, "emoji:⚠️", "", "Health25");
+    constexpr float NoticeText = 440;
+    constexpr float NoticeHeight = 700 + NoticeText - 200;
+    Window warning = MakeWindow(canvas, "Warning", NoticeHeight, "emoji:⚠️", "", "Health25", NoticeText);
     view.warningPanel = &warning.modal;
     view.warningText = warning.card.Find("Text")->GetComponent<LocalizatedText>();
     BottomButton(warning.card, "OkButton", "WarningOk", Colors::Primary, Colors::TextOnColor, Space::XL,
                  [&gameOver] { gameOver.ClickCloseWarning(); });
 
-    Window message = MakeWindow(canvas, "DeathMessage", 700, "emoji:💔", "", "Health0");
+    Window message = MakeWindow(canvas, "DeathMessage", NoticeHeight, "emoji:💔", "", "Health0", NoticeText);
     view.messagePanel = &message.modal;
     view.messageText = message.card.Find("Text")->GetComponent<LocalizatedText>();
     BottomButton(message.card, "ReadyButton", "GameOverReady", Colors::Secondary, Colors::TextOnColor, Space::XL,
@@ -106,7 +129,7 @@ void BuildGameOverScreens(Object& sceneRoot) {
 
     // The top picture says what ran out: the switcher shows the heart or the smile.
     // Its text is written when it opens: it names the ads to watch and the money of each way back.
-    Window revival = MakeWindow(canvas, "Revival", 1260 + ChartHeight - 70, "", "GameOverRevivalTitle", "");
+    Window revival = MakeWindow(canvas, "Revival", ChartTop + ChartHeight + 630, "", "GameOverRevivalTitle", "", WindowText);
     view.deathField = &revival.modal;
     view.revivalText = revival.card.Find("Text")->GetComponent<Label>();
     view.contentPanel = &revival.card;
@@ -135,27 +158,21 @@ void BuildGameOverScreens(Object& sceneRoot) {
     Button& ad = BottomButton(revival.card, "AdButton", "GameOverRevivalAd", Colors::Secondary, Colors::TextOnColor,
                               Space::XL + 2 * (Size::ButtonHeight + Space::M), [&gameOver] { gameOver.ClickAd(); });
     revival.card.AddComponent<AdAvailabilityButtons>().disableIfNoAds.push_back(&ad);
-    Widgets::Picture(ad.GetObject(), "Icon", "emoji:📺").GetObject().rect.Pin({0, 0.5F}, {Space::L, 0}, {Size::IconSmall, Size::IconSmall});
-    Object& adReward = ad.GetObject().AddChild("Reward");
-    adReward.rect.Pin({1, 0.5F}, {-Space::L, 0}, {180, 60});
-    view.revivalMoneyByAd = &Widgets::Text(adReward, "Money", "", Type::Caption, Colors::TextOnColor, Align::Right, true);
-    view.revivalMoneyByAd->GetObject().rect.Stretch();
+    view.revivalMoneyByAd = &MoneyOnButton(ad, "emoji:📺");
     Button& buy = BottomButton(revival.card, "BuyButton", "GameOverRevivalBuy", Colors::Primary, Colors::TextOnColor,
                                Space::XL + Size::ButtonHeight + Space::M, [&gameOver] { gameOver.BuyRevival(); });
-    Object& reward = buy.GetObject().AddChild("Reward");
-    reward.rect.Pin({1, 0.5F}, {-Space::L, 0}, {180, 60});
-    view.revivalMoneyByOffer = &Widgets::Text(reward, "Money", "", Type::Caption, Colors::TextOnColor, Align::Right, true);
-    view.revivalMoneyByOffer->GetObject().rect.Stretch();
+    view.revivalMoneyByOffer = &MoneyOnButton(buy, "");
     BottomButton(revival.card, "MenuButton", "GameOverGoMenu", Colors::SurfaceAlt, Colors::Text, Space::XL,
                  [&gameOver] { gameOver.ClickGoMenu(); });
 
-    Window age = MakeWindow(canvas, "OldAge", 820 + ChartHeight + Space::M, "emoji:🕊️", "GameOverAgeTitle", "GameOverAgeText");
+    Window age = MakeWindow(canvas, "OldAge", ChartTop + ChartHeight + 2 * Space::XL + Size::ButtonHeight, "emoji:🕊️", "GameOverAgeTitle",
+                            "GameOverAgeText", WindowText);
     LifeSoFar(age.card);
     view.agePanel = &age.modal;
     BottomButton(age.card, "EpitaphButton", "GameOverEpitaph", Colors::Secondary, Colors::TextOnColor, Space::XL,
                  [&gameOver] { gameOver.ClickOpenEpitaph(); });
 
-    Window bankrupt = MakeWindow(canvas, "Bankrupt", 1000, "", "BankruptTitle", "BankruptText");
+    Window bankrupt = MakeWindow(canvas, "Bankrupt", 1000, "", "BankruptTitle", "BankruptText", 200);
     view.bankruptPanel = &bankrupt.modal;
     Image& picture = Widgets::Picture(bankrupt.card, "Picture", "");
     picture.GetObject().rect.Pin({0.5F, 0}, {0, 420}, {300, 300});

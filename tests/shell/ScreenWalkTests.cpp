@@ -78,6 +78,9 @@ TEST_F(ScreenWalk, NoBubbleCoversAControlOnAnyPageOrPanel) {
     SlotController::Instance().PressAskDown();
     Frames(60);
     ExpectBubblesCoverNothing("the slot's rules");
+    SlotController::Instance().Close();
+    Frames(30);
+    ScreenChecks::EveryPanel([this](const std::string& where) { ExpectBubblesCoverNothing(where); });
 }
 
 TEST_F(ScreenWalk, TheStagesFamilyPetsAndCarEachStandOnASpotOfTheirOwn) {

@@ -114,6 +114,10 @@ TEST_P(LongestTexts, NoTwoTextsRunIntoOneAnotherOnAnyPageOrPanel) {
     SlotController::Instance().PressAskDown();
     Frames(60);
     Look("the slot's rules");
+    SlotController::Instance().CloseHelp();
+    SlotController::Instance().Close();
+    Frames(30);
+    ScreenChecks::EveryPanel([this](const std::string& where) { Look(where); });
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguagesAndTextSizes, LongestTexts,

@@ -14,6 +14,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
+#include "monetisation/ShopController.h"
+#include "phone/MobileController.h"
+#include "saves/GameOver.h"
+#include "shell/Settings.h"
+#include "views/phone/PhoneScreen.h"
+#include "views/rewards/DailyPanel.h"
+#include "views/rewards/GoalsPanel.h"
 
 namespace ll::testing {
 
@@ -132,6 +139,72 @@ public:
         EXPECT_TRUE(Tap("Canvas/TabBar/Life/Button"));
     }
 
+    // Brings up each panel and window the game screen opens over its pages, and looks at each:
+    // the phone's list with several writers unread, a chat asking a question (the boss with the
+    // longest name), the goals, the daily reward, the settings, the shop and, last, the warning,
+    // the bankruptcy notice and the end of the life with its revival screen.
+    static void EveryPanel(const std::function<void(const std::string& where)>& look) {
+        MobileController& phone = MobileController::Instance();
+        const DateTime day = Player::DateCurrent();
+        for (const char* writer : {"Mike", "Bank", "Mother", "Doctor", "Anton", "John"}) {
+            if (MobileUser* user = phone.FindUser(writer)) {
+                for (int line = 0; line < 3; ++line) {
+                    user->AddMessage(std::make_shared<Message>(Message::FromContact, "PhoneMike_Beer", day.AddDays(line)));
+                }
+            }
+        }
+        MobileUser* boss = phone.FindUser("Boss02");
+        EXPECT_NE(boss, nullptr);
+        EXPECT_TRUE(Tap("Canvas/TabBar/Phone/Button"));
+        if (boss != nullptr && !boss->MobileEvents.empty()) {
+            for (MobileEvent* event : boss->MobileEvents) {
+                if (event->mobileEventChoise == nullptr) continue;
+                phone.ShowEvent(*event, 0, false);
+                break;
+            }
+        }
+        Settle(240);
+        look("the phone's list");
+        ASSERT_NE(PhoneScreen::Instance(), nullptr);
+        if (boss != nullptr) PhoneScreen::Instance()->ShowUser(*boss);
+        Settle(60);
+        look("a chat asking a question");
+        EXPECT_TRUE(Tap("Canvas/TabBar/Life/Button"));
+
+        for (GoalsPanel* goals : Engine::Get().FindAll<GoalsPanel>(true)) goals->Show();
+        Settle(40);
+        look("the goals");
+        for (GoalsPanel* goals : Engine::Get().FindAll<GoalsPanel>(true)) goals->Close();
+        for (DailyPanel* daily : Engine::Get().FindAll<DailyPanel>(true)) daily->Open();
+        Settle(40);
+        look("the daily reward");
+        for (DailyPanel* daily : Engine::Get().FindAll<DailyPanel>(true)) daily->Close();
+        Settings::Instance().ShowSetting(false);
+        Settle(40);
+        look("the settings");
+        Settings::Instance().HideSetting();
+        ShopController::Instance().Show();
+        Settle(40);
+        look("the shop");
+        ShopController::Instance().Hide();
+        EXPECT_TRUE(Tap("Canvas/TabBar/Life/Button"));
+
+        GameOver::Instance().ShowWarning(Stat::Health);
+        Settle(40);
+        look("the health warning");
+        GameOver::Instance().ClickCloseWarning();
+        GameOver::Instance().OnBankrupt();
+        Settle(40);
+        look("the bankruptcy notice");
+        GameOver::Instance().ClickBankruptOk();
+        GameOver::Instance().Die(DeathType::Health);
+        Settle(60);
+        look("the death's message");
+        GameOver::Instance().ClickReady();
+        Settle(60);
+        look("the revival screen");
+    }
+
     static void Walk(const std::function<void(Object&)>& visit) {
         const std::function<void(Object&)> down = [&](Object& object) {
             if (!object.ActiveSelf() || object.WorldAlpha() <= 0.0F) return;
@@ -143,6 +216,10 @@ public:
     }
 
 private:
+    static void Settle(int frames) {
+        for (int frame = 0; frame < frames; ++frame) Engine::Get().Step(1.0F / 60.0F);
+    }
+
     // The part of an object a list's viewport (or any clipping holder) lets be seen.
     static Rect Clip(Rect rect, const Object& object) {
         for (const Object* up = object.Parent(); up != nullptr; up = up->Parent()) {
@@ -221,7 +298,7 @@ private:
     }
 
     // A text under an opaque picture that spans it whole (a panel, a game's backdrop) is out
-    // of the player's sight.
+    // of the player's sight; so is one behind a window's dimmed backdrop, whose page is out of play.
     static bool Hidden(const Object& object, const Rect& drawn, const std::vector<const Object*>& opaque) {
         for (const Object* cover : opaque) {
             if (!Contains(cover->WorldRect(), drawn) || !DrawnOver(*cover, object)) continue;
@@ -236,7 +313,11 @@ private:
         std::vector<const Object*> opaque;
         Walk([&opaque](Object& object) {
             const Image* fill = object.GetComponent<Image>();
-            if (fill != nullptr && fill->IsLive() && fill->color.a * object.WorldAlpha() >= 0.9F) opaque.push_back(&object);
+            if (fill == nullptr || !fill->IsLive()) return;
+            const Rect rect = object.WorldRect();
+            const Vec2 screen = Engine::Get().screenSize;
+            const bool backdrop = fill->raycastTarget && rect.x <= 0 && rect.y <= 0 && rect.x + rect.w >= screen.x && rect.y + rect.h >= screen.y;
+            if (backdrop || fill->color.a * object.WorldAlpha() >= 0.9F) opaque.push_back(&object);
         });
         return opaque;
     }
