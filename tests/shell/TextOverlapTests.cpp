@@ -11,6 +11,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "catalogue/ItemsController.h"
+#include "engine/Console.h"
 #include "chance/Roulette.h"
 #include "chance/SlotController.h"
 #include "core/Player.h"
@@ -19,6 +20,7 @@
 #include "engine/render/SceneDrawer.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextMeasure.h"
+#include "foundation/LifeHistory.h"
 #include "foundation/LocalizationController.h"
 #include "foundation/SaveManager.h"
 #include "platform/PreferencesStore.h"
@@ -31,6 +33,9 @@
 #include "support/ScreenChecks.h"
 #include "views/catalogue/FinancesTab.h"
 #include "views/phone/MessageController.h"
+#include "views/saves/Menu.h"
+#include "views/saves/MenuArchiveForms.h"
+#include "views/saves/MenuSaveForm.h"
 
 namespace ll::testing {
 namespace {
@@ -118,6 +123,63 @@ TEST_P(LongestTexts, NoTwoTextsRunIntoOneAnotherOnAnyPageOrPanel) {
     SlotController::Instance().Close();
     Frames(30);
     ScreenChecks::EveryPanel([this](const std::string& where) { Look(where); });
+}
+
+// The windows over the game screen that the walk of every panel leaves out, each brought up as
+// the driver does, by its console names.
+TEST_P(LongestTexts, NoTwoTextsRunIntoOneAnotherInTheRestOfTheWindowsOverTheGame) {
+    const auto show = [this](const std::string& where, std::initializer_list<std::vector<std::string>> calls) {
+        for (const std::vector<std::string>& call : calls) Console::Call(call.front(), {call.begin() + 1, call.end()});
+        Frames(60);
+        Look(where);
+    };
+    show("the rate-us prompt", {{"RateUsController.Open"}});
+    show("the rate-us prompt, rated low", {{"RateUsController.ClickStar", "2"}});
+    show("the shop's item", {{"RateUsController.ClickLazy"}, {"ShopController.Show"}, {"ShopController.ClickItem", "ClothPremium1"}});
+    show("the farewell of old age", {{"ShopController.CloseItem"}, {"ShopController.Hide"}, {"GameOver.Die", "Age"}});
+}
+
+// The menu's lists of lives and the cards of a life lost and a life won, each with its chart.
+TEST_P(LongestTexts, NoTwoTextsRunIntoOneAnotherInTheMenusListsAndArchiveCards) {
+    LifeHistory history;
+    for (int month = 18 * 12; month < 80 * 12; ++month) {
+        history.Append({month, int64_t{month} * 250'000, 70.0F, 60.0F, 1 + month % 8, 0});
+    }
+    const auto store = [&history](bool revivable, DeathType death) {
+        SaveManager::StartNewGame();
+        SaveManager::SavePlayerName("Максимилиана Вандербильт");
+        SaveManager::SaveAvailable(true);
+        SaveManager::SaveRevivalable(revivable);
+        SaveManager::SaveDeathType(static_cast<int>(death));
+        SaveManager::SaveLifeHistory(history.Text());
+        return SaveManager::CurrentSaveIndex();
+    };
+    store(true, DeathType::NotDead);
+    store(true, DeathType::Health);
+    const int lost = store(false, DeathType::Age);
+    const int won = store(false, DeathType::Win);
+    SaveManager::SetCurrentSaveIndex(-1);
+    Engine::Get().LoadScene("Menu");
+    Frames(10);
+    Menu& menu = Menu::Instance();
+    menu.ClickOpenContinue();
+    Frames(60);
+    ASSERT_GE(menu.continueList->Children().size(), 3U);  // the two lives stored here among them
+    Look("the lives to continue");
+    menu.ClickOpenArchive();
+    Frames(60);
+    Look("the archive");
+    for (const auto& [slot, where] : {std::pair{lost, "the card of a life lost"}, std::pair{won, "the card of a life won"}}) {
+        for (const auto& entry : menu.archiveList->Children()) {
+            SaveForm* form = entry->GetComponent<SaveForm>();
+            if (form != nullptr && form->saveIndex == slot) form->ClickShowEpitaph();
+        }
+        Frames(90);
+        ASSERT_TRUE(menu.loseArchiveForm->IsActive() || menu.winArchiveForm->IsActive()) << where;
+        Look(where);
+        menu.Back();
+        Frames(60);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguagesAndTextSizes, LongestTexts,

@@ -37,12 +37,16 @@ MobileUserLittleForm& MobileUserLittleForm::Make(Object& content, float width, M
     PhoneLook::Pinned(form.nameText->GetObject(), {0, 0}, {textLeft, 20}, {width - textLeft - DateWidth - Space::S * 2, 50});
     form.nameText->wrap = false;
     form.nameText->bestFit = true;
-    form.nameText->minFontSize = Type::Small * 0.8F;
+    form.nameText->minFontSize = Type::Small * 0.65F;  // the longest Russian title fits its box
     form.previewText = &Widgets::Text(row, "Preview", "", 28.0F, Colors::TextMuted, Align::Left);
     PhoneLook::Pinned(form.previewText->GetObject(), {0, 0}, {textLeft, 78}, {width - textLeft - 90, 44});
     form.previewText->wrap = false;
     form.dateText = &Widgets::Text(row, "Date", "", 22.0F, Colors::TextMuted, Align::Right);
     PhoneLook::Pinned(form.dateText->GetObject(), {1, 0}, {-Space::S, 26}, {DateWidth, 36});
+    // At a large text size the date shrinks into its column, down to its designed size.
+    form.dateText->wrap = false;
+    form.dateText->bestFit = true;
+    form.dateText->minFontSize = form.dateText->fontSize;
     Image& counter = Widgets::Box(row, "Counter", Colors::Secondary, Radius::Pill);
     PhoneLook::Pinned(counter.GetObject(), {1, 0}, {-Space::S, 76}, {54, 54});
     form.counter = &counter.GetObject();
