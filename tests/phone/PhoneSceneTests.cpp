@@ -14,6 +14,7 @@
 #include "shell/Theme.h"
 #include "views/phone/MessageForm.h"
 #include "views/phone/MobileUserLittleForm.h"
+#include "views/phone/PhoneLook.h"
 #include "views/phone/PhoneScreen.h"
 
 namespace ll {
@@ -210,6 +211,18 @@ TEST_F(PhoneSceneTests, AShortLineSizesItsBubbleAndALongerOneTakesTheFixedWidth)
 
 // A contact who writes while the list is on screen changes its own entry only: the entries under the
 // finger stay where they are, and the badges fit beyond 99 unread lines.
+TEST_F(PhoneSceneTests, TheHomeScreenFollowsTheDateWhileThePhoneStaysOnShow) {
+    Rules().minWork = 1'000;
+    MobileController::AvailabilityChanged.Raise();
+    Find("Canvas/TabBar/Phone/Button").GetComponent<Button>()->Click();
+    Frames(30);
+    const DateTime later = Player::DateCurrent().AddDays(16);
+    Player::SetDateCurrent(later);
+    TimeController::DateRefreshed.Raise();
+    Frames(2);
+    EXPECT_EQ(PhoneScreen::Instance()->parts.clock->Text(), PhoneLook::DateText(later));
+}
+
 TEST_F(PhoneSceneTests, TheListHoldsStillWhileContactsWriteAndTheBadgeShows99Plus) {
     const DateTime day = Player::DateCurrent();
     MobileUser& mike = User("Mike");

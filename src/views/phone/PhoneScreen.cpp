@@ -4,6 +4,7 @@
 
 #include "catalogue/ItemsController.h"
 #include "core/Player.h"
+#include "core/TimeController.h"
 #include "engine/Object.h"
 #include "engine/Time.h"
 #include "engine/ui/Image.h"
@@ -49,6 +50,10 @@ void PhoneScreen::OnEnable() {
     Listen(MobileController::NotificationChanged, [this] { RefreshMark(); });
     Listen(MobileController::OpenRequested, [this] { Open(); });
     Listen(MobileController::HideRequested, [this] { Hide(); });
+    // The home screen stays on show while the phone is shut or locked, so it follows the days and
+    // the moves as they happen rather than waiting for the phone to be put away.
+    Listen(TimeController::DateRefreshed, [this] { ShowHomeScreen(); });
+    Listen(ItemsController::HomeChanged, [this] { ShowHomeScreen(); });
     FitToPage();
     Hide();
     RefreshAvailability();
