@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "catalogue/CatalogueFixture.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "rewards/DailyController.h"
 #include "rewards/GoalController.h"
+#include "views/rewards/GoalForm.h"
 
 namespace ll::testing {
 namespace {
@@ -51,6 +55,18 @@ TEST_F(RewardPanelsTest, AGoalWhosePanelClosesDuringItsEffectIsStillPaid) {
     Frames(2);
     EXPECT_EQ(GoalController::Instance().Find("GoalCloth01")->goalState, GoalState::Rewarded);
     EXPECT_GT(Player::Money(), money);
+}
+
+TEST_F(RewardPanelsTest, AGoalOfOwningSomethingShowsThatThingsOwnPicture) {
+    TapPath("**/GoalsButton");
+    Frames(30);
+    std::vector<GoalForm*> forms;
+    Find("**/GoalsPanel").GetComponentsInChildren<GoalForm>(forms);
+    const auto home = std::find_if(forms.begin(), forms.end(), [](const GoalForm* form) {
+        return form->goal != nullptr && form->goal->nameKey == "GoalHome01";
+    });
+    ASSERT_NE(home, forms.end());
+    EXPECT_EQ((*home)->icon->picture, ItemOf("Home01").picture);
 }
 
 }  // namespace

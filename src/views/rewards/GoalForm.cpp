@@ -1,5 +1,6 @@
 #include "views/rewards/GoalForm.h"
 
+#include "catalogue/Item.h"
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -12,6 +13,18 @@
 
 namespace ll {
 
+namespace {
+// A goal of owning something shows that thing as its card in the catalogue does, so the two
+// never drift apart; other goals keep their own picture.
+std::string GoalPicture(const Goal& goal) {
+    for (const ItemType type : Requirement::ItemTypes) {
+        const Item* item = goal.requirement.NeededItem(type);
+        if (item != nullptr && !item->picture.empty()) return item->picture;
+    }
+    return goal.sprite;
+}
+}  // namespace
+
 void GoalForm::Fill(Goal& shown) {
     goal = &shown;
     title->GetObject().GetComponent<LocalizatedText>()->SetText(shown.nameKey);
@@ -19,7 +32,7 @@ void GoalForm::Fill(Goal& shown) {
     rewardText->SetText(reward);
     effectText->SetText(reward);
     effect->SetActive(false);
-    if (!shown.sprite.empty()) icon->picture = shown.sprite;
+    if (const std::string picture = GoalPicture(shown); !picture.empty()) icon->picture = picture;
     SetActiveButton(false);
 }
 
