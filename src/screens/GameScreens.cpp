@@ -41,8 +41,7 @@ namespace {
 using namespace Theme;
 
 constexpr float PagesTop = Size::StatusBarBottom + Space::M;
-constexpr float TabBarHeight = 200.0F;
-constexpr float PagesBottom = TabBarHeight + Space::S;
+constexpr float PagesBottom = Size::TabBarHeight + Space::S;
 
 Object& Pinned(Object& object, Vec2 anchor, Vec2 offset, Vec2 size) {
     object.rect.Pin(anchor, offset, size);
@@ -263,7 +262,7 @@ void BuildSubTabs(Object& pages, SubTab& subTab) {
 void BuildTabBar(Object& canvas, Object& pages, TabsController& tabs) {
     Image& barBack = Widgets::Box(canvas, "TabBar", Colors::Surface, 0, true);
     Object& bar = barBack.GetObject();
-    Pinned(bar, {0.5F, 1}, {0, 0}, {1080, TabBarHeight});
+    Pinned(bar, {0.5F, 1}, {0, 0}, {1080, Size::TabBarHeight});
     for (size_t i = 0; i < Tabs.size(); ++i) {
         const TabLook& look = Tabs[i];
         Object& slot = Pinned(bar.AddChild(look.name), {0, 1}, {216.0F * static_cast<float>(i), -16}, {216, 180});

@@ -89,6 +89,8 @@ inline constexpr float StatusBarBottom = StatusBarTop + StatusBarHeight;
 // A sub-tab panel's heading, and under it in the health and mood panel the row its remarks take.
 inline constexpr float PanelHeadingHeight = 180.0F;
 inline constexpr float RemarkRowHeight = 124.0F;
+// The page tabs along the bottom of the game screen.
+inline constexpr float TabBarHeight = 200.0F;
 }  // namespace Size
 
 // Motion: durations of slides, fades and pops, in seconds.

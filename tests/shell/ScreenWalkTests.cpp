@@ -16,6 +16,8 @@
 #include "core/Player.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
+#include "engine/ui/Label.h"
+#include "shell/Theme.h"
 #include "views/phone/MessageController.h"
 #include "views/phone/PhrazeController.h"
 #include "views/phone/PlayerSpeechController.h"
@@ -50,13 +52,49 @@ protected:
         Frames(30);
     }
 
-    // The controls in reach with no bubble up must stay in reach with all of them up.
-    void ExpectBubblesCoverNothing(const std::string& where) {
+    // The controls in reach with no bubble up must stay in reach with all of them up, and the
+    // message must find a place clear of them, unless the screen leaves none (the roulette's
+    // table fills it from edge to edge).
+    void ExpectBubblesCoverNothing(const std::string& where, bool roomForTheMessage = true) {
         HideBubbles();
         const std::vector<Object*> controls = ScreenChecks::ReachableControls();
         ASSERT_FALSE(controls.empty()) << where;
+        std::vector<const Object*> headings;
+        ScreenChecks::Walk([&headings](Object& object) {
+            const Label* label = object.GetComponent<Label>();
+            if (label != nullptr && label->IsLive() && label->fontSize >= Theme::Type::Heading && !label->PlainText().empty() &&
+                Engine::Get().OutOfReach(object).empty()) {
+                headings.push_back(&object);
+            }
+        });
         ShowBubbles();
         for (const std::string& covered : ScreenChecks::Covered(controls)) ADD_FAILURE() << where << ": " << covered;
+        if (!roomForTheMessage) return;
+        // Taps pass through the message, but the eye does not: it hides no control, and no title.
+        const Rect message = MessageController::Instance().message.object->WorldRect();
+        const Vec2 screen = Engine::Get().screenSize;
+        // (The status bar's readouts may wait those few seconds: it is always on screen.)
+        const Object* statusBar = Engine::Get().Find("Canvas/StatusBar");
+        const auto inStatusBar = [statusBar](const Object* object) {
+            for (const Object* up = object; up != nullptr; up = up->Parent()) {
+                if (up == statusBar) return true;
+            }
+            return false;
+        };
+        for (const Object* control : controls) {
+            const Rect rect = control->WorldRect();
+            if (inStatusBar(control)) continue;
+            if (rect.w * rect.h < screen.x * screen.y / 4.0F && Overlap(message, rect)) {
+                ADD_FAILURE() << where << ": the message lies over " << control->Path();
+            }
+        }
+        for (const Object* heading : headings) {
+            if (!inStatusBar(heading) && Overlap(message, heading->WorldRect())) ADD_FAILURE() << where << ": the message lies over the title " << heading->Path();
+        }
+    }
+
+    static bool Overlap(const Rect& a, const Rect& b) {
+        return a.x + 1 < b.x + b.w && b.x + 1 < a.x + a.w && a.y + 1 < b.y + b.h && b.y + 1 < a.y + a.h;
     }
 };
 
@@ -70,7 +108,7 @@ TEST_F(ScreenWalk, NoBubbleCoversAControlOnAnyPageOrPanel) {
     ASSERT_TRUE(ScreenChecks::Tap("Canvas/TabBar/Life/Button"));
     Roulette::Instance().Show();
     Frames(30);
-    ExpectBubblesCoverNothing("the roulette");
+    ExpectBubblesCoverNothing("the roulette", false);
     Roulette::Instance().Close();
     SlotController::Instance().Show();
     Frames(30);

@@ -1,6 +1,7 @@
 #include "views/phone/MessageController.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "catalogue/ItemsController.h"
 #include "core/Player.h"
@@ -17,6 +18,7 @@
 #include "foundation/Sounds.h"
 #include "foundation/TutorialState.h"
 #include "platform/RandomSource.h"
+#include "shell/Theme.h"
 #include "views/phone/MainVisualFeature.h"
 
 namespace ll {
@@ -105,6 +107,7 @@ void MessageController::Show(const std::string& text, bool fromTutor) {
     HideMessage();
     SetColours(1.0F);
     text_ = text;
+    fromTutor_ = fromTutor;
     if (message.text != nullptr) message.text->SetText(text);
     FitWidth(message, maxMessageWidth);
     Place();
@@ -118,21 +121,72 @@ void MessageController::KeepClearOf(Rect place) {
     if (active_) Place();
 }
 
+namespace {
+
+bool Overlap(const Rect& a, const Rect& b) { return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h; }
+
+// What the bubble must not hide at a place: the controls a finger reaches there and the titles of
+// what is open (a text at heading size). A full-screen tap catcher or a list's viewport is no
+// such control: only what it holds is. Nothing of the bubble's own canvas counts, nor the status
+// bar, always on screen, whose readouts may wait a few seconds (taps still reach them).
+int Obstacles(const Rect& place, const Object& own) {
+    const Object* statusBar = Engine::Get().Find("Canvas/StatusBar");
+    const Vec2 screen = Engine::Get().screenSize;
+    const float large = screen.x * screen.y / 4.0F;
+    int count = 0;
+    const std::function<void(Object&)> down = [&](Object& object) {
+        if (&object == &own || &object == statusBar || !object.ActiveSelf() || object.WorldAlpha() <= 0.0F) return;
+        const Rect rect = object.WorldRect();
+        const Label* label = object.GetComponent<Label>();
+        const bool heading = label != nullptr && label->IsLive() && label->fontSize >= Theme::Type::Heading && !label->PlainText().empty();
+        if ((heading || (object.IsInteractable() && rect.w * rect.h < large)) && Overlap(place, rect) &&
+            Engine::Get().OutOfReach(object).empty()) {
+            ++count;
+        }
+        for (const auto& child : object.Children()) down(*child);
+    };
+    if (Engine::Get().ActiveScene() != nullptr) down(Engine::Get().ActiveScene()->Root());
+    down(Engine::Get().PersistentRoot());
+    return count;
+}
+
+}  // namespace
+
 void MessageController::Place() {
     if (message.object == nullptr) return;
     RectTransform& rect = message.object->rect;
     if (homeY_ < 0.0F) homeY_ = rect.position.y;
-    rect.position.y = homeY_;
-    if (clearOf_.w <= 0.0F || clearOf_.h <= 0.0F) return;
-    // The bubble hangs from its top edge; its height is its text's, laid out for its width.
-    const Rect shown = message.object->WorldRect();
-    const bool overlaps = shown.x < clearOf_.x + clearOf_.w && clearOf_.x < shown.x + shown.w && shown.y < clearOf_.y + clearOf_.h &&
-                          clearOf_.y < shown.y + shown.h;
-    if (!overlaps) return;
-    constexpr float kGap = 24.0F;
-    const float canvasHeight = Engine::Get().screenSize.y;
-    const float below = clearOf_.y + clearOf_.h + kGap;
-    rect.position.y = below + shown.h <= canvasHeight ? below : std::max(0.0F, clearOf_.y - kGap - shown.h);
+    const Vec2 screen = Engine::Get().screenSize;
+    const Vec2 size = rect.size;
+    const auto clear = [this, &screen, &size](float y) {
+        const Rect place{(screen.x - size.x) / 2.0F, y, size.x, size.y};
+        return clearOf_.w <= 0.0F || clearOf_.h <= 0.0F || !Overlap(place, clearOf_);
+    };
+    float best = homeY_;
+    if (!fromTutor_) {
+        // Below the status bar, else above the tab bar, else over the status bar: the first place
+        // that hides nothing the player may want to read or tap, or the one hiding least. (The
+        // tutorial's own text stays under the status bar: its layer dims the rest anyway.)
+        const float places[] = {homeY_, screen.y - Theme::Size::TabBarHeight - Theme::Space::S - size.y,
+                                Theme::Size::StatusBarTop + Theme::Space::S};
+        int fewest = -1;
+        for (const float y : places) {
+            if (!clear(y)) continue;
+            const int hidden = Obstacles({(screen.x - size.x) / 2.0F, y, size.x, size.y}, *message.object->Parent());
+            if (fewest < 0 || hidden < fewest) {
+                best = y;
+                fewest = hidden;
+            }
+            if (hidden == 0) break;
+        }
+    }
+    if (!clear(best)) {
+        // Away from what the tutorial points at: right under it, or over it when there is no room below.
+        constexpr float kGap = 24.0F;
+        const float below = clearOf_.y + clearOf_.h + kGap;
+        best = below + size.y <= screen.y ? below : std::max(0.0F, clearOf_.y - kGap - size.y);
+    }
+    rect.position.y = best;
 }
 
 void MessageController::FitWidth(Bubble& bubble, float maximum) {

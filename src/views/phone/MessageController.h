@@ -118,6 +118,7 @@ private:
     std::string parrotText_;
     Rect clearOf_{};
     float homeY_ = -1.0F;
+    bool fromTutor_ = false;
     bool active_ = false;
     bool closingNow_ = false;
     std::deque<std::string> waiting_;
