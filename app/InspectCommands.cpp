@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "app/HeadlessDriver.h"
+#include "app/ScreenshotCommand.h"
 #include "engine/Console.h"
 #include "engine/Object.h"
 #include "engine/ui/Image.h"
@@ -22,6 +23,8 @@ void PrintRect(const std::vector<std::string>& args, std::ostream& out) {
     if (args.empty() || args.size() > 2 || (args.size() == 2 && args[1] != "text")) {
         throw ConsoleError("usage: rect PATH [text]");
     }
+    // Where a text sits depends on the fonts: measured as a screenshot draws it, not by the estimate.
+    if (args.size() == 2) MeasureTextAsDrawn();
     Object& object = HeadlessDriver::FindShown(args[0]);
     const Object::Placement placement = object.Place();
     Rect rect = placement.Area();

@@ -20,20 +20,30 @@ struct OffscreenCanvas {
     SdlOffscreen target{static_cast<int>(Canvas::ReferenceWidth), static_cast<int>(Canvas::ReferenceHeight), fonts};
 };
 
-void TakeScreenshot(const std::vector<std::string>& args, std::ostream&) {
-    Console::ExpectArgs(args, 1, "screenshot FILE.png");
+OffscreenCanvas& Offscreen() {
     static std::unique_ptr<OffscreenCanvas> canvas;
     if (!canvas) {
         canvas = std::make_unique<OffscreenCanvas>();  // a missing font fails the line, naming the file
         MeasureTextWith(canvas->target.Target());
     }
-    // Text was measured with the estimate until now (or changed since the frame's end).
-    for (Canvas* root : Engine::Get().CanvasesInDrawOrder()) Layout::RebuildNow(root->GetObject());
-    DrawScene(canvas->target.Target(), Theme::Colors::Background);
-    canvas->target.SavePng(args[0]);
+    return *canvas;
+}
+
+void TakeScreenshot(const std::vector<std::string>& args, std::ostream&) {
+    Console::ExpectArgs(args, 1, "screenshot FILE.png");
+    MeasureTextAsDrawn();
+    OffscreenCanvas& canvas = Offscreen();
+    DrawScene(canvas.target.Target(), Theme::Colors::Background);
+    canvas.target.SavePng(args[0]);
 }
 
 }  // namespace
+
+void MeasureTextAsDrawn() {
+    Offscreen();
+    // Text was measured with the estimate until now (or changed since the frame's end).
+    for (Canvas* root : Engine::Get().CanvasesInDrawOrder()) Layout::RebuildNow(root->GetObject());
+}
 
 void AddScreenshotCommand() { HeadlessDriver::AddCommand("screenshot", TakeScreenshot); }
 

@@ -7,4 +7,8 @@ namespace ll {
 // From the first screenshot on, layouts measure text with the real fonts.
 void AddScreenshotCommand();
 
+// Lays every canvas out again with the fonts a screenshot draws with (loading them the first
+// time), so that a text measured from now on is measured as it is drawn.
+void MeasureTextAsDrawn();
+
 }  // namespace ll

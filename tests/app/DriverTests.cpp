@@ -218,12 +218,12 @@ TEST_F(Driver, TheTextSizeIsKeptAndLaysTheTextsOutAgain) {
                                    "rect '**/Settings/**/SoundRow/Label' text\n"
                                    "expect-pref TextSize 150\n");
     ASSERT_EQ(chosen.exitCode, 0) << chosen.err;
-    EXPECT_EQ(chosen.out, "260 513 145 55\n260 499 218 83\n");
+    EXPECT_EQ(chosen.out, "260 510 153 60\n260 495 229 90\n");
     const Outcome kept = Execute(openSettings + "pref set-int TextSize 7\n");
     ASSERT_EQ(kept.exitCode, 0) << kept.err;
-    EXPECT_EQ(kept.out, "260 499 218 83\n");
+    EXPECT_EQ(kept.out, "260 495 229 90\n");
     const Outcome unknown = Execute(openSettings);
-    EXPECT_EQ(unknown.out, "260 513 145 55\n") << "a size the game does not offer is read as 100 %";
+    EXPECT_EQ(unknown.out, "260 510 153 60\n") << "a size the game does not offer is read as 100 %";
 }
 
 TEST_F(Driver, TheSwitchesStoredInAnEarlierRunHoldFromTheFirstFrame) {
@@ -269,7 +269,7 @@ TEST_F(Driver, SeesWhereWhatIsDrawnAndWhatIsHeard) {
               "0\n"
               "tap 1\ntap 1\ntap 1\nmusic_calm_loop 0.55 loop\nopen_point 0.7\nopen_point 0.7\n"
               "236 1754 176 150\n"
-              "260 55 195 70\n"
+              "260 56 157 69\n"
               "260 54 520 72\n"
               "#EF4F63 1.00\n"
               "emoji:💰\n"
