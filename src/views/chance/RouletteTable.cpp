@@ -149,8 +149,10 @@ void BuildCells(Object& screen, RouletteTable& view, Roulette& table) {
         look.highlight->GetObject().rect.Stretch();
         Label* markerValue = nullptr;
         // On the cell's corner, as a chip is set on the line, so the cell's caption still reads.
-        Image& marker = ChipDisc(cell, "Marker", kChipColors[0], 66.0F, markerValue);
-        marker.GetObject().rect.Pin({1, 0}, {22, -22}, {66, 66});
+        // Inside its own cell's corner: on the corner itself a chip on Red reads as a bet on Black too.
+        constexpr float kMarker = 56.0F;
+        Image& marker = ChipDisc(cell, "Marker", kChipColors[0], kMarker, markerValue);
+        marker.GetObject().rect.Pin({1, 0}, {-6, 6}, {kMarker, kMarker});
         marker.GetObject().rect.pivot = {1, 0};
         marker.GetObject().SetActive(false);
         look.marker = &marker.GetObject();
