@@ -97,8 +97,9 @@ Label& MoneyOnButton(Button& button, const std::string& icon) {
     constexpr float MoneyWidth = 180;
     Object& object = button.GetObject();
     if (!icon.empty()) Widgets::Picture(object, "Icon", icon).GetObject().rect.Pin({0, 0.5F}, {Space::L, 0}, {Size::IconSmall, Size::IconSmall});
-    const float side = Space::L + std::max(Size::IconSmall, MoneyWidth) + Space::S;
-    object.Child("Label")->rect.Stretch(side, 0, side, 0);
+    // The caption takes all the room between the icon and the money, so it keeps its size longest.
+    const float left = Space::L + (icon.empty() ? 0 : Size::IconSmall + Space::S);
+    object.Child("Label")->rect.Stretch(left, 0, Space::L + MoneyWidth + Space::S, 0);
     Object& reward = object.AddChild("Reward");
     reward.rect.Pin({1, 0.5F}, {-Space::L, 0}, {MoneyWidth, 60});
     Label& money = Widgets::Text(reward, "Money", "", Type::Caption, Colors::TextOnColor, Align::Right, true);
