@@ -114,15 +114,19 @@ void BuildGameOverScreens(Object& sceneRoot) {
     Object& canvas = Widgets::Screen(sceneRoot, "GameOverCanvas", GameOverSortOrder);
     GameOverView::Panels& view = canvas.AddComponent<GameOverView>().panels;
 
-    constexpr float NoticeText = 440;
+    // A notice's few lines sit in the middle of the room kept for the longest of them.
+    constexpr float NoticeText = 400;
     constexpr float NoticeHeight = 700 + NoticeText - 200;
+    const auto centred = [](Window& window) { window.card.Find("Text")->GetComponent<Label>()->align = Align::Center; };
     Window warning = MakeWindow(canvas, "Warning", NoticeHeight, "emoji:⚠️", "", "Health25", NoticeText);
+    centred(warning);
     view.warningPanel = &warning.modal;
     view.warningText = warning.card.Find("Text")->GetComponent<LocalizatedText>();
     BottomButton(warning.card, "OkButton", "WarningOk", Colors::Primary, Colors::TextOnColor, Space::XL,
                  [&gameOver] { gameOver.ClickCloseWarning(); });
 
     Window message = MakeWindow(canvas, "DeathMessage", NoticeHeight, "emoji:💔", "", "Health0", NoticeText);
+    centred(message);
     view.messagePanel = &message.modal;
     view.messageText = message.card.Find("Text")->GetComponent<LocalizatedText>();
     BottomButton(message.card, "ReadyButton", "GameOverReady", Colors::Secondary, Colors::TextOnColor, Space::XL,
