@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include <algorithm>
 #include <set>
 
@@ -169,6 +172,10 @@ TEST_F(SlotPayoutTest, TheRulesListEveryPayingLineWithWhatItWinsOnTheStake) {
         ASSERT_TRUE(Machine().isActive2());
         const Object& row = Find("**/HelpPanel/**/Row" + std::to_string(i));
         EXPECT_EQ(row.Child("Pays")->GetComponent<Label>()->Text(), F::GetString(won)) << i;
+        // The stake times the multiplier shown is the amount beside it: "x5" beside 180 did not add up.
+        const std::string times = row.Child("Times")->GetComponent<Label>()->Text();
+        ASSERT_EQ(times.front(), 'x') << times;
+        EXPECT_DOUBLE_EQ(std::round(std::stod(times.substr(1)) * 30.0), static_cast<double>(won)) << times;
         int symbols = 0;
         while (row.Child("Symbol" + std::to_string(symbols)) != nullptr) ++symbols;
         EXPECT_EQ(symbols, line.matching) << i;

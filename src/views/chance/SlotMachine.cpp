@@ -6,6 +6,7 @@
 #include "chance/SlotController.h"
 #include "engine/StringFormat.h"
 #include "foundation/F.h"
+#include "foundation/LocalizationController.h"
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -171,9 +172,8 @@ void BuildHelp(Object& screen, SlotMachine& view) {
             At(Widgets::Picture(row, "Symbol" + std::to_string(s), symbol).GetObject(), {0, 0.5F}, {68.0F + static_cast<float>(s) * 88.0F, 0},
                {76, 76});
         }
-        Label& times = Widgets::Text(row, "Times", "x" + std::to_string(SlotController::Multiplier(line.matching, line.seven)),
-                                     Type::Heading, Colors::PrimaryDark, Align::Left, true);
-        At(times.GetObject(), {0, 0.5F}, {480, 0}, {140, 84});
+        view.helpTimes[i] = &Widgets::Text(row, "Times", "", Type::Heading, Colors::PrimaryDark, Align::Left, true);
+        At(view.helpTimes[i]->GetObject(), {0, 0.5F}, {480, 0}, {140, 84});
         view.helpPays[i] = &Widgets::Text(row, "Pays", "", Type::Heading, Colors::Money, Align::Right, true);
         At(view.helpPays[i]->GetObject(), {1, 0.5F}, {-130, 0}, {240, 84});
     }
@@ -188,6 +188,18 @@ void BuildHelp(Object& screen, SlotMachine& view) {
                                         [] { SlotController::Instance().CloseHelp(); });
     At(close.GetObject(), {0.5F, 1}, {0, -Space::L}, {480, Size::ButtonHeight});
     view.help = &help;
+}
+
+// The multiplier as the machine pays it, the premium raise included, so that the stake times
+// this figure is the amount beside it: "x6", "x4.8" ("x4,8" in Russian).
+std::string PaidTimes(int multiplier) {
+    const int64_t tenths = RaisePayout(10 * static_cast<int64_t>(multiplier), 0, SlotController::BonusK).payout;
+    std::string text = "x" + std::to_string(tenths / 10);
+    if (tenths % 10 != 0) {
+        text += LocalizationController::CurrentLanguage() == Language::ru ? "," : ".";
+        text += std::to_string(tenths % 10);
+    }
+    return text;
 }
 
 }  // namespace
@@ -223,7 +235,9 @@ void SlotMachine::Refresh() {
 void SlotMachine::ShowHelpPays(int stake) {
     helpStake->SetText(Format(ChanceWidgets::Text("chance_slot_help_stake"), F::GetString(stake)));
     for (size_t i = 0; i < HelpRows.size(); ++i) {
-        const int64_t won = static_cast<int64_t>(stake) * SlotController::Multiplier(HelpRows[i].matching, HelpRows[i].seven);
+        const int multiplier = SlotController::Multiplier(HelpRows[i].matching, HelpRows[i].seven);
+        const int64_t won = static_cast<int64_t>(stake) * multiplier;
+        helpTimes[i]->SetText(PaidTimes(multiplier));
         helpPays[i]->SetText(F::GetString(RaisePayout(won, 0, SlotController::BonusK).payout));
     }
 }

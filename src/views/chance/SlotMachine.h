@@ -48,6 +48,7 @@ public:
     std::array<Label*, 2> stakes{};
     PressedButton start, ad, ask;
     Label* helpStake = nullptr;
+    std::array<Label*, HelpRows.size()> helpTimes{};
     std::array<Label*, HelpRows.size()> helpPays{};
 
 protected:
