@@ -43,6 +43,13 @@ TEST_F(RewardPanelsTest, AReadyDayIsPresentedAndCollectedByItsButton) {
     EXPECT_NE(status.find("2"), std::string::npos) << status;
 }
 
+TEST_F(RewardPanelsTest, ANewLifesFirstDayIsSaidToOpenTomorrow) {
+    TapPath("**/DailyButton");
+    Frames(70);
+    const std::string status = Find("**/DailyPanel/Card/Status").GetComponent<Label>()->Text();
+    EXPECT_NE(status.find("tomorrow"), std::string::npos) << status;
+}
+
 TEST_F(RewardPanelsTest, AGoalWhosePanelClosesDuringItsEffectIsStillPaid) {
     ItemsController::SetItem(&ItemOf("Cloth01"), true);
     Frames(2);

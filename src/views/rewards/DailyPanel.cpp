@@ -11,6 +11,7 @@
 #include "engine/StringFormat.h"
 #include "engine/ui/Tween.h"
 #include "foundation/LocalizationController.h"
+#include "platform/DeviceClock.h"
 #include "rewards/DailyController.h"
 #include "shell/BackController.h"
 #include "shell/ShellWidgets.h"
@@ -91,7 +92,9 @@ void DailyPanel::Refresh() {
     const DateTime at = DailyController::NextDateTime();
     char clock[8];
     std::snprintf(clock, sizeof clock, "%02d:%02d", at.Hour(), at.Minute());
-    statusText->SetText(Format(LocalizationController::GetText("rewards_daily_next_at"), DailyController::Day(), clock, left));
+    // A bare clock time reads as today's; a new life's first day, a whole day off, must say tomorrow.
+    const char* key = at.DateOnly() > Clock::Now().DateOnly() ? "rewards_daily_next_tomorrow" : "rewards_daily_next_at";
+    statusText->SetText(Format(LocalizationController::GetText(key), DailyController::Day(), clock, left));
     countdownText->SetText(left);
     buttonCountdownText->SetText(left);
 }
