@@ -7,12 +7,15 @@
 #include "app/WindowLoop.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
+#include "engine/Object.h"
 #include "engine/render/SceneDrawer.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/TextMeasure.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/web/BrowserBack.h"
+#include "platform/web/BrowserKeyboard.h"
 #include "platform/web/BrowserStore.h"
 #include "shell/Theme.h"
 
@@ -31,6 +34,8 @@ struct Page {
     bool hidden = false;
     bool drawn = false;
     float speed = 1.0F;
+    // The field the page's keyboard was last opened for.
+    const InputField* editing = nullptr;
 };
 
 // The page's one game lives as long as the page: the browser's loop never returns to main.
@@ -39,6 +44,20 @@ Page* page = nullptr;
 void Stop(const char* why) {
     emscripten_cancel_main_loop();
     BrowserStore::ShowFailure(why);
+}
+
+// The phone's keyboard opens when a field starts an edit (a tap, the keyboard's focus) and closes
+// when it ends, wherever the edit began or ended.
+void FollowEditing() {
+    const InputField* field = InputField::Focused();
+    if (field == page->editing) return;
+    page->editing = field;
+    if (field == nullptr) {
+        BrowserKeyboard::Close();
+        return;
+    }
+    BrowserKeyboard::Open(field->GetObject().Place().Area(), {Canvas::ReferenceWidth, Canvas::ReferenceHeight}, field->Text(),
+                          field->characterLimit);
 }
 
 void Frame() {
@@ -50,6 +69,7 @@ void Frame() {
         page->last = now;
         if (page->hidden) return;
         engine.Step(std::clamp(elapsed, 0.0F, kLongestStep) * page->speed);
+        FollowEditing();
         // A frame with nothing new on screen is not drawn (see SdlWindow).
         DrawScene(page->window.Target(), Theme::Colors::Background);
         page->window.Present();

@@ -108,6 +108,45 @@ async function main() {
     await frames(2);
   };
 
+  // A phone types only into a focused element of the page: the tap on the field must have put the
+  // page's input over it, focused. The word goes in as a phone's keyboard sends it there: keys with a
+  // slip taken back, a Russian word composed and then erased, and Enter, which ends the edit.
+  const typeAsPhone = async (target, word) => {
+    const where = (await consoleLine(`where '${target}'`)).split(/\s+/).map(Number);
+    const middle = await pagePoint(where[0], where[1]);
+    const state = await page.evaluate((point) => {
+      const element = document.activeElement;
+      if (!element || element.id !== "keyboard") return "the page's keyboard input has no focus while the field is edited";
+      const box = element.getBoundingClientRect();
+      if (point.x < box.left || point.x > box.right || point.y < box.top || point.y > box.bottom) {
+        return "the page's keyboard input does not lie over the field";
+      }
+      return "";
+    }, middle);
+    if (state) await fail(state);
+    await page.keyboard.type(word.slice(0, -1) + "x");
+    await page.keyboard.press("Backspace");
+    await page.keyboard.type(word.slice(-1));
+    await page.evaluate(() => {
+      const element = document.getElementById("keyboard");
+      const before = element.value;
+      element.dispatchEvent(new CompositionEvent("compositionstart", { data: "" }));
+      for (const part of ["А", "Ан", "Аня"]) {
+        element.value = before + part;
+        element.dispatchEvent(new InputEvent("input", { inputType: "insertCompositionText", data: part, isComposing: true }));
+      }
+      element.dispatchEvent(new CompositionEvent("compositionend", { data: "Аня" }));
+    });
+    for (let i = 0; i < 3; ++i) await page.keyboard.press("Backspace");
+    await page.keyboard.press("Enter");
+    await frames(2);
+    const name = await page.evaluate(() => document.getElementById("keyboard").value);
+    if (name !== word) await fail(`the page's keyboard input holds "${name}", not "${word}"`);
+    if (await page.evaluate(() => document.activeElement && document.activeElement.id === "keyboard")) {
+      await fail("the page's keyboard input keeps the focus after Enter ended the edit");
+    }
+  };
+
   await page.goto(address + startOptions);
   const firstFrame = await started();
   await hold(true);
@@ -121,10 +160,7 @@ async function main() {
     if (w[0] === "tap" || w[0] === "type") {
       ++step;
       await tapAt(w[1]);
-      if (w[0] === "type") {
-        await page.keyboard.type(w[2]);
-        await frames(2);
-      }
+      if (w[0] === "type") await typeAsPhone(w[1], w[2]);
       await shot(path.join("journey", `${String(step).padStart(3, "0")}-${w[0]}.png`));
     } else if (w[0] === "frames" && w.length === 1 + 1) {
       await frames(Number(w[1]));
