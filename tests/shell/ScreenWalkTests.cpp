@@ -121,6 +121,27 @@ TEST_F(ScreenWalk, NoBubbleCoversAControlOnAnyPageOrPanel) {
     ScreenChecks::EveryPanel([this](const std::string& where) { ExpectBubblesCoverNothing(where); });
 }
 
+TEST_F(ScreenWalk, AMessageMovesOffAPanelOpenedUnderIt) {
+    for (int i = 0; i < 10 && MessageController::IsActive(); ++i) {
+        MessageController::CloseMessage();
+        Frames(40);
+    }
+    // The shop leaves the place under the status bar free; the family panel's title comes there.
+    ASSERT_TRUE(ScreenChecks::Tap("Canvas/TabBar/Shop/Button"));
+    MessageController::ShowMessage("A message shown in the shop", false);
+    Frames(30);
+    ASSERT_TRUE(ScreenChecks::Tap("Canvas/TabBar/Life/Button"));
+    ASSERT_TRUE(ScreenChecks::Tap("**/Categories/Family/Button"));
+    Frames(40);
+    ASSERT_TRUE(MessageController::IsActive());
+    const Rect message = MessageController::Instance().message.object->WorldRect();
+    for (const char* part : {"CloseButton", "TitleFamily"}) {
+        const Object* shown = Engine::Get().Find(std::string("**/FamilyPanel/Content/Card/") + part);
+        ASSERT_NE(shown, nullptr) << part;
+        EXPECT_FALSE(Overlap(message, shown->WorldRect())) << "the message lies over the panel's " << part;
+    }
+}
+
 TEST_F(ScreenWalk, TheStagesFamilyPetsAndCarEachStandOnASpotOfTheirOwn) {
     // The home stands behind them all; the others once piled up on one spot beside the character.
     for (const char* key : {"Family03", "Cat1", "Dog1", "Car03", "Home05"}) {

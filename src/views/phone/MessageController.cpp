@@ -207,7 +207,12 @@ Sequence MessageController::Open(bool fromTutor) {
     co_await ScalePhase(*message.object, scale2, scale3, t3);
     if (fromTutor) co_return;
     // Real time: read at the same pace whatever the game's speed, and gone while it is paused too.
-    co_await RealSeconds(showSeconds);
+    // The player may open a page or a panel meanwhile: the bubble moves off what it opens.
+    constexpr float kLookAgain = 0.5F;
+    for (float shown = 0.0F; shown < showSeconds; shown += kLookAgain) {
+        co_await RealSeconds(std::min(kLookAgain, showSeconds - shown));
+        Place();
+    }
     closing_ = StartSequence(Close());
 }
 
