@@ -1,7 +1,11 @@
 #include "rewards/FreeMoneyController.h"
 
+#include <algorithm>
+
+
 #include "catalogue/ItemsController.h"
 #include "core/Player.h"
+#include "engine/Time.h"
 #include "foundation/EventManager.h"
 #include "foundation/Sounds.h"
 #include "monetisation/AdsController.h"
@@ -50,7 +54,12 @@ void FreeMoneyController::AdComplete() {
     if (n == 1) rest_ = StartSequence(Rest());
 }
 
+float FreeMoneyController::RestLeft() const {
+    return IsResting() ? static_cast<float>(std::max(0.0, restEnds_ - Time::time)) : 0.0F;
+}
+
 Sequence FreeMoneyController::Rest() {
+    restEnds_ = Time::time + RestSeconds;
     ShowAdGroup(false);
     co_await Seconds(RestSeconds);
     n = 0;

@@ -22,6 +22,8 @@ public:
     // The ad-available group shows; otherwise the no-ad group.
     bool ShowsAdGroup() const { return showsAdGroup_; }
     bool IsResting() const { return IsSequenceRunning(rest_); }
+    // Game seconds until a rest ends; 0 when the offer is not resting.
+    float RestLeft() const;
 
     void ClickGet();
     void ClickAd();
@@ -39,6 +41,7 @@ private:
 
     bool showsAdGroup_ = true;
     int rest_ = -1;
+    double restEnds_ = 0.0;
 };
 
 }  // namespace ll

@@ -3,6 +3,8 @@
 #include <limits>
 
 #include "catalogue/CatalogueFixture.h"
+#include "engine/ui/Label.h"
+#include "foundation/F.h"
 #include "monetisation/AdsController.h"
 #include "rewards/FreeMoneyController.h"
 
@@ -44,11 +46,17 @@ TEST_F(FreeMoneyTest, TheMainButtonRestsTheOfferForTenSecondsTheSecondButtonDoes
     AdWatched();
     EXPECT_TRUE(Offer().IsResting());
     EXPECT_FALSE(Offer().ShowsAdGroup());
+    // The card says the sum was had and when it can be had again, not the sum over a shop button.
+    const auto card = [this] { return Find("**/FreeMoney/Value").GetComponent<Label>()->Text(); };
+    Frames(2);
+    EXPECT_EQ(card(), "Again in 10 s");
     Frames(9 * 60);
     EXPECT_TRUE(Offer().IsResting());
+    EXPECT_EQ(card(), "Again in 1 s");
     Frames(2 * 60);
     EXPECT_FALSE(Offer().IsResting());
     EXPECT_EQ(Offer().n, 0);
+    EXPECT_EQ(card(), AdsController::IsAdAvailable() ? "+" + F::GetString(Offer().value) : "No ad yet, back soon");
 }
 
 TEST_F(FreeMoneyTest, AJobChangeUpdatesTheOfferedSumAtOnce) {

@@ -1,10 +1,15 @@
 #include "views/rewards/FreeMoneyView.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/Object.h"
+#include "engine/StringFormat.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "foundation/F.h"
+#include "foundation/LocalizationController.h"
 #include "rewards/FreeMoneyController.h"
 #include "shell/ShellWidgets.h"
 #include "shell/Theme.h"
@@ -19,11 +24,37 @@ void FreeMoneyView::OnEnable() {
     Refresh();
 }
 
+// While the offer rests or no ad is ready, the card says so and, when it knows, how long it
+// waits: a bare "+500" over a shop button read as a sum that could be had now. The words take the
+// icon's place too, so that they keep to one line below the title.
 void FreeMoneyView::Refresh() {
     const FreeMoneyController& offer = FreeMoneyController::Instance();
-    rewardText->SetText("+" + F::GetString(offer.value));
-    adGroup->SetActive(offer.ShowsAdGroup());
-    noAdGroup->SetActive(!offer.ShowsAdGroup());
+    const bool ad = offer.ShowsAdGroup();
+    adGroup->SetActive(ad);
+    noAdGroup->SetActive(!ad);
+    icon->SetActive(ad);
+    shownWait_ = -1;
+    rewardText->fontSize = ad ? Type::Heading : Type::Small;
+    rewardText->GetObject().rect.Pin({0, 0}, ad ? Vec2{104, 68} : Vec2{Space::S, 68}, ad ? Vec2{160, 64} : Vec2{248, 64});
+    if (ad) {
+        rewardText->SetText("+" + F::GetString(offer.value));
+    } else if (offer.IsResting()) {
+        ShowWait();
+    } else {
+        rewardText->SetText(LocalizationController::GetText("rewards_freemoney_rest"));
+    }
+}
+
+void FreeMoneyView::Update() {
+    const FreeMoneyController& offer = FreeMoneyController::Instance();
+    if (offer.IsResting() && !offer.ShowsAdGroup()) ShowWait();
+}
+
+void FreeMoneyView::ShowWait() {
+    const int wait = std::max(1, static_cast<int>(std::ceil(FreeMoneyController::Instance().RestLeft())));
+    if (wait == shownWait_) return;
+    shownWait_ = wait;
+    rewardText->SetText(Format(LocalizationController::GetText("rewards_freemoney_again"), wait));
 }
 
 void BuildFreeMoneyView(Object& stage) {
@@ -33,7 +64,8 @@ void BuildFreeMoneyView(Object& stage) {
     Object& offer = card.GetObject();
     Pin(Widgets::KeyText(offer, "Title", "rewards_freemoney_title", Type::Small, Colors::TextMuted, Align::Center, true),
         {0.5F, 0}, {0, Space::S}, {260, 40});
-    Pin(Widgets::Picture(offer, "Icon", "emoji:💸"), {0, 0}, {Space::M, 64}, {72, 72});
+    Image& icon = Widgets::Picture(offer, "Icon", "emoji:💸");
+    Pin(icon, {0, 0}, {Space::M, 64}, {72, 72});
     Label& reward = Widgets::Text(offer, "Value", "", Type::Heading, Colors::Money, Align::Center, true);
     Pin(reward, {0, 0}, {104, 68}, {160, 64});
 
@@ -59,6 +91,7 @@ void BuildFreeMoneyView(Object& stage) {
     view.adGroup = &adGroup;
     view.noAdGroup = &noAdGroup;
     view.rewardText = &reward;
+    view.icon = &icon.GetObject();
 }
 
 }  // namespace ll

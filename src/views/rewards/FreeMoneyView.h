@@ -12,12 +12,17 @@ public:
     Object* adGroup = nullptr;
     Object* noAdGroup = nullptr;
     Label* rewardText = nullptr;
+    Object* icon = nullptr;
 
 protected:
     void OnEnable() override;
+    void Update() override;
 
 private:
     void Refresh();
+    void ShowWait();
+
+    int shownWait_ = -1;  // whole seconds on show, so the label is set only when they change
 };
 
 void BuildFreeMoneyView(Object& stage);
