@@ -145,6 +145,7 @@ public:
     // the bankruptcy notice and the end of the life with its revival screen.
     static void EveryPanel(const std::function<void(const std::string& where)>& look) {
         MobileController& phone = MobileController::Instance();
+        phone.minWork = 0;  // the phone is the life's from the start
         const DateTime day = Player::DateCurrent();
         for (const char* writer : {"Mike", "Bank", "Mother", "Doctor", "Anton", "John"}) {
             if (MobileUser* user = phone.FindUser(writer)) {
@@ -164,9 +165,13 @@ public:
             }
         }
         Settle(240);
+        EXPECT_TRUE(phone.isActive);
         look("the phone's list");
         ASSERT_NE(PhoneScreen::Instance(), nullptr);
-        if (boss != nullptr) PhoneScreen::Instance()->ShowUser(*boss);
+        if (boss != nullptr) {
+            EXPECT_NE(boss->currentMobileEvent, nullptr) << "the boss asks nothing";
+            PhoneScreen::Instance()->ShowUser(*boss);
+        }
         Settle(60);
         look("a chat asking a question");
         EXPECT_TRUE(Tap("Canvas/TabBar/Life/Button"));
