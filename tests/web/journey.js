@@ -113,17 +113,28 @@ async function main() {
   // slip taken back, a Russian word composed and then erased, and Enter, which ends the edit.
   const typeAsPhone = async (target, word) => {
     const where = (await consoleLine(`where '${target}'`)).split(/\s+/).map(Number);
-    const middle = await pagePoint(where[0], where[1]);
-    const state = await page.evaluate((point) => {
-      const element = document.activeElement;
-      if (!element || element.id !== "keyboard") return "the page's keyboard input has no focus while the field is edited";
-      const box = element.getBoundingClientRect();
-      if (point.x < box.left || point.x > box.right || point.y < box.top || point.y > box.bottom) {
-        return "the page's keyboard input does not lie over the field";
-      }
-      return "";
-    }, middle);
-    if (state) await fail(state);
+    const overField = async (when) => {
+      const middle = await pagePoint(where[0], where[1]);
+      const state = await page.evaluate((point) => {
+        const element = document.activeElement;
+        if (!element || element.id !== "keyboard") return "has no focus while the field is edited";
+        const box = element.getBoundingClientRect();
+        if (point.x < box.left || point.x > box.right || point.y < box.top || point.y > box.bottom) {
+          return "does not lie over the field: " + JSON.stringify([point, box, Module.canvas.getBoundingClientRect()]);
+        }
+        return "";
+      }, middle);
+      if (state) await fail(`the page's keyboard input ${state} ${when}`);
+    };
+    await overField("after the tap");
+    // The phone's keyboard takes the screen's lower part: the page shrinks, the field stays covered.
+    // The page redraws while the life's time stands still: the journey's frames stay as written.
+    const redrawn = () => page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+    await page.setViewport({ ...phone, height: Math.round(phone.height * 0.6) });
+    await redrawn();
+    await overField("once the keyboard took part of the screen");
+    await page.setViewport(phone);
+    await redrawn();
     await page.keyboard.type(word.slice(0, -1) + "x");
     await page.keyboard.press("Backspace");
     await page.keyboard.type(word.slice(-1));

@@ -57,16 +57,28 @@
     input.addEventListener("keypress", function (event) { event.stopPropagation(); });
   }
 
-  // Puts the input over a rectangle of the game's canvas (canvas units of a canvas
-  // canvasWidth x canvasHeight, letterboxed in the page's canvas) holding the field's text, and focuses it.
-  Module.openKeyboard = function (x, y, width, height, canvasWidth, canvasHeight, text, limit) {
-    if (!input) make();
+  var field = null;  // the edited field's rectangle on the game's canvas
+
+  // The field's place on the page: the game's canvas is letterboxed in the page's.
+  function place() {
     var box = Module.canvas.getBoundingClientRect();
-    var scale = Math.min(box.width / canvasWidth, box.height / canvasHeight);
-    input.style.left = (box.left + (box.width - canvasWidth * scale) / 2 + x * scale) + "px";
-    input.style.top = (box.top + (box.height - canvasHeight * scale) / 2 + y * scale) + "px";
-    input.style.width = (width * scale) + "px";
-    input.style.height = (height * scale) + "px";
+    var scale = Math.min(box.width / field.canvasWidth, box.height / field.canvasHeight);
+    input.style.left = (box.left + (box.width - field.canvasWidth * scale) / 2 + field.x * scale) + "px";
+    input.style.top = (box.top + (box.height - field.canvasHeight * scale) / 2 + field.y * scale) + "px";
+    input.style.width = (field.width * scale) + "px";
+    input.style.height = (field.height * scale) + "px";
+  }
+
+  // Puts the input over a rectangle of the game's canvas (canvas units of a canvas
+  // canvasWidth x canvasHeight) holding the field's text, and focuses it.
+  Module.openKeyboard = function (x, y, width, height, canvasWidth, canvasHeight, text, limit) {
+    if (!input) {
+      make();
+      // The phone's keyboard takes part of the screen and the page shrinks: the input follows the field.
+      new ResizeObserver(function () { if (field) place(); }).observe(Module.canvas);
+    }
+    field = { x: x, y: y, width: width, height: height, canvasWidth: canvasWidth, canvasHeight: canvasHeight };
+    place();
     if (limit > 0) input.maxLength = limit;
     else input.removeAttribute("maxlength");
     input.value = sent = text;
@@ -76,6 +88,7 @@
   };
 
   Module.closeKeyboard = function () {
+    field = null;
     if (input) input.blur();
   };
 })();
