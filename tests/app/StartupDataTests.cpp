@@ -85,6 +85,14 @@ TEST_F(StartOnDesignerData, EachFaultStopsTheStartWithTheLineNamingFileAndField)
     }
 }
 
+// The kit reads its settings when the services start, after the store is open; the menu is built from them first.
+TEST_F(StartOnDesignerData, BrokenKitSettingsStopTheStartBeforeTheStoreIsOpened) {
+    Change("KorvalinPublishingSettings.json", [](nlohmann::json& d) { d = nlohmann::json::array(); });
+    const std::string error = StartError();
+    EXPECT_NE(error.find("KorvalinPublishingSettings.json"), std::string::npos) << error;
+    EXPECT_FALSE(StoreExists());
+}
+
 TEST_F(StartOnDesignerData, APictureTheManifestNamesButTheGameLacksIsARefusalNamingTheManifest) {
     Change("art.json", [](nlohmann::json& d) { d["heads"][0]["sprites"][0]["picture"] = "art:heads/nosuch"; });
     try {
