@@ -10,6 +10,7 @@
 #include "platform/MemoryPreferences.h"
 #include "platform/RandomSource.h"
 #include "platform/SqlitePreferences.h"
+#include "services/PushNotificationConfig.h"
 #include "services/ServicesStartup.h"
 
 namespace ll {
@@ -33,6 +34,8 @@ void StartGame(const LaunchOptions& options) {
     for (const char* scene : {"Menu", "Game"}) {
         if (SceneBuilders::Has(scene)) engine.BuildAside(scene);
     }
+    // The reminders' texts are a designer file too, though the first reminder is set much later.
+    PushNotificationConfig::GameTitle();
     Prefs::Install(std::make_unique<SqlitePreferences>(DataFolder::Get() / SqlitePreferences::FileName, SaveManager::KEY_SlotPrefix));
     // The store commits once per frame and whenever the game may be killed next.
     static Subscriptions storeCommits;

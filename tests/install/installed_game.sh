@@ -41,5 +41,15 @@ else
   failures=$((failures + 1))
 fi
 check "its store is under the XDG data folder" "ls '$out/home/.local/share/lifeladder/' | grep -q ."
+
+# A designer file read only late in a life (the reminders' texts) still stops the start when broken,
+# with the line naming it, before a new player's store is made.
+sed -i 's/"_channelId"/"_channelIdentifier"/' "$prefix/share/lifeladder/data/PushNotificationConfig.json"
+if env -u XDG_DATA_HOME HOME="$out/fresh" "$prefix/bin/lifeladder" --headless --script - >"$out/broken.txt" 2>&1 <<<'frames 1'; then
+  echo "FAILED: the game started over a broken PushNotificationConfig.json"
+  failures=$((failures + 1))
+fi
+check "the refusal names the broken file and field" "grep -q \"PushNotificationConfig.json.*'_channelId'\" '$out/broken.txt'"
+check "and no store was made" "[ ! -e '$out/fresh/.local/share/lifeladder/preferences.sqlite' ] && ! ls '$out/fresh/.local/share/lifeladder/' 2>/dev/null | grep -q ."
 check "it names its version and build" "'$prefix/bin/lifeladder' --version | grep -Eq '^lifeladder [0-9.]+ \\(build [0-9]+\\)$'"
 [ "$failures" -eq 0 ]
