@@ -36,7 +36,8 @@ void StartGame(const LaunchOptions& options) {
     }
     // The reminders' texts are a designer file too, though the first reminder is set much later.
     PushNotificationConfig::GameTitle();
-    Prefs::Install(std::make_unique<SqlitePreferences>(DataFolder::Get() / SqlitePreferences::FileName, SaveManager::KEY_SlotPrefix));
+    Prefs::Install(
+        std::make_unique<SqlitePreferences>(DataFolder::Get() / SqlitePreferences::FileName, SaveManager::KEY_SlotPrefix));
     // The store commits once per frame and whenever the game may be killed next.
     static Subscriptions storeCommits;
     storeCommits.Clear();

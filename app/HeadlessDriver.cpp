@@ -201,8 +201,7 @@ void HeadlessDriver::LoadScene(const std::vector<std::string>& args) {
     if (!SceneBuilders::Has(args[0])) throw ConsoleError("unknown scene '" + args[0] + "'");
     Engine& engine = Engine::Get();
     engine.LoadScene(args[0]);
-    for (int frame = 0; frame < kMaxSceneFrames && (engine.SceneLoadPending() || engine.ActiveSceneName() != args[0]);
-         ++frame) {
+    for (int frame = 0; frame < kMaxSceneFrames && (engine.SceneLoadPending() || engine.ActiveSceneName() != args[0]); ++frame) {
         engine.Step(1.0F / 60.0F);
     }
     if (engine.ActiveSceneName() != args[0]) throw ConsoleError("scene " + args[0] + " did not load");

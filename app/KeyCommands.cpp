@@ -41,7 +41,8 @@ void PressKey(const std::vector<std::string>& args, std::ostream&) {
             return;
         }
     }
-    throw ConsoleError("unknown key '" + args[0] + "' (Tab, Shift+Tab, Enter, Space, Escape, Up, Down, Left, Right, "
+    throw ConsoleError("unknown key '" + args[0] +
+                       "' (Tab, Shift+Tab, Enter, Space, Escape, Up, Down, Left, Right, "
                        "Backspace, Delete, Home, End)");
 }
 

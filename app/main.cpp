@@ -18,7 +18,6 @@
 #include "platform/BuildInfo.h"
 #include "platform/PreferencesStore.h"
 
-
 int main(int argc, char** argv) {
     using namespace ll;
     const std::vector<std::string> args(argv + 1, argv + argc);

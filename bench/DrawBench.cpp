@@ -68,10 +68,12 @@ void BuildBusyScreen() {
     status.rect.pivot = {0.5F, 0};
     Card(status, C::Surface, Theme::Radius::Large, true);
     Text(Node(status, "Name", {0, 0}, {48, 40}, {600, 70}), "Alexandra Ivanova", Theme::Type::Heading, C::Text, Align::Left, true)
-        .GetObject().rect.pivot = {0, 0};
+        .GetObject()
+        .rect.pivot = {0, 0};
     Text(Node(status, "Money", {1, 0}, {-48, 40}, {400, 70}), "<color=#3DAE6B>$</color> 1 250 000", Theme::Type::Heading, C::Text,
          Align::Right, true)
-        .GetObject().rect.pivot = {1, 0};
+        .GetObject()
+        .rect.pivot = {1, 0};
     const char* stats[] = {"emoji:❤️", "emoji:😊"};
     const Color colors[] = {C::Health, C::Mood};
     for (int i = 0; i < 2; ++i) {
@@ -85,7 +87,8 @@ void BuildBusyScreen() {
         bar.SetValue(0.35F + 0.4F * static_cast<float>(i));
         Text(Node(row, "Value", {1, 0.5F}, {0, 0}, {180, 56}), std::to_string(35 + 40 * i) + "%", Theme::Type::Caption,
              C::TextMuted, Align::Right)
-            .GetObject().rect.pivot = {1, 0.5F};
+            .GetObject()
+            .rect.pivot = {1, 0.5F};
     }
 
     Object& viewport = root.AddChild("List");
@@ -105,12 +108,14 @@ void BuildBusyScreen() {
         card.rect.size = {0, 200};
         Card(card, C::Surface, Theme::Radius::Medium, true);
         Node(card, "Picture", {0, 0.5F}, {32, 0}, {136, 136}).AddComponent<Image>(pictures[i % 6]);
-        Text(Node(card, "Title", {0, 0}, {196, 30}, {560, 64}), "Item number " + std::to_string(i + 1), Theme::Type::Body, C::Text,
-             Align::Left, true)
-            .GetObject().rect.pivot = {0, 0};
-        Text(Node(card, "Info", {0, 0}, {196, 100}, {560, 64}), "<color=#EF4F63>+5 health</color> every month", Theme::Type::Caption,
-             C::TextMuted, Align::Left)
-            .GetObject().rect.pivot = {0, 0};
+        Text(Node(card, "Title", {0, 0}, {196, 30}, {560, 64}), "Item number " + std::to_string(i + 1), Theme::Type::Body,
+             C::Text, Align::Left, true)
+            .GetObject()
+            .rect.pivot = {0, 0};
+        Text(Node(card, "Info", {0, 0}, {196, 100}, {560, 64}), "<color=#EF4F63>+5 health</color> every month",
+             Theme::Type::Caption, C::TextMuted, Align::Left)
+            .GetObject()
+            .rect.pivot = {0, 0};
         if (i % 3 == 0) {
             Node(card, "Switch", {1, 0.5F}, {-100, 0}, {Theme::Size::Switch, 64}).AddComponent<Toggle>(i % 2 == 0);
         } else {
@@ -169,7 +174,8 @@ void BM_DrawGameFrame(benchmark::State& state) {
         const bench::AllocationCount count(state, "allocs_per_frame");
         for (auto _ : state) DrawScene(offscreen.target.Target(), C::Background);
     }
-    const char* names[] = {"ll-game-frame.png", "ll-game-frame-clothes.png", "ll-game-frame-detail.png", "ll-game-frame-guide.png"};
+    const char* names[] = {"ll-game-frame.png", "ll-game-frame-clothes.png", "ll-game-frame-detail.png",
+                           "ll-game-frame-guide.png"};
     offscreen.target.SavePng(std::filesystem::temp_directory_path() / names[state.range(0)]);
     TextMeasurer::Install(nullptr);
     Engine::Reset();

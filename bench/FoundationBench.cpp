@@ -69,7 +69,8 @@ void BM_OpenStoreOfManyLives(benchmark::State& state) {
         SqlitePreferences store(file);
         for (int life = 0; life < lives; ++life) {
             for (int entry = 0; entry < 30; ++entry) {
-                store.SetString(SaveManager::Key("Entry " + std::to_string(entry), life), std::string(entry == 0 ? 4000 : 40, 'x'));
+                store.SetString(SaveManager::Key("Entry " + std::to_string(entry), life),
+                                std::string(entry == 0 ? 4000 : 40, 'x'));
             }
         }
         store.SetInt("Saves", lives);
@@ -84,7 +85,12 @@ void BM_OpenStoreOfManyLives(benchmark::State& state) {
     state.counters["entries_held"] = static_cast<double>(held);
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_OpenStoreOfManyLives)->Args({300, 0})->Args({300, 1})->Args({1800, 0})->Args({1800, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenStoreOfManyLives)
+    ->Args({300, 0})
+    ->Args({300, 1})
+    ->Args({1800, 0})
+    ->Args({1800, 1})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ll

@@ -69,8 +69,8 @@ void LiveAMonth(const Work* top) {
 }
 
 // One life of 72 game years through the real scene with its screens built: the cost of a frame, the
-// resident memory and the game's heap in use in the first game year and in the last. Whatever grows with a life's length (histories,
-// lists, sequences, listeners, caches) shows as a ratio above 1.
+// resident memory and the game's heap in use in the first game year and in the last. Whatever grows with a life's length
+// (histories, lists, sequences, listeners, caches) shows as a ratio above 1.
 void BM_LongLife(benchmark::State& state) {
     for (auto _ : state) {
         StartGameSceneForBench();

@@ -17,8 +17,8 @@ namespace {
 ItemsController& StartRichLife() {
     StartGameSceneForBench();
     ItemsController& items = ItemsController::Instance();
-    for (const ItemType type : {ItemType::Cloth, ItemType::Car, ItemType::Home, ItemType::Food, ItemType::Family,
-                                ItemType::Cat, ItemType::Dog, ItemType::Parrot}) {
+    for (const ItemType type : {ItemType::Cloth, ItemType::Car, ItemType::Home, ItemType::Food, ItemType::Family, ItemType::Cat,
+                                ItemType::Dog, ItemType::Parrot}) {
         ItemsController::SetItem(items.ItemsOf(type).back(), true);
     }
     ItemsController::SetWork(items.Works[32], false);
@@ -34,9 +34,9 @@ ItemsController& StartRichLife() {
 void BM_MonthTick(benchmark::State& state) {
     ItemsController& items = StartRichLife();
     for (auto _ : state) ItemsController::MonthTick();
-    state.counters["catalogue records"] = static_cast<double>(
-        items.Works.size() + items.WorksAdditional.size() + items.Studies.size() + items.Clothes.size() +
-        items.Cars.size() + items.Homes.size() + items.Foods.size() + items.Families.size());
+    state.counters["catalogue records"] =
+        static_cast<double>(items.Works.size() + items.WorksAdditional.size() + items.Studies.size() + items.Clothes.size() +
+                            items.Cars.size() + items.Homes.size() + items.Foods.size() + items.Families.size());
     Engine::Reset();
 }
 BENCHMARK(BM_MonthTick);

@@ -53,16 +53,14 @@ private:
     uint8_t Byte() { return static_cast<uint8_t>(Pick(256)); }
 
     void Step(Input& input, const std::vector<Input>& seeds) {
-        static constexpr uint8_t kEdges[] = {0x00, 0x7F, 0x80, 0xFF, 0xC0, 0xED, 0xF4, '"', '\\', '{', '}', '[',
-                                             ']',  ',',  ':',  '-', '9',  '\n', '\'', '#'};
+        static constexpr uint8_t kEdges[] = {0x00, 0x7F, 0x80, 0xFF, 0xC0, 0xED, 0xF4, '"',  '\\', '{',
+                                             '}',  '[',  ']',  ',',  ':',  '-',  '9',  '\n', '\'', '#'};
         const size_t at = Pick(input.size() + 1);
         switch (Pick(7)) {
             case 0:
                 if (!input.empty()) input[Pick(input.size())] ^= static_cast<uint8_t>(1U << Pick(8));
                 break;
-            case 1:
-                input.insert(input.begin() + static_cast<std::ptrdiff_t>(at), Byte());
-                break;
+            case 1: input.insert(input.begin() + static_cast<std::ptrdiff_t>(at), Byte()); break;
             case 2:
                 if (at < input.size()) {
                     const size_t length = 1 + Pick(std::min<size_t>(input.size() - at, 16));
@@ -92,8 +90,7 @@ private:
             case 5:
                 if (!input.empty()) input[Pick(input.size())] = kEdges[Pick(std::size(kEdges))];
                 break;
-            default:
-                input.resize(Pick(input.size() + 1));
+            default: input.resize(Pick(input.size() + 1));
         }
     }
 
@@ -116,8 +113,7 @@ int main(int argc, char** argv) {
     std::vector<Input> seeds;
     for (int i = 1; i < argc; ++i) {
         long long ignored = 0;
-        if (Option(argv[i], "-max_total_time=", seconds) || Option(argv[i], "-runs=", runs) ||
-            Option(argv[i], "-seed=", seed)) {
+        if (Option(argv[i], "-max_total_time=", seconds) || Option(argv[i], "-runs=", runs) || Option(argv[i], "-seed=", seed)) {
             continue;
         }
         if (argv[i][0] == '-' && Option(argv[i], "-", ignored)) continue;  // other libFuzzer options

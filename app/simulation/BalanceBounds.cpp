@@ -40,7 +40,8 @@ BalanceBounds BalanceBounds::Load(const DataRecord& record) {
     bounds.taughtStrategy = KnownStrategy(record, "taughtStrategy");
     bounds.taughtLivesPastAge = PositiveInt(record, "taughtLivesPastAge");
     bounds.taughtShareOfLives = record.Float("taughtShareOfLives");
-    if (bounds.taughtShareOfLives <= 0.0 || bounds.taughtShareOfLives > 1.0) record.Fail("taughtShareOfLives", "must be above 0 and at most 1");
+    if (bounds.taughtShareOfLives <= 0.0 || bounds.taughtShareOfLives > 1.0)
+        record.Fail("taughtShareOfLives", "must be above 0 and at most 1");
     return bounds;
 }
 
@@ -57,8 +58,8 @@ std::vector<std::string> BalanceBounds::Broken(const std::vector<StrategySummary
     if (const StrategySummary* idle = Find(summaries, "idle")) {
         if (idle->wins > 0) broken.push_back("idle won " + std::to_string(idle->wins) + " lives");
         if (idle->lives > 0 && idle->oldestAge >= idleDiesBeforeAge) {
-            broken.push_back("an idle life lasted until " + std::to_string(idle->oldestAge) +
-                             ", not below " + std::to_string(idleDiesBeforeAge));
+            broken.push_back("an idle life lasted until " + std::to_string(idle->oldestAge) + ", not below " +
+                             std::to_string(idleDiesBeforeAge));
         }
     }
     const StrategySummary* gambler = Find(summaries, "gambler");
@@ -69,8 +70,8 @@ std::vector<std::string> BalanceBounds::Broken(const std::vector<StrategySummary
                          ", more often than " + gamblerNoBetterThan);
     }
     if (const StrategySummary* taught = Find(summaries, taughtStrategy); taught != nullptr && taught->lives > 0) {
-        const auto past = std::count_if(taught->endAges.begin(), taught->endAges.end(),
-                                        [this](int age) { return age > taughtLivesPastAge; });
+        const auto past =
+            std::count_if(taught->endAges.begin(), taught->endAges.end(), [this](int age) { return age > taughtLivesPastAge; });
         if (static_cast<double>(past) < taughtShareOfLives * taught->lives - 1e-9) {
             broken.push_back(taughtStrategy + " lived past " + std::to_string(taughtLivesPastAge) + " in " +
                              std::to_string(past) + " of " + std::to_string(taught->lives) + " lives, fewer than " +

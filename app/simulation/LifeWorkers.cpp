@@ -156,8 +156,8 @@ struct Worker {
 };
 
 // Takes every whole record out of the worker's pending bytes.
-void TakeRecords(Worker& worker, std::vector<std::optional<LifeOutcome>>& lives, int& done,
-                 std::optional<std::string>& error, const LifeWorkers::LifeDone& onDone) {
+void TakeRecords(Worker& worker, std::vector<std::optional<LifeOutcome>>& lives, int& done, std::optional<std::string>& error,
+                 const LifeWorkers::LifeDone& onDone) {
     size_t at = 0;
     while (worker.pending.size() - at >= sizeof(uint32_t)) {
         uint32_t size = 0;
@@ -180,8 +180,7 @@ void TakeRecords(Worker& worker, std::vector<std::optional<LifeOutcome>>& lives,
     worker.pending.erase(0, at);
 }
 
-std::vector<LifeOutcome> PlayInOneProcess(int count, const LifeWorkers::PlayLife& play,
-                                          const LifeWorkers::LifeDone& done) {
+std::vector<LifeOutcome> PlayInOneProcess(int count, const LifeWorkers::PlayLife& play, const LifeWorkers::LifeDone& done) {
     std::vector<LifeOutcome> lives;
     lives.reserve(count);
     for (int i = 0; i < count; ++i) {
@@ -269,8 +268,7 @@ std::vector<LifeOutcome> LifeWorkers::Play(int count, int workers, const PlayLif
             close(worker.fd);
         }
         int status = 0;
-        while (waitpid(worker.pid, &status, 0) < 0 && errno == EINTR) {
-        }
+        while (waitpid(worker.pid, &status, 0) < 0 && errno == EINTR) {}
         if (!error && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
             error = "a worker " + HowItEnded(status);
         }

@@ -17,9 +17,7 @@ namespace {
 // The frames of a spin: short enough for the ball's and the reels' own motion.
 constexpr float SpinFrameSeconds = 1.0F / 20.0F;
 
-bool Taking(const Study* study) {
-    return study == ItemsController::CurrentStudy1() || study == ItemsController::CurrentStudy2();
-}
+bool Taking(const Study* study) { return study == ItemsController::CurrentStudy1() || study == ItemsController::CurrentStudy2(); }
 
 int CoursesTaken() {
     return (ItemsController::CurrentStudy1() != nullptr ? 1 : 0) + (ItemsController::CurrentStudy2() != nullptr ? 1 : 0);

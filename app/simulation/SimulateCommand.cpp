@@ -163,8 +163,7 @@ int RunSimulate(const std::vector<std::string>& args, std::ostream& out, std::os
         std::vector<LifeOutcome> lives;
         {
             Progress progress(err);
-            lives = LifeWorkers::Play(count, options.Workers(), playLife,
-                                      [&](int done) { progress.Show(done, count); });
+            lives = LifeWorkers::Play(count, options.Workers(), playLife, [&](int done) { progress.Show(done, count); });
         }
         // The time goes to the error stream: the figures on the output are the same on every run.
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();

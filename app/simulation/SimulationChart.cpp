@@ -43,11 +43,10 @@ public:
     static double Y(int panel, double share) { return Top + panel * (PanelHeight + Gap) + PanelHeight * (1.0 - share); }
 
     void Frame(std::ostringstream& svg, int panel, const Panel& look) const {
-        svg << "<text x='" << Left << "' y='" << Number(Y(panel, 1.0) - 12) << "' class='title'>" << look.title
-            << "</text>\n";
+        svg << "<text x='" << Left << "' y='" << Number(Y(panel, 1.0) - 12) << "' class='title'>" << look.title << "</text>\n";
         for (const auto& [share, label] : look.gridLines) {
-            svg << "<line x1='" << Left << "' x2='" << Number(Width - Right) << "' y1='" << Number(Y(panel, share))
-                << "' y2='" << Number(Y(panel, share)) << "' class='grid'/>";
+            svg << "<line x1='" << Left << "' x2='" << Number(Width - Right) << "' y1='" << Number(Y(panel, share)) << "' y2='"
+                << Number(Y(panel, share)) << "' class='grid'/>";
             svg << "<text x='" << Left - 8 << "' y='" << Number(Y(panel, share) + 4) << "' class='axis' "
                 << "text-anchor='end'>" << label << "</text>\n";
         }
@@ -55,12 +54,11 @@ public:
             svg << "<text x='" << Number(X(age)) << "' y='" << Number(Y(panel, 0.0) + 18) << "' class='axis' "
                 << "text-anchor='middle'>" << age << "</text>";
         }
-        svg << "<rect x='" << Left << "' y='" << Number(Y(panel, 1.0)) << "' width='" << Width - Left - Right
-            << "' height='" << PanelHeight << "' class='frame'/>\n";
+        svg << "<rect x='" << Left << "' y='" << Number(Y(panel, 1.0)) << "' width='" << Width - Left - Right << "' height='"
+            << PanelHeight << "' class='frame'/>\n";
     }
 
-    void Series(std::ostringstream& svg, int panel, const Panel& look, const StrategySummary& summary,
-                const char* colour) const {
+    void Series(std::ostringstream& svg, int panel, const Panel& look, const StrategySummary& summary, const char* colour) const {
         if (summary.byAge.empty()) return;
         std::ostringstream band, median;
         for (const auto& atAge : summary.byAge) {
@@ -71,8 +69,7 @@ public:
             band << Number(X(it->age)) << ',' << Number(Y(panel, look.scale(look.figure(*it).lower))) << ' ';
         }
         svg << "<polygon points='" << band.str() << "' fill='" << colour << "' fill-opacity='0.15' stroke='none'/>\n";
-        svg << "<polyline points='" << median.str() << "' fill='none' stroke='" << colour
-            << "' stroke-width='2.5'/>\n";
+        svg << "<polyline points='" << median.str() << "' fill='none' stroke='" << colour << "' stroke-width='2.5'/>\n";
     }
 
 private:
@@ -111,8 +108,8 @@ std::string SimulationChart(const std::vector<StrategySummary>& summaries) {
     const Chart chart(firstAge, lastAge);
     const double height = Top + std::size(panels) * (PanelHeight + Gap);
     std::ostringstream svg;
-    svg << "<svg xmlns='http://www.w3.org/2000/svg' width='" << Width << "' height='" << height << "' viewBox='0 0 "
-        << Width << ' ' << height << "' font-family='sans-serif'>\n"
+    svg << "<svg xmlns='http://www.w3.org/2000/svg' width='" << Width << "' height='" << height << "' viewBox='0 0 " << Width
+        << ' ' << height << "' font-family='sans-serif'>\n"
         << "<style>.title{font-size:18px;font-weight:bold;fill:#222}.axis{font-size:12px;fill:#555}"
         << ".grid{stroke:#e4e4e4}.frame{fill:none;stroke:#999}.legend{font-size:14px;fill:#222}</style>\n"
         << "<rect width='100%' height='100%' fill='white'/>\n";
@@ -125,8 +122,8 @@ std::string SimulationChart(const std::vector<StrategySummary>& summaries) {
     for (size_t s = 0; s < summaries.size(); ++s) {
         const double y = Top + 20 + static_cast<double>(s) * 24;
         svg << "<rect x='" << Width - Right + 16 << "' y='" << y - 10 << "' width='14' height='14' fill='"
-            << Colours[s % std::size(Colours)] << "'/><text x='" << Width - Right + 36 << "' y='" << y + 2
-            << "' class='legend'>" << summaries[s].strategy << "</text>\n";
+            << Colours[s % std::size(Colours)] << "'/><text x='" << Width - Right + 36 << "' y='" << y + 2 << "' class='legend'>"
+            << summaries[s].strategy << "</text>\n";
     }
     svg << "<text x='" << Width / 2 << "' y='" << height - 12 << "' class='axis' text-anchor='middle'>"
         << "age in years; lines are medians, bands the middle half of the lives</text>\n</svg>\n";

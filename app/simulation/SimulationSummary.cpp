@@ -114,12 +114,12 @@ nlohmann::json StrategySummary::ToJson() const {
 std::string SummaryTable(const std::vector<StrategySummary>& summaries) {
     std::ostringstream table;
     char line[256];
-    std::snprintf(line, sizeof line, "%-9s %5s %5s  %-12s %-34s %4s %6s %9s %9s %9s\n", "strategy", "lives",
-                  "wins", "age (q1-q3)", "causes", "best", "bankr.", "money@30", "money@50", "money@70");
+    std::snprintf(line, sizeof line, "%-9s %5s %5s  %-12s %-34s %4s %6s %9s %9s %9s\n", "strategy", "lives", "wins",
+                  "age (q1-q3)", "causes", "best", "bankr.", "money@30", "money@50", "money@70");
     table << line;
     for (const StrategySummary& s : summaries) {
-        std::snprintf(line, sizeof line, "%-9s %5d %5d  %-12s %-34s %4s %6d %9s %9s %9s\n", s.strategy.c_str(),
-                      s.lives, s.wins, AgeText(s.ages).c_str(), CausesText(s.causes).c_str(),
+        std::snprintf(line, sizeof line, "%-9s %5d %5d  %-12s %-34s %4s %6d %9s %9s %9s\n", s.strategy.c_str(), s.lives, s.wins,
+                      AgeText(s.ages).c_str(), CausesText(s.causes).c_str(),
                       s.bestSection > 0 ? ("s" + std::to_string(s.bestSection)).c_str() : "-", s.bankruptcies,
                       Money(s.money[0]).c_str(), Money(s.money[1]).c_str(), Money(s.money[2]).c_str());
         table << line;

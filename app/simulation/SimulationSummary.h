@@ -31,14 +31,14 @@ struct StrategySummary {
     std::string strategy;
     int lives = 0;
     int wins = 0;
-    std::optional<Quartiles> ages;          // age at death or victory
-    int oldestAge = 0;                      // the oldest any life became
-    std::vector<int> endAges;               // each life's age at its end, in the order played
-    std::optional<int> fewestYearsToWin;    // from the start of the life to the top job
-    std::map<std::string, int> causes;      // how lives ended: Win, Health, Mood, Age, Stuck
-    int bestSection = 0;                    // the highest section any life reached
-    int bankruptcies = 0;                   // over all lives
-    std::optional<double> money[3];         // median money at LifeOutcome::MoneyAges
+    std::optional<Quartiles> ages;        // age at death or victory
+    int oldestAge = 0;                    // the oldest any life became
+    std::vector<int> endAges;             // each life's age at its end, in the order played
+    std::optional<int> fewestYearsToWin;  // from the start of the life to the top job
+    std::map<std::string, int> causes;    // how lives ended: Win, Health, Mood, Age, Stuck
+    int bestSection = 0;                  // the highest section any life reached
+    int bankruptcies = 0;                 // over all lives
+    std::optional<double> money[3];       // median money at LifeOutcome::MoneyAges
     std::vector<AtAge> byAge;
 
     static StrategySummary Of(const std::string& strategy, const std::vector<LifeOutcome>& lives);

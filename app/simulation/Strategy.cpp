@@ -122,7 +122,8 @@ private:
 
     void Act() override {
         Cautious::Act();
-        if (Player::Health() <= Player::MaxHealth() - AdsController::HealthReward) Watch([] { AdsController::ShowAd(AdSource::Health); });
+        if (Player::Health() <= Player::MaxHealth() - AdsController::HealthReward)
+            Watch([] { AdsController::ShowAd(AdSource::Health); });
         if (Player::Mood() <= Player::MaxMood() - AdsController::MoodReward) Watch([] { AdsController::ShowAd(AdSource::Mood); });
         if (AdsController::IsWorkAdReady()) Watch([] { AdsController::ShowWorkAd(); });
         for (Study* study : {ItemsController::CurrentStudy1(), ItemsController::CurrentStudy2()}) {

@@ -24,7 +24,8 @@ const std::string kFile = LL_FUZZ_DESIGNER_FILE;
 
 struct ScratchAssets {
     ScratchAssets() {
-        std::filesystem::copy(ll::AssetsFolder::Get() / "data", scratch.Path() / "data", std::filesystem::copy_options::recursive);
+        std::filesystem::copy(ll::AssetsFolder::Get() / "data", scratch.Path() / "data",
+                              std::filesystem::copy_options::recursive);
         std::ifstream in(scratch.Path() / kFile, std::ios::binary);
         original.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         ll::AssetsFolder::Set(scratch.Path());

@@ -19,8 +19,8 @@
 
 namespace {
 
-const std::vector<std::string> kFiles = {"catalogue/items.json", "catalogue/works.json", "catalogue/studies.json",
-                                         "catalogue/quicks.json", "offers.json", "tuning.json"};
+const std::vector<std::string> kFiles = {"catalogue/items.json",  "catalogue/works.json", "catalogue/studies.json",
+                                         "catalogue/quicks.json", "offers.json",          "tuning.json"};
 
 struct ScratchAssets {
     ScratchAssets() {
@@ -51,8 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         CatalogueLoader::Load(OfferCatalogue::Load());
         Object root("root");
-        ApplyGameTuning(root.AddChild("Player").AddComponent<Player>(),
-                        root.AddChild("Clock").AddComponent<TimeController>());
+        ApplyGameTuning(root.AddChild("Player").AddComponent<Player>(), root.AddChild("Clock").AddComponent<TimeController>());
     } catch (const DataError&) {
         // The documented refusal: one line naming the file, the record and the field.
     }

@@ -21,8 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const auto quietly = [&](auto parse) {
             try {
                 parse(word);
-            } catch (const ConsoleError&) {
-            }
+            } catch (const ConsoleError&) {}
         };
         quietly(Console::ParseLong);
         quietly(Console::ParseInt);
@@ -32,7 +31,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     try {
         LaunchOptions::Parse(words);
-    } catch (const std::invalid_argument&) {
-    }
+    } catch (const std::invalid_argument&) {}
     return 0;
 }

@@ -60,7 +60,8 @@ Requirement CatalogueLoader::ReadRequirement(const DataRecord& record, const Cat
     const auto item = [&](const char* field, ItemType type) -> Item* {
         if (!record.Has(field)) return nullptr;
         Item* found = Resolve(catalogue.FindItem(record.String(field)), record, field, "possession");
-        if (found->itemType != type) record.Fail(field, "names '" + record.String(field) + "', which is no " + std::string(ToString(type)));
+        if (found->itemType != type)
+            record.Fail(field, "names '" + record.String(field) + "', which is no " + std::string(ToString(type)));
         return found;
     };
     requirement.neededCloth = item("cloth", ItemType::Cloth);
@@ -68,10 +69,12 @@ Requirement CatalogueLoader::ReadRequirement(const DataRecord& record, const Cat
     requirement.neededHome = item("home", ItemType::Home);
     requirement.neededFood = item("food", ItemType::Food);
     requirement.neededFamily = item("family", ItemType::Family);
-    if (record.Has("study")) requirement.neededStudy = Resolve(catalogue.FindStudy(record.String("study")), record, "study", "course");
+    if (record.Has("study"))
+        requirement.neededStudy = Resolve(catalogue.FindStudy(record.String("study")), record, "study", "course");
     if (record.Has("work")) requirement.neededWork = Resolve(catalogue.FindWork(record.String("work")), record, "work", "job");
     requirement.neededWorkExp = record.Int("workExp", -1);
-    if (requirement.neededWorkExp >= 0 && requirement.neededWork == nullptr) record.Fail("workExp", "needs a \"work\" to count months in");
+    if (requirement.neededWorkExp >= 0 && requirement.neededWork == nullptr)
+        record.Fail("workExp", "needs a \"work\" to count months in");
     requirement.neededHealth = record.Int("health", -1);
     requirement.neededMood = record.Int("mood", -1);
     requirement.neededMoney = record.Int("money", -1);
@@ -152,8 +155,8 @@ void CatalogueLoader::LoadStudies(Catalogue& c) {
     }
     for (size_t i = 0; i < studyRecords.size(); ++i) {
         if (studyRecords[i].Has("neededStudy")) {
-            c.Studies[i]->neededStudy = Resolve(c.FindStudy(studyRecords[i].String("neededStudy")), studyRecords[i],
-                                                "neededStudy", "course");
+            c.Studies[i]->neededStudy =
+                Resolve(c.FindStudy(studyRecords[i].String("neededStudy")), studyRecords[i], "neededStudy", "course");
         }
     }
 }
@@ -181,8 +184,8 @@ void CatalogueLoader::LoadWorks(Catalogue& c) {
             }
             work.workSection = *section;
             if (!additional && SectionOfPosition(static_cast<int>(list.size())) != work.workSection) {
-                data.Fail("section", "does not match the job's position " + std::to_string(list.size()) +
-                                         " (which belongs to " + std::string(ToString(SectionOfPosition(static_cast<int>(list.size())))) + ")");
+                data.Fail("section", "does not match the job's position " + std::to_string(list.size()) + " (which belongs to " +
+                                         std::string(ToString(SectionOfPosition(static_cast<int>(list.size())))) + ")");
             }
             Register(c.worksByKey_, work, data);
             list.push_back(&work);
@@ -190,8 +193,8 @@ void CatalogueLoader::LoadWorks(Catalogue& c) {
         }
     }
     if (c.Works.size() < static_cast<size_t>(MainJobCount)) {
-        works.Fail("Works", "must list at least " + std::to_string(MainJobCount) + " main jobs, not " +
-                                std::to_string(c.Works.size()));
+        works.Fail("Works",
+                   "must list at least " + std::to_string(MainJobCount) + " main jobs, not " + std::to_string(c.Works.size()));
     }
     for (auto& [work, data] : workRecords) {
         if (data.Has("next")) work->nextWork = Resolve(c.FindWork(data.String("next")), data, "next", "job");
@@ -207,9 +210,8 @@ void CatalogueLoader::LoadQuicks(Catalogue& c) {
     for (const bool health : {true, false}) {
         const std::string field = health ? "Healths" : "Moods";
         auto& list = health ? c.Healths : c.Moods;
-        for (const DataRecord& data : Elements(quicks, field, [&](const DataRecord& e) {
-                 return NameByKey(health ? "Health" : "Mood", e);
-             })) {
+        for (const DataRecord& data :
+             Elements(quicks, field, [&](const DataRecord& e) { return NameByKey(health ? "Health" : "Mood", e); })) {
             Quick& quick = c.quicks_.emplace_back();
             quick.key = data.String("key");
             quick.isHealth = health;

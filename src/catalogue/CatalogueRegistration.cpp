@@ -67,26 +67,24 @@ void RegisterCatalogueConsole() {
     Console::Value("ItemsController.SumSalary", [] { return Console::Print(ItemsController::SumSalary()); });
 
     using Result = std::optional<std::string>;
-    Console::Command("ItemsController.Experience",
-                     [](const std::vector<std::string>& args) -> Result {
-                         Console::ExpectArgs(args, 1, "ItemsController.Experience WORK|STUDY");
-                         if (const Work* work = Records().FindWork(args[0])) return Console::Print(work->exp);
-                         return Console::Print(Find(&Catalogue::FindStudy, args[0], "job or course").exp);
-                     });
+    Console::Command("ItemsController.Experience", [](const std::vector<std::string>& args) -> Result {
+        Console::ExpectArgs(args, 1, "ItemsController.Experience WORK|STUDY");
+        if (const Work* work = Records().FindWork(args[0])) return Console::Print(work->exp);
+        return Console::Print(Find(&Catalogue::FindStudy, args[0], "job or course").exp);
+    });
     RecordAction<Item>("ItemsController.TryBuyItem", &Catalogue::FindItem, "possession",
-                        [](Item& item) { ItemsController::TryBuyItem(&item); });
+                       [](Item& item) { ItemsController::TryBuyItem(&item); });
     RecordAction<Item>("ItemsController.SetItem", &Catalogue::FindItem, "possession",
-                        [](Item& item) { ItemsController::SetItem(&item, true); });
+                       [](Item& item) { ItemsController::SetItem(&item, true); });
     RecordAction<Work>("ItemsController.SetWork", &Catalogue::FindWork, "job",
-                        [](Work& work) { ItemsController::SetWork(&work, true); });
+                       [](Work& work) { ItemsController::SetWork(&work, true); });
     RecordAction<Study>("ItemsController.SetStudy", &Catalogue::FindStudy, "course",
-                         [](Study& study) { ItemsController::SetStudy(&study, true); });
+                        [](Study& study) { ItemsController::SetStudy(&study, true); });
     RecordAction<Study>("ItemsController.CompleteStudy", &Catalogue::FindStudy, "course",
-                         [](Study& study) { ItemsController::CompleteStudy(&study); });
-    RecordCommand<Quick>("ItemsController.UseQuick", &Catalogue::FindQuick, "quick boost",
-                         std::function<Result(Quick&)>([](Quick& quick) -> Result {
-                             return Console::Print(ItemsController::UseQuick(quick));
-                         }));
+                        [](Study& study) { ItemsController::CompleteStudy(&study); });
+    RecordCommand<Quick>(
+        "ItemsController.UseQuick", &Catalogue::FindQuick, "quick boost",
+        std::function<Result(Quick&)>([](Quick& quick) -> Result { return Console::Print(ItemsController::UseQuick(quick)); }));
     Console::Action("ItemsController.MonthTick", [] { ItemsController::MonthTick(); });
     Console::Command("PurchaseManager.Purchase", [](const std::vector<std::string>& args) -> Result {
         Console::ExpectArgs(args, 1, "PurchaseManager.Purchase OFFER");

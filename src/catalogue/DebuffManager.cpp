@@ -184,6 +184,8 @@ std::vector<const Debaff*> DebuffManager::GetActiveDebuffs(bool canBuff) const {
 // Read while the scene is built, so that a scene built only to check its data reads the debuffs too.
 DebuffManager::DebuffManager() { Load(DataRecord::LoadFile("data/debuffs.json"), ItemsController::Instance().Records()); }
 
-void DebuffManager::OnEnabled() { Listen(EventManager::DayChanged, [this] { CheckAllDebaffs(); }); }
+void DebuffManager::OnEnabled() {
+    Listen(EventManager::DayChanged, [this] { CheckAllDebaffs(); });
+}
 
 }  // namespace ll

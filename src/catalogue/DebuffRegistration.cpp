@@ -28,11 +28,12 @@ void RegisterDebuffs() {
         return ActiveDebuffs(!args.empty() && Console::ParseBool(args[0]));
     });
     Console::Action("DebuffManager.CheckAllDebaffs", [] { DebuffManager::Instance().CheckAllDebaffs(); });
-    Console::Command("DebuffManager.SetFamilyNoMoneyDebaff", [](const std::vector<std::string>& args) -> std::optional<std::string> {
-        Console::ExpectArgs(args, 1, "DebuffManager.SetFamilyNoMoneyDebaff true|false");
-        DebuffManager::Instance().SetFamilyNoMoneyDebaff(Console::ParseBool(args[0]));
-        return std::nullopt;
-    });
+    Console::Command("DebuffManager.SetFamilyNoMoneyDebaff",
+                     [](const std::vector<std::string>& args) -> std::optional<std::string> {
+                         Console::ExpectArgs(args, 1, "DebuffManager.SetFamilyNoMoneyDebaff true|false");
+                         DebuffManager::Instance().SetFamilyNoMoneyDebaff(Console::ParseBool(args[0]));
+                         return std::nullopt;
+                     });
     Console::Value("Player.HealthPerMonthK", [] { return Console::Print(Player::Instance().HealthPerMonthK); });
     Console::Value("Player.MoodPerMonthK", [] { return Console::Print(Player::Instance().MoodPerMonthK); });
 }

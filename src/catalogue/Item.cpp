@@ -28,9 +28,7 @@ bool FirstCourseFinished() {
 
 }  // namespace
 
-std::string Item::CommonKey() const {
-    return std::string(ToString(itemType)) + (isPremium ? "Premium" : "") + key;
-}
+std::string Item::CommonKey() const { return std::string(ToString(itemType)) + (isPremium ? "Premium" : "") + key; }
 
 bool Item::IsAvailableToBuy() const {
     if (isPremium) return true;

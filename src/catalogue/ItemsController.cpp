@@ -106,9 +106,7 @@ void ItemsController::OnEnabled() {
     });
 }
 
-void ItemsController::Start() {
-    Initiated.Raise();
-}
+void ItemsController::Start() { Initiated.Raise(); }
 
 // Possessions ---------------------------------------------------------------------------
 
@@ -141,8 +139,7 @@ void ItemsController::AfterItemBecameCurrent(Item* item) {
     // Only a warning: the job is lost at the next month if it still lacks what it needs then.
     if (const Work* work = CurrentWork(); work != nullptr && !CheckRequirement(work->requirement, true, false)) {
         ShowText("WorkNoReq2");
-    } else if (const Work* side = CurrentWorkAdditional();
-               side != nullptr && !CheckRequirement(side->requirement, true, false)) {
+    } else if (const Work* side = CurrentWorkAdditional(); side != nullptr && !CheckRequirement(side->requirement, true, false)) {
         ShowText("WorkAdditionalNoReq2");
     }
 }
@@ -222,9 +219,7 @@ int ItemsController::CostMonth(const Item* item) {
     return 0;
 }
 
-int ItemsController::CostMonth(const Study* study) {
-    return study == nullptr || study->isPremium ? 0 : study->costMonth;
-}
+int ItemsController::CostMonth(const Study* study) { return study == nullptr || study->isPremium ? 0 : study->costMonth; }
 
 bool ItemsController::CheckItem(const Item* item, bool orBetter) {
     if (item == nullptr) return false;
@@ -240,9 +235,7 @@ bool ItemsController::CheckStudy(const Study* study, bool onlyCompleted) {
     return true;
 }
 
-WorkSection ItemsController::BestCurrentWorkSection() {
-    return std::max(CurrentWorkSection(), CurrentWorkAdditionalSection());
-}
+WorkSection ItemsController::BestCurrentWorkSection() { return std::max(CurrentWorkSection(), CurrentWorkAdditionalSection()); }
 
 bool ItemsController::CheckWork(const Work* work, bool orBetter) {
     if (work == nullptr) return false;

@@ -65,10 +65,10 @@ public:
     // requirements; the purchase itself checks the money only.
     struct PurchaseOutcome {
         enum class Result {
-            Bought,       // `paid` was taken, then the item became current (a replaced car sold back)
-            Offered,      // a premium item: its offer went to the store
-            TooDear,      // `missing` more money is needed; nothing changed
-            Nothing,      // no item, or no catalogue in the scene to buy from; nothing changed
+            Bought,   // `paid` was taken, then the item became current (a replaced car sold back)
+            Offered,  // a premium item: its offer went to the store
+            TooDear,  // `missing` more money is needed; nothing changed
+            Nothing,  // no item, or no catalogue in the scene to buy from; nothing changed
         };
         Result result = Result::Nothing;
         int64_t paid = 0;
@@ -105,9 +105,7 @@ public:
     static WorkSection CurrentWorkAdditionalSection() { return GetWorkSection(CurrentWorkAdditional()); }
     static WorkSection BestCurrentWorkSection();
     static int CurrentWorkSalary() { return CurrentWork() != nullptr ? CurrentWork()->salary : 0; }
-    static int CurrentWorkAdditionalSalary() {
-        return CurrentWorkAdditional() != nullptr ? CurrentWorkAdditional()->salary : 0;
-    }
+    static int CurrentWorkAdditionalSalary() { return CurrentWorkAdditional() != nullptr ? CurrentWorkAdditional()->salary : 0; }
     static int SumSalary() { return CurrentWorkSalary() + CurrentWorkAdditionalSalary(); }
     // 2 while the work-time boost doubles the job's salary, else 1: the side job is always doubled,
     // the main job only while there is no side job.

@@ -13,9 +13,9 @@ struct Quick {
     std::string sprite;  // a drawing backend name, "emoji:<utf8>"
     bool isHealth = true;
     int cost = 0;
-    int cooldown = 0;  // game days
-    int minWork = -1;  // the lowest power of the current main job that allows it; 0 or less: no job needed
-    std::vector<EffectLevel> effectLevels;  // never empty in a loaded catalogue
+    int cooldown = 0;                        // game days
+    int minWork = -1;                        // the lowest power of the current main job that allows it; 0 or less: no job needed
+    std::vector<EffectLevel> effectLevels;   // never empty in a loaded catalogue
     DateTime dateLastUse = DateTime::Min();  // a game date
 
     // The strength for the best job ever held, rounded down to hundredths.

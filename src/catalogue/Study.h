@@ -19,7 +19,7 @@ struct Study {
     bool hasGetKey = false;
     Study* neededStudy = nullptr;
     const ProductData* productData = nullptr;  // the offer of the premium course
-    int exp = -1;  // months studied; -1 never started, EXP_MAX finished
+    int exp = -1;                              // months studied; -1 never started, EXP_MAX finished
 
     bool IsComplited() const { return exp >= startMonth; }
     std::string CommonKey() const { return std::string("Study") + (isPremium ? "Premium" : "") + key; }

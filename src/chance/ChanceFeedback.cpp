@@ -23,9 +23,7 @@ float ClipSeconds(const SoundClip& clip) { return clip.name.empty() ? 0.0F : Aud
 void Notice(const std::string& key, int age) { Notices::Show(Format(LocalizationController::GetText(key), age), false); }
 void RouletteViewed() { AnalyticsAdapter::LogContentView(ContentId::Roulette); }
 void SlotViewed() { AnalyticsAdapter::LogContentView(ContentId::Slots); }
-bool OldEnough(int minAge) {
-    return RunSwitches::IsCheat || F::GetYears(Player::DateBirth(), Player::DateCurrent()) >= minAge;
-}
+bool OldEnough(int minAge) { return RunSwitches::IsCheat || F::GetYears(Player::DateBirth(), Player::DateCurrent()) >= minAge; }
 void BonusAd(AdSource source) { AdsController::ShowAd(source); }
 
 }  // namespace ll::ChanceFeedback

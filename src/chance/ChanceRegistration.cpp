@@ -57,7 +57,8 @@ void RegisterRouletteConsole() {
     Console::Value("Roulette.bet", [table] { return Console::Print(table().bet); });
     Console::Value("Roulette.startEnabled", [table] { return Console::Print(table().startEnabled); });
     Console::Value("Roulette.status", [table] { return table().statusKey; });
-    Console::Value("Roulette.currentChip", [table] { return table().currentChip < 0 ? "none" : Console::Print(table().currentChip); });
+    Console::Value("Roulette.currentChip",
+                   [table] { return table().currentChip < 0 ? "none" : Console::Print(table().currentChip); });
     Console::Value("Roulette.currentCell", [table] {
         const Roulette& r = table();
         return r.currentCell < 0 ? std::string("none") : r.RouletteCells[static_cast<size_t>(r.currentCell)].data->key;
@@ -68,7 +69,8 @@ void RegisterRouletteConsole() {
         return text;
     });
     Console::Value("Roulette.lastPayout", [table] { return Printed(table().lastPayout); });
-    Console::Value("Roulette.lastNumber", [table] { return table().lastNumber < 0 ? "none" : Console::Print(table().lastNumber); });
+    Console::Value("Roulette.lastNumber",
+                   [table] { return table().lastNumber < 0 ? "none" : Console::Print(table().lastNumber); });
     Console::Value(
         "Roulette.RouletteSumValue", [] { return Console::Print(Roulette::RouletteSumValue()); },
         [](const std::string& text) { Roulette::SetRouletteSumValue(Console::ParseLong(text)); });

@@ -65,9 +65,7 @@ void Roulette::SetRouletteBonusValue(int value) {
     Changed.Raise();
 }
 
-bool Roulette::IsOpen() const {
-    return ChanceFeedback::OldEnough(data_.minAge);
-}
+bool Roulette::IsOpen() const { return ChanceFeedback::OldEnough(data_.minAge); }
 
 void Roulette::OnEnabled() {
     sum_ = SaveManager::LoadRouletteSum();

@@ -8,8 +8,8 @@ namespace ll {
 namespace RouletteWheel {
 
 inline constexpr int Pockets = 37;
-inline constexpr std::array<int, Pockets> numbers{0,  26, 3,  35, 12, 28, 7,  29, 18, 22, 9,  31, 14, 20, 1,  33, 16, 24, 5,
-                                                  10, 23, 8,  30, 11, 36, 13, 27, 6,  34, 17, 25, 2,  21, 4,  19, 15, 32};
+inline constexpr std::array<int, Pockets> numbers{0,  26, 3, 35, 12, 28, 7,  29, 18, 22, 9,  31, 14, 20, 1, 33, 16, 24, 5,
+                                                  10, 23, 8, 30, 11, 36, 13, 27, 6,  34, 17, 25, 2,  21, 4, 19, 15, 32};
 // One pocket and half a pocket, in degrees.
 inline constexpr float angle = 9.729729F;
 inline constexpr float angle2 = 4.864864F;

@@ -79,7 +79,8 @@ SlotResult SlotController::DrawOutcome(int needVar) const {
             break;
         }
     }
-    if (needVar >= 0 && needVar < static_cast<int>(data_.results.size())) result.CopyBy(data_.results[static_cast<size_t>(needVar)]);
+    if (needVar >= 0 && needVar < static_cast<int>(data_.results.size()))
+        result.CopyBy(data_.results[static_cast<size_t>(needVar)]);
 
     std::vector<int> order{0, 1, 2, 3};
     if (result.slotResultType != 0) {
@@ -120,9 +121,7 @@ void SlotController::SetSlotBonusValue(int value) {
     Changed.Raise();
 }
 
-bool SlotController::IsOpen() const {
-    return ChanceFeedback::OldEnough(data_.minAge);
-}
+bool SlotController::IsOpen() const { return ChanceFeedback::OldEnough(data_.minAge); }
 
 void SlotController::OnEnabled() {
     sum_ = SaveManager::LoadSlotSum();
@@ -254,8 +253,8 @@ void SlotController::Pay() {
 }
 
 void SlotController::Move(SlotReel& reel, float distance, float speed) {
-    const float copyK = std::clamp((speed - data_.copySpeed) * data_.maxCopyAlfa / (data_.maxSpeed - data_.copySpeed), 0.0F,
-                                   data_.maxCopyAlfa);
+    const float copyK =
+        std::clamp((speed - data_.copySpeed) * data_.maxCopyAlfa / (data_.maxSpeed - data_.copySpeed), 0.0F, data_.maxCopyAlfa);
     const float top = data_.offset - data_.border;
     for (SlotOne& one : reel) {
         one.y -= distance;
@@ -417,9 +416,7 @@ Sequence SlotController::Press(float& offset, bool& litTwin) {
     co_await Tween(0.5F, Ease::OutCubic, [&offset](float t) { offset = -10.0F * (1.0F - t); });
 }
 
-void SlotController::SpawnCoins(int number, bool needMask) {
-    StartSequence(Shower(number, needMask));
-}
+void SlotController::SpawnCoins(int number, bool needMask) { StartSequence(Shower(number, needMask)); }
 
 // A masked shower stays inside the machine: its coins land on the machine's tray and are cut to it.
 Sequence SlotController::Shower(int number, bool insideMachine) {

@@ -20,28 +20,32 @@ void BuildGameScene(Scene& scene) {
     ApplyGameTuning(player, clock);
 }
 
-void BuildLocalization(Scene& scene) {
-    scene.Root().AddChild("LocalizationController").AddComponent<LocalizationController>();
-}
+void BuildLocalization(Scene& scene) { scene.Root().AddChild("LocalizationController").AddComponent<LocalizationController>(); }
 
 void RegisterPlayerConsole() {
-    Console::Value("Player.Money", [] { return Console::Print(Player::Money()); },
-                   [](const std::string& v) { Player::SetMoney(Console::ParseLong(v)); });
-    Console::Value("Player.Health", [] { return Console::Print(Player::Health()); },
-                   [](const std::string& v) { Player::SetHealth(Console::ParseFloat(v)); });
-    Console::Value("Player.Mood", [] { return Console::Print(Player::Mood()); },
-                   [](const std::string& v) { Player::SetMood(Console::ParseFloat(v)); });
-    Console::Value("Player.MaxAge", [] { return Console::Print(Player::MaxAge()); },
-                   [](const std::string& v) { Player::SetMaxAge(Console::ParseInt(v)); });
+    Console::Value(
+        "Player.Money", [] { return Console::Print(Player::Money()); },
+        [](const std::string& v) { Player::SetMoney(Console::ParseLong(v)); });
+    Console::Value(
+        "Player.Health", [] { return Console::Print(Player::Health()); },
+        [](const std::string& v) { Player::SetHealth(Console::ParseFloat(v)); });
+    Console::Value(
+        "Player.Mood", [] { return Console::Print(Player::Mood()); },
+        [](const std::string& v) { Player::SetMood(Console::ParseFloat(v)); });
+    Console::Value(
+        "Player.MaxAge", [] { return Console::Print(Player::MaxAge()); },
+        [](const std::string& v) { Player::SetMaxAge(Console::ParseInt(v)); });
     Console::Value("Player.MaxHealth", [] { return Console::Print(Player::MaxHealth()); });
     Console::Value("Player.MaxMood", [] { return Console::Print(Player::MaxMood()); });
     Console::Value("Player.PlayerName", [] { return Player::PlayerName(); });
     Console::Value("Player.Sex", [] { return std::string(ToString(Player::GetSex())); });
     Console::Value("Player.Race", [] { return std::string(ToString(Player::GetRace())); });
-    Console::Value("Player.DateBirth", [] { return Console::Print(Player::DateBirth()); },
-                   [](const std::string& v) { Player::SetDateBirth(Console::ParseDate(v)); });
-    Console::Value("Player.DateCurrent", [] { return Console::Print(Player::DateCurrent()); },
-                   [](const std::string& v) { Player::SetDateCurrent(Console::ParseDate(v)); });
+    Console::Value(
+        "Player.DateBirth", [] { return Console::Print(Player::DateBirth()); },
+        [](const std::string& v) { Player::SetDateBirth(Console::ParseDate(v)); });
+    Console::Value(
+        "Player.DateCurrent", [] { return Console::Print(Player::DateCurrent()); },
+        [](const std::string& v) { Player::SetDateCurrent(Console::ParseDate(v)); });
     Console::Value("Player.LifePotionExpirationDate", [] { return Console::Print(Player::LifePotionExpirationDate()); });
     Console::Value("Player.WorkTimeExpirationDate", [] { return Console::Print(Player::WorkTimeExpirationDate()); });
     Console::Value("Player.IsLifePotion", [] { return Console::Print(Player::IsLifePotion()); });
@@ -98,9 +102,12 @@ void RegisterFConsole() {
 
 void RegisterClockConsole() {
     Console::Value("TimeController.isStoped", [] { return Console::Print(TimeController::Instance().isStoped()); });
-    Console::Value("TimeController.SecondForDay", [] { return Console::Print(TimeController::Instance().SecondForDay()); },
-                   [](const std::string& v) { TimeController::Instance().SetSecondForDay(
-                       Console::ParseFloatWithin(v, TimeController::ShortestDay, TimeController::LongestDay)); });
+    Console::Value(
+        "TimeController.SecondForDay", [] { return Console::Print(TimeController::Instance().SecondForDay()); },
+        [](const std::string& v) {
+            TimeController::Instance().SetSecondForDay(
+                Console::ParseFloatWithin(v, TimeController::ShortestDay, TimeController::LongestDay));
+        });
     Console::Value("TimeController.GetYear", [] { return Console::Print(TimeController::GetYear()); });
     const auto flag = [](void (*operation)(bool), const char* usage) {
         return [operation, usage](const std::vector<std::string>& args) -> std::optional<std::string> {

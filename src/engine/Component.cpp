@@ -98,9 +98,8 @@ void Component::StopAllSequences() {
 }
 
 bool Component::IsSequenceRunning(int id) const {
-    return id != 0 && std::any_of(sequences_.begin(), sequences_.end(), [id](const RunningSequence& running) {
-               return running.id == id && !running.sequence.Done();
-           });
+    return id != 0 && std::any_of(sequences_.begin(), sequences_.end(),
+                                  [id](const RunningSequence& running) { return running.id == id && !running.sequence.Done(); });
 }
 
 void Component::StepSequences() {
@@ -121,8 +120,7 @@ void Component::StepSequences() {
         }
     }
     if (steppingDepth_ == 0) {
-        std::erase_if(sequences_,
-                      [](const RunningSequence& running) { return running.id == 0 || running.sequence.Done(); });
+        std::erase_if(sequences_, [](const RunningSequence& running) { return running.id == 0 || running.sequence.Done(); });
     }
 }
 

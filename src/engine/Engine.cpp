@@ -230,7 +230,8 @@ void Engine::CanvasesInDrawOrder(std::vector<Canvas*>& canvases) {
     std::erase_if(canvases, [](const Canvas* canvas) { return !canvas->IsLive(); });
     // An insertion sort: stable without the buffer std::stable_sort takes, and there are few.
     for (size_t i = 1; i < canvases.size(); ++i) {
-        for (size_t j = i; j > 0 && canvases[j]->sortOrder < canvases[j - 1]->sortOrder; --j) std::swap(canvases[j], canvases[j - 1]);
+        for (size_t j = i; j > 0 && canvases[j]->sortOrder < canvases[j - 1]->sortOrder; --j)
+            std::swap(canvases[j], canvases[j - 1]);
     }
 }
 

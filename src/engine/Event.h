@@ -104,7 +104,7 @@ private:
     struct State : detail::EventStateBase {
         std::vector<Entry> entries;
         int nextId = 0;
-        int raising = 0;              // raises under way, one inside another counted each
+        int raising = 0;             // raises under way, one inside another counted each
         size_t leftDuringRaise = 0;  // entries marked as left, removed when the last raise ends
 
         void Leave(int id) override {

@@ -31,9 +31,7 @@ void WatchPress() {
     pressWatch = Engine::Get().ObjectFreed.Join([](const Object& gone) {
         // Without its scroll view or slider the rest of a drag means nothing; a plain
         // press goes on (it may still become a drag) but can no longer tap.
-        const auto held = [&gone](const Component* control) {
-            return control != nullptr && &control->GetObject() == &gone;
-        };
+        const auto held = [&gone](const Component* control) { return control != nullptr && &control->GetObject() == &gone; };
         if (held(press.scroll) || held(press.slider)) {
             press = {};
         } else if (press.target == &gone) {

@@ -152,8 +152,7 @@ void Object::AttachComponent(std::unique_ptr<Component> component) {
 }
 
 bool Object::IsInteractable() const {
-    return std::any_of(components_.begin(), components_.end(),
-                       [](const auto& c) { return c->Enabled() && c->IsInteractable(); });
+    return std::any_of(components_.begin(), components_.end(), [](const auto& c) { return c->Enabled() && c->IsInteractable(); });
 }
 
 Object::Placement Object::Place() const {

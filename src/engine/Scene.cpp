@@ -13,9 +13,7 @@ std::map<std::string, std::multimap<int, SceneBuilders::Step>>& SceneBuilders::S
     return steps;
 }
 
-void SceneBuilders::Add(const std::string& scene, int order, Step step) {
-    Steps()[scene].emplace(order, std::move(step));
-}
+void SceneBuilders::Add(const std::string& scene, int order, Step step) { Steps()[scene].emplace(order, std::move(step)); }
 
 bool SceneBuilders::Has(const std::string& scene) { return Steps().contains(scene); }
 

@@ -23,8 +23,8 @@ enum class AdSource {
 };
 
 constexpr std::string_view ToString(AdSource source) {
-    constexpr std::string_view names[] = {"Default", "Study", "Roulette", "Slot", "Daily", "Health", "Mood",
-                                          "Resuscitation", "Work", "Cat", "Dog", "Parrot", "Forced", "WorkExperience"};
+    constexpr std::string_view names[] = {"Default",       "Study", "Roulette", "Slot", "Daily",  "Health", "Mood",
+                                          "Resuscitation", "Work",  "Cat",      "Dog",  "Parrot", "Forced", "WorkExperience"};
     const auto index = static_cast<int>(source);
     return index >= 0 && index < static_cast<int>(std::size(names)) ? names[index] : "Default";
 }

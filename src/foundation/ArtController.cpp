@@ -19,7 +19,6 @@ std::vector<Sprite> Pictures(const DataRecord& possessions, const char* field) {
 
 }  // namespace
 
-
 void ArtController::LoadPictures() {
     const DataRecord& manifest = ArtManifest::Get();
     if (!manifest.Has("possessions")) return;

@@ -37,7 +37,6 @@ public:
     Sprite GetItemSprite(ItemType itemType, int index, bool isPremium);
 
 protected:
-
 private:
 };
 

@@ -14,7 +14,8 @@ void RequirePictures(const nlohmann::json& node, Pictures::Checker& checker) {
         try {
             checker.Validate(text);
         } catch (const std::runtime_error& error) {  // a name of no picture: the manifest is what is wrong
-            throw DataError(std::string(ArtManifest::File) + ": the picture '" + text + "' cannot be used (" + error.what() + ")");
+            throw DataError(std::string(ArtManifest::File) + ": the picture '" + text + "' cannot be used (" + error.what() +
+                            ")");
         }
     } else if (node.is_structured()) {
         for (const auto& child : node) RequirePictures(child, checker);
@@ -37,9 +38,7 @@ const DataRecord& ArtManifest::Get() {
     return manifest;
 }
 
-std::string ArtManifest::InterfacePicture(const std::string& name) {
-    return Get().Object("interface").String(name);
-}
+std::string ArtManifest::InterfacePicture(const std::string& name) { return Get().Object("interface").String(name); }
 
 std::string ArtManifest::InterfacePicture(const std::string& group, const std::string& name) {
     return Get().Object("interface").Object(group).String(name);

@@ -4,8 +4,8 @@
 
 namespace ll {
 namespace {
-constexpr std::array<std::string_view, 10> kItemTypes{"Cloth", "Car", "Home", "Food", "Family",
-                                                       "Cat",   "Dog", "Parrot", "NoAds", "Bundle"};
+constexpr std::array<std::string_view, 10> kItemTypes{"Cloth", "Car", "Home",   "Food",  "Family",
+                                                      "Cat",   "Dog", "Parrot", "NoAds", "Bundle"};
 // Indexed by section value + 1, so that s0 (-1) comes first.
 constexpr std::array<std::string_view, 9> kWorkSections{"s0", "s1", "s2", "s3", "s4", "s5", "s6", "s7", "sF"};
 }  // namespace

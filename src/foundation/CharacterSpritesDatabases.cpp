@@ -37,8 +37,7 @@ const IndexedSprite* FindIndex(const std::vector<IndexedSprite>& sprites, int in
 
 template <class Entry>
 const Entry& FindEntry(const std::vector<Entry>& entries, Race race, Sex sex, const char* notFound) {
-    const auto it = std::find_if(entries.begin(), entries.end(),
-                                 [&](const Entry& e) { return e.race == race && e.sex == sex; });
+    const auto it = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.race == race && e.sex == sex; });
     if (it == entries.end()) throw SpriteNotFound(notFound);
     return *it;
 }
@@ -71,8 +70,8 @@ const Sprite& HeadsSpritesDatabase::GetHead(const Entry& entry, Age age, Mood mo
 BodySpritesDatabase BodySpritesDatabase::Load(const DataRecord& manifest) {
     BodySpritesDatabase database;
     for (const DataRecord& record : Section(manifest, "bodies")) {
-        database.entries.push_back({EnumField<Race>(record, "race"), EnumField<Sex>(record, "sex"),
-                                    record.String("body"), record.String("hand")});
+        database.entries.push_back(
+            {EnumField<Race>(record, "race"), EnumField<Sex>(record, "sex"), record.String("body"), record.String("hand")});
     }
     return database;
 }
@@ -114,9 +113,8 @@ const Sprite& ClothesSpritesDatabase::GetPremiumClothes(const Entry& entry, int 
 MobileSpritesDatabase MobileSpritesDatabase::Load(const DataRecord& manifest) {
     MobileSpritesDatabase database;
     for (const DataRecord& record : Section(manifest, "mobile")) {
-        database.entries.push_back({EnumField<Race>(record, "race"), EnumField<Sex>(record, "sex"),
-                                    record.String("hand"), record.String("player"), record.Strings("darlings"),
-                                    record.String("mother")});
+        database.entries.push_back({EnumField<Race>(record, "race"), EnumField<Sex>(record, "sex"), record.String("hand"),
+                                    record.String("player"), record.Strings("darlings"), record.String("mother")});
     }
     return database;
 }
@@ -149,8 +147,7 @@ const SingleSpriteDatabase::Entry& SingleSpriteDatabase::Find(Race race, Sex sex
     return FindEntry(entries, race, sex, notFound_);
 }
 
-std::vector<SingleSpriteDatabase::Entry> SingleSpriteDatabase::LoadEntries(const DataRecord& manifest,
-                                                                          const std::string& field) {
+std::vector<SingleSpriteDatabase::Entry> SingleSpriteDatabase::LoadEntries(const DataRecord& manifest, const std::string& field) {
     std::vector<Entry> entries;
     for (const DataRecord& record : Section(manifest, field)) {
         entries.push_back({EnumField<Race>(record, "race"), EnumField<Sex>(record, "sex"), record.String("picture")});
@@ -170,7 +167,8 @@ WorkSpritesDatabase WorkSpritesDatabase::Load(const DataRecord& manifest) {
     WorkSpritesDatabase database;
     for (const DataRecord& record : Section(manifest, "work")) {
         Entry entry{EnumField<Race>(record, "race"), EnumField<Sex>(record, "sex"), {}};
-        for (const DataRecord& work : record.Objects("sprites")) entry.works.push_back({work.String("key"), work.String("picture")});
+        for (const DataRecord& work : record.Objects("sprites"))
+            entry.works.push_back({work.String("key"), work.String("picture")});
         database.entries.push_back(std::move(entry));
     }
     return database;

@@ -127,8 +127,7 @@ public:
     const Entry& Find(Race race, Sex sex) const;
 
 protected:
-    SingleSpriteDatabase(std::vector<Entry> entries, const char* notFound)
-        : entries(std::move(entries)), notFound_(notFound) {}
+    SingleSpriteDatabase(std::vector<Entry> entries, const char* notFound) : entries(std::move(entries)), notFound_(notFound) {}
     static std::vector<Entry> LoadEntries(const DataRecord& manifest, const std::string& field);
 
 private:

@@ -26,14 +26,24 @@ std::string_view ToString(Sex value) { return kSexes.at(static_cast<size_t>(valu
 std::string_view ToString(Race value) { return kRaces.at(static_cast<size_t>(value)); }
 
 template <>
-std::optional<Stat> ParseEnum<Stat>(std::string_view name) { return Find<Stat>(kStats, name); }
+std::optional<Stat> ParseEnum<Stat>(std::string_view name) {
+    return Find<Stat>(kStats, name);
+}
 template <>
-std::optional<Age> ParseEnum<Age>(std::string_view name) { return Find<Age>(kAges, name); }
+std::optional<Age> ParseEnum<Age>(std::string_view name) {
+    return Find<Age>(kAges, name);
+}
 template <>
-std::optional<Mood> ParseEnum<Mood>(std::string_view name) { return Find<Mood>(kMoods, name); }
+std::optional<Mood> ParseEnum<Mood>(std::string_view name) {
+    return Find<Mood>(kMoods, name);
+}
 template <>
-std::optional<Sex> ParseEnum<Sex>(std::string_view name) { return Find<Sex>(kSexes, name); }
+std::optional<Sex> ParseEnum<Sex>(std::string_view name) {
+    return Find<Sex>(kSexes, name);
+}
 template <>
-std::optional<Race> ParseEnum<Race>(std::string_view name) { return Find<Race>(kRaces, name); }
+std::optional<Race> ParseEnum<Race>(std::string_view name) {
+    return Find<Race>(kRaces, name);
+}
 
 }  // namespace ll

@@ -15,10 +15,8 @@ std::string CountText(int n, const LocalizationTextRecord (&records)[3]) {
     return std::to_string(n) + " " + records[F::PluralForm(n, language)].Get(language);
 }
 
-const LocalizationTextRecord kYears[3] = {
-    {"year2", "год", "year"}, {"year3", "года", "years"}, {"year1", "лет", "years"}};
-const LocalizationTextRecord kDays[3] = {
-    {"day2", "день", "day"}, {"day3", "дня", "days"}, {"day1", "дней", "days"}};
+const LocalizationTextRecord kYears[3] = {{"year2", "год", "year"}, {"year3", "года", "years"}, {"year1", "лет", "years"}};
+const LocalizationTextRecord kDays[3] = {{"day2", "день", "day"}, {"day3", "дня", "days"}, {"day1", "дней", "days"}};
 const LocalizationTextRecord kMonths[3] = {
     {"month2", "месяц", "month"}, {"month3", "месяца", "months"}, {"month1", "месяцев", "months"}};
 
@@ -93,9 +91,12 @@ std::string F::GetString(int64_t value) {
         const char* suffix;
     };
     static constexpr Band kBands[] = {
-        {100'000.0F, 1'000.0F, 2, "K"},          {1'000'000.0F, 1'000.0F, 1, "K"},
-        {10'000'000.0F, 1'000'000.0F, 3, "M"},   {100'000'000.0F, 1'000'000.0F, 2, "M"},
-        {1'000'000'000.0F, 1'000'000.0F, 1, "M"}, {10'000'000'000.0F, 1'000'000'000.0F, 3, "B"},
+        {100'000.0F, 1'000.0F, 2, "K"},
+        {1'000'000.0F, 1'000.0F, 1, "K"},
+        {10'000'000.0F, 1'000'000.0F, 3, "M"},
+        {100'000'000.0F, 1'000'000.0F, 2, "M"},
+        {1'000'000'000.0F, 1'000'000.0F, 1, "M"},
+        {10'000'000'000.0F, 1'000'000'000.0F, 3, "B"},
         {100'000'000'000.0F, 1'000'000'000.0F, 2, "B"},
     };
     for (const Band& band : kBands) {

@@ -157,7 +157,8 @@ bool LifeHistory::Append(const LifeSample& sample) {
     kept.marks = sample.marks & AllLifeMarks;
 
     const int step = kept.month - last.month;
-    const uint64_t moneyStep = ZigZag(static_cast<int64_t>(static_cast<uint64_t>(kept.money) - static_cast<uint64_t>(last.money)));
+    const uint64_t moneyStep =
+        ZigZag(static_cast<int64_t>(static_cast<uint64_t>(kept.money) - static_cast<uint64_t>(last.money)));
     const int healthStep = HalfPoints(kept.health) - HalfPoints(last.health);
     const int moodStep = HalfPoints(kept.mood) - HalfPoints(last.mood);
     unsigned head = 0;

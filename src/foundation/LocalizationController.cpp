@@ -63,10 +63,11 @@ public:
     void EndArray() override { --depth_; }
     void Key(std::string_view name) override {
         if (depth_ == 1) topIsRecords_ = name == "records";
-        if (depth_ == 3) member_ = name == "key" ? &RawRecord::key
-                                   : name == "russian" ? &RawRecord::russian
-                                   : name == "english" ? &RawRecord::english
-                                                       : nullptr;
+        if (depth_ == 3)
+            member_ = name == "key"       ? &RawRecord::key
+                      : name == "russian" ? &RawRecord::russian
+                      : name == "english" ? &RawRecord::english
+                                          : nullptr;
     }
 
 private:

@@ -6,9 +6,7 @@
 namespace ll {
 namespace {
 
-std::string Describe(const std::string& path, const std::string& reason) {
-    return path.empty() ? reason : path + ": " + reason;
-}
+std::string Describe(const std::string& path, const std::string& reason) { return path.empty() ? reason : path + ": " + reason; }
 
 // Whole numbers may have been written with a fraction part of zero ("90.0"); anything else is not one.
 template <class Integer>

@@ -184,12 +184,8 @@ int SaveManager::LoadGoalState(const std::string& key, int s) { return LoadInt(K
 void SaveManager::SaveTutorEnabled(bool v, int s) { SaveBool(Key(KEY_TutorEnabled, s), v); }
 // Only the first life (or the current one) runs the tutorial unless the player chose it.
 bool SaveManager::LoadTutorEnabled(int s) { return LoadBool(Key(KEY_TutorEnabled, s), s < 1); }
-void SaveManager::SaveTutorCompleted(const std::string& key, bool v, int s) {
-    SaveBool(Key(KEY_TutorComplited + key, s), v);
-}
-bool SaveManager::LoadTutorCompleted(const std::string& key, int s) {
-    return LoadBool(Key(KEY_TutorComplited + key, s), false);
-}
+void SaveManager::SaveTutorCompleted(const std::string& key, bool v, int s) { SaveBool(Key(KEY_TutorComplited + key, s), v); }
+bool SaveManager::LoadTutorCompleted(const std::string& key, int s) { return LoadBool(Key(KEY_TutorComplited + key, s), false); }
 void SaveManager::SaveEvent(const std::string& type, bool v, int s) { SaveBool(Key(KEY_Event + type, s), v); }
 bool SaveManager::LoadEvent(const std::string& type, int s) { return LoadBool(Key(KEY_Event + type, s), false); }
 void SaveManager::SaveMobileUser(const std::string& key, const std::string& v, int s) {

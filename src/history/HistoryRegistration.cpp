@@ -18,9 +18,8 @@ void BuildGameScene(Scene& scene) { scene.Root().AddChild("LifeHistory").AddComp
 
 void RegisterHistory() {
     SceneBuilders::Add("Game", kHistoryOrder, BuildGameScene);
-    Console::Value("LifeHistory.months", [] {
-        return Console::Print(static_cast<int>(LifeHistoryRecorder::Instance().History().Samples().size()));
-    });
+    Console::Value("LifeHistory.months",
+                   [] { return Console::Print(static_cast<int>(LifeHistoryRecorder::Instance().History().Samples().size())); });
 }
 
 }  // namespace ll

@@ -99,8 +99,9 @@ void LifeHistoryRecorder::SampleNow() {
     sample.marks = pendingMarks_;
     if (!history_.Append(sample)) {
         // A full history keeps its hundred years; a clock set back keeps what it had.
-        if (!fullLogged_) Log::Warning("The life history takes no month " + std::to_string(sample.month) + " after " +
-                                       std::to_string(history_.Samples().size()) + " months");
+        if (!fullLogged_)
+            Log::Warning("The life history takes no month " + std::to_string(sample.month) + " after " +
+                         std::to_string(history_.Samples().size()) + " months");
         fullLogged_ = true;
         return;
     }

@@ -11,8 +11,14 @@ namespace ll {
 namespace {
 
 constexpr const char* MoneyDecidingFiles[] = {
-    "data/catalogue/items.json", "data/catalogue/works.json", "data/catalogue/studies.json", "data/catalogue/quicks.json",
-    "data/tuning.json",          "data/debuffs.json",         "data/goals.json",            "data/lifeend.json",
+    "data/catalogue/items.json",
+    "data/catalogue/works.json",
+    "data/catalogue/studies.json",
+    "data/catalogue/quicks.json",
+    "data/tuning.json",
+    "data/debuffs.json",
+    "data/goals.json",
+    "data/lifeend.json",
 };
 
 // FNV-1a: small, and the same on every machine.
@@ -62,8 +68,8 @@ TypicalLives TypicalLives::FromJson(const nlohmann::json& json) {
 nlohmann::ordered_json TypicalLives::ToJson() const {
     nlohmann::ordered_json money = nlohmann::ordered_json::array();
     for (const AtAge& at : medianMoney) money.push_back({at.age, at.money});
-    return nlohmann::ordered_json{{"format", Format}, {"dataVersion", dataVersion}, {"seed", seed}, {"lives", lives},
-                                  {"strategies", strategies}, {"medianMoney", money}};
+    return nlohmann::ordered_json{{"format", Format}, {"dataVersion", dataVersion}, {"seed", seed},
+                                  {"lives", lives},   {"strategies", strategies},   {"medianMoney", money}};
 }
 
 TypicalLives TypicalLives::Load() {
@@ -71,8 +77,8 @@ TypicalLives TypicalLives::Load() {
         TypicalLives typical = FromJson(DataRecord::ParseFile(AssetsFolder::Get() / File));
         const std::string current = CurrentDataVersion();
         if (typical.dataVersion == current) return typical;
-        Log::Warning(std::string(File) + ": worked out on designer data " + typical.dataVersion + ", the data is now " +
-                     current + "; the typical lives are left out until the simulator works them out again");
+        Log::Warning(std::string(File) + ": worked out on designer data " + typical.dataVersion + ", the data is now " + current +
+                     "; the typical lives are left out until the simulator works them out again");
     } catch (const std::exception& error) {
         Log::Warning(std::string("The typical lives are left out: ") + error.what());
     }

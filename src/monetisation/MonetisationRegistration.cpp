@@ -26,7 +26,8 @@ AdSource ParseSource(const std::string& text) {
 void CounterValue(const char* name, int (*get)(), void (*set)(int)) {
     Console::Setter setter;
     if (set != nullptr) setter = [set](const std::string& v) { set(Console::ParseInt(v)); };
-    Console::Value(name, [get] { return Console::Print(get()); }, setter);
+    Console::Value(
+        name, [get] { return Console::Print(get()); }, setter);
 }
 
 void RegisterAdsConsole() {
@@ -49,8 +50,7 @@ void RegisterAdsConsole() {
         return std::nullopt;
     });
     Console::Action("AdsController.ShowWorkAd", &AdsController::ShowWorkAd);
-    Console::Action("AdsController.CheckCurrentAvailability",
-                    [] { AdsController::Instance().CheckCurrentAvailability(true); });
+    Console::Action("AdsController.CheckCurrentAvailability", [] { AdsController::Instance().CheckCurrentAvailability(true); });
 }
 
 }  // namespace

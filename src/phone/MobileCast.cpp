@@ -31,7 +31,8 @@ public:
         event->needsJob = record.Bool("needsJob", false);
         if (record.Has("needsPossession")) {
             event->needsPossession = ParseItemType(record.String("needsPossession"));
-            if (!event->needsPossession) record.Fail("needsPossession", "names no kind of possession: '" + record.String("needsPossession") + "'");
+            if (!event->needsPossession)
+                record.Fail("needsPossession", "names no kind of possession: '" + record.String("needsPossession") + "'");
         }
         if (record.Has("mobileEventChoise")) event->mobileEventChoise = Choise(Nested(record, "mobileEventChoise"), true);
         if (record.Has("mobileEventResult")) event->mobileEventResult = Result(Nested(record, "mobileEventResult"));
@@ -70,7 +71,8 @@ private:
         if (!parsed) record.Fail("MobileEventType", "names no event type: '" + type + "'");
         result->mobileEventType = *parsed;
         result->chanceOtherResult = record.Int("chanceOtherResult", 0);
-        if (result->chanceOtherResult < 0 || result->chanceOtherResult > 100) record.Fail("chanceOtherResult", "must be 0 to 100");
+        if (result->chanceOtherResult < 0 || result->chanceOtherResult > 100)
+            record.Fail("chanceOtherResult", "must be 0 to 100");
         if (record.Has("otherResult")) result->otherResult = Result(Nested(record, "otherResult"));
         return result;
     }

@@ -330,7 +330,8 @@ void MobileController::Apply(MobileUser& user, const MobileEventResult& chosen) 
     AddMessage(user, Message::ServiceLine, result->serviceKey, amount, static_cast<int>(std::lround(Player::Health() - health)),
                static_cast<int>(std::lround(Player::Mood() - mood)));
     Update(user);
-    if (result->mobileEventType != MobileEventType::None) SaveManager::SaveEvent(std::string(ToString(result->mobileEventType)), true);
+    if (result->mobileEventType != MobileEventType::None)
+        SaveManager::SaveEvent(std::string(ToString(result->mobileEventType)), true);
 }
 
 void MobileController::AddMessage(MobileUser& user, int who, const std::string& key, int64_t money, int health, int mood) {

@@ -7,14 +7,14 @@ namespace ll {
 namespace {
 
 constexpr std::array<std::pair<MobileEventType, std::string_view>, 9> kNames{{{MobileEventType::None, "None"},
-                                                                               {MobileEventType::Girl, "Girl"},
-                                                                               {MobileEventType::Careerist, "Careerist"},
-                                                                               {MobileEventType::Azart, "Azart"},
-                                                                               {MobileEventType::Idiot, "Idiot"},
-                                                                               {MobileEventType::NoDoctor, "NoDoctor"},
-                                                                               {MobileEventType::Doctor, "Doctor"},
-                                                                               {MobileEventType::Legal, "Legal"},
-                                                                               {MobileEventType::Illegal, "Illegal"}}};
+                                                                              {MobileEventType::Girl, "Girl"},
+                                                                              {MobileEventType::Careerist, "Careerist"},
+                                                                              {MobileEventType::Azart, "Azart"},
+                                                                              {MobileEventType::Idiot, "Idiot"},
+                                                                              {MobileEventType::NoDoctor, "NoDoctor"},
+                                                                              {MobileEventType::Doctor, "Doctor"},
+                                                                              {MobileEventType::Legal, "Legal"},
+                                                                              {MobileEventType::Illegal, "Illegal"}}};
 
 }  // namespace
 

@@ -40,7 +40,8 @@ bool MobileUser::MarkAllRead() {
 }
 
 MobileEvent* MobileUser::FirstActiveEvent() const {
-    const auto found = std::find_if(MobileEvents.begin(), MobileEvents.end(), [](const MobileEvent* event) { return event->isActive; });
+    const auto found =
+        std::find_if(MobileEvents.begin(), MobileEvents.end(), [](const MobileEvent* event) { return event->isActive; });
     return found != MobileEvents.end() ? *found : nullptr;
 }
 
@@ -61,8 +62,9 @@ void MobileUser::ArchivePending() {
         auto read = record::ParseObject(stored, error);
         if (read && (!read->contains("Story") || !(*read)["Story"].is_array())) error = "it holds no list \"Story\"";
         if (!error.empty()) {
-            Log::Warning(Format("Stored archive \"{0}\" cannot be added to, it is kept as it is and the chat keeps its older lines: {1}",
-                                SaveManager::KEY_MobileUser + key, error));
+            Log::Warning(
+                Format("Stored archive \"{0}\" cannot be added to, it is kept as it is and the chat keeps its older lines: {1}",
+                       SaveManager::KEY_MobileUser + key, error));
             Story.insert(Story.begin(), toArchive_.begin(), toArchive_.end());
             toArchive_.clear();
             archiveUnreadable_ = true;
@@ -82,8 +84,7 @@ void MobileUser::LoadFromSave() {
     std::string error;
     const auto record = record::Parse<MobileUserSave>(text, error);
     if (!record) {
-        Log::Warning(
-            Format("Stored contact \"{0}\" not read, the contact keeps its designer state: {1}", recordName, error));
+        Log::Warning(Format("Stored contact \"{0}\" not read, the contact keeps its designer state: {1}", recordName, error));
         return;
     }
     record->RestoreInto(*this, recordName);

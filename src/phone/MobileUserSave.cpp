@@ -8,8 +8,8 @@ namespace ll {
 namespace {
 
 void LogNoDate(const std::string& recordName, const std::string& field, const Date& date) {
-    Log::Warning(Format("Stored contact \"{0}\": {1} ({2}) forms no date and is left as it was", recordName, field,
-                        date.Describe()));
+    Log::Warning(
+        Format("Stored contact \"{0}\": {1} ({2}) forms no date and is left as it was", recordName, field, date.Describe()));
 }
 
 }  // namespace

@@ -9,7 +9,8 @@ namespace ll {
 PhrazeChoice::Remark PhrazeChoice::Next(const std::vector<const Debaff*>& active, const std::function<std::string(Stat)>& usual) {
     if (phase == PhrasePhase::Debuff) {
         const bool health = stat == Stat::Health;
-        const auto reason = std::find_if(active.begin(), active.end(), [health](const Debaff* debuff) { return debuff->forHealth == health; });
+        const auto reason =
+            std::find_if(active.begin(), active.end(), [health](const Debaff* debuff) { return debuff->forHealth == health; });
         if (reason != active.end()) {
             phase = PhrasePhase::Debuff2;
             return {(*reason)->messageKey, true, *reason};

@@ -40,7 +40,9 @@ const std::vector<std::string>& PlayerSpeech::KeysFor(float health, float mood) 
 
 std::vector<std::string> PlayerSpeech::Fitting(float health, float mood, bool poorFood) const {
     std::vector<std::string> keys = KeysFor(health, mood);
-    if (!poorFood) std::erase_if(keys, [this](const std::string& key) { return std::ranges::find(keysPoorFood, key) != keysPoorFood.end(); });
+    if (!poorFood)
+        std::erase_if(keys,
+                      [this](const std::string& key) { return std::ranges::find(keysPoorFood, key) != keysPoorFood.end(); });
     return keys;
 }
 

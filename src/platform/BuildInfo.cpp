@@ -9,8 +9,8 @@ namespace {
 struct Info {
     std::string version = LL_APP_VERSION;
     // An installation keeps the number with its assets; a build tree where the build wrote it.
-    std::filesystem::path buildNumberFile =
-        AssetsFolder::Installed().empty() ? std::filesystem::path(LL_BUILD_NUMBER_FILE) : AssetsFolder::Installed() / "BuildNumber.txt";
+    std::filesystem::path buildNumberFile = AssetsFolder::Installed().empty() ? std::filesystem::path(LL_BUILD_NUMBER_FILE)
+                                                                              : AssetsFolder::Installed() / "BuildNumber.txt";
 };
 Info& Current() {
     static Info info;

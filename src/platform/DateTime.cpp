@@ -71,11 +71,9 @@ int DateTime::DaysInMonth(int year, int month) {
     return days[month] - days[month - 1];
 }
 
-std::optional<DateTime> DateTime::FromParts(int year, int month, int day, int hour, int minute, int second,
-                                            int millisecond) {
-    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) ||
-        hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 || millisecond < 0 ||
-        millisecond > 999) {
+std::optional<DateTime> DateTime::FromParts(int year, int month, int day, int hour, int minute, int second, int millisecond) {
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) || hour < 0 ||
+        hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 || millisecond < 0 || millisecond > 999) {
         return std::nullopt;
     }
     const int64_t days = DaysBeforeYear(year) + kCumulativeDays[IsLeapYear(year) ? 1 : 0][month - 1] + day - 1;
@@ -108,9 +106,8 @@ DateTime DateTime::AddMonths(int64_t months) const {
     // Months counted from year 1; past either end of the calendar the date stays at that end's month.
     constexpr int64_t kFirst = 12;
     constexpr int64_t kLast = 9999 * 12 + 11;
-    const int64_t index = std::clamp<int64_t>(static_cast<int64_t>(parts.year) * 12 + (parts.month - 1) +
-                                                  std::clamp<int64_t>(months, -kLast, kLast),
-                                              kFirst, kLast);
+    const int64_t index = std::clamp<int64_t>(
+        static_cast<int64_t>(parts.year) * 12 + (parts.month - 1) + std::clamp<int64_t>(months, -kLast, kLast), kFirst, kLast);
     const int year = static_cast<int>(index / 12);
     const int month = static_cast<int>(index % 12) + 1;
     const int day = std::min(parts.day, DaysInMonth(year, month));
@@ -120,8 +117,8 @@ DateTime DateTime::AddMonths(int64_t months) const {
 std::string DateTime::ToString() const {
     const auto parts = Split(ticks_);
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d.%03d", parts.year, parts.month, parts.day,
-                  Hour(), Minute(), Second(), Millisecond());
+    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d.%03d", parts.year, parts.month, parts.day, Hour(),
+                  Minute(), Second(), Millisecond());
     return buffer;
 }
 

@@ -45,11 +45,10 @@ public:
     static DateTime FromTicks(int64_t ticks);
     static bool IsValidTicks(int64_t ticks) { return ticks >= 0 && ticks <= MaxTicks; }
     // Fields are not normalised: a day that does not exist in its month gives nullopt.
-    static std::optional<DateTime> FromParts(int year, int month, int day, int hour = 0, int minute = 0,
-                                             int second = 0, int millisecond = 0);
+    static std::optional<DateTime> FromParts(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
+                                             int millisecond = 0);
     // Same as FromParts, for constants known to be valid.
-    static DateTime Make(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
-                         int millisecond = 0);
+    static DateTime Make(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int millisecond = 0);
     static DateTime Min() { return DateTime(); }
     static DateTime Max() { return FromTicks(MaxTicks); }
     // "YYYY-MM-DDTHH:MM:SS" with optional ".mmm"; nullopt when it is no date.

@@ -17,8 +17,8 @@ DateTime SystemClock::Now() const {
     std::tm local{};
     localtime_r(&seconds, &local);
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-    return DateTime::Make(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-                          local.tm_sec, static_cast<int>(ms));
+    return DateTime::Make(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec,
+                          static_cast<int>(ms));
 }
 
 void Clock::Install(std::unique_ptr<DeviceClock> clock) { InstalledClock() = std::move(clock); }

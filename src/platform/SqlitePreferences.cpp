@@ -36,8 +36,8 @@ int StoredInt(sqlite3_stmt* select, int column) {
 }
 
 float StoredFloat(sqlite3_stmt* select, int column) {
-    return static_cast<float>(std::clamp(sqlite3_column_double(select, column), -static_cast<double>(FLT_MAX),
-                                         static_cast<double>(FLT_MAX)));
+    return static_cast<float>(
+        std::clamp(sqlite3_column_double(select, column), -static_cast<double>(FLT_MAX), static_cast<double>(FLT_MAX)));
 }
 }  // namespace
 
@@ -58,8 +58,7 @@ SqlitePreferences::SqlitePreferences(const std::filesystem::path& file, std::str
         const auto got = in.gcount();
         // An empty file holds nothing to lose: it becomes the store.
         if (got > 0) {
-            if (got < static_cast<std::streamsize>(header.size()) ||
-                std::memcmp(header.data(), "SQLite format 3", 16) != 0) {
+            if (got < static_cast<std::streamsize>(header.size()) || std::memcmp(header.data(), "SQLite format 3", 16) != 0) {
                 Refuse("is damaged or is not a store of this game: it holds no database");
             }
             const uint32_t id = BigEndian(header, 68);
@@ -180,8 +179,8 @@ void SqlitePreferences::Stamp() {
         const int system = sqlite3_system_errno(db_.get());
         const std::string message = sqlite3_errmsg(db_.get());
         sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-        throw PreferencesError("Preferences store " + file_.string() + " " + DescribeSqliteFailure(code, system) +
-                               " (" + message + ")");
+        throw PreferencesError("Preferences store " + file_.string() + " " + DescribeSqliteFailure(code, system) + " (" +
+                               message + ")");
     }
 }
 
@@ -192,8 +191,8 @@ void SqlitePreferences::MakeNew() {
     for (const char* suffix : {"", "-journal", "-wal", "-shm"}) std::filesystem::remove(draft.string() + suffix, ignored);
     const auto failed = [&](int code, int system, const std::string& detail) {
         std::filesystem::remove(draft, ignored);
-        return PreferencesError("Preferences store " + file_.string() + " " + DescribeSqliteFailure(code, system) +
-                                " (" + detail + ")");
+        return PreferencesError("Preferences store " + file_.string() + " " + DescribeSqliteFailure(code, system) + " (" +
+                                detail + ")");
     };
     {
         sqlite3* opened = nullptr;
@@ -205,9 +204,9 @@ void SqlitePreferences::MakeNew() {
         sqlite3_extended_result_codes(opened, 1);
         // The draft is synced once as a whole below, so its own writes need neither syncs nor a journal;
         // its header says WAL, so that opening the store switches to it without writing.
-        const std::string sql = "PRAGMA synchronous=OFF; PRAGMA journal_mode=OFF; BEGIN; PRAGMA application_id=" +
-                                std::to_string(ApplicationId) + "; PRAGMA user_version=" +
-                                std::to_string(SchemaVersion) + "; " + kTableSql + "; COMMIT; PRAGMA journal_mode=WAL";
+        const std::string sql =
+            "PRAGMA synchronous=OFF; PRAGMA journal_mode=OFF; BEGIN; PRAGMA application_id=" + std::to_string(ApplicationId) +
+            "; PRAGMA user_version=" + std::to_string(SchemaVersion) + "; " + kTableSql + "; COMMIT; PRAGMA journal_mode=WAL";
         if (sqlite3_exec(opened, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
             throw failed(sqlite3_extended_errcode(opened), sqlite3_system_errno(opened), sqlite3_errmsg(opened));
         }
@@ -370,8 +369,8 @@ void SqlitePreferences::Run(sqlite3_stmt* statement) {
         sqlite3_step(rollback_.get());
         sqlite3_reset(rollback_.get());
     }
-    throw PreferencesError("Preferences store " + file_.string() + " " + DescribeSqliteFailure(code, system) + " (" +
-                           message + ")");
+    throw PreferencesError("Preferences store " + file_.string() + " " + DescribeSqliteFailure(code, system) + " (" + message +
+                           ")");
 }
 
 void SqlitePreferences::Commit() {

@@ -58,8 +58,7 @@ void Analytics::Log(const std::string& eventName) {
 }
 
 void Analytics::Log(const std::string& eventName, const std::vector<EventParam>& parameters) {
-    FanOut([&](IInternalAnalyticsLogger& logger) { logger.Log(eventName, parameters); },
-           "Custom event (" + eventName + ")");
+    FanOut([&](IInternalAnalyticsLogger& logger) { logger.Log(eventName, parameters); }, "Custom event (" + eventName + ")");
 }
 
 void Analytics::LogTutorialStart() {
@@ -84,8 +83,7 @@ void Analytics::LogLevelUp(int level) {
 }
 
 void Analytics::LogContentView(const std::string& contentId) {
-    FanOut([&](IInternalAnalyticsLogger& logger) { logger.LogContentView(contentId); },
-           "Content view (" + contentId + ")");
+    FanOut([&](IInternalAnalyticsLogger& logger) { logger.LogContentView(contentId); }, "Content view (" + contentId + ")");
 }
 
 void Analytics::LogCrossPromoImpression(const std::string& appId, const std::string& campaign,
@@ -100,8 +98,7 @@ void Analytics::LogNetworkReachability(bool isReachable) {
 }
 
 void Analytics::LogRewardedAdRequest(const std::string& adSource) {
-    FanOut([&](IInternalAnalyticsLogger& logger) { logger.LogRewardedAdRequest(adSource); },
-           "Ad requested (" + adSource + ")");
+    FanOut([&](IInternalAnalyticsLogger& logger) { logger.LogRewardedAdRequest(adSource); }, "Ad requested (" + adSource + ")");
 }
 
 void Analytics::LogRewardedAdImpression(const std::string& adSource) {
@@ -110,8 +107,7 @@ void Analytics::LogRewardedAdImpression(const std::string& adSource) {
 }
 
 void Analytics::LogRewardedAdClicked(const std::string& adSource) {
-    FanOut([&](IInternalAnalyticsLogger& logger) { logger.LogRewardedAdClicked(adSource); },
-           "Ad clicked (" + adSource + ")");
+    FanOut([&](IInternalAnalyticsLogger& logger) { logger.LogRewardedAdClicked(adSource); }, "Ad clicked (" + adSource + ")");
 }
 
 void Analytics::LogRewardedAdRewardReceived(const std::string& adSource) {

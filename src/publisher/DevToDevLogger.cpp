@@ -45,7 +45,6 @@ void DevToDevLogger::LogNetworkReachability(bool isReachable) {
 void DevToDevLogger::LogRewardedAdRewardReceivedTimes(int times) {
     Service().CustomEvent(Format("ad_reward_received_{0}_times", times));
 }
-void DevToDevLogger::LogCrossPromoImpression(const std::string&, const std::string&,
-                                             const std::map<std::string, std::string>&) {}
+void DevToDevLogger::LogCrossPromoImpression(const std::string&, const std::string&, const std::map<std::string, std::string>&) {}
 
 }  // namespace ll

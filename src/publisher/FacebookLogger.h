@@ -20,8 +20,7 @@ public:
     void LogContentView(const std::string&) override {}
     void LogNetworkReachability(bool) override {}
     void LogRewardedAdRewardReceivedTimes(int) override {}
-    void LogCrossPromoImpression(const std::string&, const std::string&,
-                                 const std::map<std::string, std::string>&) override {}
+    void LogCrossPromoImpression(const std::string&, const std::string&, const std::map<std::string, std::string>&) override {}
 };
 
 }  // namespace ll

@@ -5,9 +5,7 @@
 
 namespace ll {
 namespace {
-void Send(const std::string& name, const EventFields& parameters = {}) {
-    FirebaseService::Shared().LogEvent(name, parameters);
-}
+void Send(const std::string& name, const EventFields& parameters = {}) { FirebaseService::Shared().LogEvent(name, parameters); }
 }  // namespace
 
 void FirebaseLogger::Log(const std::string& eventName) { Send(eventName); }
@@ -31,7 +29,6 @@ void FirebaseLogger::LogNetworkReachability(bool isReachable) {
     Send("network_reachability", {{"is_reachable", std::string(isReachable ? "True" : "False")}});
 }
 void FirebaseLogger::LogRewardedAdRewardReceivedTimes(int times) { Send(Format("ad_reward_received_{0}_times", times)); }
-void FirebaseLogger::LogCrossPromoImpression(const std::string&, const std::string&,
-                                             const std::map<std::string, std::string>&) {}
+void FirebaseLogger::LogCrossPromoImpression(const std::string&, const std::string&, const std::map<std::string, std::string>&) {}
 
 }  // namespace ll

@@ -4,8 +4,8 @@
 
 namespace ll {
 
-Sequence GoogleConsentFlow::ProcessAsync(const std::vector<std::string>& testDeviceHashedIds,
-                                         std::string advertiserId, AsyncResult& result) {
+Sequence GoogleConsentFlow::ProcessAsync(const std::vector<std::string>& testDeviceHashedIds, std::string advertiserId,
+                                         AsyncResult& result) {
     done_ = false;
     ConsentRequest request;
     request.debugGeographyEea = true;

@@ -16,8 +16,7 @@ public:
     explicit GoogleConsentFlow(ConsentService& service) : service_(service) {}
 
     // `testDeviceHashedIds` must outlive the sequence. A failure to ask at all lands in `result`.
-    Sequence ProcessAsync(const std::vector<std::string>& testDeviceHashedIds, std::string advertiserId,
-                          AsyncResult& result);
+    Sequence ProcessAsync(const std::vector<std::string>& testDeviceHashedIds, std::string advertiserId, AsyncResult& result);
 
     const std::optional<std::string>& AdvertisingId() const { return advertisingId_; }
     bool TrackingEnabled() const { return trackingEnabled_; }

@@ -34,8 +34,8 @@ bool IronSourceMediation::InitiatingWithoutAdvertising() {
 void IronSourceMediation::SetCOPPA(bool value) {
     // Each ad network's child-directed-treatment flag, written as the boolean's text.
     const std::string text = value ? "True" : "False";
-    for (const char* key : {"Vungle_coppa", "AdMob_TFCD", "AdMob_TFUA", "InMobi_AgeRestricted", "Mintegral_COPPA",
-                            "Chartboost_Coppa"}) {
+    for (const char* key :
+         {"Vungle_coppa", "AdMob_TFCD", "AdMob_TFUA", "InMobi_AgeRestricted", "Mintegral_COPPA", "Chartboost_Coppa"}) {
         service_.SetMetaData(key, text);
     }
 }
@@ -56,8 +56,7 @@ void IronSourceMediation::ReportImpression(const ImpressionData& impression) {
                                                          {"ad_format", impression.adUnit},
                                                          {"currency", std::string("USD")},
                                                          {"value", *impression.revenue}});
-    DevToDevService::Shared().AdImpression(impression.adNetwork, *impression.revenue, impression.placement,
-                                           impression.adUnit);
+    DevToDevService::Shared().AdImpression(impression.adNetwork, *impression.revenue, impression.placement, impression.adUnit);
 }
 
 void IronSourceMediation::LoadRewardedVideo() {
@@ -156,9 +155,7 @@ Subscription IronSourceMediation::SubscribeAdLoadFailed(SourceRelay relay) {
 }
 
 Subscription IronSourceMediation::SubscribeAdShowFailed(SourceRelay relay) {
-    service_.events.showFailed = [this](const std::string& error, const MediationAdInfo& info) {
-        HandleShowFailed(error, info);
-    };
+    service_.events.showFailed = [this](const std::string& error, const MediationAdInfo& info) { HandleShowFailed(error, info); };
     return OnAdShowFailed().Join(std::move(relay));
 }
 

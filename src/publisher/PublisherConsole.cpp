@@ -33,32 +33,42 @@ void Report(const char* name, std::function<void(const Args&)> report, size_t co
 }
 
 void RegisterFacade() {
-    Report("AnalyticsAdapter.LogTutorialStart", [](const Args&) { AnalyticsAdapter::LogTutorialStart(); }, 0,
-           "AnalyticsAdapter.LogTutorialStart");
-    Report("AnalyticsAdapter.LogTutorialSkipped", [](const Args&) { AnalyticsAdapter::LogTutorialSkipped(); }, 0,
-           "AnalyticsAdapter.LogTutorialSkipped");
-    Report("AnalyticsAdapter.LogTutorialStepCompletion",
-           [](const Args& a) { AnalyticsAdapter::LogTutorialStepCompletion(Console::ParseInt(a[0])); }, 1,
-           "AnalyticsAdapter.LogTutorialStepCompletion STEP");
-    Report("AnalyticsAdapter.LogTutorialCompletion", [](const Args&) { AnalyticsAdapter::LogTutorialCompletion(); }, 0,
-           "AnalyticsAdapter.LogTutorialCompletion");
-    Report("AnalyticsAdapter.LogHighestJob", [](const Args& a) { AnalyticsAdapter::LogHighestJob(Console::ParseInt(a[0])); },
-           1, "AnalyticsAdapter.LogHighestJob VALUE");
-    Report("AnalyticsAdapter.LogContentView",
-           [](const Args& a) { AnalyticsAdapter::LogContentView(ParseName<ContentId>(a[0], 5, "content id")); }, 1,
-           "AnalyticsAdapter.LogContentView Shop|Roulette|Slots|NoAdsDiscountOffer|WelcomePackDiscountOffer");
-    Report("AnalyticsAdapter.LogCharacterDeath",
-           [](const Args& a) { AnalyticsAdapter::LogCharacterDeath(ParseName<DeathType>(a[0], 5, "death type")); }, 1,
-           "AnalyticsAdapter.LogCharacterDeath NotDead|Win|Health|Mood|Age");
-    Report("AnalyticsAdapter.LogCharacterRevive", [](const Args&) { AnalyticsAdapter::LogCharacterRevive(); }, 0,
-           "AnalyticsAdapter.LogCharacterRevive");
-    Report("AnalyticsAdapter.LogCharacterSelect",
-           [](const Args& a) {
-               AnalyticsAdapter::LogCharacterSelect(ParseName<Sex>(a[0], 2, "sex"), ParseName<Race>(a[1], 3, "race"));
-           },
-           2, "AnalyticsAdapter.LogCharacterSelect Male|Female White|Black|Asian");
-    Report("AnalyticsAdapter.LogStatsDrop", [](const Args&) { AnalyticsAdapter::LogStatsDrop(); }, 0,
-           "AnalyticsAdapter.LogStatsDrop");
+    Report(
+        "AnalyticsAdapter.LogTutorialStart", [](const Args&) { AnalyticsAdapter::LogTutorialStart(); }, 0,
+        "AnalyticsAdapter.LogTutorialStart");
+    Report(
+        "AnalyticsAdapter.LogTutorialSkipped", [](const Args&) { AnalyticsAdapter::LogTutorialSkipped(); }, 0,
+        "AnalyticsAdapter.LogTutorialSkipped");
+    Report(
+        "AnalyticsAdapter.LogTutorialStepCompletion",
+        [](const Args& a) { AnalyticsAdapter::LogTutorialStepCompletion(Console::ParseInt(a[0])); }, 1,
+        "AnalyticsAdapter.LogTutorialStepCompletion STEP");
+    Report(
+        "AnalyticsAdapter.LogTutorialCompletion", [](const Args&) { AnalyticsAdapter::LogTutorialCompletion(); }, 0,
+        "AnalyticsAdapter.LogTutorialCompletion");
+    Report(
+        "AnalyticsAdapter.LogHighestJob", [](const Args& a) { AnalyticsAdapter::LogHighestJob(Console::ParseInt(a[0])); }, 1,
+        "AnalyticsAdapter.LogHighestJob VALUE");
+    Report(
+        "AnalyticsAdapter.LogContentView",
+        [](const Args& a) { AnalyticsAdapter::LogContentView(ParseName<ContentId>(a[0], 5, "content id")); }, 1,
+        "AnalyticsAdapter.LogContentView Shop|Roulette|Slots|NoAdsDiscountOffer|WelcomePackDiscountOffer");
+    Report(
+        "AnalyticsAdapter.LogCharacterDeath",
+        [](const Args& a) { AnalyticsAdapter::LogCharacterDeath(ParseName<DeathType>(a[0], 5, "death type")); }, 1,
+        "AnalyticsAdapter.LogCharacterDeath NotDead|Win|Health|Mood|Age");
+    Report(
+        "AnalyticsAdapter.LogCharacterRevive", [](const Args&) { AnalyticsAdapter::LogCharacterRevive(); }, 0,
+        "AnalyticsAdapter.LogCharacterRevive");
+    Report(
+        "AnalyticsAdapter.LogCharacterSelect",
+        [](const Args& a) {
+            AnalyticsAdapter::LogCharacterSelect(ParseName<Sex>(a[0], 2, "sex"), ParseName<Race>(a[1], 3, "race"));
+        },
+        2, "AnalyticsAdapter.LogCharacterSelect Male|Female White|Black|Asian");
+    Report(
+        "AnalyticsAdapter.LogStatsDrop", [](const Args&) { AnalyticsAdapter::LogStatsDrop(); }, 0,
+        "AnalyticsAdapter.LogStatsDrop");
 }
 
 RewardedVideoListener& Listener() {
@@ -78,9 +88,8 @@ void RegisterKitState() {
     Console::Value("Advertisement.IsInitialized", [] {
         return Console::Print(KorvalinPublishing::Instance() != nullptr && KorvalinPublishing::Advertisement().IsInitialized());
     });
-    Console::Value("RewardedVideoListener.IsAvailable", [] {
-        return Console::Print(KorvalinPublishing::Instance() != nullptr && Listener().IsAvailable());
-    });
+    Console::Value("RewardedVideoListener.IsAvailable",
+                   [] { return Console::Print(KorvalinPublishing::Instance() != nullptr && Listener().IsAvailable()); });
     Console::Command("RewardedVideoListener.Show", [](const Args& args) -> Result {
         Console::ExpectArgs(args, 1, "RewardedVideoListener.Show AD_SOURCE");
         Listener().Show(args[0]);

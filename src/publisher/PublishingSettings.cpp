@@ -58,8 +58,7 @@ PublishingSettings Read(const DataRecord& root) {
     if (ads.localMediation.adSeconds < 0.0F) local.Fail("_adSeconds", "must not be negative");
 
     const DataRecord facebook = Section(root, "Facebook");
-    settings.facebook = {facebook.String("_appLabel", ""), facebook.String("_appId", ""),
-                         facebook.String("_clientToken", "")};
+    settings.facebook = {facebook.String("_appLabel", ""), facebook.String("_appId", ""), facebook.String("_clientToken", "")};
 
     const DataRecord gdpr = Section(root, "GDPR");
     if (gdpr.Has("_googleMobileAdsTestDeviceHashedIds")) {

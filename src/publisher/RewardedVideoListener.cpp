@@ -11,7 +11,8 @@ void RewardedVideoListener::Init(IMediationBridge& bridge) {
     relays_ += bridge.OnAdReady().Join([] { KorvalinLogger::Log("Rewarded video ready"); });
     relays_ += bridge.OnAdShowFailed().Join([](const std::string&) { KorvalinLogger::LogError("Rewarded video show failed"); });
     relays_ += bridge.OnAdRequested().Join([this](const std::string& source) { OnAdRequested.Raise(source); });
-    relays_ += bridge.SubscribeAdOpened([this](const std::string& source, const AdInfo& info) { OnAdOpened.Raise(source, info); });
+    relays_ +=
+        bridge.SubscribeAdOpened([this](const std::string& source, const AdInfo& info) { OnAdOpened.Raise(source, info); });
     relays_ += bridge.SubscribeAdClosed([this](const std::string& source) { OnAdClosed.Raise(source); });
     relays_ += bridge.SubscribeAdAvailable([this](bool available) { OnAvailabilityChanged.Raise(available); });
     relays_ += bridge.SubscribeAdUnavailable([this](bool available) { OnAvailabilityChanged.Raise(available); });

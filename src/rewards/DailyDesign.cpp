@@ -30,7 +30,8 @@ DailyDesign DailyDesign::Load() {
         // A day pays a multiple of the ad's bonus amount; a hundred of them is already past any week's worth.
         data.moneyK = day.FloatWithin("moneyK", 0.0F, kMostMoneyK);
         data.stat = day.Int("stat");
-        if (data.stat < 0 || data.stat > kMostStat) day.Fail("stat", "must be 0 to " + std::to_string(kMostStat) + ", a full bar");
+        if (data.stat < 0 || data.stat > kMostStat)
+            day.Fail("stat", "must be 0 to " + std::to_string(kMostStat) + ", a full bar");
         design.days.push_back(data);
     }
     return design;

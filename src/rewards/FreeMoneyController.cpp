@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 #include "catalogue/ItemsController.h"
 #include "core/Player.h"
 #include "engine/Time.h"

@@ -13,7 +13,8 @@ constexpr int64_t MinimumSalaryReward = 100;
 
 int64_t Goal::Reward() const {
     if (partOfSalary == 0.0F) return constantReward;
-    const auto share = SaturatingCast<int64_t>(static_cast<double>(ItemsController::SumSalary()) * static_cast<double>(partOfSalary));
+    const auto share =
+        SaturatingCast<int64_t>(static_cast<double>(ItemsController::SumSalary()) * static_cast<double>(partOfSalary));
     return std::max(share, MinimumSalaryReward);
 }
 

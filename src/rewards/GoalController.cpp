@@ -43,7 +43,8 @@ std::deque<Goal> GoalController::Load(const Catalogue& catalogue) {
         if (goal.constantReward < 0) record.Fail("constantReward", "must not be negative");
         if (goal.partOfSalary < 0.0F) record.Fail("partOfSalary", "must not be negative");
         goal.isActiveAtStart = record.Bool("isActiveAtStart", false);
-        if (record.Has("requirement")) goal.requirement = CatalogueLoader::ReadRequirement(record.Object("requirement"), catalogue);
+        if (record.Has("requirement"))
+            goal.requirement = CatalogueLoader::ReadRequirement(record.Object("requirement"), catalogue);
         ReadWinValues(record, goal);
         if (!goal.requirement.hasRequirement && !goal.needWinValue) {
             record.Fail("requirement", "a goal needs a requirement or winnings to reach");
@@ -72,9 +73,9 @@ GoalController::GoalController() : goals_(Load(ItemsController::Instance().Recor
 
 void GoalController::OnEnabled() {
     for (Goal& goal : goals_) goal.goalState = static_cast<GoalState>(SaveManager::LoadGoalState(goal.nameKey));
-    for (Event<>* changed : {&EventManager::ClothChanged, &EventManager::CarChanged, &EventManager::HomeChanged,
-                             &EventManager::FoodChanged, &EventManager::FamilyChanged, &EventManager::WorkChanged,
-                             &EventManager::StudyChanged, &EventManager::MoneyChanged}) {
+    for (Event<>* changed :
+         {&EventManager::ClothChanged, &EventManager::CarChanged, &EventManager::HomeChanged, &EventManager::FoodChanged,
+          &EventManager::FamilyChanged, &EventManager::WorkChanged, &EventManager::StudyChanged, &EventManager::MoneyChanged}) {
         // Winnings are paid as money, so a money change is when the roulette and slot totals can have grown.
         Listen(*changed, [this] { CheckAllGoal(); });
     }
@@ -128,8 +129,8 @@ void GoalController::CheckGoal(Goal& goal) {
     if (goal.goalState != GoalState::Complited) {
         if (!IsMet(goal)) {
             // A family the character has moved past can no longer be owned exactly: the goal counts as reached.
-            const bool passedFamily = goal.requirement.neededFamily != nullptr &&
-                                      ItemsController::CheckRequirement(goal.requirement, true, true);
+            const bool passedFamily =
+                goal.requirement.neededFamily != nullptr && ItemsController::CheckRequirement(goal.requirement, true, true);
             if (passedFamily && goal.goalState == GoalState::Visible) {
                 goal.goalState = GoalState::Complited;
                 Pay(goal);

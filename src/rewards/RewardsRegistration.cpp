@@ -31,10 +31,12 @@ const char* StateName(GoalState state) {
 }
 
 void RegisterDailyConsole() {
-    Console::Value("DailyController.Day", [] { return Console::Print(DailyController::Day()); },
-                   [](const std::string& value) { DailyController::SetDay(Console::ParseInt(value)); });
-    Console::Value("DailyController.NextDateTime", [] { return Console::Print(DailyController::NextDateTime()); },
-                   [](const std::string& value) { DailyController::SetNextDateTime(Console::ParseDate(value)); });
+    Console::Value(
+        "DailyController.Day", [] { return Console::Print(DailyController::Day()); },
+        [](const std::string& value) { DailyController::SetDay(Console::ParseInt(value)); });
+    Console::Value(
+        "DailyController.NextDateTime", [] { return Console::Print(DailyController::NextDateTime()); },
+        [](const std::string& value) { DailyController::SetNextDateTime(Console::ParseDate(value)); });
     Console::Value("DailyController.IsReady", [] { return Console::Print(DailyController::IsReady()); });
     Console::Value("DailyController.TimeLeft", [] { return DailyController::Countdown(DailyController::TimeLeft()); });
     Console::Command("DailyController.Get", [](const std::vector<std::string>& args) -> std::optional<std::string> {

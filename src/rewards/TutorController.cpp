@@ -73,7 +73,8 @@ void TutorController::Load() {
         step.needPart = record.Bool("needPart", false);
         step.fullTurorRT = ReadPlacement(record, "fullTurorRT");
         step.partTurorRT = record.Has("partTurorRT") ? ReadPlacement(record, "partTurorRT") : step.fullTurorRT;
-        if (!step.needTransparent && !step.needPart) record.Fail("needPart", "a step needs a tap catcher: needPart or needTransparent");
+        if (!step.needTransparent && !step.needPart)
+            record.Fail("needPart", "a step needs a tap catcher: needPart or needTransparent");
     }
     const auto named = [&](const DataRecord& record, const std::string& field, const std::string& name) -> Tutor* {
         const auto found = byName.find(name);
@@ -92,7 +93,8 @@ void TutorController::Load() {
         Tutor& step = tutors_[i];
         step.NextTutor = resolve(steps[i], "NextTutor");
         step.NextBigTutor = steps[i].Has("NextBigTutor") ? resolve(steps[i], "NextBigTutor") : step.NextTutor;
-        step.tutorsToComplete = steps[i].Has("tutorsToComplete") ? resolveAll(steps[i], "tutorsToComplete") : std::vector<Tutor*>{&step};
+        step.tutorsToComplete =
+            steps[i].Has("tutorsToComplete") ? resolveAll(steps[i], "tutorsToComplete") : std::vector<Tutor*>{&step};
     }
     RefuseLoops(steps);
     const DataRecord roles = file.Object("named");
@@ -196,9 +198,7 @@ void TutorController::Start() {
 
 bool TutorController::GoalsUnlocked() const { return TutorGoal->IsCompleted || TutorWork1->IsCompleted; }
 
-bool TutorController::OldEnoughForSlot() const {
-    return F::GetYears(Player::DateBirth(), Player::DateCurrent()) >= slotMinAge;
-}
+bool TutorController::OldEnoughForSlot() const { return F::GetYears(Player::DateBirth(), Player::DateCurrent()) >= slotMinAge; }
 
 void TutorController::ShowTutor(Tutor* step) {
     while (NeedShowTutor) {

@@ -15,7 +15,8 @@ class TutorScreen;
 // The guided first life: a chain of steps, each dimming the screen around the control to tap and telling
 // the player what to do. Steps are remembered with the life, so a tutorial left in the middle resumes at
 // the first step not yet completed. A short chain introduces the slot machine once the character is old
-// enough, and another shows the health and mood boosts once they are of use. While a step runs, other messages keep quiet and phone events wait.
+// enough, and another shows the health and mood boosts once they are of use. While a step runs, other messages keep quiet and
+// phone events wait.
 class TutorController : public Singleton<TutorController> {
 public:
     static constexpr const char* TypeName = "TutorController";

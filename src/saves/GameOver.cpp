@@ -22,7 +22,6 @@ Stat RanOut(DeathType type) { return type == DeathType::Mood ? Stat::Mood : Stat
 
 }  // namespace
 
-
 // Death ------------------------------------------------------------------------------------
 
 void GameOver::Die(DeathType type) {

@@ -25,9 +25,10 @@ public:
         if (!data_.isAvailable) return;
         SaveManager::SaveDeathType(static_cast<int>(DeathTypeOf()), slot_);
         if (SaveManager::FitPlayerName(data_.playerName) != data_.playerName) {
-            Log::Warning(Format("Old save record \"{0}\": playerName is no text of at most {1} characters; it is kept cut "
-                                "to that",
-                                recordName_, SaveManager::PlayerNameLimit));
+            Log::Warning(
+                Format("Old save record \"{0}\": playerName is no text of at most {1} characters; it is kept cut "
+                       "to that",
+                       recordName_, SaveManager::PlayerNameLimit));
         }
         SaveManager::SavePlayerName(data_.playerName, slot_);
         SaveManager::SaveRace(data_.playerRace, slot_);
@@ -36,8 +37,7 @@ public:
         SaveManager::SavePlayerHealth(data_.health, slot_);
         SaveManager::SavePlayerMood(data_.mood, slot_);
         WithDate(data_.date0, "date0", [this](DateTime date) { SaveManager::SavePlayerDateBirth(date, slot_); });
-        WithDate(data_.dateCurrent, "dateCurrent",
-                 [this](DateTime date) { SaveManager::SavePlayerDateCurrent(date, slot_); });
+        WithDate(data_.dateCurrent, "dateCurrent", [this](DateTime date) { SaveManager::SavePlayerDateCurrent(date, slot_); });
         SaveManager::SavePlayerMaxAge(data_.maxAge, slot_);
         SaveManager::SavePlayerLifePotion(FromNow(data_.LifePotionSecondsLeft), slot_);
         SaveManager::SavePlayerWorkTime(FromNow(data_.WorkTimeSecondsLeft), slot_);
@@ -94,8 +94,8 @@ private:
         if (const auto dateTime = date.ToDateTime()) {
             save(*dateTime);
         } else {
-            Log::Warning(Format("Old save record \"{0}\": {1} ({2}) forms no date and is not carried over", recordName_,
-                                field, date.Describe()));
+            Log::Warning(Format("Old save record \"{0}\": {1} ({2}) forms no date and is not carried over", recordName_, field,
+                                date.Describe()));
         }
     }
 
@@ -134,14 +134,11 @@ private:
     }
 
     void SaveExperience() const {
-        ForEach(data_.studyExps,
-                [this](int p, int exp) { SaveManager::SaveExperience(LegacyPositions::Study(p), exp, slot_); });
+        ForEach(data_.studyExps, [this](int p, int exp) { SaveManager::SaveExperience(LegacyPositions::Study(p), exp, slot_); });
         SaveManager::SaveExperience("StudyPremium01", data_.studyPremiumExp, slot_);
-        ForEach(data_.workExps,
-                [this](int p, int exp) { SaveManager::SaveExperience(LegacyPositions::Work(p), exp, slot_); });
-        ForEach(data_.workAdditionalExps, [this](int p, int exp) {
-            SaveManager::SaveExperience(LegacyPositions::WorkAdditional(p), exp, slot_);
-        });
+        ForEach(data_.workExps, [this](int p, int exp) { SaveManager::SaveExperience(LegacyPositions::Work(p), exp, slot_); });
+        ForEach(data_.workAdditionalExps,
+                [this](int p, int exp) { SaveManager::SaveExperience(LegacyPositions::WorkAdditional(p), exp, slot_); });
     }
 
     void SaveQuickDates() const {
@@ -172,9 +169,8 @@ private:
         for (size_t p = 0; p < data_.MobileUserSaves.size(); ++p) {
             const auto name = LegacyPositions::Contact(static_cast<int>(p));
             if (!name) {
-                Log::Warning(
-                    Format("Old save record \"{0}\": MobileUserSaves[{1}] names no contact and is not carried over",
-                           recordName_, p));
+                Log::Warning(Format("Old save record \"{0}\": MobileUserSaves[{1}] names no contact and is not carried over",
+                                    recordName_, p));
                 continue;
             }
             SaveManager::SaveMobileUser(*name, record::Text(data_.MobileUserSaves[p].ToJson()), slot_);

@@ -53,9 +53,8 @@ constexpr Range kClothes[] = {{0, 10, "Cloth", 1, Number::TwoDigits}, {11, 12, "
 constexpr Range kCars[] = {{0, 15, "Car", 1, Number::TwoDigits}, {16, 17, "CarPremium", -15, Number::Plain}};
 
 constexpr Range kWorks[] = {
-    {0, 5, "Work10", 1, Number::Plain},     {6, 10, "Work20", -5, Number::Plain},
-    {11, 15, "Work30", -10, Number::Plain}, {16, 23, "Work40", -15, Number::Plain},
-    {24, 31, "Work50", -23, Number::Plain}, {32, 35, "Work60", -31, Number::Plain},
+    {0, 5, "Work10", 1, Number::Plain},     {6, 10, "Work20", -5, Number::Plain},   {11, 15, "Work30", -10, Number::Plain},
+    {16, 23, "Work40", -15, Number::Plain}, {24, 31, "Work50", -23, Number::Plain}, {32, 35, "Work60", -31, Number::Plain},
     {36, 44, "Work70", -35, Number::Plain},
 };
 
@@ -70,9 +69,7 @@ constexpr std::array<const char*, 15> kContacts{"Darling", "Mike",      "Bank", 
                                                 "John",    "Client01",  "Boss01", "Client02",  "Boss02"};
 
 // Every position, numbered from 1 with two digits.
-std::string Numbered(const std::string& prefix, int position) {
-    return prefix + NumberText(position + 1, Number::TwoDigits);
-}
+std::string Numbered(const std::string& prefix, int position) { return prefix + NumberText(position + 1, Number::TwoDigits); }
 
 }  // namespace
 

@@ -54,8 +54,8 @@ void SaveSystem::LoadAll() {
     if (!parsedCount) Log::Warning(Format("Old save count \"{0}\" is not a whole number and counts as 0", countText));
     int count = parsedCount.value_or(0);
     if (count > MostOldSaves) {
-        Log::Warning(Format("Old save count {0} is beyond any real store; only the first {1} records are read", count,
-                            MostOldSaves));
+        Log::Warning(
+            Format("Old save count {0} is beyond any real store; only the first {1} records are read", count, MostOldSaves));
         count = MostOldSaves;
     }
     SaveDatas.clear();

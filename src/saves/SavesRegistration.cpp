@@ -74,10 +74,12 @@ void RegisterGameOverConsole() {
 }
 
 void RegisterSaveConsole() {
-    Console::Value("SaveManager.CurrentSaveIndex", [] { return Console::Print(SaveManager::CurrentSaveIndex()); },
-                   [](const std::string& v) { SaveManager::SetCurrentSaveIndex(Console::ParseInt(v)); });
-    Console::Value("SaveManager.SavesCount", [] { return Console::Print(SaveManager::SavesCount()); },
-                   [](const std::string& v) { SaveManager::SetSavesCount(Console::ParseInt(v)); });
+    Console::Value(
+        "SaveManager.CurrentSaveIndex", [] { return Console::Print(SaveManager::CurrentSaveIndex()); },
+        [](const std::string& v) { SaveManager::SetCurrentSaveIndex(Console::ParseInt(v)); });
+    Console::Value(
+        "SaveManager.SavesCount", [] { return Console::Print(SaveManager::SavesCount()); },
+        [](const std::string& v) { SaveManager::SetSavesCount(Console::ParseInt(v)); });
     Console::Command("SaveManager.StartNewGame", [](const std::vector<std::string>& args) -> std::optional<std::string> {
         Console::ExpectArgs(args, 0, "SaveManager.StartNewGame");
         SaveManager::StartNewGame();

@@ -51,8 +51,8 @@ struct Window {
 // A modal card with a picture, a title and a text, from top to bottom.
 // The text's box is tall enough for the longest of its languages; at the largest text size the
 // text shrinks before it would run into what lies below.
-Window MakeWindow(Object& canvas, const std::string& name, float height, const std::string& picture,
-                  const std::string& titleKey, const std::string& textKey, float textHeight) {
+Window MakeWindow(Object& canvas, const std::string& name, float height, const std::string& picture, const std::string& titleKey,
+                  const std::string& textKey, float textHeight) {
     Object& modal = Widgets::Modal(canvas, name, {920, height});
     Object& card = *modal.Child("Card");
     float y = Space::XL;
@@ -96,7 +96,8 @@ Button& BottomButton(Object& card, const std::string& name, const std::string& k
 Label& MoneyOnButton(Button& button, const std::string& icon) {
     constexpr float MoneyWidth = 180;
     Object& object = button.GetObject();
-    if (!icon.empty()) Widgets::Picture(object, "Icon", icon).GetObject().rect.Pin({0, 0.5F}, {Space::L, 0}, {Size::IconSmall, Size::IconSmall});
+    if (!icon.empty())
+        Widgets::Picture(object, "Icon", icon).GetObject().rect.Pin({0, 0.5F}, {Space::L, 0}, {Size::IconSmall, Size::IconSmall});
     // The caption takes all the room between the icon and the money, so it keeps its size longest.
     const float left = Space::L + (icon.empty() ? 0 : Size::IconSmall + Space::S);
     object.Child("Label")->rect.Stretch(left, 0, Space::L + MoneyWidth + Space::S, 0);
@@ -170,8 +171,8 @@ void BuildGameOverScreens(Object& sceneRoot) {
     BottomButton(revival.card, "MenuButton", "GameOverGoMenu", Colors::SurfaceAlt, Colors::Text, Space::XL,
                  [&gameOver] { gameOver.ClickGoMenu(); });
 
-    Window age = MakeWindow(canvas, "OldAge", ChartTop + ChartHeight + 2 * Space::XL + Size::ButtonHeight, "emoji:🕊️", "GameOverAgeTitle",
-                            "GameOverAgeText", WindowText);
+    Window age = MakeWindow(canvas, "OldAge", ChartTop + ChartHeight + 2 * Space::XL + Size::ButtonHeight, "emoji:🕊️",
+                            "GameOverAgeTitle", "GameOverAgeText", WindowText);
     LifeSoFar(age.card);
     view.agePanel = &age.modal;
     BottomButton(age.card, "EpitaphButton", "GameOverEpitaph", Colors::Secondary, Colors::TextOnColor, Space::XL,

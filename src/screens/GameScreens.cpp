@@ -48,15 +48,16 @@ Object& Pinned(Object& object, Vec2 anchor, Vec2 offset, Vec2 size) {
     return object;
 }
 
-Label& Value(Object& parent, const std::string& name, float size, Color color, Align align, Vec2 at, Vec2 box, bool bold = false) {
+Label& Value(Object& parent, const std::string& name, float size, Color color, Align align, Vec2 at, Vec2 box,
+             bool bold = false) {
     Label& label = Widgets::Text(parent, name, "", size, color, align, bold);
     Pinned(label.GetObject(), {0, 0}, at, box);
     return label;
 }
 
 // A health or mood bar: the icon that pulses when low, the track with its fill and the percentage.
-void VitalBar(Object& parent, const std::string& name, const char* icon, Color color, float x, Object*& iconOut,
-              Image*& barOut, Label*& textOut) {
+void VitalBar(Object& parent, const std::string& name, const char* icon, Color color, float x, Object*& iconOut, Image*& barOut,
+              Label*& textOut) {
     Object& row = Pinned(parent.AddChild(name), {0, 0}, {x, 282}, {450, 64});
     Object& iconObject = Pinned(Widgets::Picture(row, "Icon", icon).GetObject(), {0, 0.5F}, {0, 0}, {60, 60});
     Image& track = Widgets::Box(row, "Track", Colors::BarTrack, Radius::Pill);
@@ -104,8 +105,9 @@ void BuildStatusBar(Object& canvas, Object& mainPage, UpdateManager& updates) {
     ageBar.fillColor = Colors::Accent;
     date.ageBar = &ageBar;
 
-    Object& settings = Widgets::IconButton(bar, "SettingsButton", "emoji:⚙️", Colors::SurfaceAlt, [] { Settings::Instance().ShowSetting(false); })
-                           .GetObject();
+    Object& settings = Widgets::IconButton(bar, "SettingsButton", "emoji:⚙️", Colors::SurfaceAlt, [] {
+                           Settings::Instance().ShowSetting(false);
+                       }).GetObject();
     Pinned(settings, {1, 0}, {-Space::M, Space::M}, {Size::ButtonHeight, Size::ButtonHeight});
 
     Object& calendar = Pill(bar, "Date", Colors::SurfaceAlt, {Space::M, 212}, {470, 60});
@@ -137,8 +139,8 @@ void BuildStatusBar(Object& canvas, Object& mainPage, UpdateManager& updates) {
     view.workTimeIndicator = &work;
     Object& noWork = Pill(boosts, "NoWorkTime", Colors::Surface.WithAlpha(0.85F), {676, 0}, {300, 76});
     Pinned(Widgets::Picture(noWork, "Icon", "emoji:⚡").GetObject(), {0, 0.5F}, {16, 0}, {52, 52});
-    Object& caption = Widgets::KeyText(noWork, "Label", WorkAdButton::ReadyKey, Type::Caption, Colors::TextMuted, Align::Left)
-                          .GetObject();
+    Object& caption =
+        Widgets::KeyText(noWork, "Label", WorkAdButton::ReadyKey, Type::Caption, Colors::TextMuted, Align::Left).GetObject();
     caption.rect.Pin({0, 0.5F}, {80, 0}, {150, 60});
     view.noWorkTimeIndicator = &noWork;
     Object& adIcon = Pinned(Widgets::Picture(noWork, "AdIcon", "emoji:📺").GetObject(), {1, 0.5F}, {-16, 0}, {48, 48});
@@ -152,10 +154,10 @@ struct TabLook {
     const char* key;
 };
 constexpr std::array<TabLook, 5> Tabs{{{"Shop", "emoji:🛍️", "shell_tab_shop"},
-                                      {"Work", "emoji:💼", "shell_tab_work"},
-                                      {"Life", "emoji:🏠", "shell_tab_life"},
-                                      {"Phone", "emoji:📱", "shell_tab_phone"},
-                                      {"Games", "emoji:🎲", "shell_tab_games"}}};
+                                       {"Work", "emoji:💼", "shell_tab_work"},
+                                       {"Life", "emoji:🏠", "shell_tab_life"},
+                                       {"Phone", "emoji:📱", "shell_tab_phone"},
+                                       {"Games", "emoji:🎲", "shell_tab_games"}}};
 
 struct CategoryLook {
     int subTab;
@@ -198,11 +200,12 @@ void BuildMainPage(Object& page, SubTab& subTab, UpdateManager& updates) {
         const int column = i < 5 ? static_cast<int>(i) : static_cast<int>(i) - 5;
         const float columns = row == 0 ? 5.0F : 4.0F;
         const float cell = 1000.0F / columns;
-        Object& item = Pinned(categories.AddChild(look.name), {0, 0},
-                              {cell * static_cast<float>(column) + (cell - 180.0F) * 0.5F, static_cast<float>(row) * 210.0F},
-                              {180, 200});
+        Object& item =
+            Pinned(categories.AddChild(look.name), {0, 0},
+                   {cell * static_cast<float>(column) + (cell - 180.0F) * 0.5F, static_cast<float>(row) * 210.0F}, {180, 200});
         const int index = look.subTab;
-        Button& button = Widgets::IconButton(item, "Button", look.icon, Colors::Surface, [&subTab, index] { subTab.Show(index); });
+        Button& button =
+            Widgets::IconButton(item, "Button", look.icon, Colors::Surface, [&subTab, index] { subTab.Show(index); });
         Pinned(button.GetObject(), {0.5F, 0}, {0, 0}, {136, 136});
         Pinned(Widgets::KeyText(item, "Label", look.key, Type::Small, Colors::Text, Align::Center, true).GetObject(), {0.5F, 0},
                {0, 144}, {180, 48});
@@ -240,10 +243,14 @@ void BuildSubTabs(Object& pages, SubTab& subTab) {
             const CategoryLook& mood = Categories[SubTab::MoodBoosts];
             Heading(cardObject, mood);
             auto& switcher = cardObject.AddComponent<HealthMoodSwitcher>();
-            switcher.healthObjects = {cardObject.Find(std::string("Icon") + look.name), cardObject.Find(std::string("Title") + look.name)};
-            switcher.moodObjects = {cardObject.Find(std::string("Icon") + mood.name), cardObject.Find(std::string("Title") + mood.name)};
+            switcher.healthObjects = {cardObject.Find(std::string("Icon") + look.name),
+                                      cardObject.Find(std::string("Title") + look.name)};
+            switcher.moodObjects = {cardObject.Find(std::string("Icon") + mood.name),
+                                    cardObject.Find(std::string("Title") + mood.name)};
             subTab.healthMoodSwitcher = &switcher;
-            HealthMoodAdButton(cardObject, switcher).GetObject().rect.Pin({1, 0}, {-(Space::L + 112 + Space::M), Space::L - 8}, {230, 112});
+            HealthMoodAdButton(cardObject, switcher)
+                .GetObject()
+                .rect.Pin({1, 0}, {-(Space::L + 112 + Space::M), Space::L - 8}, {230, 112});
         }
         Widgets::BackKeyButton(cardObject, "CloseButton", "emoji:✖️", Colors::SurfaceAlt, [&subTab] { subTab.Hide(); })
             .GetObject()
@@ -271,9 +278,11 @@ void BuildTabBar(Object& canvas, Object& pages, TabsController& tabs) {
         Pinned(button.GetObject(), {0.5F, 1}, {0, 0}, {tabs.widthInactive, tabs.heightInactive});
         const int index = static_cast<int>(i);
         button.GetObject().AddComponent<Button>([&tabs, index] { tabs.ClickTab(index); });
-        Object& image = Pinned(Widgets::Picture(button.GetObject(), "Icon", look.icon).GetObject(), {0.5F, 0.5F}, {0, 0}, {84, 84});
+        Object& image =
+            Pinned(Widgets::Picture(button.GetObject(), "Icon", look.icon).GetObject(), {0.5F, 0.5F}, {0, 0}, {84, 84});
         image.rect.pivot = {0.5F, 0.75F};
-        Label& label = Widgets::KeyText(button.GetObject(), "Label", look.key, Type::Small, Colors::PrimaryDark, Align::Center, true);
+        Label& label =
+            Widgets::KeyText(button.GetObject(), "Label", look.key, Type::Small, Colors::PrimaryDark, Align::Center, true);
         Pinned(label.GetObject(), {0.5F, 1}, {0, -8}, {200, 44});
         Image& badge = Widgets::Box(button.GetObject(), "Notification", Colors::Danger, Radius::Pill);
         Pinned(badge.GetObject(), {0.5F, 0}, {52, 8}, {52, 52});
@@ -292,7 +301,6 @@ void BuildTabBar(Object& canvas, Object& pages, TabsController& tabs) {
 }  // namespace
 
 void BuildGameScreens(Scene& scene) {
-
     Object& screens = scene.Root().AddChild("Screens");
     screens.AddComponent<ArtController>().LoadPictures();
     UpdateManager& updates = screens.AddComponent<UpdateManager>();

@@ -241,7 +241,8 @@ Form& MakeArchiveCard(Object& canvas, const std::string& name, Menu& menu, Color
     }
 
     Object& buttons = Pinned(card.GetObject().AddChild("Buttons"), {0.5F, 1}, {0, -50}, {860, Size::ButtonHeight});
-    Widgets::TextButton(buttons, "MenuButton", "shell_back", Colors::Secondary, Colors::TextOnColor, [&form] { form.ClickMenu(); })
+    Widgets::TextButton(buttons, "MenuButton", "shell_back", Colors::Secondary, Colors::TextOnColor,
+                        [&form] { form.ClickMenu(); })
         .GetObject()
         .rect.Pin({0, 0.5F}, {0, 0}, {520, Size::ButtonHeight});
     Widgets::IconButton(buttons, "DeleteButton", "emoji:🗑️", Colors::SurfaceAlt, [&form] { form.ClickDelete(); })
@@ -254,8 +255,7 @@ Form& MakeArchiveCard(Object& canvas, const std::string& name, Menu& menu, Color
 
 void BuildMain(Object& canvas, Menu& menu) {
     Object& main = FullScreen(canvas, "Main");
-    Pinned(Widgets::Picture(main, "Logo", ArtManifest::InterfacePicture("logo")).GetObject(), {0.5F, 0}, {0, 150},
-           {400, 400});
+    Pinned(Widgets::Picture(main, "Logo", ArtManifest::InterfacePicture("logo")).GetObject(), {0.5F, 0}, {0, 150}, {400, 400});
     // On a soft pill, so the sky's clouds never run through the words.
     Image& subtitleBack = Widgets::Box(main, "Subtitle", Colors::Surface.WithAlpha(0.85F), Radius::Pill);
     Pinned(subtitleBack.GetObject(), {0.5F, 0}, {0, 566}, {900, 84});
@@ -278,8 +278,8 @@ void BuildMain(Object& canvas, Menu& menu) {
                                [&menu] { menu.ClickCreateCharacter(); })
                .GetObject(),
            {0.5F, 0}, {0, 1290}, {760, 150});
-    Button& continueButton = Widgets::TextButton(main, "ContinueButton", "shell_continue", Colors::Secondary,
-                                                 Colors::TextOnColor, [&menu] { menu.ClickOpenContinue(); });
+    Button& continueButton = Widgets::TextButton(main, "ContinueButton", "shell_continue", Colors::Secondary, Colors::TextOnColor,
+                                                 [&menu] { menu.ClickOpenContinue(); });
     Pinned(continueButton.GetObject(), {0.5F, 0}, {0, 1480}, {760, Size::ButtonHeight});
     Button& archiveButton = Widgets::TextButton(main, "ArchiveButton", "shell_archive", Colors::SurfaceAlt, Colors::Text,
                                                 [&menu] { menu.ClickOpenArchive(); });
@@ -337,8 +337,8 @@ void BuildCreation(Object& canvas, Menu& menu, CharacterCreationController& crea
     Title(name, "shell_name_title");
     Object& nameCard = Widgets::Card(name, "NameCard").GetObject();
     Pinned(nameCard, {0.5F, 0}, {0, 940}, {1000, 520});
-    Pinned(Widgets::KeyText(nameCard, "NameLabel", "shell_name", Type::Body, Colors::TextMuted, Align::Left).GetObject(),
-           {0, 0}, {60, 40}, {600, 60});
+    Pinned(Widgets::KeyText(nameCard, "NameLabel", "shell_name", Type::Body, Colors::TextMuted, Align::Left).GetObject(), {0, 0},
+           {60, 40}, {600, 60});
     Image& fieldBack = Widgets::Box(nameCard, "NameField", Colors::SurfaceAlt, Radius::Medium);
     Pinned(fieldBack.GetObject(), {0.5F, 0}, {0, 110}, {880, 130});
     auto& field = fieldBack.GetObject().AddComponent<InputField>();
@@ -404,7 +404,8 @@ void BuildDialogs(Object& canvas, Menu& menu) {
     Widgets::TextButton(card, "KeepButton", "shell_keep", Colors::SurfaceAlt, Colors::Text, [&menu] { menu.ClickCloseDelete(); })
         .GetObject()
         .rect.Pin({0, 1}, {50, -50}, {370, Size::ButtonHeight});
-    Widgets::TextButton(card, "DeleteButton", "shell_delete", Colors::Danger, Colors::TextOnColor, [&menu] { menu.ClickDelete(); })
+    Widgets::TextButton(card, "DeleteButton", "shell_delete", Colors::Danger, Colors::TextOnColor,
+                        [&menu] { menu.ClickDelete(); })
         .GetObject()
         .rect.Pin({1, 1}, {-50, -50}, {370, Size::ButtonHeight});
     menu.deletePanel = &confirm;
@@ -415,7 +416,8 @@ void BuildDialogs(Object& canvas, Menu& menu) {
     anim.overlay = &Widgets::Box(loading, "Overlay", Color::Black().WithAlpha(0.0F));
     anim.overlay->GetObject().rect.Stretch();
     anim.overlay->raycastTarget = true;
-    anim.loadingText = &Widgets::KeyText(loading, "Text", "shell_loading", Type::Heading, Colors::TextOnColor, Align::Center, true);
+    anim.loadingText =
+        &Widgets::KeyText(loading, "Text", "shell_loading", Type::Heading, Colors::TextOnColor, Align::Center, true);
     Pinned(anim.loadingText->GetObject(), {0.5F, 0.5F}, {0, -40}, {600, 90});
     anim.dotsText = &Widgets::Text(loading, "Dots", ".", Type::Title, Colors::Accent, Align::Center, true);
     Pinned(anim.dotsText->GetObject(), {0.5F, 0.5F}, {0, 60}, {600, 100});

@@ -14,8 +14,7 @@ const std::vector<std::string> kDailyKeys{"pn_daily_1", "pn_daily_2"};
 constexpr double kTwoDaysHours = 48.0;
 }  // namespace
 
-PushNotificationsCreator::PushNotificationsCreator(IPushNotificationsImpl& impl)
-    : _impl(impl), sessionStart_(Clock::Now()) {}
+PushNotificationsCreator::PushNotificationsCreator(IPushNotificationsImpl& impl) : _impl(impl), sessionStart_(Clock::Now()) {}
 
 void PushNotificationsCreator::CreateTwoDaysNotification() {
     _impl.Cancel(_twoDaysNotificationId);

@@ -21,10 +21,14 @@ CharacterPreview MakeCharacterFigure(Object& parent, const std::string& name, fl
     CharacterPreview preview;
     // The manifest's order is the drawing order.
     for (const std::string& part : figure.Strings("drawOrder")) {
-        if (part == "body") preview.body = layer("Body");
-        else if (part == "clothes") preview.clothes = layer("Clothes");
-        else if (part == "hand") preview.hand = layer("Hand");
-        else if (part == "head") preview.head = layer("Head");
+        if (part == "body")
+            preview.body = layer("Body");
+        else if (part == "clothes")
+            preview.clothes = layer("Clothes");
+        else if (part == "hand")
+            preview.hand = layer("Hand");
+        else if (part == "head")
+            preview.head = layer("Head");
     }
     if (preview.head != nullptr) {
         preview.head->GetObject().rect.Pin({0, 0}, {headBox.Float("x") * scale, headBox.Float("y") * scale},

@@ -39,8 +39,8 @@ DeathData DeathData::Load(int saveIndex) {
     data.CurrentWorkIndex = SaveManager::LoadCurrentIndex(SaveManager::KEYWork, saveIndex);
     data.CurrentWorkAdditionalIndex = SaveManager::LoadCurrentIndex(SaveManager::KEYWorkAdditional, saveIndex);
     const int type = SaveManager::LoadDeathType(saveIndex);
-    data.DeathType = type >= 0 && type <= static_cast<int>(DeathType::Age) ? static_cast<ll::DeathType>(type)
-                                                                            : ll::DeathType::NotDead;
+    data.DeathType =
+        type >= 0 && type <= static_cast<int>(DeathType::Age) ? static_cast<ll::DeathType>(type) : ll::DeathType::NotDead;
     data.DeathSubType = SaveManager::LoadDeathSubtype(saveIndex);
     for (const auto& [name, flag] : kEvents) data.*flag = SaveManager::LoadEvent(name, saveIndex);
     return data;

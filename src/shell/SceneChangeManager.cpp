@@ -64,7 +64,9 @@ Sequence SceneChangeManager::Opening(std::string scene) {
     dots_ = StartSequence(Dots());
     Engine::Get().LoadScene(scene);
     // A named condition: a capturing lambda made inside the co_await expression is destroyed twice by g++ 12.
-    std::function<bool()> loaded = [scene] { return !Engine::Get().SceneLoadPending() && Engine::Get().ActiveSceneName() == scene; };
+    std::function<bool()> loaded = [scene] {
+        return !Engine::Get().SceneLoadPending() && Engine::Get().ActiveSceneName() == scene;
+    };
     co_await Until(loaded);
 
     if (game) TimeController::SetPause(true);

@@ -36,21 +36,21 @@ void SetActive(Object* object, bool active) {
 
 void Settings::LoadClips() {
     const DataRecord sounds = DataRecord::LoadFile("data/sounds.json").Object("settings");
-    for (auto [field, clip] : std::initializer_list<std::pair<const char*, SoundClip*>>{
-             {"music1", &music1},
-             {"clipBack", &clipBack},
-             {"clipNoReward", &clipNoReward},
-             {"clipSmallReward", &clipSmallReward},
-             {"clipMediumReward", &clipMediumReward},
-             {"clipBigReward", &clipBigReward},
-             {"MoneySpendClip", &MoneySpendClip},
-             {"ChipClip", &ChipClip},
-             {"ApplauseClip", &ApplauseClip},
-             {"BadClip", &BadClip},
-             {"GoodClip", &GoodClip},
-             {"OpenPointClip", &OpenPointClip},
-             {"RouletteRotateClip", &RouletteRotateClip},
-             {"RouletteStopClip", &RouletteStopClip}}) {
+    for (auto [field, clip] :
+         std::initializer_list<std::pair<const char*, SoundClip*>>{{"music1", &music1},
+                                                                   {"clipBack", &clipBack},
+                                                                   {"clipNoReward", &clipNoReward},
+                                                                   {"clipSmallReward", &clipSmallReward},
+                                                                   {"clipMediumReward", &clipMediumReward},
+                                                                   {"clipBigReward", &clipBigReward},
+                                                                   {"MoneySpendClip", &MoneySpendClip},
+                                                                   {"ChipClip", &ChipClip},
+                                                                   {"ApplauseClip", &ApplauseClip},
+                                                                   {"BadClip", &BadClip},
+                                                                   {"GoodClip", &GoodClip},
+                                                                   {"OpenPointClip", &OpenPointClip},
+                                                                   {"RouletteRotateClip", &RouletteRotateClip},
+                                                                   {"RouletteStopClip", &RouletteStopClip}}) {
         *clip = SoundClip::Load(sounds.Object(field));
     }
     ParrotClips = SoundClip::LoadList(sounds, "ParrotClips");

@@ -44,8 +44,8 @@ public:
     AudioSource* soundSource = nullptr;
 
     // Clips.
-    SoundClip music1, clipBack, clipNoReward, clipSmallReward, clipMediumReward, clipBigReward, MoneySpendClip,
-        ChipClip, ApplauseClip, BadClip, GoodClip, OpenPointClip, RouletteRotateClip, RouletteStopClip;
+    SoundClip music1, clipBack, clipNoReward, clipSmallReward, clipMediumReward, clipBigReward, MoneySpendClip, ChipClip,
+        ApplauseClip, BadClip, GoodClip, OpenPointClip, RouletteRotateClip, RouletteStopClip;
     std::vector<SoundClip> ParrotClips;
     // The clips of data/sounds.json; a missing file raises one line naming it.
     void LoadClips();

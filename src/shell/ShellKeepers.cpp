@@ -138,7 +138,8 @@ void MakeSettings(Object& root) {
         settings.textSizeButtons[i] = &button;
     }
 
-    settings.CheatToggle = &SwitchRow(panel, "TestRow", "emoji:🧪", "shell_test_mode", 930, [&settings] { settings.ClickCheat(); });
+    settings.CheatToggle =
+        &SwitchRow(panel, "TestRow", "emoji:🧪", "shell_test_mode", 930, [&settings] { settings.ClickCheat(); });
     settings.CheatToggle->SetIsOnWithoutNotify(false);
 
     Object& gameGroup = panel.AddChild("GameGroup");

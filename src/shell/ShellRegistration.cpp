@@ -17,8 +17,9 @@ void RegisterShellConsole() {
     Console::Value("Settings.IsSoundOn", [] { return Console::Print(Settings::IsSoundOn); });
     Console::Value("Settings.IsMusicOn", [] { return Console::Print(Settings::IsMusicOn); });
     Console::Value("Settings.IsNotificationOn", [] { return Console::Print(Settings::IsNotificationOn); });
-    Console::Value("Settings.IsCheat", [] { return Console::Print(RunSwitches::IsCheat); },
-                   [](const std::string& v) { RunSwitches::IsCheat = Console::ParseBool(v); });
+    Console::Value(
+        "Settings.IsCheat", [] { return Console::Print(RunSwitches::IsCheat); },
+        [](const std::string& v) { RunSwitches::IsCheat = Console::ParseBool(v); });
     Console::Value("Settings.IsShown", [] { return Console::Print(Settings::Instance().IsShown()); });
     Console::Value("SceneChangeManager.IsLoadingNow", [] { return Console::Print(SceneChangeManager::IsLoadingNow()); });
     Console::Value("TabsController.currentTab", [] {

@@ -41,8 +41,7 @@ Image& Picture(Object& parent, const std::string& name, const std::string& pictu
     return image;
 }
 
-Label& Text(Object& parent, const std::string& name, const std::string& text, float size, Color color, Align align,
-            bool bold) {
+Label& Text(Object& parent, const std::string& name, const std::string& text, float size, Color color, Align align, bool bold) {
     Object& object = parent.AddChild(name);
     Label& label = object.AddComponent<Label>(text);
     label.fontSize = size;
@@ -54,8 +53,7 @@ Label& Text(Object& parent, const std::string& name, const std::string& text, fl
     return label;
 }
 
-Label& KeyText(Object& parent, const std::string& name, const std::string& key, float size, Color color, Align align,
-               bool bold) {
+Label& KeyText(Object& parent, const std::string& name, const std::string& key, float size, Color color, Align align, bool bold) {
     Label& label = Text(parent, name, "", size, color, align, bold);
     // Shown when the label is enabled, so windows made before the dictionary still read well.
     label.GetObject().AddComponent<LocalizatedText>(key);

@@ -17,10 +17,8 @@ float WidthOr(const Object* panel, float fallback) {
 
 }  // namespace
 
-
 bool SubTab::isActive() const {
-    return std::any_of(panels.begin(), panels.end(),
-                       [](const Panel& p) { return p.panel != nullptr && p.panel->ActiveSelf(); });
+    return std::any_of(panels.begin(), panels.end(), [](const Panel& p) { return p.panel != nullptr && p.panel->ActiveSelf(); });
 }
 
 void SubTab::Show(int index) {
@@ -84,7 +82,8 @@ Sequence SubTab::Hiding(int index) {
         if (hidden.content != nullptr) hidden.content->rect.position.x = -t * distance / timeShowHide;
     }
     if (hidden.content != nullptr) hidden.content->rect.position.x = -1000.0F;
-    const bool sharedWithCurrent = current >= 0 && current != index && panels.at(static_cast<size_t>(current)).panel == hidden.panel;
+    const bool sharedWithCurrent =
+        current >= 0 && current != index && panels.at(static_cast<size_t>(current)).panel == hidden.panel;
     if (hidden.panel != nullptr && !sharedWithCurrent) hidden.panel->SetActive(false);
     if (current == index) current = -1;
 }

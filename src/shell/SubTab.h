@@ -47,7 +47,6 @@ public:
     void Hide();
 
 protected:
-
 private:
     Sequence Showing(int index);
     Sequence Hiding(int index);

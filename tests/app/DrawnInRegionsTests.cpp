@@ -66,8 +66,8 @@ TEST_P(DrawnInRegions, EveryFrameEqualsTheFrameDrawnWhole) {
         if (!differs) return;
         regions.SavePng(std::filesystem::temp_directory_path() / "ll-regions-drawn.png");
         whole.SavePng(std::filesystem::temp_directory_path() / "ll-regions-whole.png");
-        FAIL() << GetParam() << " line " << line << ", frame " << frames << ": the pixel at " << differs->x << ", "
-               << differs->y << " differs (both frames saved as ll-regions-*.png in the temporary folder)";
+        FAIL() << GetParam() << " line " << line << ", frame " << frames << ": the pixel at " << differs->x << ", " << differs->y
+               << " differs (both frames saved as ll-regions-*.png in the temporary folder)";
     };
     std::string text;
     while (std::getline(file, text) && !HasFatalFailure()) {

@@ -24,9 +24,8 @@ struct Outcome {
 class Driver : public ::testing::Test {
 protected:
     void SetUp() override {
-        dataDir = std::filesystem::temp_directory_path() /
-                  ("ll-driver-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dataDir = std::filesystem::temp_directory_path() / ("ll-driver-" + std::to_string(::getpid()) + "-" +
+                                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dataDir);
         std::filesystem::create_directories(dataDir);
     }
@@ -38,8 +37,8 @@ protected:
         std::ofstream(scriptFile) << script;
         const auto errFile = dataDir / "stderr.txt";
         const std::string command = launcher + std::string(LL_TEST_BINARY_DIR) + "/app/lifeladder --headless --data-dir " +
-                                    dataDir.string() + " --clock 2026-03-10T10:00:00 --seed 1 " + extra +
-                                    " --script " + scriptFile.string() + " 2>" + errFile.string();
+                                    dataDir.string() + " --clock 2026-03-10T10:00:00 --seed 1 " + extra + " --script " +
+                                    scriptFile.string() + " 2>" + errFile.string();
         Outcome run{};
         FILE* pipe = ::popen(command.c_str(), "r");
         std::array<char, 4096> buffer{};
@@ -82,7 +81,8 @@ TEST_F(Driver, PlaysALifeAndKeepsItInTheStore) {
         "expect-pref \"Save index 0 Money\" 1250\n");
     ASSERT_EQ(first.exitCode, 0) << first.err;
     EXPECT_EQ(first.out, "0\n2026-04-30T00:48:00.000\n1.5M\n");
-    const Outcome second = Execute("set SaveManager.CurrentSaveIndex 0\nscene Game\nexpect Player.Money 1250\nexpect SaveManager.SavesCount 1\n");
+    const Outcome second =
+        Execute("set SaveManager.CurrentSaveIndex 0\nscene Game\nexpect Player.Money 1250\nexpect SaveManager.SavesCount 1\n");
     EXPECT_EQ(second.exitCode, 0) << second.err;
 }
 
@@ -175,31 +175,31 @@ TEST_F(Driver, TheTutorialsHighlightedControlTakesTheKeyboard) {
 
 TEST_F(Driver, KeysMoveTheFocusAndEscapeClosesTheTopWindowFirst) {
     const Outcome run = Execute(std::string(kLifeWithoutTips) +
-        "focus\n"
-        "key Tab\n"
-        "focus\n"
-        "key Shift+Tab\n"
-        "focus\n"
-        "tab-to '**/StatusBar/Money'\n"
-        "key Enter\n"
-        "frames 20\n"
-        "expect-text '**/FinancesTab/Card/Balance/Value' '0'\n"
-        "key Escape\n"
-        "frames 20\n"
-        "tab-to '**/Categories/Clothes/Button'\n"
-        "key Space\n"
-        "frames 20\n"
-        "get SubTab.current\n"
-        "tab-to '**/Cloth01'\n"
-        "key Enter\n"
-        "frames 20\n"
-        "key Escape  # the item's panel over the list\n"
-        "frames 20\n"
-        "get SubTab.current\n"
-        "key Escape  # then the list\n"
-        "frames 20\n"
-        "get SubTab.current\n"
-        "key Fly\n");
+                                "focus\n"
+                                "key Tab\n"
+                                "focus\n"
+                                "key Shift+Tab\n"
+                                "focus\n"
+                                "tab-to '**/StatusBar/Money'\n"
+                                "key Enter\n"
+                                "frames 20\n"
+                                "expect-text '**/FinancesTab/Card/Balance/Value' '0'\n"
+                                "key Escape\n"
+                                "frames 20\n"
+                                "tab-to '**/Categories/Clothes/Button'\n"
+                                "key Space\n"
+                                "frames 20\n"
+                                "get SubTab.current\n"
+                                "tab-to '**/Cloth01'\n"
+                                "key Enter\n"
+                                "frames 20\n"
+                                "key Escape  # the item's panel over the list\n"
+                                "frames 20\n"
+                                "get SubTab.current\n"
+                                "key Escape  # then the list\n"
+                                "frames 20\n"
+                                "get SubTab.current\n"
+                                "key Fly\n");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find("line 29: unknown key 'Fly'"), std::string::npos) << run.err;
     // The free-money card's button counts once no thought bubble covers it, and so does the story button beside the goals.
@@ -229,7 +229,8 @@ TEST_F(Driver, TheTextSizeIsKeptAndLaysTheTextsOutAgain) {
 TEST_F(Driver, TheSwitchesStoredInAnEarlierRunHoldFromTheFirstFrame) {
     ASSERT_EQ(Execute("pref set-int IsSoundOn 0\n").exitCode, 0);
     const Outcome run = Execute("sounds\n");
-    EXPECT_EQ(run.out, "tap 1\ntap 0\ntap 0\nmusic_calm_loop 0.55 loop\n") << "the music's switch is told first, while sound is still on";
+    EXPECT_EQ(run.out, "tap 1\ntap 0\ntap 0\nmusic_calm_loop 0.55 loop\n")
+        << "the music's switch is told first, while sound is still on";
 }
 
 TEST_F(Driver, WherePointsAtTheCentreOfWhatIsInView) {
@@ -249,21 +250,21 @@ TEST_F(Driver, WherePointsAtTheCentreOfWhatIsInView) {
 
 TEST_F(Driver, SeesWhereWhatIsDrawnAndWhatIsHeard) {
     const Outcome run = Execute(std::string(kLifeWithoutTips) +
-        "sounds\n"
-        "rect Canvas/TabBar/Work/Button\n"
-        "rect '**/StatusBar/Name' text  # the short name sits left in its wider box\n"
-        "rect '**/StatusBar/Name'\n"
-        "color '**/Health/Track/Fill'\n"
-        "picture '**/StatusBar/Money/Icon'\n"
-        "tap '**/StatusBar/SettingsButton'\n"
-        "frames 30\n"
-        "color '**/Settings/**/Card'\n"
-        "sounds  # nothing new\n"
-        "tap '**/Settings/**/SoundRow/Switch'\n"
-        "sounds  # the switch's own tap, already silent\n"
-        "tap '**/Settings/**/CloseButton'\n"
-        "frames 30\n"
-        "color '**/Settings/**/Card'\n");
+                                "sounds\n"
+                                "rect Canvas/TabBar/Work/Button\n"
+                                "rect '**/StatusBar/Name' text  # the short name sits left in its wider box\n"
+                                "rect '**/StatusBar/Name'\n"
+                                "color '**/Health/Track/Fill'\n"
+                                "picture '**/StatusBar/Money/Icon'\n"
+                                "tap '**/StatusBar/SettingsButton'\n"
+                                "frames 30\n"
+                                "color '**/Settings/**/Card'\n"
+                                "sounds  # nothing new\n"
+                                "tap '**/Settings/**/SoundRow/Switch'\n"
+                                "sounds  # the switch's own tap, already silent\n"
+                                "tap '**/Settings/**/CloseButton'\n"
+                                "frames 30\n"
+                                "color '**/Settings/**/Card'\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out,
               "0\n"
@@ -281,17 +282,17 @@ TEST_F(Driver, SeesWhereWhatIsDrawnAndWhatIsHeard) {
 TEST_F(Driver, TheMediationStandInAnswersTheNextAdAsAsked) {
     // Free money pays only for an ad watched to its end; each answer holds for one ad.
     const Outcome run = Execute(std::string(kLifeWithoutTips) +
-        "ads close-early\n"
-        "call FreeMoneyController.ClickGet\n"
-        "frames 600\n"
-        "get Player.Money\n"
-        "ads fail\n"
-        "call FreeMoneyController.ClickGet\n"
-        "frames 600\n"
-        "get Player.Money\n"
-        "call FreeMoneyController.ClickGet\n"
-        "frames 600\n"
-        "get Player.Money\n");
+                                "ads close-early\n"
+                                "call FreeMoneyController.ClickGet\n"
+                                "frames 600\n"
+                                "get Player.Money\n"
+                                "ads fail\n"
+                                "call FreeMoneyController.ClickGet\n"
+                                "frames 600\n"
+                                "get Player.Money\n"
+                                "call FreeMoneyController.ClickGet\n"
+                                "frames 600\n"
+                                "get Player.Money\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "0\n1000\n1000\n1500\n");
 }
@@ -444,8 +445,8 @@ TEST_F(Driver, TheSameSeedGivesTheSameSpins) {
 
 TEST_F(Driver, AKillDuringASpinKeepsTheStakeTakenAndNothingElse) {
     // The wheel stands still in frames of no time, so the spin is running when the kill comes.
-    const Outcome killed = Execute(std::string(kAtTheTable) + "call Roulette.StartRotate\nframes 2\nframes 100000000 0\n", "",
-                                   "timeout -s KILL 3 ");
+    const Outcome killed =
+        Execute(std::string(kAtTheTable) + "call Roulette.StartRotate\nframes 2\nframes 100000000 0\n", "", "timeout -s KILL 3 ");
     EXPECT_NE(killed.exitCode, 0);
     const Outcome after = Execute(
         "expect-pref \"Save index 0 Money\" 4900\n"

@@ -48,9 +48,8 @@ struct Outcome {
 class FaultRun : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("ll-fault-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder = std::filesystem::temp_directory_path() / ("ll-fault-" + std::to_string(::getpid()) + "-" +
+                                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder);
         dataDir = folder / "data";
         std::filesystem::create_directories(dataDir);
@@ -110,8 +109,10 @@ Reopened Reopen(const std::filesystem::path& store) {
         }
         sqlite3_finalize(statement);
     };
-    query("PRAGMA integrity_check", [&](sqlite3_stmt* s) { reopened.integrity = reinterpret_cast<const char*>(sqlite3_column_text(s, 0)); });
-    query("SELECT value FROM prefs WHERE key = 'Counter'", [&](sqlite3_stmt* s) { reopened.counter = sqlite3_column_int64(s, 0); });
+    query("PRAGMA integrity_check",
+          [&](sqlite3_stmt* s) { reopened.integrity = reinterpret_cast<const char*>(sqlite3_column_text(s, 0)); });
+    query("SELECT value FROM prefs WHERE key = 'Counter'",
+          [&](sqlite3_stmt* s) { reopened.counter = sqlite3_column_int64(s, 0); });
     query("SELECT value FROM prefs WHERE key = 'Blob'", [&](sqlite3_stmt* s) {
         if (const auto* text = sqlite3_column_text(s, 0)) reopened.blob = reinterpret_cast<const char*>(text);
     });
@@ -179,10 +180,12 @@ TEST_F(FaultRun, KilledAtRandomMomentsTheStoreKeepsEverythingCommitted) {
         const auto started = std::chrono::steady_clock::now();
         bool finished = false;
         // The first run is timed whole; the others die anywhere in a span that long, start-up included.
-        const auto delay = kill == 0 ? std::chrono::microseconds(60'000'000)
-                                     : std::chrono::microseconds(std::uniform_int_distribution<long long>(0, longest.count())(random));
+        const auto delay = kill == 0
+                               ? std::chrono::microseconds(60'000'000)
+                               : std::chrono::microseconds(std::uniform_int_distribution<long long>(0, longest.count())(random));
         const long long reported = RunAndKill(GameCommand(script), delay, finished);
-        if (kill == 0) longest = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+        if (kill == 0)
+            longest = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
         committed = std::max(committed, reported);
 
         const Reopened reopened = Reopen(store);
@@ -201,8 +204,8 @@ TEST_F(FaultRun, KilledAtRandomMomentsTheStoreKeepsEverythingCommitted) {
 TEST_F(FaultRun, AForeignSqliteFileWhereTheStoreShouldBeIsRefusedAndLeftAlone) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(store.c_str(), &db), SQLITE_OK);
-    sqlite3_exec(db, "CREATE TABLE prefs (key, value); INSERT INTO prefs VALUES ('photos', 'of the holidays');", nullptr,
-                 nullptr, nullptr);
+    sqlite3_exec(db, "CREATE TABLE prefs (key, value); INSERT INTO prefs VALUES ('photos', 'of the holidays');", nullptr, nullptr,
+                 nullptr);
     sqlite3_close(db);
     const std::string before = Contents(store);
     const Outcome run = Shell(GameCommand(Script("one.txt", "frames 1\n")));
@@ -266,9 +269,9 @@ TEST_F(FaultRun, ADiskThatFillsMidRunEndsItWithOneLineAndKeepsWhatWasCommitted) 
     // filler removed to make room, a check.
     const std::string filler = (dataDir / "filler").string();
     const std::string inside = "mount -t tmpfs -o size=1m tmpfs " + dataDir.string() + " && " + GameCommand(first) +
-                               " && dd if=/dev/zero of=" + filler + " bs=1k count=600 2>/dev/null && { " +
-                               GameCommand(filling) + " 2>" + err.string() + "; echo $? > " +
-                               (folder / "code.txt").string() + "; } ; rm -f " + filler + "; " + GameCommand(check);
+                               " && dd if=/dev/zero of=" + filler + " bs=1k count=600 2>/dev/null && { " + GameCommand(filling) +
+                               " 2>" + err.string() + "; echo $? > " + (folder / "code.txt").string() + "; } ; rm -f " + filler +
+                               "; " + GameCommand(check);
     const Outcome run = Shell("unshare -m sh -c '" + inside + "'");
     EXPECT_EQ(run.exitCode, 0) << "what was committed before the disk filled is still there: " << run.err;
     const std::string full = Contents(err);

@@ -44,9 +44,10 @@ TEST_F(StartOnDesignerData, TheShippedDataStartsTheGame) {
 
 TEST_F(StartOnDesignerData, EachFileTheGameIsBuiltFromIsCheckedBeforeTheStoreIsOpened) {
     // offers.json is left out: it is read once for the whole process, so here only by the first start.
-    for (const char* file : {"ads.json", "chance.json", "daily.json", "debuffs.json", "goals.json", "lifeend.json", "messages.json",
-                             "sounds.json", "tuning.json", "tutorial.json", "phone/contacts.json", "phone/speech.json",
-                             "catalogue/items.json", "catalogue/works.json", "catalogue/studies.json", "catalogue/quicks.json"}) {
+    for (const char* file :
+         {"ads.json", "chance.json", "daily.json", "debuffs.json", "goals.json", "lifeend.json", "messages.json", "sounds.json",
+          "tuning.json", "tutorial.json", "phone/contacts.json", "phone/speech.json", "catalogue/items.json",
+          "catalogue/works.json", "catalogue/studies.json", "catalogue/quicks.json"}) {
         TearDown();
         SetUp();
         Change(file, [](nlohmann::json& data) { data = nlohmann::json::object(); });
@@ -70,7 +71,10 @@ TEST_F(StartOnDesignerData, EachFaultStopsTheStartWithTheLineNamingFileAndField)
          "data/daily.json: record 'daily.days[3]': field 'moneyK' is 1e+30, outside 0 … 100"},
         {"messages.json", [](nlohmann::json& d) { d["MessageController"].erase("scale1"); },
          "data/messages.json: record 'messages.MessageController': field 'scale1' is missing"},
-        {"messages.json", [](nlohmann::json& d) { d["MessageController"]["scale2"] = {1e300, 1}; },
+        {"messages.json",
+         [](nlohmann::json& d) {
+             d["MessageController"]["scale2"] = {1e300, 1};
+         },
          "data/messages.json: record 'messages.MessageController': field 'scale2' must be a pair of numbers [x, y]"},
         {"phone/contacts.json", [](nlohmann::json& d) { d["MobileController"]["ICQ"]["file"] = "sounds/p0hone_message.wav"; },
          "data/phone/contacts.json: record 'contacts.MobileController.ICQ': field 'file' names no sound of the game (Missing sound file: "},
@@ -99,7 +103,9 @@ TEST_F(StartOnDesignerData, APictureTheManifestNamesButTheGameLacksIsARefusalNam
         ArtManifest::Read();
         ADD_FAILURE() << "the manifest was accepted";
     } catch (const DataError& error) {
-        EXPECT_EQ(std::string(error.what()).rfind("data/art.json: the picture 'art:heads/nosuch' cannot be used (Missing picture file: ", 0), 0U)
+        EXPECT_EQ(std::string(error.what())
+                      .rfind("data/art.json: the picture 'art:heads/nosuch' cannot be used (Missing picture file: ", 0),
+                  0U)
             << error.what();
     }
 }

@@ -23,9 +23,7 @@ const nlohmann::json& Manifest() {
     return manifest;
 }
 
-std::filesystem::path FileOf(const std::string& picture) {
-    return AssetsDir() / "art" / (picture.substr(4) + ".png");
-}
+std::filesystem::path FileOf(const std::string& picture) { return AssetsDir() / "art" / (picture.substr(4) + ".png"); }
 
 // The single entry of `database` for this race and sex; fails the test on none or several.
 const nlohmann::json* EntryFor(const std::string& database, const std::string& race, const std::string& sex) {
@@ -207,8 +205,8 @@ TEST(ArtManifest, EveryJobOfTheCatalogueHasAPicture) {
         for (const auto& sprite : entry.at("sprites")) keys.insert(sprite.at("key"));
         for (const auto& list : {"Works", "WorksAdditional"})
             for (const auto& work : works.at(list))
-                EXPECT_TRUE(keys.count(work.at("key"))) << entry.at("race") << " " << entry.at("sex") << " lacks "
-                                                        << work.at("key");
+                EXPECT_TRUE(keys.count(work.at("key")))
+                    << entry.at("race") << " " << entry.at("sex") << " lacks " << work.at("key");
     }
 }
 
@@ -238,9 +236,9 @@ TEST(ArtManifest, PossessionListsRepeatTheCataloguePicturesInOrder) {
         bool premium;
     };
     const std::vector<ListCase> lists = {
-        {"cars", "Car", false},  {"premiumCars", "Car", true}, {"homes", "Home", false}, {"premiumHomes", "Home", true},
-        {"foods", "Food", false}, {"cats", "Cat", false},       {"premiumCats", "Cat", true}, {"dogs", "Dog", false},
-        {"premiumDogs", "Dog", true},
+        {"cars", "Car", false},         {"premiumCars", "Car", true}, {"homes", "Home", false},
+        {"premiumHomes", "Home", true}, {"foods", "Food", false},     {"cats", "Cat", false},
+        {"premiumCats", "Cat", true},   {"dogs", "Dog", false},       {"premiumDogs", "Dog", true},
     };
     for (const auto& [list, itemType, premium] : lists) {
         std::vector<std::string> expected;

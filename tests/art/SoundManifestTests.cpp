@@ -26,12 +26,14 @@ struct ClipCase {
 
 // Every clip the settings object plays, and those of the phone and the slot machine.
 const std::vector<ClipCase> kClips = {
-    {"settings", "clipBack"},         {"settings", "clipNoReward"},     {"settings", "clipSmallReward"},
-    {"settings", "clipMediumReward"}, {"settings", "clipBigReward"},    {"settings", "MoneySpendClip"},
-    {"settings", "ChipClip"},         {"settings", "ApplauseClip"},     {"settings", "BadClip"},
-    {"settings", "GoodClip"},         {"settings", "OpenPointClip"},    {"settings", "RouletteRotateClip"},
-    {"settings", "RouletteStopClip"}, {"phone", "ICQ"},                 {"slots", "clipRotate"},
-    {"slots", "clipStop"},
+    {"settings", "clipBack"},         {"settings", "clipNoReward"},
+    {"settings", "clipSmallReward"},  {"settings", "clipMediumReward"},
+    {"settings", "clipBigReward"},    {"settings", "MoneySpendClip"},
+    {"settings", "ChipClip"},         {"settings", "ApplauseClip"},
+    {"settings", "BadClip"},          {"settings", "GoodClip"},
+    {"settings", "OpenPointClip"},    {"settings", "RouletteRotateClip"},
+    {"settings", "RouletteStopClip"}, {"phone", "ICQ"},
+    {"slots", "clipRotate"},          {"slots", "clipStop"},
 };
 
 WavFormat CheckClip(const nlohmann::json& clip, const std::string& name) {
@@ -80,8 +82,7 @@ std::vector<std::int16_t> ReadSamples(const std::filesystem::path& file) {
     auto format = ReadWavFormat(file);
     std::vector<std::int16_t> samples(format->dataBytes / 2);
     std::size_t start = bytes.size() - format->dataBytes;
-    for (std::size_t i = 0; i < samples.size(); ++i)
-        samples[i] = static_cast<std::int16_t>(LittleEndian16(bytes, start + 2 * i));
+    for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<std::int16_t>(LittleEndian16(bytes, start + 2 * i));
     return samples;
 }
 

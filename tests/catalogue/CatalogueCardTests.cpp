@@ -106,7 +106,9 @@ TEST_F(CatalogueCardTest, TheSectionStripMarksTheSectionBeingReadAndEachHeadingN
     Engine::Get().Tap(*Engine::Get().Find("Canvas/TabBar/Work/Button"));
     Frames(30);
     const WorkSectionStrip& strip = *Engine::Get().Find("**/WorkPage/**/Sections")->GetComponent<WorkSectionStrip>();
-    const auto fill = [](int number) { return Engine::Get().Find("**/Sections/Section" + std::to_string(number))->GetComponent<Image>()->color; };
+    const auto fill = [](int number) {
+        return Engine::Get().Find("**/Sections/Section" + std::to_string(number))->GetComponent<Image>()->color;
+    };
     EXPECT_EQ(strip.Viewed(), 0);
     EXPECT_EQ(fill(1), Theme::Colors::Primary);
     for (const int number : {4, 2, 7}) {

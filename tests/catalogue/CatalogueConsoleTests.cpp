@@ -12,9 +12,9 @@ protected:
 };
 
 TEST_F(CatalogueConsoleTest, CurrentChoicesPrintTheirCommonKeyOrNone) {
-    for (const char* name : {"CurrentCloth", "CurrentCar", "CurrentHome", "CurrentFood", "CurrentFamily", "CurrentCat",
-                             "CurrentDog", "CurrentParrot", "CurrentWork", "CurrentWorkAdditional", "CurrentStudy1",
-                             "CurrentStudy2"}) {
+    for (const char* name :
+         {"CurrentCloth", "CurrentCar", "CurrentHome", "CurrentFood", "CurrentFamily", "CurrentCat", "CurrentDog",
+          "CurrentParrot", "CurrentWork", "CurrentWorkAdditional", "CurrentStudy1", "CurrentStudy2"}) {
         EXPECT_EQ(Console::Get(std::string("ItemsController.") + name), "none") << name;
     }
     Call("ItemsController.SetItem", "CarPremium2");

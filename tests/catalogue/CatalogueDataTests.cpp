@@ -44,7 +44,8 @@ TEST_F(BadCatalogueData, EachFaultStopsTheLoadWithALineNamingFileRecordAndField)
     const std::vector<Case> cases = {
         {"dangling possession", "catalogue/works.json", [](json& d) { d["Works"][1]["requirement"]["cloth"] = "Cloth99"; },
          "data/catalogue/works.json: record 'Work102.requirement': field 'cloth' names no possession 'Cloth99'"},
-        {"possession of another category", "catalogue/works.json", [](json& d) { d["Works"][1]["requirement"]["cloth"] = "Car01"; },
+        {"possession of another category", "catalogue/works.json",
+         [](json& d) { d["Works"][1]["requirement"]["cloth"] = "Car01"; },
          "data/catalogue/works.json: record 'Work102.requirement': field 'cloth' names 'Car01', which is no Cloth"},
         {"dangling next job", "catalogue/works.json", [](json& d) { d["Works"][0]["next"] = "Work999"; },
          "data/catalogue/works.json: record 'Work101': field 'next' names no job 'Work999'"},
@@ -121,8 +122,8 @@ protected:
 };
 
 TEST_F(CatalogueContent, EveryRecordHasItsTextsAndPicture) {
-    for (const ItemType type : {ItemType::Cloth, ItemType::Car, ItemType::Home, ItemType::Food, ItemType::Family,
-                                ItemType::Cat, ItemType::Dog, ItemType::Parrot}) {
+    for (const ItemType type : {ItemType::Cloth, ItemType::Car, ItemType::Home, ItemType::Food, ItemType::Family, ItemType::Cat,
+                                ItemType::Dog, ItemType::Parrot}) {
         for (const Item* item : Items().ItemsOf(type)) {
             ExpectText(item->NameKey());
             ExpectText(item->DescriptionKey());
@@ -159,9 +160,8 @@ TEST_F(CatalogueContent, EveryRecordHasItsTextsAndPicture) {
 TEST_F(CatalogueContent, EveryOfferHasItsTextsAndPicture) {
     const OfferCatalogue& offers = Items().Records().Offers();
     std::vector<const ProductData*> all{offers.StudyData, offers.RevivalData};
-    for (const auto* list : {&offers.ClothDatas, &offers.CarDatas, &offers.FamilyDatas, &offers.MoneyDatas,
-                             &offers.SalaryDatas, &offers.AgeDatas, &offers.HealDatas, &offers.SpecialDatas,
-                             &offers.BundleDatas}) {
+    for (const auto* list : {&offers.ClothDatas, &offers.CarDatas, &offers.FamilyDatas, &offers.MoneyDatas, &offers.SalaryDatas,
+                             &offers.AgeDatas, &offers.HealDatas, &offers.SpecialDatas, &offers.BundleDatas}) {
         all.insert(all.end(), list->begin(), list->end());
     }
     for (const ProductData* offer : all) {
@@ -173,10 +173,9 @@ TEST_F(CatalogueContent, EveryOfferHasItsTextsAndPicture) {
 }
 
 TEST_F(CatalogueContent, TheCareerFollowsTheSectionLayoutAndEndsAtTheTopJob) {
-    const std::vector<std::pair<const char*, int>> sections = {{"Work101", 0}, {"Work106", 5},  {"Work201", 6},
-                                                               {"Work205", 10}, {"Work301", 11}, {"Work408", 23},
-                                                               {"Work501", 24}, {"Work604", 35}, {"Work701", 36},
-                                                               {"Work709", 44}};
+    const std::vector<std::pair<const char*, int>> sections = {{"Work101", 0},  {"Work106", 5},  {"Work201", 6},  {"Work205", 10},
+                                                               {"Work301", 11}, {"Work408", 23}, {"Work501", 24}, {"Work604", 35},
+                                                               {"Work701", 36}, {"Work709", 44}};
     for (const auto& [key, position] : sections) EXPECT_EQ(Items().Works.at(position)->CommonKey(), key);
     for (const char* side : {"Work111", "Work114", "Work511", "Work515", "Work611", "Work618"}) {
         EXPECT_NE(Items().Records().FindWork(side), nullptr) << side;

@@ -108,9 +108,9 @@ TEST_F(ItemFormBigTest, AJobListsItsPrerequisitesInOrderWithMonthsInTheJobBefore
     Open<WorkFormLittle>("Work102");
     std::vector<std::string> values;
     for (const RequirementForm* line : Panel().requirementForms) values.push_back(line->valueText->Text());
-    const std::vector<std::string> expected{
-        LocalizationController::GetText("Cloth01Name"), LocalizationController::GetText("Home01Name"),
-        LocalizationController::GetText("Food01Name"), F::GetMonthText(4)};
+    const std::vector<std::string> expected{LocalizationController::GetText("Cloth01Name"),
+                                            LocalizationController::GetText("Home01Name"),
+                                            LocalizationController::GetText("Food01Name"), F::GetMonthText(4)};
     EXPECT_EQ(values, expected);
     EXPECT_EQ(Panel().monthlyText->Text(), "+350");
 }

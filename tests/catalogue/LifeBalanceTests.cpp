@@ -44,8 +44,8 @@ protected:
                 life.highestMoney = std::max(life.highestMoney, Player::Money());
             }
             if (ItemsController::CurrentWork() == top) break;  // a victory leaves for the menu at the next frame
-            TimeController::SetWarning(false);  // the player closes the low-health warning
-            Frames(1, 5.0F);                    // ten game days
+            TimeController::SetWarning(false);                 // the player closes the low-health warning
+            Frames(1, 5.0F);                                   // ten game days
         }
         if (ItemsController::CurrentWork() == top) life.ageAtTopJob = Age();
         life.ageAtEnd = Age();

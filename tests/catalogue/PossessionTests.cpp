@@ -22,8 +22,8 @@ TEST_F(PossessionTest, AvailabilityToBuyFollowsPriceRentAdsAndTheDrivingCourse) 
         bool available;
     };
     // Without a price (below 1) the monthly rent is what must be at hand.
-    const Case cases[] = {{0, 300, 300, true},     {0, 300, 299, false},    {0.9F, 300, 300, true},
-                          {0.9F, 300, 299, false}, {500, 300, 500, true},   {500, 300, 499, false}};
+    const Case cases[] = {{0, 300, 300, true},     {0, 300, 299, false},  {0.9F, 300, 300, true},
+                          {0.9F, 300, 299, false}, {500, 300, 500, true}, {500, 300, 499, false}};
     for (const auto& c : cases) {
         home.cost = c.cost;
         home.costMonth = c.costMonth;
@@ -325,16 +325,16 @@ TEST_F(PossessionTest, NameKeysOfSavedPositions) {
         int index;
         const char* key;
     };
-    const Case cases[] = {{"Cloth", 9, "Cloth10Name"},       {"Cloth", 0, "Cloth01Name"},  {"Cloth", 11, "ClothPremium1Name"},
+    const Case cases[] = {{"Cloth", 9, "Cloth10Name"},        {"Cloth", 0, "Cloth01Name"},    {"Cloth", 11, "ClothPremium1Name"},
                           {"Cloth", 12, "ClothPremium2Name"}, {"Car", 16, "CarPremium1Name"}, {"Car", 17, "CarPremium2Name"},
-                          {"Car", 15, "Car16Name"},           {"Parrot", 0, "Parrot"},      {"Cat", 0, "Cat1Name"},
-                          {"Cat", 1, "CatPremium1Name"},      {"Dog", 1, "DogPremium1Name"}, {"Cat", 2, "Cat03Name"},
+                          {"Car", 15, "Car16Name"},           {"Parrot", 0, "Parrot"},        {"Cat", 0, "Cat1Name"},
+                          {"Cat", 1, "CatPremium1Name"},      {"Dog", 1, "DogPremium1Name"},  {"Cat", 2, "Cat03Name"},
                           {"Home", 0, "Home01Name"}};
     for (const auto& c : cases) EXPECT_EQ(ItemsController::GetNameKey(c.type, c.index), c.key) << c.type << c.index;
 
     // The catalogue follows the layout those keys presume.
-    for (const ItemType type : {ItemType::Cloth, ItemType::Car, ItemType::Home, ItemType::Food, ItemType::Family,
-                                ItemType::Cat, ItemType::Dog}) {
+    for (const ItemType type :
+         {ItemType::Cloth, ItemType::Car, ItemType::Home, ItemType::Food, ItemType::Family, ItemType::Cat, ItemType::Dog}) {
         const auto& list = Items().ItemsOf(type);
         for (size_t i = 0; i < list.size(); ++i) {
             EXPECT_EQ(ItemsController::GetNameKey(std::string(ToString(type)), static_cast<int>(i)), list[i]->NameKey());

@@ -22,8 +22,8 @@ protected:
     template <class Grant>
     std::vector<std::string> Announced(Grant grant) {
         std::vector<std::string> names;
-        const auto joined = EventManager::CustomPurchaseCompleted.Join(
-            [&](const ProductData& product) { names.push_back(product.LocalName()); });
+        const auto joined =
+            EventManager::CustomPurchaseCompleted.Join([&](const ProductData& product) { names.push_back(product.LocalName()); });
         grant();
         return names;
     }

@@ -224,8 +224,8 @@ TEST_F(WorkTest, BonusMoneyIsTheBestSalariesTimesTheFactorInHundredsHalvesToEven
         float rewardAd;
         int64_t bonus;
     };
-    const Case cases[] = {{3'000, 1.5F, 4'500}, {1'250, 1.0F, 1'200}, {1'350, 1.0F, 1'400}, {300, 1.0F, 500},
-                          {1'450, 1.0F, 1'400}, {1'550, 1.0F, 1'600}};
+    const Case cases[] = {{3'000, 1.5F, 4'500}, {1'250, 1.0F, 1'200}, {1'350, 1.0F, 1'400},
+                          {300, 1.0F, 500},     {1'450, 1.0F, 1'400}, {1'550, 1.0F, 1'600}};
     for (const auto& c : cases) {
         Work& job = Main("Work301", c.best);
         job.rewardAd = c.rewardAd;
@@ -255,7 +255,8 @@ TEST_F(WorkTest, QuickBoostsNeedTheJobTheMoneyAndTheCooldown) {
     EXPECT_FLOAT_EQ(Player::Health(), 60.25F);
     EXPECT_EQ(Player::Money(), 900);
     EXPECT_EQ(boost.dateLastUse, Player::DateCurrent());
-    EXPECT_EQ(prefs->Describe("Save index 0 Quick Date Health02"), SaveManager::LoadString("Save index 0 Quick Date Health02", ""));
+    EXPECT_EQ(prefs->Describe("Save index 0 Quick Date Health02"),
+              SaveManager::LoadString("Save index 0 Quick Date Health02", ""));
     EXPECT_TRUE(prefs->HasKey("Save index 0 Quick Date Health02"));
 
     Player::SetDateCurrent(Player::DateCurrent().AddDays(29.9));

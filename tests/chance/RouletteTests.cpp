@@ -18,8 +18,14 @@ TEST(RouletteWheelTest, TheBallsAngleOnTheWheelNamesThePocket) {
         float relative;
         int number;
     };
-    const Case cases[] = {{0.0F, 0}, {359.0F, 0}, {angle2 * 73.0F, 0}, {angle * 14.0F, 1}, {angle * 14.0F + angle2 - 0.01F, 1},
-                          {angle * 14.0F + angle2, 33}, {angle * 36.0F, 32}, {angle * 36.0F - angle2, 32}};
+    const Case cases[] = {{0.0F, 0},
+                          {359.0F, 0},
+                          {angle2 * 73.0F, 0},
+                          {angle * 14.0F, 1},
+                          {angle * 14.0F + angle2 - 0.01F, 1},
+                          {angle * 14.0F + angle2, 33},
+                          {angle * 36.0F, 32},
+                          {angle * 36.0F - angle2, 32}};
     for (const Case& c : cases) EXPECT_EQ(NumberAt(c.relative), c.number) << c.relative;
     EXPECT_NEAR(OffsetFromPocket(angle * 3.0F + 2.0F), 2.0F, 1e-3F);
     EXPECT_NEAR(OffsetFromPocket(angle * 3.0F - 2.0F), -2.0F, 1e-3F);

@@ -38,7 +38,8 @@ TEST_F(SlotTest, EveryOutcomeKindShowsItsSymbols) {
                 EXPECT_EQ(counts.size(), 4U) << result.key;
                 continue;
             }
-            const auto matching = std::max_element(counts.begin(), counts.end(), [](auto a, auto b) { return a.second < b.second; });
+            const auto matching =
+                std::max_element(counts.begin(), counts.end(), [](auto a, auto b) { return a.second < b.second; });
             EXPECT_EQ(matching->second, kind) << result.key;
             EXPECT_EQ(counts.size(), static_cast<size_t>(1 + 4 - kind)) << result.key;
             EXPECT_EQ(matching->first == SlotController::Seven, result.is7) << result.key;
@@ -69,7 +70,8 @@ TEST_F(SlotPayoutTest, EachKindPaysItsMultipleRaisedByThePremiumStudy) {
         bool seven;
         int64_t paid;
     };
-    const Case cases[] = {{0, false, 0}, {2, false, 120}, {2, true, 240}, {3, false, 240}, {3, true, 480}, {4, false, 480}, {4, true, 600}};
+    const Case cases[] = {{0, false, 0},  {2, false, 120}, {2, true, 240}, {3, false, 240},
+                          {3, true, 480}, {4, false, 480}, {4, true, 600}};
     for (const Case& c : cases) {
         const int64_t before = Player::Money();
         Spin(Outcome(c.kind, c.seven), 100);
@@ -98,7 +100,8 @@ TEST_F(SlotPayoutTest, NothingIsPaidBeforeTheFourthReelStands) {
     while (Player::Money() == staked && Machine().isSlotActive) {
         Frames(1);
         if (Player::Money() != staked) {
-            for (size_t k = 0; k < 4; ++k) EXPECT_FLOAT_EQ(Machine().reels[k][static_cast<size_t>(Machine().Result.v[k])].y, 0.0F);
+            for (size_t k = 0; k < 4; ++k)
+                EXPECT_FLOAT_EQ(Machine().reels[k][static_cast<size_t>(Machine().Result.v[k])].y, 0.0F);
         }
     }
     EXPECT_GT(Player::Money(), staked);
@@ -183,7 +186,8 @@ TEST_F(SlotPayoutTest, TheRulesListEveryPayingLineWithWhatItWinsOnTheStake) {
         Frames(60);
     }
     EXPECT_EQ(Machine().slotWin, 36) << "the last line is a pair of plain symbols";
-    for (const char* alike : {"Alike1", "Alike2", "Alike3", "Alike4", "Alike5"}) EXPECT_NO_THROW(Find(std::string("**/HelpPanel/**/") + alike));
+    for (const char* alike : {"Alike1", "Alike2", "Alike3", "Alike4", "Alike5"})
+        EXPECT_NO_THROW(Find(std::string("**/HelpPanel/**/") + alike));
 }
 
 TEST_F(SlotTest, TheDisplaysWriteLargeAmountsInTheMoneyFormAndTheMoneyIsShown) {

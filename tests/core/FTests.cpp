@@ -40,17 +40,27 @@ TEST(F, CountedWordsTakeTheFormOfTheirLanguage) {
     EXPECT_EQ(F::GetMonthText(1), "1 month");
     EXPECT_EQ(F::GetMonthText(12), "12 months");
     // Russian: 1 and 21 год, 2 to 4 and 22 года, 5 to 20, 11 to 14 and 111 лет.
-    const std::pair<int, int> russian[] = {{1, 0}, {21, 0}, {101, 0}, {2, 1}, {4, 1}, {22, 1}, {0, 2}, {5, 2},
-                                           {11, 2}, {12, 2}, {14, 2}, {20, 2}, {111, 2}, {-1, 2}};
+    const std::pair<int, int> russian[] = {{1, 0}, {21, 0}, {101, 0}, {2, 1},  {4, 1},  {22, 1},  {0, 2},
+                                           {5, 2}, {11, 2}, {12, 2},  {14, 2}, {20, 2}, {111, 2}, {-1, 2}};
     for (const auto& [count, form] : russian) EXPECT_EQ(F::PluralForm(count, Language::ru), form) << count;
 }
 
 TEST(F, CompactMoneyText) {
     const std::pair<int64_t, const char*> cases[] = {
-        {0, "0"},          {9999, "9999"},          {-512, "-512"},           {10000, "10K"},
-        {12345, "12.35K"}, {250000, "250K"},        {999999, "1000K"},        {1500000, "1.5M"},
-        {-20000, "-20K"},  {12345678, "12.35M"},    {123456789, "123.5M"},    {1234567890, "1.235B"},
-        {99999999999, "100B"}, {123456789012, "123.5B"},
+        {0, "0"},
+        {9999, "9999"},
+        {-512, "-512"},
+        {10000, "10K"},
+        {12345, "12.35K"},
+        {250000, "250K"},
+        {999999, "1000K"},
+        {1500000, "1.5M"},
+        {-20000, "-20K"},
+        {12345678, "12.35M"},
+        {123456789, "123.5M"},
+        {1234567890, "1.235B"},
+        {99999999999, "100B"},
+        {123456789012, "123.5B"},
     };
     for (const auto& [amount, text] : cases) EXPECT_EQ(F::GetString(amount), text) << amount;
 }

@@ -107,11 +107,23 @@ TEST_F(PlayerTest, CountersAtTheEndOfTheirRangeStayThere) {
         std::function<int64_t()> read;
         int64_t expected;
     } cases[] = {
-        {"a gain at the most money", [] { Player::SetMoney(kMostMoney - 5); Player::AddMoney(1000); }, Player::Money,
-         kMostMoney},
-        {"a cost at the least money", [] { Player::SetMoney(kLeastMoney + 5); Player::AddMoney(-1000); }, Player::Money,
-         kLeastMoney},
-        {"years added past the most", [] { Player::SetMaxAge(90); Player::AddMaxYear(std::numeric_limits<int>::max()); },
+        {"a gain at the most money",
+         [] {
+             Player::SetMoney(kMostMoney - 5);
+             Player::AddMoney(1000);
+         },
+         Player::Money, kMostMoney},
+        {"a cost at the least money",
+         [] {
+             Player::SetMoney(kLeastMoney + 5);
+             Player::AddMoney(-1000);
+         },
+         Player::Money, kLeastMoney},
+        {"years added past the most",
+         [] {
+             Player::SetMaxAge(90);
+             Player::AddMaxYear(std::numeric_limits<int>::max());
+         },
          Player::MaxAge, Player::InfiniteAge},
         {"an age limit below zero", [] { Player::SetMaxAge(std::numeric_limits<int>::min()); }, Player::MaxAge, 0},
     };

@@ -63,11 +63,11 @@ TEST_F(ControlsTest, InputFieldTakesTypingWhileFocusedWithinItsLimit) {
     Input::TextTyped("ignored");  // nothing focused
     TapAt({10, 10});
     ASSERT_TRUE(field.IsFocused());
-    Input::TextTyped("Иван");       // four code points, eight bytes
-    Input::TextTyped("ович");       // only one more fits
+    Input::TextTyped("Иван");  // four code points, eight bytes
+    Input::TextTyped("ович");  // only one more fits
     Input::KeyPressed(Key::Left);
     Input::KeyPressed(Key::Backspace);  // removes "н", a two-byte letter
-    Input::TextTyped("\n");         // line breaks never enter a one-line field
+    Input::TextTyped("\n");             // line breaks never enter a one-line field
     EXPECT_EQ(field.Text(), "Ивао");
     EXPECT_EQ(field.Caret(), std::string("Ива").size());
     TapAt({900, 900});  // a tap elsewhere ends the edit
@@ -86,12 +86,16 @@ TEST_F(ControlsTest, InputFieldHoldsOnlyUtf8AndCountsItsLimitInCharacters) {
         std::string held;
     } cases[] = {
         {"a million stray continuation bytes", std::string(1'000'000, '\x80'), replacement},
-        {"a cut letter between good ones", "A\xD0" "B", "A" + replacement + "B"},
+        {"a cut letter between good ones",
+         "A\xD0"
+         "B",
+         "A" + replacement + "B"},
         {"an overlong slash", "\xC0\xAF", replacement},
         {"a surrogate", "\xED\xA0\x80", replacement},
         {"past the last code point", "\xF4\x90\x80\x80", replacement},
         {"thirty letters", std::string(30, 'a'), std::string(24, 'a')},
-        {"thirty broken bytes between letters", std::string(30, '\xFF') + "b", [&] {
+        {"thirty broken bytes between letters", std::string(30, '\xFF') + "b",
+         [&] {
              std::string held;
              for (int i = 0; i < 24; ++i) held += replacement;
              return held;

@@ -57,8 +57,8 @@ TEST(DesignerData, NumbersOutsideTheirTypeAreRefusedNotWrapped) {
 TEST(DesignerData, ColoursTakeOnlyHexDigits) {
     EXPECT_EQ(ReadColor(R"("#FF0000")"), "1.000000 0.000000 0.000000 1.000000");
     EXPECT_EQ(ReadColor(R"("#0000FF80")"), ReadColor(R"("#0000ff80")"));
-    for (const std::string bad : {R"("#12zzzz")", R"("#0x1234")", R"("#-12345")", R"("# 12345")", R"("FF0000")",
-                                   R"("#FF000")", R"("#FF0000FF0")"}) {
+    for (const std::string bad :
+         {R"("#12zzzz")", R"("#0x1234")", R"("#-12345")", R"("# 12345")", R"("FF0000")", R"("#FF000")", R"("#FF0000FF0")"}) {
         EXPECT_EQ(ReadColor(bad), kNotAColour) << bad;
     }
 }

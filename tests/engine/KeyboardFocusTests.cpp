@@ -33,7 +33,8 @@ protected:
         ScrollView& view = viewport.AddComponent<ScrollView>();
         Object& content = Box(viewport, "Content", {0, 0, 600, static_cast<float>(rows) * 200.0F});
         view.content = &content;
-        for (int i = 0; i < rows; ++i) ButtonAt(content, "Row" + std::to_string(i), {0, static_cast<float>(i) * 200.0F, 600, 180});
+        for (int i = 0; i < rows; ++i)
+            ButtonAt(content, "Row" + std::to_string(i), {0, static_cast<float>(i) * 200.0F, 600, 180});
         ButtonAt(*canvasObject, "Footer", {0, 700, 300, 100});
         Frame();
         return view;

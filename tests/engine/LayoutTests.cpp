@@ -70,9 +70,9 @@ TEST_F(LayoutTest, HorizontalGroupAlignsAndSharesSpareRoomByFlexibleWidth) {
     };
     const std::vector<Case> cases = {
         {false, Align::Left, {0, 110}, {100, 200}},
-        {false, Align::Center, {345, 455}, {100, 200}},   // 310 wide row in 1000
+        {false, Align::Center, {345, 455}, {100, 200}},  // 310 wide row in 1000
         {false, Align::Right, {690, 800}, {100, 200}},
-        {true, Align::Left, {0, 455}, {445, 545}},        // 690 spare, split evenly
+        {true, Align::Left, {0, 455}, {445, 545}},  // 690 spare, split evenly
     };
     for (const Case& c : cases) {
         Object& row = Box(*canvasObject, "Row", {0, 0, 1000, 100});

@@ -43,9 +43,9 @@ TEST_F(Lifecycle, SceneObjectsEnableInTreeOrderAfterTheWholeSceneIsBuilt) {
     });
     Engine::Get().LoadScene("TreeOrder");
     Frames(1);
-    const std::vector<std::string> expected{"a.Awake",      "a.OnEnable", "a/child.Awake", "a/child.OnEnable",
-                                            "b.Awake",      "b.OnEnable", "a.Start",       "a/child.Start",
-                                            "b.Start",      "a.Update",   "a/child.Update", "b.Update"};
+    const std::vector<std::string> expected{"a.Awake", "a.OnEnable", "a/child.Awake",  "a/child.OnEnable",
+                                            "b.Awake", "b.OnEnable", "a.Start",        "a/child.Start",
+                                            "b.Start", "a.Update",   "a/child.Update", "b.Update"};
     EXPECT_EQ(calls, expected);
     Engine::Reset();  // the scene holds pointers to this test's locals
 }
@@ -97,7 +97,8 @@ TEST_F(Lifecycle, ActivationFollowsTheTree) {
 
 TEST_F(Lifecycle, DestroyWaitsForTheEndOfTheFrame) {
     std::vector<std::string> calls;
-    SceneBuilders::Add("DestroyLater", 1, [&](Scene& scene) { scene.Root().AddChild("gone").AddComponent<Recorder>(&calls, "g"); });
+    SceneBuilders::Add("DestroyLater", 1,
+                       [&](Scene& scene) { scene.Root().AddChild("gone").AddComponent<Recorder>(&calls, "g"); });
     Engine::Get().LoadScene("DestroyLater");
     Frames(1);
     Object* gone = Engine::Get().Find("gone");

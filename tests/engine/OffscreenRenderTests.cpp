@@ -94,7 +94,10 @@ TEST_F(OffscreenRenderTest, ATextThatCannotBeDrawnWholeIsDrawnAsFarAsItCan) {
         {"a million letters", std::string(1'000'000, 'W'), true},
         {"a million stray bytes", std::string(1'000'000, '\x80'), true},
         {"only a joiner of no width", "\u200D", false},
-        {"broken bytes between letters", "Ann\xC3\x28" "a\xFF", true},
+        {"broken bytes between letters",
+         "Ann\xC3\x28"
+         "a\xFF",
+         true},
     };
     for (const auto& c : cases) {
         Renderer& renderer = target->Target();
@@ -112,8 +115,8 @@ TEST_F(OffscreenRenderTest, ATextThatCannotBeDrawnWholeIsDrawnAsFarAsItCan) {
 
 TEST_F(OffscreenRenderTest, DrawsTextEmojiAndControls) {
     Panel(*canvasObject, "Back", {0, 0, 1080, 1920}, 0xFFF1DE);
-    auto& title = Box(*canvasObject, "Title", {40, 40, 1000, 120}).AddComponent<Label>(
-        "Life <color=#FF7043>Ladder</color> <b>Жизнь</b>");
+    auto& title =
+        Box(*canvasObject, "Title", {40, 40, 1000, 120}).AddComponent<Label>("Life <color=#FF7043>Ladder</color> <b>Жизнь</b>");
     title.color = Color::Hex(0x2E2118);
     title.fontSize = 80.0F;
     auto& emoji = Box(*canvasObject, "Car", {40, 300, 200, 200}).AddComponent<Image>("emoji:🚗");

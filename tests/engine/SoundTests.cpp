@@ -71,7 +71,7 @@ protected:
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         SoundFiles::SetFolder(folder);
-        Write("tap.wav", Wav(22050, 1, 11025));      // half a second
+        Write("tap.wav", Wav(22050, 1, 11025));       // half a second
         Write("music1.ogg", Ogg(44100, 44100 * 90));  // a minute and a half
         auto device = std::make_unique<NullAudio>();
         audio = device.get();

@@ -119,9 +119,7 @@ protected:
             Frame(1.0F);
         }
     }
-    static LifeChart& ChartIn(const std::string& path) {
-        return *Engine::Get().Find(path)->GetComponent<LifeChart>();
-    }
+    static LifeChart& ChartIn(const std::string& path) { return *Engine::Get().Find(path)->GetComponent<LifeChart>(); }
 };
 
 TEST_F(CurrentLifeChartTest, TheRevivalScreenAndTheStoryButtonShowTheLifeSoFar) {

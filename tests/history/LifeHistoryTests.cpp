@@ -45,10 +45,10 @@ std::vector<LifeSample> OrdinaryLife(int months) {
 TEST(LifeHistory, ReadsBackWhatWasWritten) {
     const std::vector<LifeSample> samples = {
         {216, 1000, 100.0F, 100.0F, 0, 0},
-        {217, 1000, 100.0F, 100.0F, 0, 0},                 // nothing changed
+        {217, 1000, 100.0F, 100.0F, 0, 0},  // nothing changed
         {218, -250, 99.5F, 73.0F, 1, static_cast<uint8_t>(LifeMark::CareerStep)},
         {218, -250, 99.5F, 73.0F, 1, static_cast<uint8_t>(LifeMark::Revival)},  // the closing month of a death
-        {230, int64_t{1} << 62, 0.0F, 125.0F, 8, AllLifeMarks},               // a gap of a year, all at once
+        {230, int64_t{1} << 62, 0.0F, 125.0F, 8, AllLifeMarks},                 // a gap of a year, all at once
         {231, INT64_MIN, 12.5F, 0.5F, 0, static_cast<uint8_t>(LifeMark::BigWin)},
         {232, INT64_MAX, 12.5F, 0.5F, 7, static_cast<uint8_t>(LifeMark::Home) | static_cast<uint8_t>(LifeMark::Car)},
     };

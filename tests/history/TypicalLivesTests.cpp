@@ -33,14 +33,13 @@ TEST_F(TypicalLivesOnOtherData, AreLeftOutAndTheReasonLogged) {
         const char* logged;
     };
     const Case cases[] = {
-        {"a salary changed since", [this] { Change("catalogue/works.json", [](nlohmann::json& works) {
-             works.begin()->front()["salary"] = 123457;
-         }); },
+        {"a salary changed since",
+         [this] { Change("catalogue/works.json", [](nlohmann::json& works) { works.begin()->front()["salary"] = 123457; }); },
          "worked out on designer data"},
         {"a file of another format", [this] { Change("typical_lives.json", [](nlohmann::json& t) { t["format"] = 2; }); },
          "field 'format' is not 1"},
-        {"ages out of order",
-         [this] { Change("typical_lives.json", [](nlohmann::json& t) { t["medianMoney"][1][0] = 3; }); }, "out of order"},
+        {"ages out of order", [this] { Change("typical_lives.json", [](nlohmann::json& t) { t["medianMoney"][1][0] = 3; }); },
+         "out of order"},
         {"no file", [this] { std::filesystem::remove(folder_ / TypicalLives::File); }, "typical_lives.json"},
     };
     for (const Case& c : cases) {

@@ -22,7 +22,9 @@ protected:
     }
     static Button& RevivalAdButton() { return *At("GameOverCanvas/Revival/Card/AdButton").GetComponent<Button>(); }
     static Object& WorkPill() { return At("Canvas/Pages/LifePage/Boosts/NoWorkTime"); }
-    static std::string WorkCaptionKey() { return At("Canvas/Pages/LifePage/Boosts/NoWorkTime/Label").GetComponent<LocalizatedText>()->key; }
+    static std::string WorkCaptionKey() {
+        return At("Canvas/Pages/LifePage/Boosts/NoWorkTime/Label").GetComponent<LocalizatedText>()->key;
+    }
     static bool Shown(const char* path) { return At(path).ActiveInHierarchy(); }
 };
 

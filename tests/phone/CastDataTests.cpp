@@ -24,13 +24,14 @@ protected:
 };
 
 TEST_F(CastDataTests, EveryContactOfTheOldFormatIsThereWithBigAndFastEvents) {
-    const std::vector<std::string> keys{"Darling", "Mike",  "Bank", "Doctor",   "Police", "Mother",   "Lottery01", "Roger",
+    const std::vector<std::string> keys{"Darling",   "Mike",  "Bank", "Doctor",   "Police", "Mother",   "Lottery01", "Roger",
                                         "Abubadbul", "Anton", "John", "Client01", "Boss01", "Client02", "Boss02"};
     ASSERT_EQ(Rules().Cast().Users.size(), keys.size());
     for (const std::string& key : keys) {
         const MobileUser* user = Rules().FindUser(key);
         ASSERT_NE(user, nullptr) << key;
-        const auto big = std::count_if(user->MobileEvents.begin(), user->MobileEvents.end(), [](const MobileEvent* e) { return e->HasQuestion(); });
+        const auto big = std::count_if(user->MobileEvents.begin(), user->MobileEvents.end(),
+                                       [](const MobileEvent* e) { return e->HasQuestion(); });
         EXPECT_GE(big, 1) << key;
         EXPECT_GE(static_cast<long>(user->MobileEvents.size()) - big, 2) << key;
     }
@@ -60,7 +61,8 @@ TEST_F(CastDataTests, EveryKindOfOutcomeCanHappenAndEveryLifeCanStartKindly) {
 }
 
 TEST_F(CastDataTests, TheWholeScreenJobIsAJobOfTheCatalogue) {
-    EXPECT_NE(ItemsController::Instance().Records().FindWork(Rules().minWorkWithoutCracks), nullptr) << Rules().minWorkWithoutCracks;
+    EXPECT_NE(ItemsController::Instance().Records().FindWork(Rules().minWorkWithoutCracks), nullptr)
+        << Rules().minWorkWithoutCracks;
 }
 
 }  // namespace

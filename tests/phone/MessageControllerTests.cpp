@@ -110,7 +110,8 @@ TEST_F(MessageControllerTest, TheBubbleLetsTapsThroughToWhatItCovers) {
     MessageController::ShowMessage("Over a button", false);
     Settle();
     EXPECT_EQ(Engine::Get().Pick(Bubble().WorldRect().Center()) == &Bubble(), false);
-    for (Object* up = Engine::Get().Pick(Bubble().WorldRect().Center()); up != nullptr; up = up->Parent()) EXPECT_NE(up, &Bubble());
+    for (Object* up = Engine::Get().Pick(Bubble().WorldRect().Center()); up != nullptr; up = up->Parent())
+        EXPECT_NE(up, &Bubble());
 }
 
 TEST_F(MessageControllerTest, EmptyTextLeavesTheCurrentMessage) {
@@ -158,8 +159,10 @@ TEST_F(MessageControllerTest, BubbleIsAsWideAsItsTextUpToTheMaximum) {
     MessageController::ShowMessage("Hi", false);
     const float shortWidth = Bubble().rect.size.x;
     EXPECT_LT(shortWidth, Messages().maxMessageWidth);
-    EXPECT_NEAR(shortWidth, Messages().message.text->PreferredWidth() + Messages().message.layout->padding.left +
-                                Messages().message.layout->padding.right, 0.5F);
+    EXPECT_NEAR(shortWidth,
+                Messages().message.text->PreferredWidth() + Messages().message.layout->padding.left +
+                    Messages().message.layout->padding.right,
+                0.5F);
     MessageController::CloseMessage();
     Settle();
     MessageController::ShowMessage(std::string(400, 'w'), false);
@@ -174,10 +177,14 @@ TEST_F(MessageControllerTest, WarningsComeWhenAValueFallsBelowFiftyOrTwentyFive)
     };
     MessageController& messages = Messages();
     const std::vector<Case> cases{
-        {Stat::Health, 26.0F, 25.0F, nullptr},         {Stat::Health, 25.0F, 24.9F, &messages.keysHealth25},
-        {Stat::Health, 60.0F, 20.0F, &messages.keysHealth25}, {Stat::Health, 50.0F, 49.9F, &messages.keysHealth50},
-        {Stat::Health, 49.0F, 30.0F, nullptr},         {Stat::Mood, 55.0F, 45.0F, &messages.keysMood50},
-        {Stat::Mood, 30.0F, 10.0F, &messages.keysMood25}, {Stat::Mood, 20.0F, 30.0F, nullptr},
+        {Stat::Health, 26.0F, 25.0F, nullptr},
+        {Stat::Health, 25.0F, 24.9F, &messages.keysHealth25},
+        {Stat::Health, 60.0F, 20.0F, &messages.keysHealth25},
+        {Stat::Health, 50.0F, 49.9F, &messages.keysHealth50},
+        {Stat::Health, 49.0F, 30.0F, nullptr},
+        {Stat::Mood, 55.0F, 45.0F, &messages.keysMood50},
+        {Stat::Mood, 30.0F, 10.0F, &messages.keysMood25},
+        {Stat::Mood, 20.0F, 30.0F, nullptr},
         {Stat::Money, 60.0F, 10.0F, nullptr},
     };
     for (const Case& c : cases) {

@@ -27,8 +27,9 @@ std::string NewestKey(const std::vector<MobileUser*>& users) {
 TEST_F(MobileControllerTests, EventsComeBigThenKFastAndTheFirstThreeAreKind) {
     Rules().fastEventsBetweenBigEvents = 2;
     Rules().dayCooldown = 5;
-    UseCast(nlohmann::json::array({Contact("Asker", {Big("BigGood", true), Big("BigBad", false)}),
-                                   Contact("Teller", {Fast("FastGood1", true), Fast("FastGood2", true), Fast("FastBad", false)})}));
+    UseCast(
+        nlohmann::json::array({Contact("Asker", {Big("BigGood", true), Big("BigBad", false)}),
+                               Contact("Teller", {Fast("FastGood1", true), Fast("FastGood2", true), Fast("FastBad", false)})}));
     std::vector<std::string> picked;  // by event number
     DateTime day = kDay;
     for (int check = 0; check < 20; ++check, day = day.AddDays(5)) {
@@ -229,8 +230,8 @@ TEST_F(MobileControllerTests, AKillAtAnyFrameOfAnAnswerLeavesTheQuestionOpenOrIt
         const auto consistent = [&] {
             const std::string record = stored("Mobile user " + name);
             const bool replied = record.find("\"" + reply + "\"") != std::string::npos;
-            const bool whole = record.find(reply + "Service") != std::string::npos && stored("Money") == std::to_string(money + 30) &&
-                               SaveManager::LoadEvent("Legal");
+            const bool whole = record.find(reply + "Service") != std::string::npos &&
+                               stored("Money") == std::to_string(money + 30) && SaveManager::LoadEvent("Legal");
             const bool untouched = !replied && stored("Money") == std::to_string(money) && !SaveManager::LoadEvent("Legal");
             return whole || untouched;
         };

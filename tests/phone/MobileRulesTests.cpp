@@ -21,13 +21,13 @@ struct AmountCase {
 };
 
 TEST(MobileEventResultTests, AShareOfTheSalariesNeverMovesLessThanAHundred) {
-    for (const AmountCase& c : {AmountCase{true, 0.01F, 0, 5000, 100}, AmountCase{true, -0.01F, 0, 5000, -100},
-                                AmountCase{true, 0.5F, 0, 5000, 2500}, AmountCase{true, -0.5F, 0, 5000, -2500},
-                                AmountCase{true, 0.0F, 0, 5000, 0}, AmountCase{true, 0.3F, 0, 0, 100},
-                                AmountCase{false, 0.5F, -250.7F, 5000, -250}, AmountCase{false, 0, 40.9F, 0, 40},
-                                // Past the money's range the amount stops at its end instead of being undefined.
-                                AmountCase{true, 3e38F, 0, 5000, INT64_MAX}, AmountCase{true, -3e38F, 0, 5000, INT64_MIN},
-                                AmountCase{false, 0, 1e30F, 0, INT64_MAX}, AmountCase{false, 0, -1e30F, 0, INT64_MIN}}) {
+    for (const AmountCase& c :
+         {AmountCase{true, 0.01F, 0, 5000, 100}, AmountCase{true, -0.01F, 0, 5000, -100}, AmountCase{true, 0.5F, 0, 5000, 2500},
+          AmountCase{true, -0.5F, 0, 5000, -2500}, AmountCase{true, 0.0F, 0, 5000, 0}, AmountCase{true, 0.3F, 0, 0, 100},
+          AmountCase{false, 0.5F, -250.7F, 5000, -250}, AmountCase{false, 0, 40.9F, 0, 40},
+          // Past the money's range the amount stops at its end instead of being undefined.
+          AmountCase{true, 3e38F, 0, 5000, INT64_MAX}, AmountCase{true, -3e38F, 0, 5000, INT64_MIN},
+          AmountCase{false, 0, 1e30F, 0, INT64_MAX}, AmountCase{false, 0, -1e30F, 0, INT64_MIN}}) {
         MobileEventResult result;
         result.needPartOfSalary = c.share;
         result.partOfSalary = c.part;
@@ -78,13 +78,15 @@ TEST(MobileCastTests, BadDesignerDataStopsTheLoadWithOneLineNamingWhereItIs) {
     const std::vector<BrokenCast> cases{
         {"unknown text", [](nlohmann::json& j) { j["Users"][0]["nameKey"] = "Missing"; },
          "contacts.json: record 'Mike': field 'nameKey' names 'Missing', which has no text in the dictionary"},
-        {"result without reply", [](nlohmann::json& j) { j["Users"][0]["MobileEvents"][0]["mobileEventChoise"]["aResult"].erase("messageKey"); },
+        {"result without reply",
+         [](nlohmann::json& j) { j["Users"][0]["MobileEvents"][0]["mobileEventChoise"]["aResult"].erase("messageKey"); },
          "contacts.json: record 'Mike/Vegas.mobileEventChoise.aResult': field 'messageKey' is missing"},
         {"one answer", [](nlohmann::json& j) { j["Users"][0]["MobileEvents"][0]["mobileEventChoise"].erase("bResult"); },
          "contacts.json: record 'Mike/Vegas.mobileEventChoise': field 'bResult' is missing: answer b needs a follow-up question or a result"},
         {"no button", [](nlohmann::json& j) { j["Users"][0]["MobileEvents"][0]["mobileEventChoise"].erase("bNameKey"); },
          "contacts.json: record 'Mike/Vegas.mobileEventChoise': field 'bNameKey' is missing"},
-        {"bad type", [](nlohmann::json& j) { j["Users"][0]["MobileEvents"][0]["mobileEventChoise"]["aResult"]["MobileEventType"] = "Rich"; },
+        {"bad type",
+         [](nlohmann::json& j) { j["Users"][0]["MobileEvents"][0]["mobileEventChoise"]["aResult"]["MobileEventType"] = "Rich"; },
          "contacts.json: record 'Mike/Vegas.mobileEventChoise.aResult': field 'MobileEventType' names no event type: 'Rich'"},
     };
     for (const BrokenCast& c : cases) {

@@ -13,9 +13,7 @@ namespace {
 // The real game, headless, played from a script as a new player would meet the phone.
 class PhoneDriver : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dataDir_ = std::filesystem::temp_directory_path() / ("ll-phone-" + std::to_string(::getpid()));
-    }
+    void SetUp() override { dataDir_ = std::filesystem::temp_directory_path() / ("ll-phone-" + std::to_string(::getpid())); }
     void TearDown() override { std::filesystem::remove_all(dataDir_); }
 
     // Each run starts from an empty store, so the same seed plays the same life.
@@ -24,8 +22,9 @@ protected:
         std::filesystem::create_directories(dataDir_);
         const auto file = dataDir_ / "script.txt";
         std::ofstream(file) << script;
-        const std::string command = std::string(LL_TEST_BINARY_DIR) + "/app/lifeladder --headless --data-dir " + dataDir_.string() +
-                                    " --clock 2026-03-10T10:00:00 --seed 4 --script " + file.string() + " 2>&1";
+        const std::string command = std::string(LL_TEST_BINARY_DIR) + "/app/lifeladder --headless --data-dir " +
+                                    dataDir_.string() + " --clock 2026-03-10T10:00:00 --seed 4 --script " + file.string() +
+                                    " 2>&1";
         std::string out;
         FILE* pipe = ::popen(command.c_str(), "r");
         std::array<char, 4096> buffer{};
@@ -65,20 +64,23 @@ TEST_F(PhoneDriver, ALifeWithThePhonesJobIsAskedAndTheAnswerMovesWhatItsServiceL
     const std::vector<std::string> played = Run(life +
                                                 "tap Canvas/TabBar/Phone/Button\nframes 120\n"
                                                 "get MobileController.Unread\n"
-                                                "call PhoneScreen.OpenChat " + asker + "\nframes 10\n"
+                                                "call PhoneScreen.OpenChat " +
+                                                asker +
+                                                "\nframes 10\n"
                                                 "get MobileController.Unread\n"
                                                 "get Player.Money\nget Player.Health\nget Player.Mood\n"
                                                 "call PhoneScreen.ClickVariant A\nframes 120\n"
                                                 "call PhoneScreen.ClickVariant A\nframes 120\n"
                                                 "get Player.Money\nget Player.Health\nget Player.Mood\n"
                                                 "get MobileController.Asking\n"
-                                                "call MobileController.Chat " + asker + "\n");
+                                                "call MobileController.Chat " +
+                                                asker + "\n");
     // The lines after the job's own: unread before and after, the stats before and after, who asks, the chat.
     ASSERT_GE(played.size(), 12U);
     const auto value = [&played](size_t index) { return played[index + 1]; };
-    EXPECT_GE(std::stoi(value(0)), 1);  // unread before the chat was opened
-    EXPECT_EQ(value(1), "0");           // and none once it was seen
-    EXPECT_EQ(value(8), "");            // the question is answered
+    EXPECT_GE(std::stoi(value(0)), 1);    // unread before the chat was opened
+    EXPECT_EQ(value(1), "0");             // and none once it was seen
+    EXPECT_EQ(value(8), "");              // the question is answered
     EXPECT_EQ(Fields(value(9))[0], "1");  // the chat starts with the question
     const std::vector<std::string> service = Fields(played.back());
     ASSERT_EQ(service.size(), 7U) << played.back();
@@ -89,19 +91,19 @@ TEST_F(PhoneDriver, ALifeWithThePhonesJobIsAskedAndTheAnswerMovesWhatItsServiceL
 }
 
 TEST_F(PhoneDriver, AFinishedLifeTellsTheKindsOfPhoneEventsItWentThrough) {
-    const std::vector<std::string> out = Run(
-        "call SaveManager.StartNewGame\n"
-        "pref set-int 'Save index 0 Tutor enabled' 0\n"  // phone events wait while the guide talks
-        "scene Game\n"
-        "call ItemsController.SetWork Work103\n"
-        "frames 20 0.1\n"
-        "get MobileController.Events\n"
-        "pref set-int 'Save index 0 Event Doctor' 1\n"
-        "pref set-int 'Save index 0 Event Azart' 1\n"
-        "call GameOver.Die Health\nframes 60\n"
-        "call LocalizationController.DeathText 0\n"
-        "call LocalizationController.GetText DeathEventDoctor\n"
-        "call LocalizationController.GetText DeathEventAzart\n");
+    const std::vector<std::string> out =
+        Run("call SaveManager.StartNewGame\n"
+            "pref set-int 'Save index 0 Tutor enabled' 0\n"  // phone events wait while the guide talks
+            "scene Game\n"
+            "call ItemsController.SetWork Work103\n"
+            "frames 20 0.1\n"
+            "get MobileController.Events\n"
+            "pref set-int 'Save index 0 Event Doctor' 1\n"
+            "pref set-int 'Save index 0 Event Azart' 1\n"
+            "call GameOver.Die Health\nframes 60\n"
+            "call LocalizationController.DeathText 0\n"
+            "call LocalizationController.GetText DeathEventDoctor\n"
+            "call LocalizationController.GetText DeathEventAzart\n");
     ASSERT_GE(out.size(), 3U);
     const std::string& summary = out[out.size() - 3];
     EXPECT_NE(summary.find(out[out.size() - 2]), std::string::npos) << summary;

@@ -35,11 +35,20 @@ protected:
         Rules().UseCast(MobileCast::Load(DataRecord(data, "test.json", "test"), [](const std::string&) { return true; }));
     }
     static nlohmann::json Result(const std::string& key, int health = 0, int mood = 0, float money = 0.0F) {
-        return {{"messageKey", key}, {"serviceKey", key + "Service"}, {"changeHealth", health}, {"changeMood", mood}, {"changeMoney", money}};
+        return {{"messageKey", key},
+                {"serviceKey", key + "Service"},
+                {"changeHealth", health},
+                {"changeMood", mood},
+                {"changeMoney", money}};
     }
     static nlohmann::json Question(const std::string& key) {
-        return {{"messageKey", key},           {"aNameKey", key + "A"}, {"aMessageKey", key + "ALine"}, {"aResult", Result(key + "AResult", 1, 2, 30)},
-                {"bNameKey", key + "B"},       {"bResult", Result(key + "BResult")}, {"ignoreResult", Result(key + "Ignored", -1, -1, -10)}};
+        return {{"messageKey", key},
+                {"aNameKey", key + "A"},
+                {"aMessageKey", key + "ALine"},
+                {"aResult", Result(key + "AResult", 1, 2, 30)},
+                {"bNameKey", key + "B"},
+                {"bResult", Result(key + "BResult")},
+                {"ignoreResult", Result(key + "Ignored", -1, -1, -10)}};
     }
     static nlohmann::json Big(const std::string& name, bool positive, int days = 3) {
         return {{"name", name}, {"IsPositive", positive}, {"dayToChoise", days}, {"mobileEventChoise", Question(name)}};

@@ -82,9 +82,10 @@ TEST_F(PhoneSceneTests, AQuestionReloadedWhileTheDaysGoOnIsNeverAskedTwice) {
 TEST_F(PhoneSceneTests, ADamagedStoredContactIsLoggedAndTheRestOfThePhoneWorks) {
     SaveManager::SaveMobileUser("Mike", "{\"Story\": [{\"who\": \"one\"");
     SaveManager::SaveMobileUser("Bank", R"({"Story": [], "isEventActive": [true]})");  // an older, shorter shape
-    SaveManager::SaveMobileUser("Nobody", R"({"Story": []})");                          // a contact gone from the cast
+    SaveManager::SaveMobileUser("Nobody", R"({"Story": []})");                         // a contact gone from the cast
     Reload();
-    EXPECT_NE(std::find_if(log.begin(), log.end(), [](const std::string& line) { return line.find("Mobile user Mike") != std::string::npos; }),
+    EXPECT_NE(std::find_if(log.begin(), log.end(),
+                           [](const std::string& line) { return line.find("Mobile user Mike") != std::string::npos; }),
               log.end());
     EXPECT_TRUE(User("Mike").Story.empty());
     EXPECT_TRUE(User("Bank").MobileEvents[0]->isActive);
@@ -123,7 +124,9 @@ TEST_F(PhoneSceneTests, ADamagedArchiveIsKeptAndItsChatKeepsTheOlderLines) {
     }
     EXPECT_EQ(mike.Story.size(), MobileUser::StoryLimit + 6);
     EXPECT_EQ(SaveManager::LoadMobileUser("Mike archive", ""), "[broken");
-    EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& line) { return line.find("Mike archive") != std::string::npos; }), 1);
+    EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                            [](const std::string& line) { return line.find("Mike archive") != std::string::npos; }),
+              1);
 }
 
 TEST_F(PhoneSceneTests, DarlingWritesOnlyToASeriousJobWithASeriousPartner) {
@@ -184,7 +187,7 @@ TEST_F(PhoneSceneTests, ThePhonesScreenAndItsAnswerButtonsStayOnThePage) {
 TEST_F(PhoneSceneTests, AShortLineSizesItsBubbleAndALongerOneTakesTheFixedWidth) {
     MobileUser& mike = User("Mike");
     const DateTime day = Player::DateCurrent();
-    mike.AddMessage(std::make_shared<Message>(Message::FromPlayer, "PhoneMike_VegasPlan_A_Line", day));    // 25 characters
+    mike.AddMessage(std::make_shared<Message>(Message::FromPlayer, "PhoneMike_VegasPlan_A_Line", day));     // 25 characters
     mike.AddMessage(std::make_shared<Message>(Message::FromPlayer, "PhoneDarling_TripWhere_A_Line", day));  // 26
     mike.AddMessage(std::make_shared<Message>(Message::ServiceLine, "", day, -250, 0, 3));
     Find("Canvas/TabBar/Phone/Button").GetComponent<Button>()->Click();
@@ -247,12 +250,14 @@ TEST_F(PhoneSceneTests, TheListHoldsStillWhileContactsWriteAndTheBadgeShows99Plu
     // A chat keeps its newest lines, so the count beyond 99 comes from several contacts.
     for (int i = 0; i < 25; ++i) {
         for (MobileUser* user : {&bank, &mike}) {
-            user->AddMessage(std::make_shared<Message>(Message::FromContact, "PhoneMike_VegasPlan_A_Line", day.AddDays(user == &bank ? 3 : 2)));
+            user->AddMessage(std::make_shared<Message>(Message::FromContact, "PhoneMike_VegasPlan_A_Line",
+                                                       day.AddDays(user == &bank ? 3 : 2)));
         }
     }
     for (const auto& other : Rules().Cast().Users) {
         if (other.get() == &bank || other.get() == &mike) continue;
-        for (int i = 0; i < 25; ++i) other->AddMessage(std::make_shared<Message>(Message::FromContact, "PhoneMike_VegasPlan_A_Line", day));
+        for (int i = 0; i < 25; ++i)
+            other->AddMessage(std::make_shared<Message>(Message::FromContact, "PhoneMike_VegasPlan_A_Line", day));
     }
     ASSERT_GT(Rules().UnreadTotal(), 99);
     MobileController::UserUpdated.Raise(bank);

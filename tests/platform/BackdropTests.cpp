@@ -29,28 +29,45 @@ TEST(Backdrop, KnowsThePlainColourUnderARectangleToThePixel) {
     };
     const std::vector<Case> cases = {
         {"a cleared canvas", [](SdlBackdrop&) {}, {0, 0, 100, 100}, kGround},
-        {"inside a fill that ends inside a cell", [](SdlBackdrop& b) { b.Solid({3, 5, 30, 30}, kCard); }, {3, 5, 30, 30}, kCard},
-        {"one pixel past that fill", [](SdlBackdrop& b) { b.Solid({3, 5, 30, 30}, kCard); }, {3, 5, 31, 30}, std::nullopt},
+        {"inside a fill that ends inside a cell",
+         [](SdlBackdrop& b) {
+             b.Solid({3, 5, 30, 30}, kCard);
+         },
+         {3, 5, 30, 30},
+         kCard},
+        {"one pixel past that fill",
+         [](SdlBackdrop& b) {
+             b.Solid({3, 5, 30, 30}, kCard);
+         },
+         {3, 5, 31, 30},
+         std::nullopt},
         {"two fills of one colour meeting inside a cell",
          [](SdlBackdrop& b) {
              b.Solid({10, 10, 13, 40}, kCard);
              b.Solid({23, 10, 13, 40}, kCard);
          },
-         {12, 12, 20, 20}, kCard},
+         {12, 12, 20, 20},
+         kCard},
         {"a see-through piece beside the rectangle in the same cell",
          [](SdlBackdrop& b) {
              b.Solid({0, 0, 64, 64}, kCard);
              b.Mixed({0, 0, 21, 64});  // a round corner's piece
          },
-         {21, 0, 30, 30}, kCard},
+         {21, 0, 30, 30},
+         kCard},
         {"a see-through piece on one pixel of the rectangle",
          [](SdlBackdrop& b) {
              b.Solid({0, 0, 64, 64}, kCard);
              b.Mixed({20, 40, 1, 1});
          },
-         {0, 0, 64, 64}, std::nullopt},
+         {0, 0, 64, 64},
+         std::nullopt},
         {"a fill of another colour over part of a cell forgets the rest",
-         [](SdlBackdrop& b) { b.Solid({0, 0, 4, 4}, kCard); }, {4, 4, 4, 4}, std::nullopt},
+         [](SdlBackdrop& b) {
+             b.Solid({0, 0, 4, 4}, kCard);
+         },
+         {4, 4, 4, 4},
+         std::nullopt},
         {"off the canvas", [](SdlBackdrop&) {}, {-1, 0, 10, 10}, std::nullopt},
         {"past the canvas's far edge", [](SdlBackdrop&) {}, {90, 90, 20, 20}, std::nullopt},
     };

@@ -30,8 +30,16 @@ TEST(DamageRegions, CoverEveryRectangleAddedWithoutOverlapping) {
         {"touching is no overlap", {{0, 0, 10, 10}, {10, 0, 10, 10}}, 2},
         {"a join that reaches a third takes it in", {{0, 0, 10, 10}, {30, 0, 10, 10}, {15, 20, 10, 10}, {0, 5, 40, 20}}, 1},
         {"past the most, the closest are joined",
-         {{0, 0, 4, 4}, {100, 0, 4, 4}, {200, 0, 4, 4}, {300, 0, 4, 4}, {400, 0, 4, 4}, {500, 0, 4, 4}, {600, 0, 4, 4},
-          {700, 0, 4, 4}, {800, 0, 4, 4}, {806, 0, 4, 4}},
+         {{0, 0, 4, 4},
+          {100, 0, 4, 4},
+          {200, 0, 4, 4},
+          {300, 0, 4, 4},
+          {400, 0, 4, 4},
+          {500, 0, 4, 4},
+          {600, 0, 4, 4},
+          {700, 0, 4, 4},
+          {800, 0, 4, 4},
+          {806, 0, 4, 4}},
          DamageRegions::kMostRegions},
     };
     for (const auto& each : cases) {

@@ -38,13 +38,16 @@ TEST(DrawingFiles, PictureNamesAreCheckedAgainstTheArtFolder) {
     EXPECT_EQ(ErrorOf([] { Pictures::Validate(""); }), "no error");
     EXPECT_EQ(ErrorOf([] { Pictures::Validate("emoji:🚗"); }), "no error");
     EXPECT_EQ(ErrorOf([] { Pictures::Validate("art:heads/happy"); }), "no error");
-    EXPECT_EQ(ErrorOf([] { Pictures::Validate("art:heads/sad"); }), "Missing picture file: " + (folder / "heads/sad.png").string());
+    EXPECT_EQ(ErrorOf([] { Pictures::Validate("art:heads/sad"); }),
+              "Missing picture file: " + (folder / "heads/sad.png").string());
     EXPECT_EQ(ErrorOf([] { Pictures::Validate("car.png"); }), "Unknown picture name \"car.png\" (expected emoji:… or art:…)");
 
     // Drawing a picture looks it up the same way, and a damaged file is named too.
     SdlFonts fonts;
     SdlOffscreen target(64, 64, fonts);
-    EXPECT_EQ(ErrorOf([&] { target.Target().DrawPicture("art:heads/happy", {0, 0, 10, 10}, {0, 0, 1, 1}, Color::White()); }),
+    EXPECT_EQ(ErrorOf([&] {
+                  target.Target().DrawPicture("art:heads/happy", {0, 0, 10, 10}, {0, 0, 1, 1}, Color::White());
+              }),
               "Unreadable picture file: " + (folder / "heads/happy.png").string());
     EXPECT_EQ(ErrorOf([&] { target.Target().PictureSize("art:heads/sad"); }),
               "Missing picture file: " + (folder / "heads/sad.png").string());
@@ -69,12 +72,13 @@ TEST(DrawingFiles, ACheckerAnswersAsOneLookupPerPicture) {
         const std::string alone = ErrorOf([&] { Pictures::Validate(picture); });
         EXPECT_EQ(ErrorOf([&] { checker.Validate(picture); }), alone) << picture;
     };
-    for (const std::string picture : {"", "emoji:🚗", "art:heads/happy", "art:heads/happy", "art:heads/sad", "car.png",
-                                      "art:top", "art:nowhere/x", "art:heads/../top", "art:heads/linked",
-                                      "art:heads/folder", "art:heads/happy.jpg", "art:heads/", "art:"}) {
+    for (const std::string picture :
+         {"", "emoji:🚗", "art:heads/happy", "art:heads/happy", "art:heads/sad", "car.png", "art:top", "art:nowhere/x",
+          "art:heads/../top", "art:heads/linked", "art:heads/folder", "art:heads/happy.jpg", "art:heads/", "art:"}) {
         check(picture);
     }
-    EXPECT_EQ(ErrorOf([&] { checker.Validate("art:heads/sad"); }), "Missing picture file: " + (folder / "heads/sad.png").string());
+    EXPECT_EQ(ErrorOf([&] { checker.Validate("art:heads/sad"); }),
+              "Missing picture file: " + (folder / "heads/sad.png").string());
     { std::ofstream(folder / "heads" / "late.png") << "png"; }
     EXPECT_EQ(ErrorOf([&] { checker.Validate("art:heads/late"); }), "no error");
     Pictures::SetArtFolder(before);

@@ -24,8 +24,8 @@ protected:
 TEST_F(HiddenDrawingTest, PartlyHiddenDrawingsShowOnlyWhereNothingOpaqueLiesOverThem) {
     Renderer& r = target.Target();
     r.BeginFrame(Color::Hex(0xFFFFFF));
-    r.FillRect({0, 0, 400, 400}, Color::Hex(0x000000));                  // hidden but for a frame
-    r.FillRect({20, 20, 360, 360}, Color::Hex(0x2050A0));                // hidden in the middle
+    r.FillRect({0, 0, 400, 400}, Color::Hex(0x000000));                     // hidden but for a frame
+    r.FillRect({20, 20, 360, 360}, Color::Hex(0x2050A0));                   // hidden in the middle
     r.FillRoundedRect({40, 40, 200, 200}, 40, Color::Hex(0xFF0000, 0.5F));  // translucent, half hidden
     r.PushClip({0, 0, 400, 150});
     r.FillRect({100, 100, 200, 100}, Color::Hex(0x20A040));  // opaque, clipped: hides only above y 150

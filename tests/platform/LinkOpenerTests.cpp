@@ -12,9 +12,8 @@ TEST(LinkOpener, OnlyWebAndStoreLinksLeaveTheGame) {
     };
     for (const Case& c : {Case{"https://example.org/page?x=1", true}, Case{"http://example.org", true},
                           Case{"market://details?id=com.example.game", true}, Case{"HTTPS://EXAMPLE.ORG", true},
-                          Case{"file:///etc/passwd", false}, Case{"javascript:alert(1)", false},
-                          Case{"/usr/bin/xterm", false}, Case{"--help", false}, Case{"https:", false},
-                          Case{"", false}, Case{"ftp://example.org", false}}) {
+                          Case{"file:///etc/passwd", false}, Case{"javascript:alert(1)", false}, Case{"/usr/bin/xterm", false},
+                          Case{"--help", false}, Case{"https:", false}, Case{"", false}, Case{"ftp://example.org", false}}) {
         EXPECT_EQ(LinkOpener::IsAllowed(c.url), c.allowed) << c.url;
     }
 }

@@ -18,10 +18,10 @@ protected:
         r.BeginFrame(Color::Hex(0xF6EFE6));
         r.FillRect({0, 0, kSize, kSize}, Color::Hex(0xF6EFE6));
         r.DrawShadow({40, 40, 220, 120}, 24, 16, Color::Hex(0x6B4A2B, 0.28F), true);
-        r.FillRoundedRect({40, 40, 220, 120}, 24, Color::Hex(0xFFFFFF));        // a card over its shadow
-        r.DrawText("Card 42", {60, 60}, 32, true, Color::Hex(0x2B2118));        // text on the card
-        r.FillRoundedRect({60, 180, 180, 100}, 50, Color::Hex(0xFFC53D));      // a pill on the background
-        r.FillRect({20, 200, 260, 60}, Color::Hex(0x3DAE6B, 0.4F));            // a see-through band over both
+        r.FillRoundedRect({40, 40, 220, 120}, 24, Color::Hex(0xFFFFFF));   // a card over its shadow
+        r.DrawText("Card 42", {60, 60}, 32, true, Color::Hex(0x2B2118));   // text on the card
+        r.FillRoundedRect({60, 180, 180, 100}, 50, Color::Hex(0xFFC53D));  // a pill on the background
+        r.FillRect({20, 200, 260, 60}, Color::Hex(0x3DAE6B, 0.4F));        // a see-through band over both
         r.DrawText("over the band", {30, 210}, 28, false, Color::Hex(0xFFFFFF, 0.8F));
         r.FillRoundedRect({10, 10, 280, 280}, 140, Color::Hex(0xFFC53D, 0.3F));  // a big circle over all: premixed in tiles
         r.EndFrame();

@@ -83,7 +83,8 @@ TEST_F(RepeatedFrameTest, WithoutSkippingEveryFrameIsShown) {
 TEST_F(RepeatedFrameTest, SeeThroughFillsBlendAlikeAtEveryWidth) {
     r.BeginFrame(Color::Hex(0xFFFFFF));
     r.FillRect({0, 0, 200, 200}, Color::Hex(0x2050A0));
-    for (int w = 1; w <= 9; ++w) r.FillRect({3.0F, static_cast<float>(w * 10), static_cast<float>(w), 5}, Color::Hex(0xFF7043, 0.4F));
+    for (int w = 1; w <= 9; ++w)
+        r.FillRect({3.0F, static_cast<float>(w * 10), static_cast<float>(w), 5}, Color::Hex(0xFF7043, 0.4F));
     r.EndFrame();
     for (int w = 1; w <= 9; ++w) {
         const Color first = target.PixelAt(3, w * 10);

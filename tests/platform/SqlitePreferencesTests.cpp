@@ -34,9 +34,8 @@ std::string OpenRefusal(const std::filesystem::path& file) {
 class SqliteStore : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("ll-store-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder = std::filesystem::temp_directory_path() / ("ll-store-" + std::to_string(::getpid()) + "-" +
+                                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         file = folder / SqlitePreferences::FileName;
@@ -121,9 +120,9 @@ TEST_F(FamilyStore, OnlyTheResidentLifeIsHeldAndTheOthersAreReadFromTheFile) {
     EXPECT_EQ(store.GetString("Save index 1 Money", ""), "v Save index 1 Money");
     EXPECT_EQ(store.Describe("Save index 12 Money"), "v Save index 12 Money");
     EXPECT_FALSE(store.HasKey("Save index 1 Age"));
-    EXPECT_EQ(Walk(store), (std::vector<std::string>{"Save index 1 Money", "Save index 1 Name", "Save index 12 Money",
-                                                     "Save index 2 Money", "Save index 2 Name", "Save version", "Saves",
-                                                     "Savings"}));
+    EXPECT_EQ(Walk(store),
+              (std::vector<std::string>{"Save index 1 Money", "Save index 1 Name", "Save index 12 Money", "Save index 2 Money",
+                                        "Save index 2 Name", "Save version", "Saves", "Savings"}));
 }
 
 TEST_F(FamilyStore, WritesAndDeletesOfALifeAwayFromMemoryHoldBeforeAndAfterTheCommit) {
@@ -324,15 +323,13 @@ TEST_F(SqliteStore, AFileThatIsNoStoreOfOursIsRefusedWithoutChangingAByte) {
         {"another program's id", "PRAGMA application_id=1234; CREATE TABLE prefs (key, kind, value);", "",
          "database of another program"},
         {"a prefs table of another shape", "CREATE TABLE prefs (key TEXT, value TEXT);", "", "another program"},
-        {"our table beside others", std::string(kOldStoreTable) + "CREATE TABLE contacts (name TEXT);", "",
-         "another program"},
+        {"our table beside others", std::string(kOldStoreTable) + "CREATE TABLE contacts (name TEXT);", "", "another program"},
         {"a journalled database of another program",
-         "PRAGMA journal_mode=WAL; CREATE TABLE notes (text TEXT); INSERT INTO notes VALUES ('keep me');", "",
-         "another program"},
+         "PRAGMA journal_mode=WAL; CREATE TABLE notes (text TEXT); INSERT INTO notes VALUES ('keep me');", "", "another program"},
         {"an empty database of another program", "PRAGMA user_version=7;", "", "another program"},
         {"a store of a newer game",
-         "PRAGMA application_id=" + std::to_string(SqlitePreferences::ApplicationId) + "; PRAGMA user_version=" +
-             std::to_string(SqlitePreferences::SchemaVersion + 1) + ";" + kOldStoreTable,
+         "PRAGMA application_id=" + std::to_string(SqlitePreferences::ApplicationId) +
+             "; PRAGMA user_version=" + std::to_string(SqlitePreferences::SchemaVersion + 1) + ";" + kOldStoreTable,
          "", "newer version"},
     };
     for (const ForeignFile& foreign : cases) {
@@ -376,8 +373,10 @@ TEST_F(SqliteStore, AStoreFromBeforeTheStampKilledWithItsJournalPendingIsAdopted
     std::filesystem::create_directories(running);
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open((running / SqlitePreferences::FileName).c_str(), &db), SQLITE_OK);
-    sqlite3_exec(db, (std::string("PRAGMA journal_mode=WAL;") + kOldStoreTable +
-                      "INSERT INTO prefs VALUES ('Saves', 0, 4), ('Save index 3 Money', 2, '77');").c_str(),
+    sqlite3_exec(db,
+                 (std::string("PRAGMA journal_mode=WAL;") + kOldStoreTable +
+                  "INSERT INTO prefs VALUES ('Saves', 0, 4), ('Save index 3 Money', 2, '77');")
+                     .c_str(),
                  nullptr, nullptr, nullptr);
     for (const auto& entry : std::filesystem::directory_iterator(running)) {
         std::filesystem::copy_file(entry.path(), folder / entry.path().filename());
@@ -391,8 +390,9 @@ TEST_F(SqliteStore, AStoreFromBeforeTheStampKilledWithItsJournalPendingIsAdopted
 
 TEST_F(SqliteStore, HandEditedNumbersOutsideTheGamesRangeReadAsTheNearestItHolds) {
     { SqlitePreferences create(file); }
-    RunSql(file, "INSERT INTO prefs VALUES ('big', 0, 1099511627776), ('small', 0, -1099511627776), "
-                 "('huge', 1, 1e300), ('tiny', 1, -1e300), ('text as number', 0, 'seven');");
+    RunSql(file,
+           "INSERT INTO prefs VALUES ('big', 0, 1099511627776), ('small', 0, -1099511627776), "
+           "('huge', 1, 1e300), ('tiny', 1, -1e300), ('text as number', 0, 'seven');");
     SqlitePreferences store(file);
     EXPECT_EQ(store.GetInt("big", 0), INT_MAX);
     EXPECT_EQ(store.GetInt("small", 0), INT_MIN);

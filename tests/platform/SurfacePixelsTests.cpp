@@ -57,9 +57,12 @@ TEST_P(SurfacePixelSteps, BlendsMatchTheRoundedSumAtEveryWidthOffsetAndAlpha) {
                 for (int x = 0; x < 32; ++x) {
                     const bool inside = x >= offset && x < offset + width;
                     const uint32_t s = source.At(x);
-                    const uint32_t a = (((s >> 24) * static_cast<uint32_t>(alpha) + 128) + (((s >> 24) * static_cast<uint32_t>(alpha) + 128) >> 8)) >> 8;
+                    const uint32_t a = (((s >> 24) * static_cast<uint32_t>(alpha) + 128) +
+                                        (((s >> 24) * static_cast<uint32_t>(alpha) + 128) >> 8)) >>
+                                       8;
                     const uint32_t want = !inside ? before.At(x) : a == 255 ? (s | 0xFF000000U) : Expected(s, before.At(x), a);
-                    ASSERT_EQ(target.At(x), want) << "alpha " << alpha << ", width " << width << ", offset " << offset << ", pixel " << x;
+                    ASSERT_EQ(target.At(x), want)
+                        << "alpha " << alpha << ", width " << width << ", offset " << offset << ", pixel " << x;
                 }
             }
         }
@@ -76,7 +79,8 @@ TEST_P(SurfacePixelSteps, SeeThroughFillsMatchTheRoundedSumAtEveryWidth) {
             const SDL_Color colour{0xFF, 0x70, 0x43, static_cast<Uint8>(alpha)};
             SurfacePixels::Fill(target.s, {2, 0, width, 1}, colour);
             for (int x = 0; x < 32; ++x) {
-                const uint32_t want = x >= 2 && x < 2 + width ? Expected(0xFF7043, before.At(x), static_cast<uint32_t>(alpha)) : before.At(x);
+                const uint32_t want =
+                    x >= 2 && x < 2 + width ? Expected(0xFF7043, before.At(x), static_cast<uint32_t>(alpha)) : before.At(x);
                 ASSERT_EQ(target.At(x), want) << "alpha " << alpha << ", width " << width << ", pixel " << x;
             }
         }

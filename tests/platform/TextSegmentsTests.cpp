@@ -12,9 +12,9 @@ TEST(TextSegments, EmojiSequencesStayWholeBetweenRunsOfText) {
     const std::vector<Case> cases = {
         {"Hello, мир", {{"Hello, мир", false}}},
         {"❤️ 80", {{"❤️", true}, {" 80", false}}},
-        {"a👍🏽b", {{"a", false}, {"👍🏽", true}, {"b", false}}},             // skin tone
-        {"👩‍💻👨‍👩‍👧", {{"👩‍💻", true}, {"👨‍👩‍👧", true}}},               // joined families stay whole
-        {"🇷🇺🇬🇧", {{"🇷🇺", true}, {"🇬🇧", true}}},                          // flags pair up
+        {"a👍🏽b", {{"a", false}, {"👍🏽", true}, {"b", false}}},                          // skin tone
+        {"👩‍💻👨‍👩‍👧", {{"👩‍💻", true}, {"👨‍👩‍👧", true}}},  // joined families stay whole
+        {"🇷🇺🇬🇧", {{"🇷🇺", true}, {"🇬🇧", true}}},                                                    // flags pair up
         {"🚗🚗", {{"🚗", true}, {"🚗", true}}},
     };
     for (const Case& c : cases) {

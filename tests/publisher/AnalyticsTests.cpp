@@ -56,9 +56,9 @@ TEST_F(AnalyticsTest, ServicesSpeakTheirOwnTutorialAndReachabilityEvents) {
     Analytics::LogTutorialCompletion();
     Analytics::LogNetworkReachability(false);
     EXPECT_EQ(Names("appsflyer"), (std::vector<std::string>{"tutorial_start", "tutorial_step_completion",
-                                                             "af_tutorial_completion", "network_reachability"}));
-    EXPECT_EQ(Names("firebase"), (std::vector<std::string>{"tutorial_start", "tutorial_step_completion",
-                                                            "tutorial_completed", "network_reachability"}));
+                                                            "af_tutorial_completion", "network_reachability"}));
+    EXPECT_EQ(Names("firebase"), (std::vector<std::string>{"tutorial_start", "tutorial_step_completion", "tutorial_completed",
+                                                           "network_reachability"}));
     EXPECT_EQ(Events("firebase")[3]["params"], (Json{{"is_reachable", "False"}}));
     EXPECT_EQ(Events("devtodev")[0]["params"], (Json{{"is_reachable", false}}));
     std::vector<int> steps;

@@ -7,7 +7,6 @@ namespace {
 
 class ClientTest : public LocalServerTest {
 protected:
-
     bool CheckHealth(int status) {
         healthStatus_ = status;
         bool reachable = false;
@@ -63,7 +62,9 @@ TEST_F(ClientTest, PostWithFailingStatusLogsTheExchangeAndReturnsIt) {
     EXPECT_EQ(reply.response.body, "missing");
     const auto& lines = log_.Lines();
     ASSERT_GE(lines.size(), 2U);
-    EXPECT_EQ(lines[lines.size() - 2].rfind("[Korvalin] POST request sent\n\nContents:\n{\"a\":1}\n\nResponse:\n(StatusCode: 404", 0), 0U);
+    EXPECT_EQ(
+        lines[lines.size() - 2].rfind("[Korvalin] POST request sent\n\nContents:\n{\"a\":1}\n\nResponse:\n(StatusCode: 404", 0),
+        0U);
     EXPECT_NE(lines[lines.size() - 2].find(", missing)\n"), std::string::npos);
     EXPECT_EQ(lines.back(), "[Korvalin] POST request: Failed");
 }

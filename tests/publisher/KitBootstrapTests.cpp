@@ -101,21 +101,29 @@ TEST_F(KitBootstrapTest, AnUnwritableJournalNeitherStopsTheStartNorRepeatsItsNot
 TEST_F(KitBootstrapTest, FullStartLogsItsStepsInOrder) {
     WriteSettings({{"General", {{"_iosStoreAppId", "987"}}}});
     ASSERT_FALSE(StartKit().Failed());
-    const std::vector<std::string> expected{
-        "[Korvalin] Starting app. Version: 1.0 (12)", "[Korvalin] UMP: Consent info updated",
-        "[Korvalin] UMP: Consent form not available", "[Korvalin] UMP: Consent flow process finished",
-        "[Korvalin] Analytics: AdvertisingId requested ()", "[Korvalin] AppsFlyer initiated",
-        "[Korvalin] DevToDev initialized", "[Korvalin] DevToDev push registration succeeded: ",
-        "[Korvalin] DevToDev push service started",
-        "[Korvalin] Analytics initialized", "[Korvalin] Advertisement initialization started",
-        "[Korvalin] Mediator initialization started", "[Korvalin] Mediator consent set to True",
-        "[Korvalin] Rewarded ads initialized", "[Korvalin] IronSource initiating without advertising id",
-        "[Korvalin] Mediator initialized", "[Korvalin] Ad loading started", "[Korvalin] Advertisement initialized",
-        "[Korvalin] Publishing initialized (987)"};
+    const std::vector<std::string> expected{"[Korvalin] Starting app. Version: 1.0 (12)",
+                                            "[Korvalin] UMP: Consent info updated",
+                                            "[Korvalin] UMP: Consent form not available",
+                                            "[Korvalin] UMP: Consent flow process finished",
+                                            "[Korvalin] Analytics: AdvertisingId requested ()",
+                                            "[Korvalin] AppsFlyer initiated",
+                                            "[Korvalin] DevToDev initialized",
+                                            "[Korvalin] DevToDev push registration succeeded: ",
+                                            "[Korvalin] DevToDev push service started",
+                                            "[Korvalin] Analytics initialized",
+                                            "[Korvalin] Advertisement initialization started",
+                                            "[Korvalin] Mediator initialization started",
+                                            "[Korvalin] Mediator consent set to True",
+                                            "[Korvalin] Rewarded ads initialized",
+                                            "[Korvalin] IronSource initiating without advertising id",
+                                            "[Korvalin] Mediator initialized",
+                                            "[Korvalin] Ad loading started",
+                                            "[Korvalin] Advertisement initialized",
+                                            "[Korvalin] Publishing initialized (987)"};
     std::vector<std::string> lines;
     const std::string registered = "[Korvalin] DevToDev push registration succeeded: ";
     for (const auto& line : KitLines()) {
-        if (line.find("Facebook") != std::string::npos) continue;  // it starts on its own
+        if (line.find("Facebook") != std::string::npos) continue;             // it starts on its own
         lines.push_back(line.rfind(registered, 0) == 0 ? registered : line);  // the device id is random
     }
     EXPECT_EQ(lines, expected);
@@ -156,8 +164,7 @@ TEST_F(KitBootstrapTest, TheShippedSettingsAssetReads) {
 
 TEST_F(KitBootstrapTest, NoKeyOrTokenReachesTheLogOrTheJournals) {
     const std::vector<std::string> secrets{"AF-DEV-KEY-1", "D2D-APP-KEY-2", "LP-APP-KEY-3", "FB-CLIENT-TOKEN-4"};
-    WriteSettings({{"Analytics",
-                    {{"_appsFlyer", {{"_iosDevKey", secrets[0]}}}, {"_devToDev", {{"_iosAppId", secrets[1]}}}}},
+    WriteSettings({{"Analytics", {{"_appsFlyer", {{"_iosDevKey", secrets[0]}}}, {"_devToDev", {{"_iosAppId", secrets[1]}}}}},
                    {"Advertisement", {{"_levelPlay", {{"_iosAppKey", secrets[2]}}}}},
                    {"Facebook", {{"_clientToken", secrets[3]}}}});
     ASSERT_FALSE(StartKit().Failed());

@@ -30,7 +30,8 @@ protected:
             return [this, what](const std::string& source) { events_.push_back(std::string(what) + " " + source); };
         };
         hooks_ += listener.OnAdRequested.Join(record("requested"));
-        hooks_ += listener.OnAdOpened.Join([this](const std::string& source, const AdInfo&) { events_.push_back("opened " + source); });
+        hooks_ +=
+            listener.OnAdOpened.Join([this](const std::string& source, const AdInfo&) { events_.push_back("opened " + source); });
         hooks_ += listener.OnAdClicked.Join(record("clicked"));
         hooks_ += listener.OnAdCompleted.Join(record("completed"));
         hooks_ += listener.OnAdClosed.Join(record("closed"));
@@ -58,8 +59,8 @@ TEST_F(MediationTest, TheEditorPlaysAWholeAdAtOnce) {
     EXPECT_TRUE(advertisement_->IsInitialized());
     EXPECT_TRUE(advertisement_->RewardedVideo.IsAvailable());
     advertisement_->RewardedVideo.Show("Health");
-    EXPECT_EQ(events_, (std::vector<std::string>{"requested Health", "opened Health", "clicked Health",
-                                                 "completed Health", "closed Health"}));
+    EXPECT_EQ(events_, (std::vector<std::string>{"requested Health", "opened Health", "clicked Health", "completed Health",
+                                                 "closed Health"}));
     EXPECT_EQ(Engine::Get().Find(AdPlaceholder::ObjectName), nullptr);
 }
 
@@ -85,8 +86,8 @@ TEST_F(MediationTest, RelaysCarryTheSourceOfTheLastAdShown) {
     advertisement_->RewardedVideo.Show("Cat");
     service_->FailNextLoads(1);
     Frames(130, 1.0F / 60.0F);  // the two seconds of the ad, then the next load fails
-    EXPECT_EQ(events_, (std::vector<std::string>{"requested Cat", "opened Cat", "completed Cat", "closed Cat",
-                                                 "load failed Cat"}));
+    EXPECT_EQ(events_,
+              (std::vector<std::string>{"requested Cat", "opened Cat", "completed Cat", "closed Cat", "load failed Cat"}));
 }
 
 TEST_F(MediationTest, ABridgeThatGoesLeavesNoHookOnTheServiceBehind) {
@@ -99,8 +100,7 @@ TEST_F(MediationTest, ABridgeThatGoesLeavesNoHookOnTheServiceBehind) {
     relays += bridge->SubscribeAdClosed([](const std::string&) {});
     ASSERT_TRUE(service->events.opened && service->events.closed && service->events.impression);
     bridge.reset();
-    EXPECT_FALSE(service->events.initialized || service->events.opened || service->events.closed ||
-                 service->events.impression);
+    EXPECT_FALSE(service->events.initialized || service->events.opened || service->events.closed || service->events.impression);
 }
 
 TEST_F(MediationTest, AnAdThatEndsAfterItsServiceWentReportsNothing) {
@@ -137,9 +137,12 @@ TEST_F(MediationTest, ImpressionsWithRevenueReachFirebaseAndDevToDev) {
     const auto firebase = Events("firebase");
     ASSERT_EQ(firebase.size(), 1U);
     EXPECT_EQ(firebase[0]["name"], "ad_impression");
-    EXPECT_EQ(firebase[0]["params"], (Json{{"ad_platform", "ironSource"}, {"ad_source", "TestNetwork"},
-                                           {"ad_unit_name", "TestNetwork"}, {"ad_format", "rewarded_video"},
-                                           {"currency", "USD"}, {"value", 0.25}}));
+    EXPECT_EQ(firebase[0]["params"], (Json{{"ad_platform", "ironSource"},
+                                           {"ad_source", "TestNetwork"},
+                                           {"ad_unit_name", "TestNetwork"},
+                                           {"ad_format", "rewarded_video"},
+                                           {"currency", "USD"},
+                                           {"value", 0.25}}));
     bool devToDev = false;
     for (const auto& line : Journal("devtodev")) devToDev = devToDev || line["call"] == "ad_impression";
     EXPECT_TRUE(devToDev);

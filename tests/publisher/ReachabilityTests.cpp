@@ -8,7 +8,6 @@ namespace {
 
 class ReachabilityTest : public LocalServerTest {
 protected:
-
     NetworkReachabilityTracker& StartTracker(const std::string& host) {
         auto& tracker = Engine::Get().PersistentRoot().AddChild("Tracker").AddComponent<NetworkReachabilityTracker>();
         tracker.host = host;
@@ -17,7 +16,9 @@ protected:
         return tracker;
     }
     // Runs frames until the tracker has acted on `count` answers: it asks again only after that.
-    void WaitForHandledChecks(int count) { ASSERT_TRUE(RunFramesUntil([&] { return checks_ > count; })); }
+    void WaitForHandledChecks(int count) {
+        ASSERT_TRUE(RunFramesUntil([&] { return checks_ > count; }));
+    }
     std::vector<std::string> Reports() const {
         std::vector<std::string> reports;
         for (const auto& line : log_.Lines()) {

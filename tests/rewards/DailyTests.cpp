@@ -47,7 +47,8 @@ TEST_F(DailyTest, CollectedAtTenIsReadyAgainOnlyAfterTenNextDay) {
 TEST_F(DailyTest, ACollectionAnnouncesTheNextDayOnlyWithItsNextReadyTime) {
     deviceClock->Set(DailyController::NextDateTime().AddSeconds(1));
     std::vector<std::pair<int, bool>> seen;
-    const auto joined = DailyController::Changed.Join([&] { seen.emplace_back(DailyController::Day(), DailyController::IsReady()); });
+    const auto joined =
+        DailyController::Changed.Join([&] { seen.emplace_back(DailyController::Day(), DailyController::IsReady()); });
     ASSERT_TRUE(Daily().Get());
     ASSERT_FALSE(seen.empty());
     for (const auto& [day, ready] : seen) EXPECT_FALSE(ready) << "day " << day << " was announced as ready";

@@ -82,9 +82,8 @@ TEST_F(GoalTest, WinningsGoalsAreMetWhenTheirTotalIsReached) {
         int64_t roulette, slot;
         bool met;
     };
-    for (const Case& c : {Case{"GoalSlot1", 0, 999, false}, Case{"GoalSlot1", 5000, 999, false},
-                          Case{"GoalSlot1", 0, 1000, true}, Case{"GoalRoulette1", 0, 1000, false},
-                          Case{"GoalRoulette1", 1000, 0, true}}) {
+    for (const Case& c : {Case{"GoalSlot1", 0, 999, false}, Case{"GoalSlot1", 5000, 999, false}, Case{"GoalSlot1", 0, 1000, true},
+                          Case{"GoalRoulette1", 0, 1000, false}, Case{"GoalRoulette1", 1000, 0, true}}) {
         SCOPED_TRACE(std::string(c.goal) + " " + std::to_string(c.roulette) + "/" + std::to_string(c.slot));
         Goal& goal = GoalOf(c.goal);
         goal.goalState = GoalState::Visible;

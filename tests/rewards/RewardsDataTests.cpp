@@ -37,11 +37,16 @@ TEST_F(BadRewardsData, EachFaultIsNamedByFileRecordAndField) {
         const char* message;
     };
     const std::vector<Case> cases = {
-        {"daily.json", [](json& d) { d["days"].erase(6); }, "data/daily.json: record 'daily': field 'days' needs exactly 7 days, has 6"},
-        {"daily.json", [](json& d) { d["days"][2]["moneyK"] = -1; }, "data/daily.json: record 'daily.days[2]': field 'moneyK' is -1, outside 0 … 100"},
-        {"daily.json", [](json& d) { d["days"][6]["moneyK"] = 1e30; }, "data/daily.json: record 'daily.days[6]': field 'moneyK' is 1e+30, outside 0 … 100"},
-        {"daily.json", [](json& d) { d["days"][0]["stat"] = 2147483647; }, "data/daily.json: record 'daily.days[0]': field 'stat' must be 0 to 100, a full bar"},
-        {"daily.json", [](json& d) { d["addSecond"] = 0; }, "data/daily.json: record 'daily': field 'addSecond' must be above 0 seconds"},
+        {"daily.json", [](json& d) { d["days"].erase(6); },
+         "data/daily.json: record 'daily': field 'days' needs exactly 7 days, has 6"},
+        {"daily.json", [](json& d) { d["days"][2]["moneyK"] = -1; },
+         "data/daily.json: record 'daily.days[2]': field 'moneyK' is -1, outside 0 … 100"},
+        {"daily.json", [](json& d) { d["days"][6]["moneyK"] = 1e30; },
+         "data/daily.json: record 'daily.days[6]': field 'moneyK' is 1e+30, outside 0 … 100"},
+        {"daily.json", [](json& d) { d["days"][0]["stat"] = 2147483647; },
+         "data/daily.json: record 'daily.days[0]': field 'stat' must be 0 to 100, a full bar"},
+        {"daily.json", [](json& d) { d["addSecond"] = 0; },
+         "data/daily.json: record 'daily': field 'addSecond' must be above 0 seconds"},
         {"goals.json", [](json& d) { d["goals"][3]["next"] = {"GoalNowhere"}; },
          "data/goals.json: record 'goals.goals[3]': field 'next' names no goal 'GoalNowhere'"},
         {"goals.json", [](json& d) { d["goals"][5]["nameKey"] = "GoalWork1Max"; },

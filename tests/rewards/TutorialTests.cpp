@@ -114,8 +114,8 @@ TEST_F(TutorialTest, TheSlotLessonsTextsLeaveThePlayButtonAndTheStepsControlInSi
     ScreenChecks::Walk([&](Object& object) {
         if (object.Name() != "OpenButton" || !object.IsInteractable()) return;
         ++buttons;
-        EXPECT_FALSE(overlaps(hint.WorldRect(), object.WorldRect())) << object.Path() << " y " << object.WorldRect().y << " hint y "
-                                                                    << hint.WorldRect().y;
+        EXPECT_FALSE(overlaps(hint.WorldRect(), object.WorldRect()))
+            << object.Path() << " y " << object.WorldRect().y << " hint y " << hint.WorldRect().y;
     });
     EXPECT_EQ(buttons, 2) << "the roulette's and the slot's";
 }

@@ -146,7 +146,8 @@ TEST_F(MobileUserSaveTests, ARecordOrArchiveNestedDeepIsRefusedWithoutCrashingAn
     Contact contact(1);
     contact.user.LoadFromSave();
     EXPECT_TRUE(contact.user.Story.empty());
-    EXPECT_TRUE(log_.Contains("Stored contact \"Mobile user Mike\" not read, the contact keeps its designer state: the text nests"));
+    EXPECT_TRUE(
+        log_.Contains("Stored contact \"Mobile user Mike\" not read, the contact keeps its designer state: the text nests"));
     // Past the chat's window the oldest lines go to the archive, which cannot be added to.
     for (size_t line = 0; line <= MobileUser::StoryLimit; ++line) {
         contact.user.AddMessage(std::make_shared<Message>(Message::FromContact, "Hi", DateTime::Make(2030, 1, 1), 0, 0, 0));

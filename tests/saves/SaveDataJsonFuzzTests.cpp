@@ -17,18 +17,12 @@ class SaveDataJsonFuzzTests : public SaveStoreFixture {
 protected:
     json RandomValue(int depth) {
         switch (Pick(depth > 3 ? 6 : 8)) {
-            case 0:
-                return nullptr;
-            case 1:
-                return Pick(2) == 0;
-            case 2:
-                return static_cast<int64_t>(random_()) - static_cast<int64_t>(random_());
-            case 3:
-                return std::uniform_real_distribution<double>(-1e20, 1e20)(random_);
-            case 4:
-                return std::to_string(random_());
-            case 5:
-                return std::numeric_limits<uint64_t>::max() - Pick(3);
+            case 0: return nullptr;
+            case 1: return Pick(2) == 0;
+            case 2: return static_cast<int64_t>(random_()) - static_cast<int64_t>(random_());
+            case 3: return std::uniform_real_distribution<double>(-1e20, 1e20)(random_);
+            case 4: return std::to_string(random_());
+            case 5: return std::numeric_limits<uint64_t>::max() - Pick(3);
             case 6: {
                 json list = json::array();
                 for (int i = Pick(4); i > 0; --i) list.push_back(RandomValue(depth + 1));
@@ -119,17 +113,14 @@ protected:
     std::string RandomText() {
         const std::string text = ValidLife().dump();
         switch (Pick(4)) {
-            case 0:
-                return text.substr(0, static_cast<size_t>(Pick(static_cast<int>(text.size()))));
-            case 1:
-                return RandomValue(0).dump();
+            case 0: return text.substr(0, static_cast<size_t>(Pick(static_cast<int>(text.size()))));
+            case 1: return RandomValue(0).dump();
             case 2: {
                 std::string bytes(static_cast<size_t>(Pick(40)), ' ');
                 for (char& byte : bytes) byte = static_cast<char>(Pick(256));
                 return bytes;
             }
-            default:
-                return text;
+            default: return text;
         }
     }
 
@@ -185,7 +176,10 @@ TEST_F(SaveDataJsonFuzzTests, DeepNestingIsRefusedQuietly) {
 }
 
 TEST_F(SaveDataJsonFuzzTests, TheDepthLimitCountsBracketsOfTheStructureOnly) {
-    const auto nested = [](int levels) { return "{\"a\":" + std::string(static_cast<size_t>(levels - 1), '[') + std::string(static_cast<size_t>(levels - 1), ']') + "}"; };
+    const auto nested = [](int levels) {
+        return "{\"a\":" + std::string(static_cast<size_t>(levels - 1), '[') + std::string(static_cast<size_t>(levels - 1), ']') +
+               "}";
+    };
     const struct {
         std::string text;
         bool read;

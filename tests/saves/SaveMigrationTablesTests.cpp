@@ -41,11 +41,11 @@ TEST(SaveMigrationTablesTests, PossessionPositions) {
         int position;
         std::string name;
     };
-    for (const Case& c : {Case{"Cloth", 0, "Cloth01"}, Case{"Cloth", 10, "Cloth11"}, Case{"Cloth", 11, "ClothPremium1"},
-                          Case{"Cloth", 12, "ClothPremium2"}, Case{"Cloth", 13, ""}, Case{"Car", 0, "Car01"},
-                          Case{"Car", 15, "Car16"}, Case{"Car", 16, "CarPremium1"}, Case{"Car", 17, "CarPremium2"},
-                          Case{"Car", 18, ""}, Case{"Home", 15, "Home16"}, Case{"Food", 11, "Food12"},
-                          Case{"Family", 4, "Family05"}, Case{"Home", 16, "Home17"}}) {
+    for (const Case& c :
+         {Case{"Cloth", 0, "Cloth01"}, Case{"Cloth", 10, "Cloth11"}, Case{"Cloth", 11, "ClothPremium1"},
+          Case{"Cloth", 12, "ClothPremium2"}, Case{"Cloth", 13, ""}, Case{"Car", 0, "Car01"}, Case{"Car", 15, "Car16"},
+          Case{"Car", 16, "CarPremium1"}, Case{"Car", 17, "CarPremium2"}, Case{"Car", 18, ""}, Case{"Home", 15, "Home16"},
+          Case{"Food", 11, "Food12"}, Case{"Family", 4, "Family05"}, Case{"Home", 16, "Home17"}}) {
         EXPECT_EQ(LegacyPositions::Possession(c.category, c.position), c.name) << c.category << c.position;
     }
 }
@@ -60,8 +60,7 @@ TEST(SaveMigrationTablesTests, JobPositions) {
     const std::vector<std::pair<int, std::string>> sideJobs{
         {0, "Work111"}, {3, "Work114"}, {4, "Work511"}, {8, "Work515"}, {9, "Work611"}, {16, "Work618"}, {17, "Work"},
     };
-    for (const auto& [position, name] : sideJobs)
-        EXPECT_EQ(LegacyPositions::WorkAdditional(position), name) << position;
+    for (const auto& [position, name] : sideJobs) EXPECT_EQ(LegacyPositions::WorkAdditional(position), name) << position;
     EXPECT_EQ(LegacyPositions::Quick("Mood", 1), "Mood02");
     EXPECT_EQ(LegacyPositions::Study(13), "Study14");
 }

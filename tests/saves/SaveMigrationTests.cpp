@@ -132,8 +132,7 @@ TEST_F(SaveMigrationTests, ALifeIsCopiedIntoTheSlotOfItsNumber) {
         {"Daily day number", "3"},
         {"Daily next date", std::to_string(DateTime::Make(2026, 3, 11).Ticks())},
         {"Mobile next event date", std::to_string(DateTime::Make(2030, 8, 10).Ticks())},
-        {"Mobile user Darling",
-         R"({"Story":[],"lastEventDates":[],"isEventActive":[],"wasEventHappeneds":[],"fromPart":0})"},
+        {"Mobile user Darling", R"({"Story":[],"lastEventDates":[],"isEventActive":[],"wasEventHappeneds":[],"fromPart":0})"},
         {"Event Girl", "1"},
         {"Event Careerist", "0"},
         {"Event Azart", "1"},
@@ -177,15 +176,13 @@ TEST_F(SaveMigrationTests, TheDeathTypeFollowsTheVictoryFlagAndTheEndingVariants
         {true, true, -1, 2, 1},    {true, false, -1, -1, 1}, {false, false, 2, 2, 0},
     };
     std::vector<json> lives;
-    for (const Case& c : cases)
-        lives.push_back({{"isDead", c.isDead}, {"deathHealthN", c.healthN}, {"deathMoodN", c.moodN}});
+    for (const Case& c : cases) lives.push_back({{"isDead", c.isDead}, {"deathHealthN", c.healthN}, {"deathMoodN", c.moodN}});
     PutOldLives(lives);
     for (size_t i = 0; i < cases.size(); ++i) {
         if (cases[i].won) Prefs::SetInt("ThisSaveWasWin " + std::to_string(i), 1);
     }
     SaveManager::CheckSaveVersion();
-    for (size_t i = 0; i < cases.size(); ++i)
-        EXPECT_EQ(SaveManager::LoadDeathType(static_cast<int>(i)), cases[i].expected) << i;
+    for (size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(SaveManager::LoadDeathType(static_cast<int>(i)), cases[i].expected) << i;
 }
 
 TEST_F(SaveMigrationTests, TheSharedBoostExpiriesAreThoseOfTheLastAvailableLife) {
@@ -237,8 +234,7 @@ TEST_F(SaveMigrationTests, ARecordThatCannotBeReadIsSkippedAndTheRestGoOn) {
     EXPECT_EQ(SaveManager::SavesCount(), 4);
     EXPECT_EQ(SaveManager::LoadPlayerName(0), "Ann");
     EXPECT_EQ(SaveManager::LoadPlayerName(3), "Dan");
-    for (const int slot : {1, 2})
-        EXPECT_EQ(SlotEntries(slot), (std::map<std::string, std::string>{{"Available", "0"}}));
+    for (const int slot : {1, 2}) EXPECT_EQ(SlotEntries(slot), (std::map<std::string, std::string>{{"Available", "0"}}));
     EXPECT_TRUE(log_.Contains("\"Save 1\" cannot be read: the text is not valid JSON"));
     EXPECT_TRUE(log_.Contains("\"Save 2\" cannot be read: the text is empty"));
     EXPECT_EQ(Pref("Save 1"), "{\"playerName\":");
@@ -282,9 +278,8 @@ TEST_F(SaveMigrationTests, ContactsAreNamedByTheirPosition) {
     for (int i = 0; i < 16; ++i) contacts.push_back({{"fromPart", i}});
     PutOldLives({json{{"MobileUserSaves", contacts}}});
     SaveManager::CheckSaveVersion();
-    const std::vector<std::string> names{"Darling", "Mike",      "Bank",   "Doctor",    "Police",
-                                         "Mother",  "Lottery01", "Roger",  "Abubadbul", "Anton",
-                                         "John",    "Client01",  "Boss01", "Client02",  "Boss02"};
+    const std::vector<std::string> names{"Darling",   "Mike",  "Bank", "Doctor",   "Police", "Mother",   "Lottery01", "Roger",
+                                         "Abubadbul", "Anton", "John", "Client01", "Boss01", "Client02", "Boss02"};
     for (size_t i = 0; i < names.size(); ++i) {
         const json stored = json::parse(SaveManager::LoadMobileUser(names[i], "", 0));
         EXPECT_EQ(stored["fromPart"], i) << names[i];

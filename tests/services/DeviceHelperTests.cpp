@@ -54,8 +54,8 @@ TEST_F(DeviceHelperTest, EachFactIsAskedOnceAndZeroAndEmptyAreAnswers) {
     EXPECT_EQ(DeviceHelper::TotalDiskSpace(), 0.0F);
     EXPECT_EQ(DeviceHelper::RemainingDiskSpace(), 0.0F);
     EXPECT_EQ(DeviceHelper::RemainingDiskSpace(), 0.0F);
-    for (const char* method : {"getPackageName", "getCarrierName", "getCPUCores", "getExternalStorageSize",
-                               "getAvailableExternalStorageSize"}) {
+    for (const char* method :
+         {"getPackageName", "getCarrierName", "getCPUCores", "getExternalStorageSize", "getAvailableExternalStorageSize"}) {
         EXPECT_EQ(bridge.calls[method], 1) << method;
     }
 }

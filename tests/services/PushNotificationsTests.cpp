@@ -48,7 +48,8 @@ TEST_F(PushNotificationsTest, AStartOnMondayAtTenRemindsOnWednesdayAtTenAfterCle
 
 TEST_F(PushNotificationsTest, RepeatedDailyChecksLeaveOneDailyReminder) {
     StartReminders();
-    for (int hour : {11, 12, 13}) PushNotificationsManager::Creator()->CreateDailyNotification(DateTime::Make(2026, 12, 22, hour));
+    for (int hour : {11, 12, 13})
+        PushNotificationsManager::Creator()->CreateDailyNotification(DateTime::Make(2026, 12, 22, hour));
     const auto scheduled = Scheduled();
     ASSERT_EQ(scheduled.size(), 2U);  // the two-days reminder and one daily
     EXPECT_EQ(scheduled[1].fireTime, DateTime::Make(2026, 12, 22, 13));

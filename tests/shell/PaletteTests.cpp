@@ -14,9 +14,7 @@ namespace {
 
 using namespace Theme;
 
-float Linear(float channel) {
-    return channel <= 0.04045F ? channel / 12.92F : std::pow((channel + 0.055F) / 1.055F, 2.4F);
-}
+float Linear(float channel) { return channel <= 0.04045F ? channel / 12.92F : std::pow((channel + 0.055F) / 1.055F, 2.4F); }
 
 // Of an opaque colour, or of a see-through one laid on white (the cards most tints sit on).
 std::array<float, 3> LinearRgb(Color c) {

@@ -21,7 +21,7 @@ TEST(HeadFromStats, MoodPictureBands) {
         Mood expected;
     };
     const Case cases[] = {
-        {24.9F, 80.0F, false, Mood::SickOk}, {25.0F, 80.0F, false, Mood::Happy},  {10.0F, 10.0F, false, Mood::SickSad},
+        {24.9F, 80.0F, false, Mood::SickOk}, {25.0F, 80.0F, false, Mood::Happy},   {10.0F, 10.0F, false, Mood::SickSad},
         {50.0F, 24.9F, false, Mood::Moody},  {50.0F, 50.0F, false, Mood::Default}, {50.0F, 25.0F, false, Mood::Neutral},
         {50.0F, 75.0F, false, Mood::Happy},  {1.0F, 1.0F, true, Mood::Happy},
     };
@@ -124,8 +124,7 @@ TEST_F(ProvidersTest, AFailedInitKeepsTheSelectionsFoundBeforeIt) {
     appearance.Init(Race::Black, Sex::Female);
     const std::string blackFemaleBody = appearance.GetBodySprite();
     // A database without the white male's phone entry: clothes and heads switch, the body stays.
-    std::erase_if(appearance.mobileDatabase.entries,
-                  [](const auto& e) { return e.race == Race::White && e.sex == Sex::Male; });
+    std::erase_if(appearance.mobileDatabase.entries, [](const auto& e) { return e.race == Race::White && e.sex == Sex::Male; });
     EXPECT_THROW(appearance.Init(Race::White, Sex::Male), SpriteNotFound);
     EXPECT_EQ(appearance.GetHeadSprite(Age::Young, Mood::Happy), "art:heads/white_male_young_happy");
     EXPECT_EQ(appearance.GetClothesSprite(-1), "art:clothes/male_none");

@@ -48,7 +48,8 @@ protected:
         if (PhrazeController* remarks = Remarks()) remarks->Close();
         MessageController::CloseMessage();
         MessageController::CloseMessageParrot();
-        if (auto* speaker = Engine::Get().Find("**/LifePage/Stage")->GetComponent<PlayerSpeechController>()) speaker->CloseSpeech();
+        if (auto* speaker = Engine::Get().Find("**/LifePage/Stage")->GetComponent<PlayerSpeechController>())
+            speaker->CloseSpeech();
         Frames(30);
     }
 
@@ -89,7 +90,8 @@ protected:
             }
         }
         for (const Object* heading : headings) {
-            if (!inStatusBar(heading) && Overlap(message, heading->WorldRect())) ADD_FAILURE() << where << ": the message lies over the title " << heading->Path();
+            if (!inStatusBar(heading) && Overlap(message, heading->WorldRect()))
+                ADD_FAILURE() << where << ": the message lies over the title " << heading->Path();
         }
     }
 

@@ -70,10 +70,10 @@ TEST_F(SettingsTest, SoundOffSilencesEveryEffectAndIsStored) {
 TEST_F(SettingsTest, TheSoundPlayerKnowsEveryClip) {
     Open("Menu");
     const Settings& settings = TheSettings();
-    for (const SoundClip* clip : {&settings.clipBack, &settings.clipNoReward, &settings.clipSmallReward,
-                                  &settings.clipMediumReward, &settings.clipBigReward, &settings.MoneySpendClip,
-                                  &settings.ChipClip, &settings.ApplauseClip, &settings.BadClip, &settings.GoodClip,
-                                  &settings.OpenPointClip, &settings.RouletteRotateClip, &settings.RouletteStopClip}) {
+    for (const SoundClip* clip :
+         {&settings.clipBack, &settings.clipNoReward, &settings.clipSmallReward, &settings.clipMediumReward,
+          &settings.clipBigReward, &settings.MoneySpendClip, &settings.ChipClip, &settings.ApplauseClip, &settings.BadClip,
+          &settings.GoodClip, &settings.OpenPointClip, &settings.RouletteRotateClip, &settings.RouletteStopClip}) {
         EXPECT_FALSE(clip->name.empty());
     }
     EXPECT_EQ(settings.ParrotClips.size(), 3U);

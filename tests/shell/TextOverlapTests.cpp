@@ -135,7 +135,8 @@ TEST_P(LongestTexts, NoTwoTextsRunIntoOneAnotherInTheRestOfTheWindowsOverTheGame
     };
     show("the rate-us prompt", {{"RateUsController.Open"}});
     show("the rate-us prompt, rated low", {{"RateUsController.ClickStar", "2"}});
-    show("the shop's item", {{"RateUsController.ClickLazy"}, {"ShopController.Show"}, {"ShopController.ShowContent", "ClothPremium1"}});
+    show("the shop's item",
+         {{"RateUsController.ClickLazy"}, {"ShopController.Show"}, {"ShopController.ShowContent", "ClothPremium1"}});
     show("the farewell of old age", {{"ShopController.CloseItem"}, {"ShopController.Hide"}, {"GameOver.Die", "Age"}});
 }
 

@@ -105,11 +105,14 @@ TEST(BalanceBounds, ABadFileNamesItsField) {
     } cases[] = {
         {R"({"idleDiesBeforeAge": 40, "gamblerNoBetterThan": "cautious", "minimumYearsToWin": 30})", "sensibleStrategy"},
         {R"({"sensibleStrategy": "lucky", "idleDiesBeforeAge": 40, "gamblerNoBetterThan": "cautious",
-             "minimumYearsToWin": 30})", "sensibleStrategy"},
+             "minimumYearsToWin": 30})",
+         "sensibleStrategy"},
         {R"({"sensibleStrategy": "studious", "idleDiesBeforeAge": 0, "gamblerNoBetterThan": "cautious",
-             "minimumYearsToWin": 30})", "idleDiesBeforeAge"},
+             "minimumYearsToWin": 30})",
+         "idleDiesBeforeAge"},
         {R"({"sensibleStrategy": "studious", "idleDiesBeforeAge": 40, "gamblerNoBetterThan": "cautious",
-             "minimumYearsToWin": "thirty"})", "minimumYearsToWin"},
+             "minimumYearsToWin": "thirty"})",
+         "minimumYearsToWin"},
         {R"({"sensibleStrategy": "studious", "idleDiesBeforeAge": 40, "gamblerNoBetterThan": "cautious",
              "minimumYearsToWin": 30, "taughtStrategy": "hinted", "taughtLivesPastAge": 50, "taughtShareOfLives": 1.5})",
          "taughtShareOfLives"},
@@ -200,8 +203,8 @@ TEST(SimulateCommand, PrintsTheSameFiguresForAnyNumberOfWorkers) {
         const std::string report = (folder / ("report" + std::to_string(run) + ".json")).string();
         const std::string chart = (folder / ("chart" + std::to_string(run) + ".svg")).string();
         std::ostringstream out, err;
-        RunSimulate({"--lives", "2", "--strategy", "idle,cautious", "--seed", "4", "--jobs", jobs[run], "--report",
-                     report, "--plot", chart},
+        RunSimulate({"--lives", "2", "--strategy", "idle,cautious", "--seed", "4", "--jobs", jobs[run], "--report", report,
+                     "--plot", chart},
                     out, err);
         outputs[run] = out.str();
         reports[run] = FileText(report);

@@ -33,8 +33,7 @@ inline bool SameJson(const nlohmann::json& a, const nlohmann::json& b) {
             const double y = b.get<double>();
             return std::memcmp(&x, &y, sizeof x) == 0;
         }
-        default:
-            return a == b;
+        default: return a == b;
     }
 }
 
@@ -55,8 +54,7 @@ struct BothReadings {
     explicit BothReadings(std::string_view text) : text_(text) {
         try {
             reference = nlohmann::json::parse(text);
-        } catch (const nlohmann::json::exception&) {
-        }
+        } catch (const nlohmann::json::exception&) {}
         try {
             ours = JsonText::Parse(text);
         } catch (const JsonText::Error& error) {

@@ -71,8 +71,9 @@ public:
         for (size_t i = 0; i < texts.size(); ++i) {
             for (size_t j = i + 1; j < texts.size(); ++j) {
                 if (Related(*texts[i].object, *texts[j].object) || !Intersect(texts[i].rect, texts[j].rect)) continue;
-                overlaps.push_back(texts[i].object->Path() + " \"" + texts[i].object->GetComponent<Label>()->PlainText() + "\" runs into " +
-                                   texts[j].object->Path() + " \"" + texts[j].object->GetComponent<Label>()->PlainText() + "\"");
+                overlaps.push_back(texts[i].object->Path() + " \"" + texts[i].object->GetComponent<Label>()->PlainText() +
+                                   "\" runs into " + texts[j].object->Path() + " \"" +
+                                   texts[j].object->GetComponent<Label>()->PlainText() + "\"");
             }
         }
         for (const Shown& text : texts) {
@@ -81,8 +82,8 @@ public:
                 if (Related(*text.object, *control) || !Intersect(text.rect, shown)) continue;
                 // A full-screen tap catcher or a list's viewport holds the text in all but name.
                 if (Contains(shown, text.rect)) continue;
-                overlaps.push_back(text.object->Path() + " \"" + text.object->GetComponent<Label>()->PlainText() + "\" runs onto " +
-                                   control->Path());
+                overlaps.push_back(text.object->Path() + " \"" + text.object->GetComponent<Label>()->PlainText() +
+                                   "\" runs onto " + control->Path());
             }
         }
         return overlaps;
@@ -95,13 +96,15 @@ public:
         const Vec2 screen = Engine::Get().screenSize;
         Walk([&](Object& object) {
             const Label* label = object.GetComponent<Label>();
-            if (label == nullptr || !label->IsLive() || label->PlainText().empty() || label->color.a <= 0.0F || !OnCanvas(object)) return;
+            if (label == nullptr || !label->IsLive() || label->PlainText().empty() || label->color.a <= 0.0F || !OnCanvas(object))
+                return;
             const Rect drawn = label->TextRect(object.WorldRect(), object.WorldScale());
             Rect bound{0.0F, 0.0F, screen.x, screen.y};
             for (const Object* up = object.Parent(); up != nullptr; up = up->Parent()) {
                 if (up->GetComponent<ScrollView>() != nullptr) return;
-                const bool masks = std::any_of(up->Components().begin(), up->Components().end(),
-                                               [](const auto& component) { return component->IsLive() && component->ClipsChildren(); });
+                const bool masks = std::any_of(up->Components().begin(), up->Components().end(), [](const auto& component) {
+                    return component->IsLive() && component->ClipsChildren();
+                });
                 if (masks) {
                     bound = up->WorldRect();
                     break;
@@ -232,7 +235,8 @@ private:
                 if (!component->ClipsChildren()) continue;
                 const Rect view = up->WorldRect();
                 const float left = std::max(rect.x, view.x), top = std::max(rect.y, view.y);
-                const float right = std::min(rect.x + rect.w, view.x + view.w), bottom = std::min(rect.y + rect.h, view.y + view.h);
+                const float right = std::min(rect.x + rect.w, view.x + view.w),
+                            bottom = std::min(rect.y + rect.h, view.y + view.h);
                 rect = {left, top, std::max(0.0F, right - left), std::max(0.0F, bottom - top)};
             }
         }
@@ -267,7 +271,8 @@ private:
     }
 
     static bool Contains(const Rect& outer, const Rect& inner) {
-        return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w && inner.y + inner.h <= outer.y + outer.h;
+        return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+               inner.y + inner.h <= outer.y + outer.h;
     }
 
     static const Canvas* CanvasOf(const Object& object) {
@@ -321,7 +326,8 @@ private:
             if (fill == nullptr || !fill->IsLive()) return;
             const Rect rect = object.WorldRect();
             const Vec2 screen = Engine::Get().screenSize;
-            const bool backdrop = fill->raycastTarget && rect.x <= 0 && rect.y <= 0 && rect.x + rect.w >= screen.x && rect.y + rect.h >= screen.y;
+            const bool backdrop =
+                fill->raycastTarget && rect.x <= 0 && rect.y <= 0 && rect.x + rect.w >= screen.x && rect.y + rect.h >= screen.y;
             if (backdrop || fill->color.a * object.WorldAlpha() >= 0.9F) opaque.push_back(&object);
         });
         return opaque;

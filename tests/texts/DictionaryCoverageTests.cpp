@@ -114,7 +114,8 @@ protected:
         for (const auto& record : dictionary.records) known.insert(record.key);
     }
     void ExpectKnown(const std::set<std::string>& keys, const char* where) {
-        for (const auto& key : keys) EXPECT_TRUE(known.contains(key)) << "the dictionary lacks \"" << key << "\" (" << where << ")";
+        for (const auto& key : keys)
+            EXPECT_TRUE(known.contains(key)) << "the dictionary lacks \"" << key << "\" (" << where << ")";
     }
 
     LocalizationDictionary dictionary;
@@ -174,8 +175,8 @@ TEST_F(DictionaryCoverageTest, EveryCatalogueRecordAndOfferHasItsTexts) {
 
     std::set<std::string> offerKeys;
     const OfferCatalogue& o = *offers;
-    for (const auto* list : {&o.ClothDatas, &o.CarDatas, &o.FamilyDatas, &o.MoneyDatas, &o.SalaryDatas, &o.AgeDatas,
-                             &o.HealDatas, &o.SpecialDatas, &o.BundleDatas}) {
+    for (const auto* list : {&o.ClothDatas, &o.CarDatas, &o.FamilyDatas, &o.MoneyDatas, &o.SalaryDatas, &o.AgeDatas, &o.HealDatas,
+                             &o.SpecialDatas, &o.BundleDatas}) {
         for (const ProductData* product : *list) {
             for (const std::string* key : {&product->NameKey, &product->DescriptionKey, &product->ValueKey}) {
                 if (!key->empty()) offerKeys.insert(*key);

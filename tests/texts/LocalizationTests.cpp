@@ -191,11 +191,14 @@ TEST_F(LocalizationTest, RecordsAreTakenFromTheirPlaceOnly) {
         std::vector<std::array<std::string, 3>> records;  // key, russian, english
     };
     const std::vector<Case> cases{
-        {R"({"records": [{"key": "A", "russian": "а", "english": "a", "note": {"key": "B", "english": "b"}}]})", {{"A", "а", "a"}}},
-        {R"({"other": [{"key": "X", "english": "x"}], "records": [{"key": "A", "english": "a", "russian": "а"}]})", {{"A", "а", "a"}}},
+        {R"({"records": [{"key": "A", "russian": "а", "english": "a", "note": {"key": "B", "english": "b"}}]})",
+         {{"A", "а", "a"}}},
+        {R"({"other": [{"key": "X", "english": "x"}], "records": [{"key": "A", "english": "a", "russian": "а"}]})",
+         {{"A", "а", "a"}}},
         {R"({"records": [{"key": "A", "english": "first", "english": "last", "russian": "р"}]})", {{"A", "р", "last"}}},
         {R"({"records": [{"key": "A", "english": "a", "russian": ["nested"]}]})", {{"A", "", "a"}}},
-        {R"({"records": [{"key": "Old", "english": "o", "russian": "о"}], "records": [{"key": "New", "english": "n", "russian": "н"}]})", {{"New", "н", "n"}}},
+        {R"({"records": [{"key": "Old", "english": "o", "russian": "о"}], "records": [{"key": "New", "english": "n", "russian": "н"}]})",
+         {{"New", "н", "n"}}},
         {R"({"records": ["loose", [{"key": "Deep"}], {"key": "A", "english": "a", "russian": "а"}]})", {{"A", "а", "a"}}},
     };
     for (const Case& c : cases) {

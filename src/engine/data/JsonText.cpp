@@ -31,9 +31,9 @@ const char* SkipAsciiRun(const char* p, const char* end) {
             // so the lowest flag is exact.
             const uint64_t quote = word ^ (kOnes * '"');
             const uint64_t backslash = word ^ (kOnes * '\\');
-            const uint64_t stops = (word | ((word - kOnes * 0x20) & ~word) | ((quote - kOnes) & ~quote) |
-                                    ((backslash - kOnes) & ~backslash)) &
-                                   kHigh;
+            const uint64_t stops =
+                (word | ((word - kOnes * 0x20) & ~word) | ((quote - kOnes) & ~quote) | ((backslash - kOnes) & ~backslash)) &
+                kHigh;
             if (stops != 0) return p + (std::countr_zero(stops) >> 3);
             p += 8;
         }
@@ -81,8 +81,10 @@ bool IsTooLarge(const char* p, const char* end) {
     if (p != end && *p == '.') {
         for (++p; p != end && IsDigit(*p); ++p) {
             if (significant) break;
-            if (*p != '0') significant = true;
-            else --place;
+            if (*p != '0')
+                significant = true;
+            else
+                --place;
         }
         while (p != end && IsDigit(*p)) ++p;
     }
@@ -294,10 +296,14 @@ private:
         for (int i = 0; i < 4; ++i, ++at_) {
             const char c = at_ == end_ ? '\0' : *at_;
             uint32_t digit = 0;
-            if (IsDigit(c)) digit = static_cast<uint32_t>(c - '0');
-            else if (c >= 'a' && c <= 'f') digit = static_cast<uint32_t>(c - 'a' + 10);
-            else if (c >= 'A' && c <= 'F') digit = static_cast<uint32_t>(c - 'A' + 10);
-            else Fail(escape, "expected four hex digits after \\u");
+            if (IsDigit(c))
+                digit = static_cast<uint32_t>(c - '0');
+            else if (c >= 'a' && c <= 'f')
+                digit = static_cast<uint32_t>(c - 'a' + 10);
+            else if (c >= 'A' && c <= 'F')
+                digit = static_cast<uint32_t>(c - 'A' + 10);
+            else
+                Fail(escape, "expected four hex digits after \\u");
             code = code * 16 + digit;
         }
         return code;

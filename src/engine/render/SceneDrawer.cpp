@@ -22,7 +22,6 @@
 namespace ll {
 namespace {
 
-
 Color Mix(Color a, Color b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
@@ -37,9 +36,7 @@ struct Placed {
 };
 
 // A component's colour as drawn: faded by the alphas above it, shaded when pressed.
-Color Ink(Color color, const Placed& p) {
-    return {color.r * p.shade, color.g * p.shade, color.b * p.shade, color.a * p.alpha};
-}
+Color Ink(Color color, const Placed& p) { return {color.r * p.shade, color.g * p.shade, color.b * p.shade, color.a * p.alpha}; }
 
 // Fits a picture of the given size inside a box, centred, keeping its aspect.
 Rect Fit(const Rect& box, Vec2 picture) {
@@ -80,11 +77,13 @@ void DrawImage(Renderer& r, const Image& image, const Placed& p) {
         const Rect shadow{p.rect.x + image.shadowOffset.x * p.scale.x, p.rect.y + image.shadowOffset.y * p.scale.y, p.rect.w,
                           p.rect.h};
         const bool opaque = color.a >= 1.0F && image.picture.empty() && image.fill == ImageFill::None &&
-                            image.shadowOffset.y >= 0.0F && image.shadowOffset.y <= image.shadowBlur && image.shadowOffset.x == 0.0F;
+                            image.shadowOffset.y >= 0.0F && image.shadowOffset.y <= image.shadowBlur &&
+                            image.shadowOffset.x == 0.0F;
         const float blur = image.shadowBlur * p.Uniform();
         const Color shadowColor = Ink(image.shadowColor, p);
         if (opaque) {
-            r.FillRoundedRectOnShadow(p.rect, radius, outline > 0.0F ? Ink(image.outlineColor, p) : color, shadow, blur, shadowColor);
+            r.FillRoundedRectOnShadow(p.rect, radius, outline > 0.0F ? Ink(image.outlineColor, p) : color, shadow, blur,
+                                      shadowColor);
             if (outline > 0.0F) inside(p.rect);
             return;
         }
@@ -141,8 +140,7 @@ void DrawLabel(Renderer& r, const Label& label, const Placed& p) {
     for (const TextLine& line : block.lines) {
         const float x = label.LineLeft(line, p.rect, p.scale);
         for (const PlacedRun& placed : line.runs) {
-            r.DrawText(placed.run.text, {x + placed.x * s, y}, block.fontSize * s, placed.run.bold,
-                       Ink(placed.run.color, p));
+            r.DrawText(placed.run.text, {x + placed.x * s, y}, block.fontSize * s, placed.run.bold, Ink(placed.run.color, p));
         }
         y += block.lineHeight * s;
     }
@@ -171,8 +169,7 @@ void DrawSlider(Renderer& r, const Slider& slider, const Placed& p) {
     const float filled = p.rect.w * slider.Normalized();
     if (filled > 0.0F) {
         // Never thinner than the bar is high, so the rounded end stays round.
-        r.FillRoundedRect({p.rect.x, p.rect.y, std::max(filled, std::min(h, p.rect.w)), h}, h * 0.5F,
-                          Ink(slider.fillColor, p));
+        r.FillRoundedRect({p.rect.x, p.rect.y, std::max(filled, std::min(h, p.rect.w)), h}, h * 0.5F, Ink(slider.fillColor, p));
     }
     if (slider.showHandle) {
         const float d = h * 1.7F;
@@ -231,12 +228,18 @@ void DrawObject(Renderer& r, Object& object, const Object::Placement& placement,
     for (const auto& component : object.Components()) {
         if (!component->IsLive()) continue;
         clips = clips || component->ClipsChildren();
-        if (const auto* image = dynamic_cast<const Image*>(component.get())) DrawImage(r, *image, placed);
-        else if (const auto* label = dynamic_cast<const Label*>(component.get())) DrawLabel(r, *label, placed);
-        else if (const auto* toggle = dynamic_cast<const Toggle*>(component.get())) DrawToggle(r, *toggle, placed);
-        else if (const auto* slider = dynamic_cast<const Slider*>(component.get())) DrawSlider(r, *slider, placed);
-        else if (const auto* field = dynamic_cast<const InputField*>(component.get())) DrawInputField(r, *field, placed);
-        else if (auto* graphic = dynamic_cast<Graphic*>(component.get())) graphic->Draw(r, placed.rect, placed.scale, alpha);
+        if (const auto* image = dynamic_cast<const Image*>(component.get()))
+            DrawImage(r, *image, placed);
+        else if (const auto* label = dynamic_cast<const Label*>(component.get()))
+            DrawLabel(r, *label, placed);
+        else if (const auto* toggle = dynamic_cast<const Toggle*>(component.get()))
+            DrawToggle(r, *toggle, placed);
+        else if (const auto* slider = dynamic_cast<const Slider*>(component.get()))
+            DrawSlider(r, *slider, placed);
+        else if (const auto* field = dynamic_cast<const InputField*>(component.get()))
+            DrawInputField(r, *field, placed);
+        else if (auto* graphic = dynamic_cast<Graphic*>(component.get()))
+            graphic->Draw(r, placed.rect, placed.scale, alpha);
     }
     if (clips) r.PushClip(placed.rect);
     for (const auto& child : object.Children()) {
@@ -262,8 +265,8 @@ void DrawFocusRing(Renderer& r) {
     constexpr float Width = 8.0F;
     constexpr float Edge = 3.0F;
     const Rect around = focused.WorldRect();
-    ring({around.x - Gap - Width, around.y - Gap - Width, around.w + 2.0F * (Gap + Width), around.h + 2.0F * (Gap + Width)}, Width,
-         Color::Hex(0x1F4FD1));
+    ring({around.x - Gap - Width, around.y - Gap - Width, around.w + 2.0F * (Gap + Width), around.h + 2.0F * (Gap + Width)},
+         Width, Color::Hex(0x1F4FD1));
     ring({around.x - Gap, around.y - Gap, around.w + 2.0F * Gap, around.h + 2.0F * Gap}, Edge, Color::White());
 }
 

@@ -240,9 +240,12 @@ float PreferredWidth(const Object& object) {
     const auto* element = object.GetComponent<LayoutElement>();
     if (element != nullptr && element->preferredWidth >= 0.0F) return std::max(element->preferredWidth, element->minWidth);
     float width = 0.0F;
-    if (const LayoutGroup* group = LiveGroup(object)) width = group->PreferredWidth();
-    else if (const auto* label = object.GetComponent<Label>()) width = std::ceil(label->PreferredWidth());
-    else width = LocalSize(object).x;
+    if (const LayoutGroup* group = LiveGroup(object))
+        width = group->PreferredWidth();
+    else if (const auto* label = object.GetComponent<Label>())
+        width = std::ceil(label->PreferredWidth());
+    else
+        width = LocalSize(object).x;
     return element != nullptr ? std::max(width, element->minWidth) : width;
 }
 
@@ -250,9 +253,12 @@ float PreferredHeight(const Object& object, float width) {
     const auto* element = object.GetComponent<LayoutElement>();
     if (element != nullptr && element->preferredHeight >= 0.0F) return std::max(element->preferredHeight, element->minHeight);
     float height = 0.0F;
-    if (const LayoutGroup* group = LiveGroup(object)) height = group->PreferredHeight(width);
-    else if (const auto* label = object.GetComponent<Label>()) height = std::ceil(label->PreferredHeight(width));
-    else height = LocalSize(object).y;
+    if (const LayoutGroup* group = LiveGroup(object))
+        height = group->PreferredHeight(width);
+    else if (const auto* label = object.GetComponent<Label>())
+        height = std::ceil(label->PreferredHeight(width));
+    else
+        height = LocalSize(object).y;
     return element != nullptr ? std::max(height, element->minHeight) : height;
 }
 

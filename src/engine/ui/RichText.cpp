@@ -10,10 +10,14 @@ std::optional<Color> ParseHexColor(std::string_view hex, float baseAlpha) {
     uint32_t value = 0;
     for (const char c : hex) {
         int digit = 0;
-        if (c >= '0' && c <= '9') digit = c - '0';
-        else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
-        else return std::nullopt;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
+        else
+            return std::nullopt;
         value = value * 16 + static_cast<uint32_t>(digit);
     }
     if (hex.size() == 6) return Color::Hex(value, baseAlpha);

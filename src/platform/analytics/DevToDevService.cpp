@@ -16,9 +16,7 @@ void DevToDevService::SetLogLevel(int level) { journal_.Append("set_log_level", 
 void DevToDevService::SetUserProperty(const std::string& key, const std::string& value) {
     journal_.Append("set_user_property", {{"key", key}, {"value", value}});
 }
-void DevToDevService::Initialize(const std::string& appKey) {
-    journal_.Append("init", {{"app_key_set", !appKey.empty()}});
-}
+void DevToDevService::Initialize(const std::string& appKey) { journal_.Append("init", {{"app_key_set", !appKey.empty()}}); }
 void DevToDevService::CustomEvent(const std::string& name, const EventFields& parameters) {
     journal_.Append("custom_event", {{"name", name}, {"params", ServiceJournal::ToJson(parameters)}});
 }

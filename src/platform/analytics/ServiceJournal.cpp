@@ -36,8 +36,9 @@ void ServiceJournal::Append(std::string_view call, nlohmann::ordered_json detail
     if (file) return;
     // What the services would have been sent is no reason to stop a game: the line is dropped and
     // the failure told once per journal.
-    if (!toldUnwritable_ && UnwritableNotice()) UnwritableNotice()("Could not write the analytics journal " + path.string() +
-                                                                   "; its lines are dropped until the game starts again");
+    if (!toldUnwritable_ && UnwritableNotice())
+        UnwritableNotice()("Could not write the analytics journal " + path.string() +
+                           "; its lines are dropped until the game starts again");
     toldUnwritable_ = true;
 }
 

@@ -60,9 +60,7 @@ std::string TimeZoneAbbreviation() {
     return std::strftime(text, sizeof text, "%Z", &local) > 0 ? text : "UTC";
 }
 
-std::string VersionCode() {
-    return BuildInfo::BuildNumber();
-}
+std::string VersionCode() { return BuildInfo::BuildNumber(); }
 
 std::filesystem::space_info DataSpace() {
     std::error_code error;

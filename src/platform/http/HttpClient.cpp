@@ -92,8 +92,8 @@ void HttpClient::Work() {
         unsent.swap(queue_);
     }
     for (const auto& call : unsent) {
-        call->error_ = std::make_exception_ptr(HttpTransferError(
-            call->request_.method + " " + AddressForLog(call->request_.url) + " was not sent: the HTTP client shut down"));
+        call->error_ = std::make_exception_ptr(HttpTransferError(call->request_.method + " " + AddressForLog(call->request_.url) +
+                                                                 " was not sent: the HTTP client shut down"));
         call->done_.store(true, std::memory_order_release);
     }
 }

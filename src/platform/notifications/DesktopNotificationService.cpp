@@ -45,14 +45,21 @@ void DesktopNotificationService::Save() const {
     json["nextId"] = nextId_;
     json["channels"] = nlohmann::json::array();
     for (const auto& channel : channels_) {
-        json["channels"].push_back(
-            {{"id", channel.id}, {"name", channel.name}, {"description", channel.description}, {"importance", channel.importance}});
+        json["channels"].push_back({{"id", channel.id},
+                                    {"name", channel.name},
+                                    {"description", channel.description},
+                                    {"importance", channel.importance}});
     }
     json["scheduled"] = nlohmann::json::array();
     for (const auto& n : scheduled_) {
-        json["scheduled"].push_back({{"id", n.id}, {"channelId", n.channelId}, {"title", n.title}, {"text", n.text},
-                                     {"smallIcon", n.smallIcon}, {"largeIcon", n.largeIcon},
-                                     {"bigTextStyle", n.bigTextStyle}, {"fireTime", n.fireTime.Ticks()},
+        json["scheduled"].push_back({{"id", n.id},
+                                     {"channelId", n.channelId},
+                                     {"title", n.title},
+                                     {"text", n.text},
+                                     {"smallIcon", n.smallIcon},
+                                     {"largeIcon", n.largeIcon},
+                                     {"bigTextStyle", n.bigTextStyle},
+                                     {"fireTime", n.fireTime.Ticks()},
                                      {"fireTimeText", n.fireTime.ToString()}});
     }
     const std::filesystem::path path(file_);

@@ -4,7 +4,8 @@
 
 namespace ll {
 
-void Renderer::FillRoundedRectOnShadow(const Rect& rect, float radius, Color color, const Rect& shadow, float blur, Color shadowColor) {
+void Renderer::FillRoundedRectOnShadow(const Rect& rect, float radius, Color color, const Rect& shadow, float blur,
+                                       Color shadowColor) {
     DrawShadow(shadow, radius, blur, shadowColor, true);
     FillRoundedRect(rect, radius, color);
 }

@@ -25,7 +25,8 @@ public:
     virtual void DrawShadow(const Rect& rect, float radius, float blur, Color color, bool underOpaque) = 0;
     // An opaque rounded rectangle over its own shadow (as DrawShadow with underOpaque, then
     // FillRoundedRect): a backend may draw the two as one where they meet.
-    virtual void FillRoundedRectOnShadow(const Rect& rect, float radius, Color color, const Rect& shadow, float blur, Color shadowColor);
+    virtual void FillRoundedRectOnShadow(const Rect& rect, float radius, Color color, const Rect& shadow, float blur,
+                                         Color shadowColor);
     // Triangles as a flat list of corners, three per triangle.
     virtual void FillTriangles(const std::vector<Vec2>& corners, Color color) = 0;
     // A named picture (see PictureNames.h), tinted. source is the part of the picture

@@ -38,7 +38,8 @@ void DamageRegions::JoinCheapestPair() {
     int64_t bestWaste = std::numeric_limits<int64_t>::max();
     for (size_t i = 0; i < regions_.size(); ++i) {
         for (size_t j = i + 1; j < regions_.size(); ++j) {
-            const int64_t waste = AreaOf(RectMath::Bounding(regions_[i], regions_[j])) - AreaOf(regions_[i]) - AreaOf(regions_[j]);
+            const int64_t waste =
+                AreaOf(RectMath::Bounding(regions_[i], regions_[j])) - AreaOf(regions_[i]) - AreaOf(regions_[j]);
             if (waste < bestWaste) {
                 bestWaste = waste;
                 best0 = i;

@@ -15,7 +15,6 @@ namespace {
 constexpr int kChannels = 32;
 int MixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0F, 1.0F) * MIX_MAX_VOLUME)); }
 
-
 // Opens the mixer on the first sound system that works. Without sound hardware the ALSA
 // library prints errors when asked (directly or under sndio), so it is not asked then.
 bool OpenMixer(const SdlMixer& mix) {
@@ -99,8 +98,10 @@ void SdlAudio::SetVolume(int voice, float volume) {
 void SdlAudio::SetPaused(int voice, bool paused) {
     const int channel = ChannelOf(voice);
     if (channel < 0) return;
-    if (paused) mix_.Pause(channel);
-    else mix_.Resume(channel);
+    if (paused)
+        mix_.Pause(channel);
+    else
+        mix_.Resume(channel);
 }
 
 void SdlAudio::Stop(int voice) {

@@ -34,14 +34,13 @@ void SdlBackdrop::Forget(const SDL_Rect& rect) {
             return true;
         },
         [&](size_t from, size_t to) {
-            std::fill(cells_.begin() + static_cast<std::ptrdiff_t>(from), cells_.begin() + static_cast<std::ptrdiff_t>(to), Cell{});
+            std::fill(cells_.begin() + static_cast<std::ptrdiff_t>(from), cells_.begin() + static_cast<std::ptrdiff_t>(to),
+                      Cell{});
             return true;
         });
 }
 
-void SdlBackdrop::Clear(SDL_Color color) {
-    std::fill(cells_.begin(), cells_.end(), Cell{Packed(color), ~0ULL});
-}
+void SdlBackdrop::Clear(SDL_Color color) { std::fill(cells_.begin(), cells_.end(), Cell{Packed(color), ~0ULL}); }
 
 template <class Part, class Whole>
 bool SdlBackdrop::ForCells(const SDL_Rect& rect, Part part, Whole whole) const {
@@ -84,7 +83,8 @@ void SdlBackdrop::Solid(const SDL_Rect& rect, SDL_Color color) {
             return true;
         },
         [&](size_t from, size_t to) {
-            std::fill(cells_.begin() + static_cast<std::ptrdiff_t>(from), cells_.begin() + static_cast<std::ptrdiff_t>(to), Cell{packed, ~0ULL});
+            std::fill(cells_.begin() + static_cast<std::ptrdiff_t>(from), cells_.begin() + static_cast<std::ptrdiff_t>(to),
+                      Cell{packed, ~0ULL});
             return true;
         });
 }
@@ -104,12 +104,15 @@ void SdlBackdrop::Mixed(const SDL_Rect& rect) {
 
 std::optional<SDL_Color> SdlBackdrop::Under(const SDL_Rect& rect) const {
     // Off the canvas nothing is drawn, and part off it is not worth the trouble.
-    if (rect.w <= 0 || rect.h <= 0 || rect.x < 0 || rect.y < 0 || rect.x + rect.w > columns_ * kCell || rect.y + rect.h > rows_ * kCell) {
+    if (rect.w <= 0 || rect.h <= 0 || rect.x < 0 || rect.y < 0 || rect.x + rect.w > columns_ * kCell ||
+        rect.y + rect.h > rows_ * kCell) {
         return std::nullopt;
     }
     const Uint32 first = cells_[static_cast<size_t>(rect.y / kCell) * columns_ + rect.x / kCell].colour;
     if (first == 0) return std::nullopt;
-    const auto holds = [&](size_t cell, uint64_t bits) { return cells_[cell].colour == first && (cells_[cell].known & bits) == bits; };
+    const auto holds = [&](size_t cell, uint64_t bits) {
+        return cells_[cell].colour == first && (cells_[cell].known & bits) == bits;
+    };
     const bool plain = ForCells(rect, holds, [&](size_t from, size_t to) {
         for (size_t cell = from; cell < to; ++cell) {
             if (!holds(cell, ~0ULL)) return false;

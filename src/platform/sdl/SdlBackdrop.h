@@ -42,7 +42,7 @@ private:
     int columns_ = 0;
     int rows_ = 0;
     struct Cell {
-        Uint32 colour = 0;    // 0xAARRGGBB, opaque; 0 knows nothing
+        Uint32 colour = 0;   // 0xAARRGGBB, opaque; 0 knows nothing
         uint64_t known = 0;  // bit 8 × row + column: that pixel holds the colour
     };
     std::vector<Cell> cells_;

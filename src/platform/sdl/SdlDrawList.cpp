@@ -20,7 +20,8 @@ constexpr int kMinHider = 24;
 constexpr int kPremixTile = 64;
 
 bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w && inner.y + inner.h <= outer.y + outer.h;
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
 }
 
 using RectMath::Overlap;
@@ -143,7 +144,8 @@ bool SdlDrawList::DrawOnCanvas(SDL_Renderer* renderer, const Command& command, c
             break;
         case Kind::Triangles:
             SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-            SDL_RenderGeometry(renderer, nullptr, vertices_.data() + command.vertices, static_cast<int>(command.vertexCount), nullptr, 0);
+            SDL_RenderGeometry(renderer, nullptr, vertices_.data() + command.vertices, static_cast<int>(command.vertexCount),
+                               nullptr, 0);
             break;
     }
     // What SDL draws lands at once, before the next drawing written straight.
@@ -189,7 +191,8 @@ void SdlDrawList::CopyInTiles(const Command& command, const SDL_Rect& part, cons
         for (int x = x0; x < part.x + part.w; x += kPremixTile) {
             const SDL_Rect tile = Overlap({x, y, kPremixTile, kPremixTile}, part);
             if (tile.w <= 0) continue;
-            const SDL_Rect from{command.from.x + tile.x - command.rect.x, command.from.y + tile.y - command.rect.y, tile.w, tile.h};
+            const SDL_Rect from{command.from.x + tile.x - command.rect.x, command.from.y + tile.y - command.rect.y, tile.w,
+                                tile.h};
             if (const auto under = backdrop_.Under(tile)) {
                 const SdlPremixer::Part mixed = premixer_.Premixed(kept, from, *under, command.color.a);
                 if (mixed.pixels != nullptr) {
@@ -208,8 +211,10 @@ void SdlDrawList::Note(const Command& command, const SDL_Rect& part) {
         case Kind::Clear: backdrop_.Clear(command.color); break;
         case Kind::Fill: {
             const SDL_Rect drawn = command.InClip(part);
-            if (command.Hides()) backdrop_.Solid(drawn, command.color);
-            else backdrop_.Mixed(drawn);
+            if (command.Hides())
+                backdrop_.Solid(drawn, command.color);
+            else
+                backdrop_.Mixed(drawn);
             break;
         }
         default: backdrop_.Mixed(command.InClip(part)); break;
@@ -243,8 +248,10 @@ void SdlDrawList::Flush(SDL_Renderer* renderer, SDL_Surface* canvas, const Damag
                            drawn);
         }
     }
-    if (regions != nullptr && backdrop_.Fits(canvas->w, canvas->h)) backdrop_.Forget(bounds);
-    else backdrop_.Reset(canvas->w, canvas->h);
+    if (regions != nullptr && backdrop_.Fits(canvas->w, canvas->h))
+        backdrop_.Forget(bounds);
+    else
+        backdrop_.Reset(canvas->w, canvas->h);
     std::optional<SDL_Rect> clip;
     SDL_RenderSetClipRect(renderer, nullptr);
     // What SDL draws itself (fractional fills, triangles) keeps to its clip, which a region narrows.
@@ -287,11 +294,11 @@ void SdlDrawList::Discard() {
 bool SdlDrawList::SameAsFlushed(size_t i, size_t j) const {
     const Command& a = commands_[i];
     const Command& b = flushed_[j];
-    const bool same = a.kind == b.kind && SDL_RectEquals(&a.rect, &b.rect) == SDL_TRUE && SDL_FRectEquals(&a.at, &b.at) == SDL_TRUE &&
-                      SDL_RectEquals(&a.from, &b.from) == SDL_TRUE && a.serial == b.serial && a.color.r == b.color.r &&
-                      a.color.g == b.color.g && a.color.b == b.color.b && a.color.a == b.color.a && a.blend == b.blend &&
-                      a.vertexCount == b.vertexCount && a.clip.has_value() == b.clip.has_value() &&
-                      (!a.clip || SDL_RectEquals(&*a.clip, &*b.clip) == SDL_TRUE);
+    const bool same = a.kind == b.kind && SDL_RectEquals(&a.rect, &b.rect) == SDL_TRUE &&
+                      SDL_FRectEquals(&a.at, &b.at) == SDL_TRUE && SDL_RectEquals(&a.from, &b.from) == SDL_TRUE &&
+                      a.serial == b.serial && a.color.r == b.color.r && a.color.g == b.color.g && a.color.b == b.color.b &&
+                      a.color.a == b.color.a && a.blend == b.blend && a.vertexCount == b.vertexCount &&
+                      a.clip.has_value() == b.clip.has_value() && (!a.clip || SDL_RectEquals(&*a.clip, &*b.clip) == SDL_TRUE);
     return same && (a.vertexCount == 0 || std::memcmp(vertices_.data() + a.vertices, flushedVertices_.data() + b.vertices,
                                                       a.vertexCount * sizeof(SDL_Vertex)) == 0);
 }

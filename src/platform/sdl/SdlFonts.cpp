@@ -29,9 +29,7 @@ constexpr size_t kMostDrawnCodePoints = 400;
 constexpr int kWidestLine = 8192;
 
 // The part of a line that is drawn: UTF-8 only, at most kMostDrawnCodePoints long.
-std::string DrawnPart(const std::string& text) {
-    return Utf8::Repaired(Utf8::FirstCodePoints(text, kMostDrawnCodePoints));
-}
+std::string DrawnPart(const std::string& text) { return Utf8::Repaired(Utf8::FirstCodePoints(text, kMostDrawnCodePoints)); }
 
 // The beginning of a text and its size, for an error line.
 std::string Quoted(const std::string& text) {
@@ -41,8 +39,8 @@ std::string Quoted(const std::string& text) {
 }
 
 bool IsEmoji(char32_t cp) {
-    return (cp >= 0x1F000 && cp <= 0x1FAFF) || (cp >= 0x2600 && cp <= 0x27BF) || (cp >= 0x2B00 && cp <= 0x2BFF) ||
-           cp == 0x231A || cp == 0x231B || cp == 0x23F0 || cp == 0x23F3;
+    return (cp >= 0x1F000 && cp <= 0x1FAFF) || (cp >= 0x2600 && cp <= 0x27BF) || (cp >= 0x2B00 && cp <= 0x2BFF) || cp == 0x231A ||
+           cp == 0x231B || cp == 0x23F0 || cp == 0x23F3;
 }
 
 // Marks that belong to the emoji before them: joiners, presentation selectors, keycaps.
@@ -83,7 +81,8 @@ SdlFonts::SdlFonts(FontFiles files) : files_(std::move(files)) {
     RequireFile(files_.regular);
     RequireFile(files_.bold);
     RequireFile(files_.emoji);
-    if (TTF_WasInit() == 0 && TTF_Init() != 0) throw std::runtime_error(std::string("Text drawing failed to start: ") + TTF_GetError());
+    if (TTF_WasInit() == 0 && TTF_Init() != 0)
+        throw std::runtime_error(std::string("Text drawing failed to start: ") + TTF_GetError());
     emoji_ = TTF_OpenFont(files_.emoji.c_str(), kEmojiSize);
     if (emoji_ == nullptr) throw std::runtime_error("Unreadable font file: " + files_.emoji.string());
     Font(48.0F, false);  // proves the text fonts open, at start-up rather than mid-game

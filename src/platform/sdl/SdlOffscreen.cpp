@@ -46,7 +46,8 @@ Color SdlOffscreen::PixelAt(int x, int y) const {
 
 std::optional<Vec2> SdlOffscreen::FirstDifference(const SdlOffscreen& other) const {
     for (int y = 0; y < surface_->h; ++y) {
-        const auto* row = static_cast<const Uint32*>(static_cast<const void*>(static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch));
+        const auto* row = static_cast<const Uint32*>(
+            static_cast<const void*>(static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch));
         const auto* otherRow = static_cast<const Uint32*>(
             static_cast<const void*>(static_cast<const Uint8*>(other.surface_->pixels) + y * other.surface_->pitch));
         if (SDL_memcmp(row, otherRow, static_cast<size_t>(surface_->w) * 4) == 0) continue;

@@ -40,7 +40,8 @@ std::optional<SDL_Color> OneColour(const SDL_Surface* surface) {
             if (row[x] != first) return std::nullopt;
         }
     }
-    return SDL_Color{static_cast<Uint8>(first >> 16), static_cast<Uint8>(first >> 8), static_cast<Uint8>(first), static_cast<Uint8>(first >> 24)};
+    return SDL_Color{static_cast<Uint8>(first >> 16), static_cast<Uint8>(first >> 8), static_cast<Uint8>(first),
+                     static_cast<Uint8>(first >> 24)};
 }
 
 }  // namespace
@@ -74,7 +75,8 @@ void SdlPremixer::Forget(const SDL_Surface* pixels) {
 }
 
 SdlPremixer::Part SdlPremixer::Premixed(const Kept& kept, const SDL_Rect& from, SDL_Color under, Uint8 alpha) {
-    const Key key{kept.surface, from.x, from.y, from.w, from.h, (Uint32{under.r} << 16) | (Uint32{under.g} << 8) | under.b, alpha};
+    const Key key{kept.surface, from.x, from.y, from.w, from.h, (Uint32{under.r} << 16) | (Uint32{under.g} << 8) | under.b,
+                  alpha};
     auto [found, added] = mixes_.try_emplace(key, Mix{{}, frame_});
     Mix& mix = found->second;
     if (mix.part.pixels == nullptr && !added && mix.lastFrame == frame_ - 1) {
@@ -85,7 +87,8 @@ SdlPremixer::Part SdlPremixer::Premixed(const Kept& kept, const SDL_Rect& from, 
         SurfacePixels::Copy(kept.surface, from.x, from.y, mixed, {0, 0, from.w, from.h}, alpha, true);
         if (kept.plain) {
             const Uint32 first = *static_cast<const Uint32*>(mixed->pixels);
-            mix.part.plain = SDL_Color{static_cast<Uint8>(first >> 16), static_cast<Uint8>(first >> 8), static_cast<Uint8>(first), 255};
+            mix.part.plain =
+                SDL_Color{static_cast<Uint8>(first >> 16), static_cast<Uint8>(first >> 8), static_cast<Uint8>(first), 255};
         }
         mix.part.pixels = mixed;
         mix.changed = SurfacePixels::Differing(mixed, 0xFF000000U | key.under);

@@ -63,7 +63,8 @@ SDL_Surface* Paint(int w, int h, SDL_Color color, Coverage coverage) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
         for (int x = 0; x < w; ++x) {
             const float a = coverage(static_cast<float>(x) + 0.5F, static_cast<float>(y) + 0.5F) * static_cast<float>(color.a);
-            row[x] = SDL_MapRGBA(surface->format, color.r, color.g, color.b, static_cast<Uint8>(std::lround(std::clamp(a, 0.0F, 255.0F))));
+            row[x] = SDL_MapRGBA(surface->format, color.r, color.g, color.b,
+                                 static_cast<Uint8>(std::lround(std::clamp(a, 0.0F, 255.0F))));
         }
     }
     return surface;
@@ -73,8 +74,10 @@ SDL_Surface* Paint(int w, int h, SDL_Color color, Coverage coverage) {
 struct Snapped {
     int x0, y0, x1, y1;
     explicit Snapped(const Rect& r)
-        : x0(static_cast<int>(std::lround(r.x))), y0(static_cast<int>(std::lround(r.y))),
-          x1(static_cast<int>(std::lround(r.x + r.w))), y1(static_cast<int>(std::lround(r.y + r.h))) {}
+        : x0(static_cast<int>(std::lround(r.x))),
+          y0(static_cast<int>(std::lround(r.y))),
+          x1(static_cast<int>(std::lround(r.x + r.w))),
+          y1(static_cast<int>(std::lround(r.y + r.h))) {}
     int W() const { return x1 - x0; }
     int H() const { return y1 - y0; }
 };
@@ -100,8 +103,12 @@ SDL_Rect VisiblePart(const SDL_Surface* surface) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlFonts& fonts, SDL_Surface& canvas)
-    : renderer_(renderer), fonts_(fonts), canvas_(canvas), premixer_(std::make_unique<SdlPremixer>()),
-      list_(std::make_unique<SdlDrawList>(*premixer_)), damage_(std::make_unique<DamageRegions>()) {}
+    : renderer_(renderer),
+      fonts_(fonts),
+      canvas_(canvas),
+      premixer_(std::make_unique<SdlPremixer>()),
+      list_(std::make_unique<SdlDrawList>(*premixer_)),
+      damage_(std::make_unique<DamageRegions>()) {}
 
 SdlRenderer::~SdlRenderer() {
     for (auto& [name, picture] : pictures_) SDL_FreeSurface(picture.surface);
@@ -110,11 +117,11 @@ SdlRenderer::~SdlRenderer() {
 SdlRenderer::Texture SdlRenderer::FromSurface(SDL_Surface* surface, bool trim) {
     // Blending see-through pixels changes nothing but costs as much as any other.
     const SDL_Rect part = trim && surface->format->format == SDL_PIXELFORMAT_ARGB8888 ? VisiblePart(surface)
-                                                                                       : SDL_Rect{0, 0, surface->w, surface->h};
+                                                                                      : SDL_Rect{0, 0, surface->w, surface->h};
     SDL_Surface* kept = surface;
     if (part.w != surface->w || part.h != surface->h) {
-        kept = SDL_CreateRGBSurfaceWithFormatFrom(static_cast<Uint8*>(surface->pixels) + part.y * surface->pitch + part.x * 4, part.w,
-                                                  part.h, 32, surface->pitch, SDL_PIXELFORMAT_ARGB8888);
+        kept = SDL_CreateRGBSurfaceWithFormatFrom(static_cast<Uint8*>(surface->pixels) + part.y * surface->pitch + part.x * 4,
+                                                  part.w, part.h, 32, surface->pitch, SDL_PIXELFORMAT_ARGB8888);
     }
     // Only the kept part's own pixels stay.
     SDL_Surface* pixels = kept != surface && kept != nullptr ? SDL_ConvertSurface(kept, kept->format, 0) : surface;
@@ -147,7 +154,8 @@ const SdlRenderer::Texture& SdlRenderer::Made(const std::string& key, PaintFn pa
 
 void SdlRenderer::Copy(const Texture& texture, int sx, int sy, int w, int h, float x, float y, uint8_t alpha) {
     if (w <= 0 || h <= 0) return;
-    list_->Copy(texture.pixels, texture.serial, {sx, sy, w, h}, static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), alpha);
+    list_->Copy(texture.pixels, texture.serial, {sx, sy, w, h}, static_cast<int>(std::lround(x)),
+                static_cast<int>(std::lround(y)), alpha);
 }
 
 void SdlRenderer::CopyWhole(const Texture& texture, float x, float y, uint8_t alpha) {
@@ -199,7 +207,8 @@ void SdlRenderer::EndFrame() {
     changed_ = false;
     if (lastChangesKnown_) {
         for (const SDL_Rect& r : damage_->Regions()) {
-            lastChanges_.push_back({static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)});
+            lastChanges_.push_back(
+                {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)});
         }
     }
     list_->Flush(renderer_, &canvas_, lastChangesKnown_ ? damage_.get() : nullptr);
@@ -216,7 +225,8 @@ void SdlRenderer::FillRect(const Rect& rect, Color color) {
         // See-through areas (dimmed backgrounds, frosted panels, tinted bands) are copied
         // from a tile of the colour: the software renderer blends copies several times as
         // fast as fills, and one landing on a plain colour is premixed.
-        const Texture& tile = Made(Key("tile", c), [&] { return Paint(kTileSize, kTileSize, c, [](float, float) { return 1.0F; }); });
+        const Texture& tile =
+            Made(Key("tile", c), [&] { return Paint(kTileSize, kTileSize, c, [](float, float) { return 1.0F; }); });
         for (int y = s.y0; y < s.y1; y += kTileSize) {
             for (int x = s.x0; x < s.x1; x += kTileSize) {
                 Copy(tile, 0, 0, std::min(kTileSize, s.x1 - x), std::min(kTileSize, s.y1 - y), static_cast<float>(x),
@@ -260,7 +270,8 @@ Uint32 Over(SDL_Color c, int ca, SDL_Color s, int sa, const SDL_PixelFormat* for
 // each corner's centre where an opaque disc is solid (0 when the colour is see-through).
 struct SdlRenderer::RoundedShape {
     RoundedShape(const Rect& rect, float radius, bool opaque)
-        : s(rect), r(std::min({static_cast<int>(std::lround(radius)), s.W() / 2, s.H() / 2})),
+        : s(rect),
+          r(std::min({static_cast<int>(std::lround(radius)), s.W() / 2, s.H() / 2})),
           inner(opaque && r > 0 ? static_cast<int>((static_cast<float>(r) - 0.5F) / std::numbers::sqrt2_v<float> + 0.5F) : 0) {}
     // Where corner i lands.
     SDL_Rect Corner(int i) const { return {i % 2 == 0 ? s.x0 : s.x1 - r, i < 2 ? s.y0 : s.y1 - r, r, r}; }
@@ -273,14 +284,17 @@ struct SdlRenderer::RoundedShape {
 // disc, and four edges.
 struct SdlRenderer::ShadowShape {
     ShadowShape(const Rect& rect, float radius, float blurUnits, bool underOpaque)
-        : blur(std::max(1.0F, std::round(blurUnits))), s({rect.x - blur, rect.y - blur, rect.w + 2.0F * blur, rect.h + 2.0F * blur}),
+        : blur(std::max(1.0F, std::round(blurUnits))),
+          s({rect.x - blur, rect.y - blur, rect.w + 2.0F * blur, rect.h + 2.0F * blur}),
           b(static_cast<int>(blur)),
           // The shape's radius plus the blur. The shadow fades from 2 × blur inside to nothing at the outside.
           corner(std::min({static_cast<int>(std::lround(std::max(0.0F, radius))) + b, s.W() / 2, s.H() / 2})),
           // Under an opaque shape the edges cover the part outside it (a blur wide) and no more,
           // the bottom one a blur further in, for a shape lifted above its shadow. Otherwise
           // they cover the whole fade and the inside is filled.
-          edge(std::min(underOpaque ? b : 2 * b, corner)), thick(std::min(2 * b, s.H() / 2)), fc(static_cast<float>(corner)),
+          edge(std::min(underOpaque ? b : 2 * b, corner)),
+          thick(std::min(2 * b, s.H() / 2)),
+          fc(static_cast<float>(corner)),
           start(std::max(0.0F, 1.0F - 2.0F * blur / fc)) {}
     bool Drawn() const { return s.W() > 0 && s.H() > 0 && corner > 0; }
     float Profile(float inward) const { return 1.0F - Smooth(start, 1.0F, (fc - inward) / fc); }
@@ -299,7 +313,8 @@ struct SdlRenderer::ShadowShape {
 
 const SdlRenderer::Texture& SdlRenderer::Disc(int r, SDL_Color c) {
     const float fr = static_cast<float>(r);
-    return Made(Key("disc", r, c), [&] { return Paint(2 * r, 2 * r, c, [fr](float x, float y) { return DiscCoverage(fr, x, y); }); });
+    return Made(Key("disc", r, c),
+                [&] { return Paint(2 * r, 2 * r, c, [fr](float x, float y) { return DiscCoverage(fr, x, y); }); });
 }
 
 void SdlRenderer::RoundedCorner(const Texture& texture, int tx, int ty, const RoundedShape& shape, int i) {
@@ -312,7 +327,8 @@ void SdlRenderer::RoundedCorner(const Texture& texture, int tx, int ty, const Ro
     const int squareRows = i >= 2 ? 0 : r - inner;
     const int cols = i % 2 == 1 ? inner : 0;
     Copy(texture, tx, ty + rows, r, r - inner, static_cast<float>(at.x), static_cast<float>(at.y + rows));
-    Copy(texture, tx + cols, ty + squareRows, r - inner, inner, static_cast<float>(at.x + cols), static_cast<float>(at.y + squareRows));
+    Copy(texture, tx + cols, ty + squareRows, r - inner, inner, static_cast<float>(at.x + cols),
+         static_cast<float>(at.y + squareRows));
 }
 
 void SdlRenderer::RoundedBands(const RoundedShape& shape, Color color) {
@@ -320,7 +336,8 @@ void SdlRenderer::RoundedBands(const RoundedShape& shape, Color color) {
     const int r = shape.r;
     const int inner = shape.inner;
     const auto fill = [&](int x, int y, int w, int h) {
-        if (w > 0 && h > 0) FillRect({static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)}, color);
+        if (w > 0 && h > 0)
+            FillRect({static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)}, color);
     };
     // A full-height middle and two side bands between the corners, each reaching into the
     // corners' solid squares.
@@ -366,7 +383,8 @@ void SdlRenderer::FillRoundedRectOnShadow(const Rect& rect, float radius, Color 
     bool apart = c.a == 255 && sc.a > 0 && shape.r > 0 && shadow.Drawn();
     for (int i = 0; i < 4 && apart; ++i) {
         const SDL_Rect corner = shape.Corner(i);
-        for (const SDL_Rect& edge : {shadow.Top(), shadow.Bottom(), shadow.Left(), shadow.Right()}) apart = apart && !RectMath::Meet(corner, edge);
+        for (const SDL_Rect& edge : {shadow.Top(), shadow.Bottom(), shadow.Left(), shadow.Right()})
+            apart = apart && !RectMath::Meet(corner, edge);
         for (int j = 0; j < 4; ++j) apart = apart && (j == i || !RectMath::Meet(corner, shadow.Corner(j)));
     }
     if (!apart) {
@@ -394,7 +412,8 @@ void SdlRenderer::FillRoundedRectOnShadow(const Rect& rect, float radius, Color 
             for (int y = 0; y < shape.r; ++y) {
                 auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
                 for (int x = 0; x < shape.r; ++x) {
-                    const float coverage = DiscCoverage(fr, static_cast<float>(part.x + x) + 0.5F, static_cast<float>(part.y + y) + 0.5F);
+                    const float coverage =
+                        DiscCoverage(fr, static_cast<float>(part.x + x) + 0.5F, static_cast<float>(part.y + y) + 0.5F);
                     // The shadow's pixel here, as its disc is painted.
                     const int ux = dx + x;
                     const int uy = dy + y;
@@ -427,8 +446,10 @@ void SdlRenderer::CopyAround(const Texture& texture, const SDL_Rect& from, const
         Copy(texture, from.x + p.x - at.x, from.y + p.y - at.y, p.w, p.h, static_cast<float>(p.x), static_cast<float>(p.y));
     };
     const SDL_Rect o = RectMath::Overlap(at, hole);
-    if (o.w <= 0) piece(at);
-    else RectMath::Around(at, o, piece);
+    if (o.w <= 0)
+        piece(at);
+    else
+        RectMath::Around(at, o, piece);
 }
 
 void SdlRenderer::ShadowEdges(const ShadowShape& shadow, SDL_Color c) {
@@ -444,15 +465,13 @@ void SdlRenderer::ShadowEdges(const ShadowShape& shadow, SDL_Color c) {
     const int thick = shadow.thick;
     const int across = length(s.W() - 2 * corner);
     const int down = length(s.H() - 2 * corner);
-    const Texture& top = Made(Key("shadow top", corner, shadow.b, c, edge, across), [&] {
-        return Paint(across, edge, c, [&](float, float y) { return shadow.Profile(y); });
-    });
+    const Texture& top = Made(Key("shadow top", corner, shadow.b, c, edge, across),
+                              [&] { return Paint(across, edge, c, [&](float, float y) { return shadow.Profile(y); }); });
     const Texture& bottom = Made(Key("shadow bottom", corner, shadow.b, c, thick, across), [&] {
         return Paint(across, thick, c, [&](float, float y) { return shadow.Profile(static_cast<float>(thick) - y); });
     });
-    const Texture& left = Made(Key("shadow left", corner, shadow.b, c, edge, down), [&] {
-        return Paint(edge, down, c, [&](float x, float) { return shadow.Profile(x); });
-    });
+    const Texture& left = Made(Key("shadow left", corner, shadow.b, c, edge, down),
+                               [&] { return Paint(edge, down, c, [&](float x, float) { return shadow.Profile(x); }); });
     const Texture& right = Made(Key("shadow right", corner, shadow.b, c, edge, down), [&] {
         return Paint(edge, down, c, [&](float x, float) { return shadow.Profile(static_cast<float>(edge) - x); });
     });
@@ -485,7 +504,8 @@ void SdlRenderer::DrawShadow(const Rect& rect, float radius, float blur, Color c
     const Snapped& s = shadow.s;
     const auto fill = [&](int x0, int y0, int x1, int y1) {
         if (x1 > x0 && y1 > y0) {
-            FillRect({static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0), static_cast<float>(y1 - y0)}, color);
+            FillRect({static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0), static_cast<float>(y1 - y0)},
+                     color);
         }
     };
     fill(s.x0 + shadow.corner, s.y0 + shadow.edge, s.x1 - shadow.corner, s.y1 - shadow.thick);
@@ -559,29 +579,33 @@ void SdlRenderer::DrawPicture(const std::string& picture, const Rect& target, co
     const Snapped to(target);
     if (c.a == 0 || to.W() <= 0 || to.H() <= 0) return;
     const auto [w, h] = PicturePixels(picture);
-    SDL_Rect from{static_cast<int>(std::lround(source.x * static_cast<float>(w))), static_cast<int>(std::lround(source.y * static_cast<float>(h))),
+    SDL_Rect from{static_cast<int>(std::lround(source.x * static_cast<float>(w))),
+                  static_cast<int>(std::lround(source.y * static_cast<float>(h))),
                   std::max(1, static_cast<int>(std::lround(source.w * static_cast<float>(w)))),
                   std::max(1, static_cast<int>(std::lround(source.h * static_cast<float>(h))))};
     // Scaled once, smoothly, to the drawn size and tint; from then on a plain copy.
-    const Texture& sized = Made(Key("picture", picture, from.x, from.y, from.w, from.h, to.W(), to.H(), c), [&] {
-        SDL_Surface* original = Picture(picture);
-        SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, to.W(), to.H(), 32, SDL_PIXELFORMAT_ARGB8888);
-        if (scaled == nullptr || SDL_SoftStretchLinear(original, &from, scaled, nullptr) != 0) {
-            throw std::runtime_error(std::string("Drawing failed: ") + SDL_GetError());
-        }
-        if (c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255) {
-            for (int y = 0; y < scaled->h; ++y) {
-                auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(scaled->pixels) + y * scaled->pitch);
-                for (int x = 0; x < scaled->w; ++x) {
-                    Uint8 r = 0, g = 0, b = 0, a = 0;
-                    SDL_GetRGBA(row[x], scaled->format, &r, &g, &b, &a);
-                    row[x] = SDL_MapRGBA(scaled->format, static_cast<Uint8>(r * c.r / 255), static_cast<Uint8>(g * c.g / 255),
-                                         static_cast<Uint8>(b * c.b / 255), static_cast<Uint8>(a * c.a / 255));
+    const Texture& sized = Made(
+        Key("picture", picture, from.x, from.y, from.w, from.h, to.W(), to.H(), c),
+        [&] {
+            SDL_Surface* original = Picture(picture);
+            SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, to.W(), to.H(), 32, SDL_PIXELFORMAT_ARGB8888);
+            if (scaled == nullptr || SDL_SoftStretchLinear(original, &from, scaled, nullptr) != 0) {
+                throw std::runtime_error(std::string("Drawing failed: ") + SDL_GetError());
+            }
+            if (c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255) {
+                for (int y = 0; y < scaled->h; ++y) {
+                    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(scaled->pixels) + y * scaled->pitch);
+                    for (int x = 0; x < scaled->w; ++x) {
+                        Uint8 r = 0, g = 0, b = 0, a = 0;
+                        SDL_GetRGBA(row[x], scaled->format, &r, &g, &b, &a);
+                        row[x] = SDL_MapRGBA(scaled->format, static_cast<Uint8>(r * c.r / 255), static_cast<Uint8>(g * c.g / 255),
+                                             static_cast<Uint8>(b * c.b / 255), static_cast<Uint8>(a * c.a / 255));
+                    }
                 }
             }
-        }
-        return scaled;
-    }, true);
+            return scaled;
+        },
+        true);
     CopyWhole(sized, static_cast<float>(to.x0), static_cast<float>(to.y0));
 }
 
@@ -618,7 +642,12 @@ void SdlRenderer::DrawPlainText(const std::string& text, Vec2 topLeft, float fon
     ClearIfNeeded(nullptr);
     const SDL_Color c = ToSdl(color);
     // Made in its colour: tinting while copying would leave the software renderer's fast path.
-    const Texture& texture = Made(Key("text", static_cast<int64_t>(std::lround(fontSize)), bold ? "b" : "r", SDL_Color{c.r, c.g, c.b, 255}, text), [&] { return fonts_.RenderText(text, fontSize, bold, {c.r, c.g, c.b}); }, true);
+    const Texture& texture = Made(
+        Key("text", static_cast<int64_t>(std::lround(fontSize)), bold ? "b" : "r", SDL_Color{c.r, c.g, c.b, 255}, text),
+        [&] {
+            return fonts_.RenderText(text, fontSize, bold, {c.r, c.g, c.b});
+        },
+        true);
     CopyWhole(texture, std::round(topLeft.x), std::round(topLeft.y), c.a);
 }
 

@@ -14,7 +14,6 @@ struct SDL_Surface;
 struct SDL_Rect;
 struct SDL_Color;
 
-
 namespace ll {
 
 class DamageRegions;

@@ -106,8 +106,9 @@ void SdlWindow::Show(const std::vector<SDL_Rect>& canvasParts) {
     if (refit_ || fit_ == nullptr) {
         fit_ = std::make_unique<CanvasFit>(canvas_->w, canvas_->h, screen->w, screen->h);
         const Uint32 corner = *static_cast<const Uint32*>(canvas_->pixels);
-        SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, static_cast<Uint8>(corner >> 16), static_cast<Uint8>(corner >> 8),
-                                                 static_cast<Uint8>(corner)));
+        SDL_FillRect(screen, nullptr,
+                     SDL_MapRGB(screen->format, static_cast<Uint8>(corner >> 16), static_cast<Uint8>(corner >> 8),
+                                static_cast<Uint8>(corner)));
     }
     sent_.clear();
     for (const SDL_Rect& part : canvasParts) {
@@ -126,8 +127,10 @@ void SdlWindow::Show(const std::vector<SDL_Rect>& canvasParts) {
         }
         sent_.push_back(onScreen);
     }
-    if (refit_) SDL_UpdateWindowSurface(window_);
-    else if (!sent_.empty()) SDL_UpdateWindowSurfaceRects(window_, sent_.data(), static_cast<int>(sent_.size()));
+    if (refit_)
+        SDL_UpdateWindowSurface(window_);
+    else if (!sent_.empty())
+        SDL_UpdateWindowSurfaceRects(window_, sent_.data(), static_cast<int>(sent_.size()));
     refit_ = false;
 }
 
@@ -141,7 +144,8 @@ Vec2 SdlWindow::ToCanvas(int x, int y) const {
     const float px = static_cast<float>(x) * density;
     const float py = static_cast<float>(y) * density;
     if (fit_ != nullptr) return fit_->ToCanvas(px, py);
-    return CanvasFit(canvas_->w, canvas_->h, screen != nullptr ? screen->w : units, screen != nullptr ? screen->h : unitsHigh).ToCanvas(px, py);
+    return CanvasFit(canvas_->w, canvas_->h, screen != nullptr ? screen->w : units, screen != nullptr ? screen->h : unitsHigh)
+        .ToCanvas(px, py);
 }
 
 bool SdlWindow::WaitForEvents(double seconds) {
@@ -167,9 +171,7 @@ const std::vector<WindowEvent>& SdlWindow::PollEvents() {
                     events.push_back({Type::PointerUp, ToCanvas(e.button.x, e.button.y)});
                 }
                 break;
-            case SDL_MOUSEMOTION:
-                events.push_back({Type::PointerMove, ToCanvas(e.motion.x, e.motion.y)});
-                break;
+            case SDL_MOUSEMOTION: events.push_back({Type::PointerMove, ToCanvas(e.motion.x, e.motion.y)}); break;
             case SDL_MOUSEWHEEL: {
                 int x = 0;
                 int y = 0;

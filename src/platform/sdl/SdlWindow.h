@@ -19,7 +19,20 @@ class CanvasFit;
 
 // What happened in the window since the last poll, in canvas units.
 struct WindowEvent {
-    enum class Type { PointerDown, PointerMove, PointerUp, Wheel, Back, Text, KeyPress, Close, Hidden, Shown, FocusGained, FocusLost };
+    enum class Type {
+        PointerDown,
+        PointerMove,
+        PointerUp,
+        Wheel,
+        Back,
+        Text,
+        KeyPress,
+        Close,
+        Hidden,
+        Shown,
+        FocusGained,
+        FocusLost
+    };
     Type type;
     Vec2 point;
     float wheel = 0.0F;  // notches, positive away from the player

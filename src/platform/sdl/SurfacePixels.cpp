@@ -15,7 +15,9 @@
 namespace ll::SurfacePixels {
 namespace {
 
-Uint32* Row(SDL_Surface* surface, int y) { return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch); }
+Uint32* Row(SDL_Surface* surface, int y) {
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+}
 const Uint32* Row(const SDL_Surface* surface, int y) {
     return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
 }
@@ -84,8 +86,10 @@ void SpreadAlphas(__m128i alphas32, __m128i& low, __m128i& high) {
     const __m256i zero = _mm256_setzero_si256();
     const __m256i sOpaque = _mm256_or_si256(s, _mm256_set1_epi32(static_cast<int>(0xFF000000U)));
     const __m256i a16 = _mm256_or_si256(alphas32, _mm256_slli_epi32(alphas32, 16));
-    const __m256i low = BlendHalf16(_mm256_unpacklo_epi8(sOpaque, zero), _mm256_unpacklo_epi8(d, zero), _mm256_unpacklo_epi32(a16, a16));
-    const __m256i high = BlendHalf16(_mm256_unpackhi_epi8(sOpaque, zero), _mm256_unpackhi_epi8(d, zero), _mm256_unpackhi_epi32(a16, a16));
+    const __m256i low =
+        BlendHalf16(_mm256_unpacklo_epi8(sOpaque, zero), _mm256_unpacklo_epi8(d, zero), _mm256_unpacklo_epi32(a16, a16));
+    const __m256i high =
+        BlendHalf16(_mm256_unpackhi_epi8(sOpaque, zero), _mm256_unpackhi_epi8(d, zero), _mm256_unpackhi_epi32(a16, a16));
     return _mm256_packus_epi16(low, high);
 }
 
@@ -136,7 +140,8 @@ void SpreadAlphas(__m128i alphas32, __m128i& low, __m128i& high) {
 // The colour's share worked out once, as in BlendFillRow; every pixel of the row, eight a step.
 [[gnu::target("avx2")]] void BlendFillRowAvx2(Uint32 colour, Uint32 alpha, Uint32* dst, int count) {
     const __m256i s16 = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(colour | 0xFF000000U)), _mm256_setzero_si256());
-    const __m256i share = _mm256_add_epi16(_mm256_mullo_epi16(s16, _mm256_set1_epi16(static_cast<short>(alpha))), _mm256_set1_epi16(128));
+    const __m256i share =
+        _mm256_add_epi16(_mm256_mullo_epi16(s16, _mm256_set1_epi16(static_cast<short>(alpha))), _mm256_set1_epi16(128));
     const __m256i inverse = _mm256_set1_epi16(static_cast<short>(255 - alpha));
     int x = 0;
     for (; x + 8 <= count; x += 8) {
@@ -252,8 +257,10 @@ void Fill(SDL_Surface* target, const SDL_Rect& rect, SDL_Color color) {
     const Uint32 pixel = (Uint32{color.a} << 24) | (Uint32{color.r} << 16) | (Uint32{color.g} << 8) | color.b;
     for (int y = cut.y; y < cut.y + cut.h; ++y) {
         Uint32* row = Row(target, y) + cut.x;
-        if (color.a == 255) FillRow(row, cut.w, pixel);
-        else BlendFillRow(pixel, color.a, row, cut.w);
+        if (color.a == 255)
+            FillRow(row, cut.w, pixel);
+        else
+            BlendFillRow(pixel, color.a, row, cut.w);
     }
 }
 
@@ -277,8 +284,10 @@ void Copy(const SDL_Surface* source, int sx, int sy, SDL_Surface* target, const 
     for (int y = 0; y < cut.h; ++y) {
         const Uint32* from = Row(source, sy + y) + sx;
         Uint32* row = Row(target, cut.y + y) + cut.x;
-        if (blend) BlendRow(from, row, cut.w, alpha);
-        else std::memcpy(row, from, static_cast<size_t>(cut.w) * sizeof(Uint32));
+        if (blend)
+            BlendRow(from, row, cut.w, alpha);
+        else
+            std::memcpy(row, from, static_cast<size_t>(cut.w) * sizeof(Uint32));
     }
 }
 
@@ -295,7 +304,8 @@ std::vector<Span> Differing(const SDL_Surface* surface, Uint32 pixel) {
     return spans;
 }
 
-void CopySpans(const SDL_Surface* source, const std::vector<Span>& spans, int sx, int sy, SDL_Surface* target, const SDL_Rect& to) {
+void CopySpans(const SDL_Surface* source, const std::vector<Span>& spans, int sx, int sy, SDL_Surface* target,
+               const SDL_Rect& to) {
     SDL_Rect cut;
     if (!CutCopy(source, sx, sy, target, to, cut)) return;
     for (int y = 0; y < cut.h; ++y) {
@@ -303,7 +313,8 @@ void CopySpans(const SDL_Surface* source, const std::vector<Span>& spans, int sx
         const int first = std::max(span.first, sx);
         const int end = std::min(span.end, sx + cut.w);
         if (first >= end) continue;
-        std::memcpy(Row(target, cut.y + y) + cut.x + (first - sx), Row(source, sy + y) + first, static_cast<size_t>(end - first) * sizeof(Uint32));
+        std::memcpy(Row(target, cut.y + y) + cut.x + (first - sx), Row(source, sy + y) + first,
+                    static_cast<size_t>(end - first) * sizeof(Uint32));
     }
 }
 

@@ -32,6 +32,7 @@ std::vector<Span> Differing(const SDL_Surface* surface, Uint32 pixel);
 
 // As an unblended Copy, but of each source row only the columns spans gives it (one span per
 // source row): a picture premixed onto the colour already under it need not write that colour.
-void CopySpans(const SDL_Surface* source, const std::vector<Span>& spans, int sx, int sy, SDL_Surface* target, const SDL_Rect& to);
+void CopySpans(const SDL_Surface* source, const std::vector<Span>& spans, int sx, int sy, SDL_Surface* target,
+               const SDL_Rect& to);
 
 }  // namespace ll::SurfacePixels

@@ -18,10 +18,11 @@ void ListenForBrowserBack() {
     // One step of history of the page's own: going back from it lands on it again, and tells the game.
     EM_ASM({
         history.pushState({lifeladder : true}, "");
-        addEventListener("popstate", function() {
-            history.pushState({lifeladder : true}, "");
-            _ll_browser_back();
-        });
+        addEventListener(
+            "popstate", function() {
+                history.pushState({lifeladder : true}, "");
+                _ll_browser_back();
+            });
     });
 }
 

@@ -22,7 +22,8 @@ std::string AvailabilityText(const Availability& answer) {
         case Why::Job:
             return answer.work != nullptr ? Format(Text("why_job"), LocalizationController::GetText(answer.work->NameKey())) : "";
         case Why::JobMonths:
-            return Format(Text("why_job_months"), F::GetMonthText(count), LocalizationController::GetText(answer.work->NameKey()));
+            return Format(Text("why_job_months"), F::GetMonthText(count),
+                          LocalizationController::GetText(answer.work->NameKey()));
         case Why::Possession: return Format(Text("why_possession"), LocalizationController::GetText(answer.item->NameKey()));
         case Why::Course: return Format(Text("why_course"), LocalizationController::GetText(answer.study->NameKey()));
         case Why::Health: return Format(Text("why_health"), count);

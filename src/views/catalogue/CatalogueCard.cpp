@@ -94,13 +94,16 @@ CatalogueCard CatalogueCard::Build(Object& list, const std::string& name, const 
     Pinned(button.GetObject(), {1, 0.5F}, {-Space::M, 0}, {ActionWidth, Size::ButtonHeight});
     card.button = &button;
     card.buttonAction = &button.GetObject().AddComponent<Button>(std::move(onButton));
-    card.buttonLabel = &Widgets::KeyText(button.GetObject(), "Label", buttonKey, Type::Caption, Colors::TextOnColor, Align::Center, true);
+    card.buttonLabel =
+        &Widgets::KeyText(button.GetObject(), "Label", buttonKey, Type::Caption, Colors::TextOnColor, Align::Center, true);
     // Right of its mark the caption has a narrow room: a large text size shrinks it to fit there.
     card.buttonLabel->GetObject().rect.Stretch(Space::S + 48 + Space::XS, 0, Space::S, 0);
     card.buttonLabel->bestFit = true;
     card.buttonLabel->wrap = false;
-    card.availableMark = &Pinned(Widgets::Picture(button.GetObject(), "Available", "emoji:▶️").GetObject(), {0, 0.5F}, {Space::S, 0}, {48, 48});
-    card.unavailableMark = &Pinned(Widgets::Picture(button.GetObject(), "Unavailable", "emoji:🔒").GetObject(), {0, 0.5F}, {Space::S, 0}, {48, 48});
+    card.availableMark = &Pinned(Widgets::Picture(button.GetObject(), "Available", "emoji:▶️").GetObject(), {0, 0.5F},
+                                 {Space::S, 0}, {48, 48});
+    card.unavailableMark =
+        &Pinned(Widgets::Picture(button.GetObject(), "Unavailable", "emoji:🔒").GetObject(), {0, 0.5F}, {Space::S, 0}, {48, 48});
 
     Image& current = Widgets::Box(root, "Current", Colors::Secondary.WithAlpha(0.16F), Radius::Pill);
     Pinned(current.GetObject(), {1, 0.5F}, {-Space::M, 0}, {ActionWidth, Size::ButtonHeight});
@@ -157,7 +160,8 @@ void CatalogueCard::SetSilhouette(bool silhouette) { picture->color = silhouette
 
 void CatalogueCard::SetFaded(bool faded) {
     const float alpha = faded ? 0.5F : 1.0F;
-    for (Object* part : {&picture->GetObject(), &name->GetObject(), priceObject, getObject, monthlyObject}) part->rect.alpha = alpha;
+    for (Object* part : {&picture->GetObject(), &name->GetObject(), priceObject, getObject, monthlyObject})
+        part->rect.alpha = alpha;
 }
 
 }  // namespace ll

@@ -27,13 +27,13 @@ void CatalogueCards::Awake() {
 
 void CatalogueCards::OnEnable() {
     const std::array<std::pair<Event<>*, ItemType>, 8> changes{{{&EventManager::ClothChanged, ItemType::Cloth},
-                                                                 {&EventManager::CarChanged, ItemType::Car},
-                                                                 {&EventManager::HomeChanged, ItemType::Home},
-                                                                 {&EventManager::FoodChanged, ItemType::Food},
-                                                                 {&EventManager::FamilyChanged, ItemType::Family},
-                                                                 {&EventManager::CatChanged, ItemType::Cat},
-                                                                 {&EventManager::DogChanged, ItemType::Dog},
-                                                                 {&EventManager::ParrotChanged, ItemType::Parrot}}};
+                                                                {&EventManager::CarChanged, ItemType::Car},
+                                                                {&EventManager::HomeChanged, ItemType::Home},
+                                                                {&EventManager::FoodChanged, ItemType::Food},
+                                                                {&EventManager::FamilyChanged, ItemType::Family},
+                                                                {&EventManager::CatChanged, ItemType::Cat},
+                                                                {&EventManager::DogChanged, ItemType::Dog},
+                                                                {&EventManager::ParrotChanged, ItemType::Parrot}}};
     for (const auto& [event, type] : changes) {
         Listen(*event, [this, type = type] { Mark(ItemStatesOf(type) | WorkChecks); });
     }

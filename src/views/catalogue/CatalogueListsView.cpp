@@ -38,15 +38,13 @@ void FillLists(CatalogueCards& cards, SubTab& subTab) {
         ItemType type;
         const std::vector<Item*>* records;
     };
-    const Category categories[] = {{SubTab::Clothes, ItemType::Cloth, &catalogue.Clothes},
-                                   {SubTab::Cars, ItemType::Car, &catalogue.Cars},
-                                   {SubTab::Homes, ItemType::Home, &catalogue.Homes},
-                                   {SubTab::Food, ItemType::Food, &catalogue.Foods},
-                                   {SubTab::Family, ItemType::Family, &catalogue.Families},
-                                   {SubTab::Pets, ItemType::Cat, &catalogue.Cats},
-                                   {SubTab::Pets, ItemType::Dog, &catalogue.Dogs},
-                                   {SubTab::Pets, ItemType::Parrot, &catalogue.Parrots}};
-    for (const Category& category : categories) AddItems(cards, ListOf(subTab, category.subTab), *category.records, category.type);
+    const Category categories[] = {
+        {SubTab::Clothes, ItemType::Cloth, &catalogue.Clothes},  {SubTab::Cars, ItemType::Car, &catalogue.Cars},
+        {SubTab::Homes, ItemType::Home, &catalogue.Homes},       {SubTab::Food, ItemType::Food, &catalogue.Foods},
+        {SubTab::Family, ItemType::Family, &catalogue.Families}, {SubTab::Pets, ItemType::Cat, &catalogue.Cats},
+        {SubTab::Pets, ItemType::Dog, &catalogue.Dogs},          {SubTab::Pets, ItemType::Parrot, &catalogue.Parrots}};
+    for (const Category& category : categories)
+        AddItems(cards, ListOf(subTab, category.subTab), *category.records, category.type);
 
     Object& studies = ListOf(subTab, SubTab::Studies);
     for (Study* study : catalogue.Studies) cards.studies.push_back(&StudyFormLittle::Build(studies, *study));

@@ -76,32 +76,33 @@ int64_t FinancesTab::Fill() {
         ItemType type;
         const char* prefixKey;
     };
-    constexpr Possession possessions[] = {{Row::Cloth, ItemType::Cloth, "FinancesBuy"},
-                                          {Row::Car, ItemType::Car, "FinancesBuy"},
-                                          {Row::Home, ItemType::Home, "FinancesRent"},
-                                          {Row::Food, ItemType::Food, "FinancesBuy"},
-                                          {Row::Family, ItemType::Family, "FinancesPartner"},
-                                          {Row::Cat, ItemType::Cat, "FinancesCare"},
-                                          {Row::Dog, ItemType::Dog, "FinancesCare"}};
+    constexpr Possession possessions[] = {
+        {Row::Cloth, ItemType::Cloth, "FinancesBuy"},       {Row::Car, ItemType::Car, "FinancesBuy"},
+        {Row::Home, ItemType::Home, "FinancesRent"},        {Row::Food, ItemType::Food, "FinancesBuy"},
+        {Row::Family, ItemType::Family, "FinancesPartner"}, {Row::Cat, ItemType::Cat, "FinancesCare"},
+        {Row::Dog, ItemType::Dog, "FinancesCare"}};
     for (const Possession& p : possessions) {
         const Item* item = ItemsController::GetCurrentItemByType(p.type);
         if (item == nullptr) {
-            SetRow(ViewOf(p.row), nullptr, {}, [] { return std::string(); }, '-', 0, normal);
+            SetRow(
+                ViewOf(p.row), nullptr, {}, [] { return std::string(); }, '-', 0, normal);
             continue;
         }
         // The record's own upkeep, as the month will charge it.
-        SetRow(ViewOf(p.row), item, item->picture, [&] { return Quoted(p.prefixKey, item->NameKey()); }, '-', item->costMonth,
-               normal);
+        SetRow(
+            ViewOf(p.row), item, item->picture, [&] { return Quoted(p.prefixKey, item->NameKey()); }, '-', item->costMonth,
+            normal);
         balance -= item->costMonth;
     }
-    for (const auto& [row, study] : {std::pair{Row::Course1, ItemsController::CurrentStudy1()},
-                                     std::pair{Row::Course2, ItemsController::CurrentStudy2()}}) {
+    for (const auto& [row, study] :
+         {std::pair{Row::Course1, ItemsController::CurrentStudy1()}, std::pair{Row::Course2, ItemsController::CurrentStudy2()}}) {
         const bool unfinished = study != nullptr && study->exp < study->startMonth;
         const Study* shown = unfinished ? study : nullptr;
         const Study* course = study;  // named: not every compiler lets a lambda capture a structured binding yet
-        SetRow(ViewOf(row), shown, unfinished ? study->sprite : std::string(),
-               [course] { return LocalizationController::GetText(course->NameKey()); }, '-', unfinished ? study->costMonth : 0,
-               normal);
+        SetRow(
+            ViewOf(row), shown, unfinished ? study->sprite : std::string(),
+            [course] { return LocalizationController::GetText(course->NameKey()); }, '-', unfinished ? study->costMonth : 0,
+            normal);
         if (unfinished) balance -= study->costMonth;
     }
     for (const auto& [row, work, isAdditional] : {std::tuple{Row::Salary, ItemsController::CurrentWork(), false},
@@ -109,8 +110,9 @@ int64_t FinancesTab::Fill() {
         const int factor = ItemsController::SalaryFactor(isAdditional);
         const int64_t salary = work != nullptr ? static_cast<int64_t>(work->salary) * factor : 0;
         const Work* job = work;
-        SetRow(ViewOf(row), work, work != nullptr ? work->sprite : std::string(),
-               [job] { return Quoted("FinancesWork", job->NameKey()); }, '+', salary, factor == 2 ? BaffedColor() : normal);
+        SetRow(
+            ViewOf(row), work, work != nullptr ? work->sprite : std::string(),
+            [job] { return Quoted("FinancesWork", job->NameKey()); }, '+', salary, factor == 2 ? BaffedColor() : normal);
         balance += salary;
     }
 

@@ -52,10 +52,10 @@ void ItemFormBig::Awake() {
 
 void ItemFormBig::OnEnable() {
     const auto check = [this] { CheckButton(); };
-    for (Event<>* event : {&EventManager::HealthChanged, &EventManager::MoodChanged, &EventManager::MoneyChanged,
-                           &EventManager::ClothChanged, &EventManager::CarChanged, &EventManager::HomeChanged,
-                           &EventManager::FoodChanged, &EventManager::FamilyChanged, &EventManager::WorkChanged,
-                           &EventManager::StudyChanged}) {
+    for (Event<>* event :
+         {&EventManager::HealthChanged, &EventManager::MoodChanged, &EventManager::MoneyChanged, &EventManager::ClothChanged,
+          &EventManager::CarChanged, &EventManager::HomeChanged, &EventManager::FoodChanged, &EventManager::FamilyChanged,
+          &EventManager::WorkChanged, &EventManager::StudyChanged}) {
         Listen(*event, check);
     }
     // The month an ad earned for the job asked for is the catalogue's to add; the panel looks again after it.

@@ -101,8 +101,9 @@ ItemFormBig& BuildItemFormBig(Object& canvas) {
     form.ownedMark = &owned.GetObject();
 
     Object& requirements = Pinned(content.AddChild("Requirements"), {0.5F, 0}, {0, 890}, {textWidth + Space::L, 580});
-    Pinned(Widgets::KeyText(requirements, "Title", "panel_needs", Type::Caption, Colors::TextMuted, Align::Left, true).GetObject(),
-           {0, 0}, {Space::S, 0}, {600, 52});
+    Pinned(
+        Widgets::KeyText(requirements, "Title", "panel_needs", Type::Caption, Colors::TextMuted, Align::Left, true).GetObject(),
+        {0, 0}, {Space::S, 0}, {600, 52});
     Object& lines = Pinned(requirements.AddChild("Lines"), {0, 0}, {0, 64}, {textWidth + Space::L, 512});
     auto& grid = lines.AddComponent<LayoutGroup>(LayoutDirection::Grid, Space::S);
     grid.cellSize = {RequirementForm::Width, RequirementForm::Height};
@@ -110,14 +111,15 @@ ItemFormBig& BuildItemFormBig(Object& canvas) {
     form.requirementsArea = &requirements;
     form.requirementParent = &lines;
 
-    Button& get = Widgets::TextButton(content, "GetButton", "panel_buy", Colors::Primary, Colors::TextOnColor, [&form] { form.ClickGet(); });
+    Button& get = Widgets::TextButton(content, "GetButton", "panel_buy", Colors::Primary, Colors::TextOnColor,
+                                      [&form] { form.ClickGet(); });
     Pinned(get.GetObject(), {0.5F, 1}, {0, -Space::L}, {640, Size::ButtonHeight});
     form.getButton = get.GetObject().GetComponent<Image>();
     form.getAction = &get;
     form.getLabel = get.GetObject().Find("Label")->GetComponent<Label>();
 
-    Button& ad = Widgets::TextButton(content, "AdButton", "panel_work_ad", Colors::Accent, Colors::Text,
-                                     [&form] { form.ClickAd(); });
+    Button& ad =
+        Widgets::TextButton(content, "AdButton", "panel_work_ad", Colors::Accent, Colors::Text, [&form] { form.ClickAd(); });
     Pinned(ad.GetObject(), {0.5F, 1}, {0, -Space::L}, {640, Size::ButtonHeight});
     Pinned(Widgets::Picture(ad.GetObject(), "Icon", "emoji:📺").GetObject(), {0, 0.5F}, {Space::L, 0}, {64, 64});
     ad.GetObject().Find("Label")->rect.Stretch(Space::L + 64 + Space::S, 0, Space::L, 0);

@@ -42,8 +42,8 @@ QuickFormLittle& QuickFormLittle::Build(Object& list, Quick& quick) {
     strength.rect = card.monthlyObject->rect;
     self.statIcon = &Widgets::Picture(strength, "Icon", quick.isHealth ? "emoji:❤️" : "emoji:😊");
     self.statIcon->GetObject().rect.Pin({0, 0.5F}, {0, 0}, {44, 44});
-    self.strengthText = &Widgets::Text(strength, "Value", "", Type::Caption, quick.isHealth ? Colors::Health : Colors::PrimaryDark,
-                                       Align::Left, true);
+    self.strengthText = &Widgets::Text(strength, "Value", "", Type::Caption,
+                                       quick.isHealth ? Colors::Health : Colors::PrimaryDark, Align::Left, true);
     self.strengthText->GetObject().rect.Pin({0, 0.5F}, {52, 2}, {168, 56});
 
     // While it cools down: the days left over a bar, where the button stands.

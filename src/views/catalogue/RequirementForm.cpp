@@ -32,9 +32,8 @@ constexpr std::array<CategoryLook, 8> Categories{{{"shell_category_clothes", "em
                                                   {"shell_category_pets", "emoji:🐕"},
                                                   {"shell_category_pets", "emoji:🦜"}}};
 // By Stat: health, mood, money.
-constexpr std::array<CategoryLook, 3> Stats{{{"shell_category_health", "emoji:❤️"},
-                                             {"shell_category_mood", "emoji:😊"},
-                                             {"panel_need_money", "emoji:💰"}}};
+constexpr std::array<CategoryLook, 3> Stats{
+    {{"shell_category_health", "emoji:❤️"}, {"shell_category_mood", "emoji:😊"}, {"panel_need_money", "emoji:💰"}}};
 
 }  // namespace
 

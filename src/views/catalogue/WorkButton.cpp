@@ -25,10 +25,10 @@ void WorkButton::Awake() {
 }
 
 void WorkButton::OnEnable() {
-    for (Event<>* event : {&EventManager::HealthChanged, &EventManager::MoodChanged, &EventManager::MoneyChanged,
-                           &EventManager::ClothChanged, &EventManager::CarChanged, &EventManager::HomeChanged,
-                           &EventManager::FoodChanged, &EventManager::FamilyChanged, &EventManager::WorkChanged,
-                           &EventManager::StudyChanged}) {
+    for (Event<>* event :
+         {&EventManager::HealthChanged, &EventManager::MoodChanged, &EventManager::MoneyChanged, &EventManager::ClothChanged,
+          &EventManager::CarChanged, &EventManager::HomeChanged, &EventManager::FoodChanged, &EventManager::FamilyChanged,
+          &EventManager::WorkChanged, &EventManager::StudyChanged}) {
         Listen(*event, [this] { Refresh(); });
     }
 }

@@ -109,15 +109,16 @@ void WorkFormLittle::CheckSlider() {
     }
     experience->SetActive(work->exp >= 0);
     if (work->exp < 0) return;
-    slider->SetLook(CurrentFormState == FormState::Active ? (DoubledByWorkTime(*work) ? SliderCustom::Look::Coffee
-                                                                                        : SliderCustom::Look::Active)
-                                                          : SliderCustom::Look::Inactive);
+    slider->SetLook(CurrentFormState == FormState::Active
+                        ? (DoubledByWorkTime(*work) ? SliderCustom::Look::Coffee : SliderCustom::Look::Active)
+                        : SliderCustom::Look::Inactive);
     if (work->exp == monthsShown_) return;
     monthsShown_ = work->exp;
     experienceText->SetText(F::GetMonthText(work->exp));
     float value = work->exp > 0 ? 1.0F : MIN_ValueSlider;
     if (work->nextWork != nullptr && work->nextWork->requirement.neededWorkExp > 0) {
-        value = std::max(MIN_ValueSlider, static_cast<float>(work->exp) / static_cast<float>(work->nextWork->requirement.neededWorkExp));
+        value = std::max(MIN_ValueSlider,
+                         static_cast<float>(work->exp) / static_cast<float>(work->nextWork->requirement.neededWorkExp));
     }
     slider->SetValue(value);
 }

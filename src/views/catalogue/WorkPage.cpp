@@ -46,8 +46,8 @@ WorkSectionController& SectionHeading(Object& list, int number) {
     title.GetObject().rect.size.y = 72;
     title.wrap = false;
     for (Label** text : {&section.description, &section.descriptionAddition}) {
-        Label& line = Widgets::Text(heading, text == &section.description ? "Description" : "DescriptionAddition", "", Type::Small,
-                                    Colors::TextMuted, Align::Left);
+        Label& line = Widgets::Text(heading, text == &section.description ? "Description" : "DescriptionAddition", "",
+                                    Type::Small, Colors::TextMuted, Align::Left);
         line.bestFit = false;
         *text = &line;
     }
@@ -117,7 +117,8 @@ void BuildWorkPage(Object& page, CatalogueCards& cards) {
     page.AddComponent<WorkListFocus>().list = &scroll;
 
     // The strip: a chip per section that brings its heading to the top of the list.
-    Object& strip = Pinned(panel.AddChild("Sections"), {0.5F, 0}, {0, 136}, {ChipSize * SectionCount + Space::S * (SectionCount - 1), ChipSize});
+    Object& strip = Pinned(panel.AddChild("Sections"), {0.5F, 0}, {0, 136},
+                           {ChipSize * SectionCount + Space::S * (SectionCount - 1), ChipSize});
     strip.AddComponent<LayoutGroup>(LayoutDirection::Horizontal, Space::S).childAlignment = Align::Center;
 
     cards.builders.push_back([&list, &strip, &scroll](CatalogueCards& built) { FillSections(built, list, strip, scroll); });

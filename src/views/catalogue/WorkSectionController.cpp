@@ -20,7 +20,8 @@ void WorkSectionController::SetState(State state) {
     // The ring tells where the career stands: teal where the player works, yellow the step after;
     // the fill is the strip's, which marks the section being read.
     const bool current = state == State::Current || state == State::CurrentAdditional;
-    chip->outlineColor = current ? Theme::Colors::Secondary : (state == State::Next ? Theme::Colors::Accent : Theme::Colors::Outline);
+    chip->outlineColor =
+        current ? Theme::Colors::Secondary : (state == State::Next ? Theme::Colors::Accent : Theme::Colors::Outline);
     chip->outlineWidth = current || state == State::Next ? 8.0F : 3.0F;
 }
 

@@ -29,10 +29,11 @@ Object& GameScreen(Object& parent, const std::string& name, const std::string& t
     title.GetObject().rect.pivot = {0, 0};
     title.bestFit = true;
     title.wrap = false;
-    Object& close = Widgets::BackKeyButton(screen, "CloseButton", "emoji:✖️", Colors::SurfaceAlt, [onClose = std::move(onClose)] {
-                        ChanceFeedback::Back();
-                        onClose();
-                    }).GetObject();
+    Object& close =
+        Widgets::BackKeyButton(screen, "CloseButton", "emoji:✖️", Colors::SurfaceAlt, [onClose = std::move(onClose)] {
+            ChanceFeedback::Back();
+            onClose();
+        }).GetObject();
     close.rect.Pin({1, 0}, {-Space::ScreenMargin, 30}, {112, 112});
     close.rect.pivot = {1, 0};
     screen.SetActive(false);

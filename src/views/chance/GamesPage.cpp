@@ -56,7 +56,8 @@ GameCard Card(Object& page, const std::string& name, float top, const std::strin
         .GetObject()
         .rect.Stretch(Space::S, 0, Space::S, 0);
 
-    Button& open = Widgets::TextButton(object, "OpenButton", "chance_play", Colors::Primary, Colors::TextOnColor, std::move(onOpen));
+    Button& open =
+        Widgets::TextButton(object, "OpenButton", "chance_play", Colors::Primary, Colors::TextOnColor, std::move(onOpen));
     open.GetObject().rect.Pin({0, 1}, {480, -Space::L}, {470, Size::ButtonHeight});
     open.GetObject().rect.pivot = {0, 1};
     // Below the age the button is a grey twin with a lock that still answers with the age message.
@@ -74,23 +75,30 @@ void BuildGamesPage(Object& page) {
     Widgets::KeyText(page, "Heading", "chance_games_title", Type::Title, Colors::Text, Align::Center, true)
         .GetObject()
         .rect.Pin({0.5F, 0}, {0, 10}, {1000, 100});
-    const GameCard roulette = Card(page, "RouletteCard", 120, "chance_roulette_title", "chance_roulette_about",
-                                   Roulette::Instance().Data().minAge, Color::Hex(0x0E6B43), [] {
-                                       ChanceFeedback::Back();
-                                       Roulette::Instance().Show();
-                                   },
-                                   [](Object& stage) {
-                                       Object& wheel = stage.AddChild("Wheel");
-                                       wheel.rect.Stretch(24, 64, 24, 64);
-                                       wheel.AddComponent<RouletteWheelView>();
-                                   });
-    const GameCard slot = Card(page, "SlotCard", 700, "chance_slot_title", "chance_slot_about", SlotController::Instance().Data().minAge,
-                               Color::Hex(0x2A0E3F), [] {
-                                   ChanceFeedback::Back();
-                                   SlotController::Instance().Show();
-                               }, [](Object& stage) {
-                                   Widgets::Picture(stage, "Machine", ArtManifest::InterfacePicture("slotMachine")).GetObject().rect.Stretch(40, 60, 40, 60);
-                               });
+    const GameCard roulette = Card(
+        page, "RouletteCard", 120, "chance_roulette_title", "chance_roulette_about", Roulette::Instance().Data().minAge,
+        Color::Hex(0x0E6B43),
+        [] {
+            ChanceFeedback::Back();
+            Roulette::Instance().Show();
+        },
+        [](Object& stage) {
+            Object& wheel = stage.AddChild("Wheel");
+            wheel.rect.Stretch(24, 64, 24, 64);
+            wheel.AddComponent<RouletteWheelView>();
+        });
+    const GameCard slot = Card(
+        page, "SlotCard", 700, "chance_slot_title", "chance_slot_about", SlotController::Instance().Data().minAge,
+        Color::Hex(0x2A0E3F),
+        [] {
+            ChanceFeedback::Back();
+            SlotController::Instance().Show();
+        },
+        [](Object& stage) {
+            Widgets::Picture(stage, "Machine", ArtManifest::InterfacePicture("slotMachine"))
+                .GetObject()
+                .rect.Stretch(40, 60, 40, 60);
+        });
 
     // The games' own screens cover the whole screen, tab bar included, so they hang from the scene's root.
     Object& games = page.Root().AddChild("GamesOfChanceScreens");

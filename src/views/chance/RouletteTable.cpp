@@ -72,22 +72,26 @@ std::vector<Place> LayoutPlaces() {
     for (int row = 0; row < 3; ++row) {
         places.push_back({"Column" + std::to_string(3 - row),
                           {kLeft + 6 * (kNumberW + kGap), kLowerTop + static_cast<float>(row) * (kRowH + kGap), kSideW, kRowH},
-                          "chance_roulette_column", true});
+                          "chance_roulette_column",
+                          true});
     }
     const float dozenW = (kWidth - 2 * kGap) / 3.0F;
     for (int dozen = 0; dozen < 3; ++dozen) {
-        places.push_back({"Dozen" + std::to_string(dozen + 1), {kLeft + static_cast<float>(dozen) * (dozenW + kGap), kDozensTop, dozenW, kRowH},
-                          "chance_roulette_dozen" + std::to_string(dozen + 1), true});
+        places.push_back({"Dozen" + std::to_string(dozen + 1),
+                          {kLeft + static_cast<float>(dozen) * (dozenW + kGap), kDozensTop, dozenW, kRowH},
+                          "chance_roulette_dozen" + std::to_string(dozen + 1),
+                          true});
     }
     const std::array<std::pair<const char*, const char*>, 6> evens{{{"Low", "chance_roulette_low"},
-                                                                   {"Even", "chance_roulette_even"},
-                                                                   {"Red", "chance_roulette_red"},
-                                                                   {"Black", "chance_roulette_black"},
-                                                                   {"Odd", "chance_roulette_odd"},
-                                                                   {"High", "chance_roulette_high"}}};
+                                                                    {"Even", "chance_roulette_even"},
+                                                                    {"Red", "chance_roulette_red"},
+                                                                    {"Black", "chance_roulette_black"},
+                                                                    {"Odd", "chance_roulette_odd"},
+                                                                    {"High", "chance_roulette_high"}}};
     const float evenW = (kWidth - 5 * kGap) / 6.0F;
     for (size_t i = 0; i < evens.size(); ++i) {
-        places.push_back({evens[i].first, {kLeft + static_cast<float>(i) * (evenW + kGap), kEvenTop, evenW, kRowH}, evens[i].second, true});
+        places.push_back(
+            {evens[i].first, {kLeft + static_cast<float>(i) * (evenW + kGap), kEvenTop, evenW, kRowH}, evens[i].second, true});
     }
     return places;
 }
@@ -119,7 +123,8 @@ Image& ChipDisc(Object& parent, const std::string& name, Color color, float size
     inner.outlineColor = Color::Hex(0xFFFFFF, 0.6F);
     inner.GetObject().rect.Stretch(size * 0.16F, size * 0.16F, size * 0.16F, size * 0.16F);
     const bool light = color.r + color.g + color.b > 2.4F;
-    value = &Widgets::Text(disc.GetObject(), "Value", "", size * 0.27F, light ? kBlack : Colors::TextOnColor, Align::Center, true);
+    value =
+        &Widgets::Text(disc.GetObject(), "Value", "", size * 0.27F, light ? kBlack : Colors::TextOnColor, Align::Center, true);
     value->GetObject().rect.Stretch(size * 0.12F, 0, size * 0.12F, 0);
     return disc;
 }
@@ -141,8 +146,9 @@ void BuildCells(Object& screen, RouletteTable& view, Roulette& table) {
             ChanceFeedback::Chip();
             Roulette::Instance().ChangeChoise(index);
         });
-        Label& caption = place.textIsKey ? Widgets::KeyText(cell, "Label", place.text, Type::Small, Colors::TextOnColor, Align::Center, true)
-                                         : Widgets::Text(cell, "Label", place.text, Type::Caption, Colors::TextOnColor, Align::Center, true);
+        Label& caption = place.textIsKey
+                             ? Widgets::KeyText(cell, "Label", place.text, Type::Small, Colors::TextOnColor, Align::Center, true)
+                             : Widgets::Text(cell, "Label", place.text, Type::Caption, Colors::TextOnColor, Align::Center, true);
         caption.GetObject().rect.Stretch(Space::XS, 0, Space::XS, 0);
         RouletteTable::CellLook& look = view.cells[static_cast<size_t>(index)];
         look.highlight = &Widgets::Box(cell, "Highlight", Color::Hex(0xFFF3C4, 0.0F), Radius::Small);
@@ -284,7 +290,8 @@ Sequence RouletteTable::CellBlink(const RouletteData& data) {
 RouletteTable& BuildRouletteTable(Object& parent) {
     Roulette& table = Roulette::Instance();
     RouletteTable& view = parent.AddComponent<RouletteTable>();
-    Object& screen = ChanceWidgets::GameScreen(parent, "RouletteTable", "chance_roulette_title", kFelt, [] { Roulette::Instance().Close(); });
+    Object& screen =
+        ChanceWidgets::GameScreen(parent, "RouletteTable", "chance_roulette_title", kFelt, [] { Roulette::Instance().Close(); });
     view.field = &screen;
 
     Object& wheel = screen.AddChild("Wheel");

@@ -88,7 +88,8 @@ void RouletteWheelView::Draw(Renderer& r, const Rect& rect, Vec2 scale, float al
     // Numbers, measured once per size.
     const float fontSize = R * 0.085F;
     if (measuredAt_ != fontSize) {
-        for (int n = 0; n < RouletteWheel::Pockets; ++n) numberSizes_[static_cast<size_t>(n)] = r.MeasureText(std::to_string(n), fontSize, true);
+        for (int n = 0; n < RouletteWheel::Pockets; ++n)
+            numberSizes_[static_cast<size_t>(n)] = r.MeasureText(std::to_string(n), fontSize, true);
         measuredAt_ = fontSize;
     }
     for (int k = 0; k < RouletteWheel::Pockets; ++k) {
@@ -110,7 +111,8 @@ void RouletteWheelView::Draw(Renderer& r, const Rect& rect, Vec2 scale, float al
     // The zero mark above the rim, fixed to the table.
     gold_.clear();
     const Vec2 markTip = At(centre, 0.0F, R * 0.93F);
-    gold_.insert(gold_.end(), {markTip, {markTip.x - R * 0.05F, markTip.y - R * 0.09F}, {markTip.x + R * 0.05F, markTip.y - R * 0.09F}});
+    gold_.insert(gold_.end(),
+                 {markTip, {markTip.x - R * 0.05F, markTip.y - R * 0.09F}, {markTip.x + R * 0.05F, markTip.y - R * 0.09F}});
     r.FillTriangles(gold_, Faded(kGold, alpha));
 
     if (table->ballShown) {

@@ -166,11 +166,12 @@ void BuildHelp(Object& screen, SlotMachine& view) {
     constexpr std::array<size_t, 3> kPlain{1, 3, 5};
     for (size_t i = 0; i < SlotMachine::HelpRows.size(); ++i) {
         const SlotMachine::HelpRow& line = SlotMachine::HelpRows[i];
-        Object& row = At(card.AddChild("Row" + std::to_string(i)), {0.5F, 0}, {0, 352.0F + static_cast<float>(i) * 88.0F}, {840, 80});
+        Object& row =
+            At(card.AddChild("Row" + std::to_string(i)), {0.5F, 0}, {0, 352.0F + static_cast<float>(i) * 88.0F}, {840, 80});
         const char* symbol = line.seven ? kSymbols[0] : kSymbols[kPlain[static_cast<size_t>(4 - line.matching)]];
         for (int s = 0; s < line.matching; ++s) {
-            At(Widgets::Picture(row, "Symbol" + std::to_string(s), symbol).GetObject(), {0, 0.5F}, {68.0F + static_cast<float>(s) * 88.0F, 0},
-               {76, 76});
+            At(Widgets::Picture(row, "Symbol" + std::to_string(s), symbol).GetObject(), {0, 0.5F},
+               {68.0F + static_cast<float>(s) * 88.0F, 0}, {76, 76});
         }
         view.helpTimes[i] = &Widgets::Text(row, "Times", "", Type::Heading, Colors::PrimaryDark, Align::Left, true);
         At(view.helpTimes[i]->GetObject(), {0, 0.5F}, {480, 0}, {140, 84});
@@ -226,7 +227,8 @@ void SlotMachine::Refresh() {
     slotSum->SetValue(SlotController::SlotSumValue());
     slotBonus->SetValue(SlotController::SlotBonusValue());
     for (Label* stake : stakes) stake->SetText(F::GetString(machine.bet));
-    for (auto [twin, lit] : {std::pair{&start, machine.startLit}, std::pair{&ad, machine.adLit}, std::pair{&ask, machine.helpLit}}) {
+    for (auto [twin, lit] :
+         {std::pair{&start, machine.startLit}, std::pair{&ad, machine.adLit}, std::pair{&ask, machine.helpLit}}) {
         twin->button->SetActive(!lit);
         twin->lit->SetActive(lit);
     }

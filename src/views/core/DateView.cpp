@@ -11,7 +11,9 @@
 
 namespace ll {
 
-void DateView::OnEnable() { Listen(TimeController::DateRefreshed, [this] { Show(); }); }
+void DateView::OnEnable() {
+    Listen(TimeController::DateRefreshed, [this] { Show(); });
+}
 
 void DateView::Show() {
     const DateTime now = Player::DateCurrent();

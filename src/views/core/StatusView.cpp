@@ -81,7 +81,7 @@ void StatusView::ShowBoost(Object* indicator, Label* text, const DateTime& expir
     if (!active || text == nullptr) return;
     const TimeSpan left = expiry - Clock::Now();
     text->SetText(left.TotalMinutes() >= Player::InfiniteMinutes ? LocalizationController::GetText("infinite")
-                                                                  : Player::TimeLeftText(left));
+                                                                 : Player::TimeLeftText(left));
 }
 
 void StatusView::StartPulsation(Stat stat) {

@@ -36,8 +36,8 @@ int64_t UpdateManager::MonthlyIncome() {
 
 int64_t UpdateManager::MonthlyExpenses() {
     int64_t expenses = 0;
-    for (const ItemType type : {ItemType::Cloth, ItemType::Car, ItemType::Home, ItemType::Food, ItemType::Family,
-                                ItemType::Cat, ItemType::Dog}) {
+    for (const ItemType type :
+         {ItemType::Cloth, ItemType::Car, ItemType::Home, ItemType::Food, ItemType::Family, ItemType::Cat, ItemType::Dog}) {
         expenses += ItemsController::CostMonth(ItemsController::GetCurrentItemByType(type));
     }
     expenses += ItemsController::CostMonth(ItemsController::CurrentStudy1());

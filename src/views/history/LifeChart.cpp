@@ -38,8 +38,8 @@ constexpr float StatTop = 125.0F;
 
 // The sections from the first steps to the top, from the cool of the palette to its warm.
 constexpr std::array<Color, 9> SectionColors = {
-    Colors::BarTrack,        Color::Hex(0xB2DFDB), Color::Hex(0x80CBC4), Colors::Secondary, Color::Hex(0xFFD54F),
-    Colors::Accent,          Colors::Warning,      Colors::Primary,      Colors::PrimaryDark,
+    Colors::BarTrack, Color::Hex(0xB2DFDB), Color::Hex(0x80CBC4), Colors::Secondary,   Color::Hex(0xFFD54F),
+    Colors::Accent,   Colors::Warning,      Colors::Primary,      Colors::PrimaryDark,
 };
 
 // The marks in the order their icons stand for a shared place: the rarest first.
@@ -257,7 +257,8 @@ void LifeChart::Rebuild(Renderer& renderer, const Rect& rect) {
     std::vector<std::pair<std::string, Color>> entries = {{LocalizationController::GetText("chart_money"), Colors::Money},
                                                           {LocalizationController::GetText("chart_health"), Colors::Health},
                                                           {LocalizationController::GetText("chart_mood"), Colors::Mood}};
-    if (!typical_.empty()) entries.push_back({LocalizationController::GetText("chart_typical"), OnGround(Colors::Money, TypicalShare)});
+    if (!typical_.empty())
+        entries.push_back({LocalizationController::GetText("chart_typical"), OnGround(Colors::Money, TypicalShare)});
     constexpr float Swatch = 36.0F, SwatchGap = 10.0F, EntryGap = 28.0F;
     float wanted = 0.0F;
     for (const auto& entry : entries) wanted += Swatch + SwatchGap + width(entry.first, LabelSize, false) + EntryGap;
@@ -277,7 +278,8 @@ void LifeChart::Rebuild(Renderer& renderer, const Rect& rect) {
     for (int decade = low; decade <= high; ++decade) {
         const float y = frame.MoneyY(std::pow(10.0, decade));
         box(frame.left, y - 1.0F, frame.right - frame.left, 2.0F, Colors::Outline);
-        if ((high - decade) % step == 0) text(DecadeText(decade), frame.left - 12.0F, y - LabelSize * 0.6F, Colors::Money, true, 1.0F);
+        if ((high - decade) % step == 0)
+            text(DecadeText(decade), frame.left - 12.0F, y - LabelSize * 0.6F, Colors::Money, true, 1.0F);
     }
     for (const int value : {0, 50, 100}) {
         const float y = frame.StatY(static_cast<float>(value));

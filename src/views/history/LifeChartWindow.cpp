@@ -62,7 +62,8 @@ void BuildLifeStory(Object& sceneRoot, Object& stage) {
     LifeChartWindow& window = LifeChartWindow::Build(Widgets::Screen(sceneRoot, "LifeStoryCanvas", StorySortOrder));
     Object& slot = stage.AddChild("LifeStory");
     slot.rect.Pin({0, 0}, {Space::M, 240 + 190 + Space::S}, {150, 190});
-    Button& button = Widgets::IconButton(slot, "LifeStoryButton", "emoji:📈", Colors::Surface, [&window] { window.OpenCurrentLife(); });
+    Button& button =
+        Widgets::IconButton(slot, "LifeStoryButton", "emoji:📈", Colors::Surface, [&window] { window.OpenCurrentLife(); });
     button.GetObject().rect.Pin({0.5F, 0}, {0, 0}, {136, 136});
     Widgets::KeyText(slot, "Label", "chart_button", Type::Small, Colors::Text, Align::Center, true)
         .GetObject()

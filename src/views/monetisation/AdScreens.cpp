@@ -31,7 +31,9 @@ void BuildAdScreens(Object& sceneRoot) {
     Image& notice = Widgets::Box(canvas, "NoAdsNotice", Colors::Text.WithAlpha(0.92F), Radius::Pill, true);
     Object& noticeObject = notice.GetObject();
     noticeObject.rect.Pin({0.5F, 0}, {0, 440}, {920, 132});
-    Widgets::Picture(noticeObject, "Icon", "emoji:📺").GetObject().rect.Pin({0, 0.5F}, {Space::L, 0}, {Size::IconSmall, Size::IconSmall});
+    Widgets::Picture(noticeObject, "Icon", "emoji:📺")
+        .GetObject()
+        .rect.Pin({0, 0.5F}, {Space::L, 0}, {Size::IconSmall, Size::IconSmall});
     Widgets::KeyText(noticeObject, "Text", "NoAdsNotice", Type::Caption, Colors::TextOnColor, Align::Left, true)
         .GetObject()
         .rect.Stretch(Space::L + Size::IconSmall + Space::M, 0, Space::L, 0);
@@ -55,7 +57,9 @@ void MakeWorkAdButton(Object& pill, Object& caption, Object& hasAdLook, Object& 
 Button& HealthMoodAdButton(Object& parent, HealthMoodSwitcher& switcher) {
     Image& back = Widgets::Box(parent, "AdButton", Colors::Secondary, Radius::Pill);
     Object& button = back.GetObject();
-    Widgets::Picture(button, "Icon", "emoji:📺").GetObject().rect.Pin({0, 0.5F}, {Space::M, 0}, {Size::IconSmall, Size::IconSmall});
+    Widgets::Picture(button, "Icon", "emoji:📺")
+        .GetObject()
+        .rect.Pin({0, 0.5F}, {Space::M, 0}, {Size::IconSmall, Size::IconSmall});
     Widgets::Text(button, "Reward", "+20", Type::Body, Colors::TextOnColor, Align::Left, true)
         .GetObject()
         .rect.Stretch(Space::M + Size::IconSmall + Space::S, 0, Space::M, 0);

@@ -85,8 +85,8 @@ void OfferTile(Object& row, const ProductData& product, float x) {
     form.ValueText = &Widgets::KeyText(tile, "Value", "", Type::Small, Colors::TextMuted, Align::Center);
     form.ValueText->wrap = true;
     Pin(*form.ValueText, {0.5F, 0}, {0, 242}, {440, 60});
-    Button& get = Widgets::TextButton(tile, "GetButton", "shop_get", Colors::Secondary, Colors::TextOnColor,
-                                      [&form] { form.Click(); });
+    Button& get =
+        Widgets::TextButton(tile, "GetButton", "shop_get", Colors::Secondary, Colors::TextOnColor, [&form] { form.Click(); });
     Pin(get, {0.5F, 1}, {0, -Space::M}, {300, 96});
     get.GetObject().GetComponentInChildren<Label>()->fontSize = Type::Caption;
     form.SetOffer(product);
@@ -235,7 +235,8 @@ void BuildShopPage(Object& overlay, Object& page, TabsController& tabs, SubTab& 
         if (shop.itemProduct != nullptr) ShopController::Instance().BuyItem(*shop.itemProduct);
     });
     Pin(take, {0.5F, 1}, {0, -Space::L}, {520, Size::ButtonHeight});
-    Widgets::BackKeyButton(itemCard, "CloseButton", "emoji:✖️", Colors::SurfaceAlt, [] { ShopController::Instance().CloseItem(); })
+    Widgets::BackKeyButton(itemCard, "CloseButton", "emoji:✖️", Colors::SurfaceAlt,
+                           [] { ShopController::Instance().CloseItem(); })
         .GetObject()
         .rect.Pin({1, 0}, {-Space::L, Space::L - 8}, {112, 112});
 }

@@ -51,7 +51,8 @@ void MessageController::ApplyTuning(const DataRecord& tuning) {
     parrotNeeds.clear();
     if (tuning.Has("parrotNeeds")) {
         for (const auto& [number, need] : tuning.Json().at("parrotNeeds").items()) {
-            const bool numbered = !number.empty() && std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
+            const bool numbered =
+                !number.empty() && std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
             if (!numbered) tuning.Fail("parrotNeeds", "'" + number + "' is no phrase number");
             if (!need.is_string() || (need != "Work" && !ParseItemType(need.get<std::string>()))) {
                 tuning.Fail("parrotNeeds", "phrase " + number + " needs \"Work\" or a kind of possession");
@@ -138,7 +139,8 @@ int Obstacles(const Rect& place, const Object& own) {
         if (&object == &own || &object == statusBar || !object.ActiveSelf() || object.WorldAlpha() <= 0.0F) return;
         const Rect rect = object.WorldRect();
         const Label* label = object.GetComponent<Label>();
-        const bool heading = label != nullptr && label->IsLive() && label->fontSize >= Theme::Type::Heading && !label->PlainText().empty();
+        const bool heading =
+            label != nullptr && label->IsLive() && label->fontSize >= Theme::Type::Heading && !label->PlainText().empty();
         if ((heading || (object.IsInteractable() && rect.w * rect.h < large)) && Overlap(place, rect) &&
             Engine::Get().OutOfReach(object).empty()) {
             ++count;

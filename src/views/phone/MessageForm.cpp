@@ -45,7 +45,8 @@ float Bubble(Object& row, float chatWidth, const Message& message, const std::st
     box.GetObject().SetSiblingIndex(0);
     label.GetObject().SetParent(box.GetObject());
     label.GetObject().rect.Stretch(padding, padding * 0.6F, padding, kDateHeight + padding * 0.4F);
-    Label& date = Widgets::Text(box.GetObject(), "Date", PhoneLook::DateText(message.date), 22.0F, Colors::TextMuted, Align::Right);
+    Label& date =
+        Widgets::Text(box.GetObject(), "Date", PhoneLook::DateText(message.date), 22.0F, Colors::TextMuted, Align::Right);
     PhoneLook::Pinned(date.GetObject(), {1, 1}, {-padding, -padding * 0.3F}, {200, kDateHeight});
     return std::max(height, PhoneLook::AvatarSize);
 }
@@ -76,7 +77,8 @@ float ServiceLine(Object& row, float chatWidth, const Message& message) {
         y += lineHeight;
     }
     if (!values.empty()) {
-        const Color tone = message.money < 0 || (message.money == 0 && message.health + message.mood < 0) ? Colors::Danger : Colors::Money;
+        const Color tone =
+            message.money < 0 || (message.money == 0 && message.health + message.mood < 0) ? Colors::Danger : Colors::Money;
         Label& label = Widgets::Text(box.GetObject(), "Values", values, 28.0F, tone, Align::Center, true);
         PhoneLook::Pinned(label.GetObject(), {0.5F, 0}, {0, y}, {width - 40.0F, lineHeight});
         label.bestFit = true;
@@ -89,8 +91,8 @@ float ServiceLine(Object& row, float chatWidth, const Message& message) {
 MessageForm& MessageForm::Make(Object& content, float chatWidth, const Message& message, const std::string& avatar) {
     Object& row = content.AddChild("Message");
     bool sized = false;
-    const float height =
-        message.who == Message::ServiceLine ? ServiceLine(row, chatWidth, message) : Bubble(row, chatWidth, message, avatar, sized);
+    const float height = message.who == Message::ServiceLine ? ServiceLine(row, chatWidth, message)
+                                                             : Bubble(row, chatWidth, message, avatar, sized);
     row.rect.size = {chatWidth, height};
     row.AddComponent<LayoutElement>(chatWidth, height);
     MessageForm& form = row.AddComponent<MessageForm>();

@@ -54,8 +54,10 @@ void BuildHome(Object& screen, PhoneScreen::Parts& parts) {
     Image& icon = Widgets::Box(open, "Icon", Colors::Secondary, Radius::Large, true);
     PhoneLook::Pinned(icon.GetObject(), {0.5F, 0}, {0, 0}, {200, 200});
     PhoneLook::Pinned(Widgets::Picture(icon.GetObject(), "Picture", "emoji:💬").GetObject(), {0.5F, 0.5F}, {0, 0}, {120, 120});
-    PhoneLook::Pinned(Widgets::KeyText(open, "Label", "PhoneMessagesTitle", Type::Caption, Colors::TextOnColor, Align::Center, true).GetObject(),
-           {0.5F, 1}, {0, 0}, {240, 60});
+    PhoneLook::Pinned(
+        Widgets::KeyText(open, "Label", "PhoneMessagesTitle", Type::Caption, Colors::TextOnColor, Align::Center, true)
+            .GetObject(),
+        {0.5F, 1}, {0, 0}, {240, 60});
     Image& badge = Widgets::Box(icon.GetObject(), "Badge", Colors::Danger, Radius::Pill);
     PhoneLook::Pinned(badge.GetObject(), {1, 0}, {16, -16}, {64, 64});
     parts.appBadge = &badge.GetObject();
@@ -70,7 +72,8 @@ void BuildHome(Object& screen, PhoneScreen::Parts& parts) {
     Object& locked = PhoneLook::Pinned(home.AddChild("OpenButtonDisabled"), {0.5F, 1}, {0, -120}, {460, 420});
     Image& lockedIcon = Widgets::Box(locked, "Icon", Colors::Disabled, Radius::Large);
     PhoneLook::Pinned(lockedIcon.GetObject(), {0.5F, 0}, {0, 0}, {200, 200});
-    PhoneLook::Pinned(Widgets::Picture(lockedIcon.GetObject(), "Picture", "emoji:🔒").GetObject(), {0.5F, 0.5F}, {0, 0}, {110, 110});
+    PhoneLook::Pinned(Widgets::Picture(lockedIcon.GetObject(), "Picture", "emoji:🔒").GetObject(), {0.5F, 0.5F}, {0, 0},
+                      {110, 110});
     Label& note = Widgets::KeyText(locked, "Label", "MobileNo", Type::Small, Colors::TextOnColor, Align::Center, true);
     PhoneLook::Pinned(note.GetObject(), {0.5F, 1}, {0, 0}, {460, 190});
     locked.AddComponent<Button>([] { MobileController::Instance().Show(); });
@@ -147,7 +150,7 @@ void BuildPhonePage(Object& page) {
 
     Image& screenBack = Widgets::Box(phone, "Screen", PhoneLook::Blind);
     Object& screen = PhoneLook::Pinned(screenBack.GetObject(), {0, 0}, {kScreenHole.x * kScale, kScreenHole.y * kScale},
-                            {kScreenHole.w * kScale, kScreenHole.h * kScale});
+                                       {kScreenHole.w * kScale, kScreenHole.h * kScale});
     // The sliding pages and the long chats stay inside the glass.
     screen.AddComponent<Mask>();
     PhoneScreen& phoneScreen = page.AddComponent<PhoneScreen>();

@@ -78,7 +78,8 @@ void BuildGameScene(Scene& scene) {
                                       {messages.maxMessageWidth, 160.0F});
     messages.message.object->rect.pivot = {0.5F, 0.0F};
     messages.parrot = AddBubble(holder, "ParrotBubble", Theme::Colors::SurfaceAlt, Theme::Type::Caption);
-    messages.parrot.object->rect.Pin({0.0F, 1.0F}, {Theme::Space::ScreenMargin, -560.0F}, {messages.ParrotMaxMessageWidth, 120.0F});
+    messages.parrot.object->rect.Pin({0.0F, 1.0F}, {Theme::Space::ScreenMargin, -560.0F},
+                                     {messages.ParrotMaxMessageWidth, 120.0F});
     messages.parrot.object->rect.pivot = {0.0F, 1.0F};
 
     Object& mobile = phone.AddChild("MobileController");
@@ -192,7 +193,6 @@ public:
     void KeepClearOf(Rect place) override { MessageController::Instance().KeepClearOf(place); }
 };
 
-
 PhoneScreen& Screen() {
     PhoneScreen* screen = PhoneScreen::Instance();
     if (screen == nullptr || !screen->GetObject().ActiveInHierarchy()) throw ConsoleError("the phone is not on screen");
@@ -228,7 +228,6 @@ void BuildCharacterSpeech(Scene& scene) {
                                         {880, Theme::Size::RemarkRowHeight});
     phrases.bubble.object->AddComponent<Button>([&phrases] { phrases.Click(); });
 }
-
 
 void RegisterPhoneScreenConsole() {
     using Result = std::optional<std::string>;

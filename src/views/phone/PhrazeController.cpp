@@ -20,7 +20,8 @@ constexpr float kRestingTolerance = 10.0F;
 
 void PhrazeController::OnEnable() {
     Listen(SubTab::Opened, [this](int index) {
-        if (index == SubTab::HealthBoosts || index == SubTab::MoodBoosts) Open(index == SubTab::HealthBoosts ? Stat::Health : Stat::Mood);
+        if (index == SubTab::HealthBoosts || index == SubTab::MoodBoosts)
+            Open(index == SubTab::HealthBoosts ? Stat::Health : Stat::Mood);
     });
     Listen(SubTab::HidingStarted, [this](int index) {
         if (index == SubTab::HealthBoosts || index == SubTab::MoodBoosts) Close();
@@ -56,10 +57,12 @@ void PhrazeController::Click() {
 void PhrazeController::ShowNext() {
     const std::vector<const Debaff*> active =
         DebuffManager::Exists() ? DebuffManager::Instance().GetActiveDebuffs(false) : std::vector<const Debaff*>{};
-    const PhrazeChoice::Remark remark = choice.Next(active, [](Stat stat) { return MessageController::GetKeyMessage(stat, true); });
+    const PhrazeChoice::Remark remark =
+        choice.Next(active, [](Stat stat) { return MessageController::GetKeyMessage(stat, true); });
     shownKey_ = remark.key;
     // A debuff's reason names what would end it, as its notice does.
-    bubble.text->SetText(remark.reason != nullptr ? DebuffManager::Message(*remark.reason) : LocalizationController::GetText(remark.key));
+    bubble.text->SetText(remark.reason != nullptr ? DebuffManager::Message(*remark.reason)
+                                                  : LocalizationController::GetText(remark.key));
     bubble.text->color = remark.warning ? ColorRed : ColorUsual;
     StopSequence(opening_);
     StopSequence(afterOpening_);

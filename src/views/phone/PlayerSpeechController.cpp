@@ -22,7 +22,9 @@ bool PoorFood() {
 
 }  // namespace
 
-void PlayerSpeechController::OnEnable() { Listen(TimeController::DayChanged, [this] { CheckSpeech(); }); }
+void PlayerSpeechController::OnEnable() {
+    Listen(TimeController::DayChanged, [this] { CheckSpeech(); });
+}
 
 void PlayerSpeechController::CheckSpeech() {
     // A remark the character has outgrown (a cheerful line as the mood sinks) gives way to one that fits.

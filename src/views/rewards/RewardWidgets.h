@@ -11,8 +11,6 @@ inline Object& Pin(Object& object, Vec2 anchor, Vec2 offset, Vec2 size) {
     object.rect.Pin(anchor, offset, size);
     return object;
 }
-inline Object& Pin(Component& piece, Vec2 anchor, Vec2 offset, Vec2 size) {
-    return Pin(piece.GetObject(), anchor, offset, size);
-}
+inline Object& Pin(Component& piece, Vec2 anchor, Vec2 offset, Vec2 size) { return Pin(piece.GetObject(), anchor, offset, size); }
 
 }  // namespace ll

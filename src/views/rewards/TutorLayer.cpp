@@ -72,8 +72,10 @@ Rect TutorLayer::Resolve(const TurorRT& placement, Object*& target) const {
         return {0, 0, 0, 0};
     }
     // Anchors in the screen, then offsets from them, as a layout would place the rectangle.
-    const Vec2 low{placement.anchorMin.x * ScreenSize.x + placement.offsetMin.x, placement.anchorMin.y * ScreenSize.y + placement.offsetMin.y};
-    const Vec2 high{placement.anchorMax.x * ScreenSize.x - placement.offsetMax.x, placement.anchorMax.y * ScreenSize.y - placement.offsetMax.y};
+    const Vec2 low{placement.anchorMin.x * ScreenSize.x + placement.offsetMin.x,
+                   placement.anchorMin.y * ScreenSize.y + placement.offsetMin.y};
+    const Vec2 high{placement.anchorMax.x * ScreenSize.x - placement.offsetMax.x,
+                    placement.anchorMax.y * ScreenSize.y - placement.offsetMax.y};
     return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
@@ -105,7 +107,8 @@ bool TutorLayer::CoversAControl(const Rect& place) const {
         // Nor is a catcher of taps over the whole screen (the main view under the pages).
         const Rect rect = object.WorldRect();
         if (rect.w * rect.h > ScreenSize.x * ScreenSize.y / 2.0F) return holdsControls;
-        if (!holdsControls && overlaps(object.WorldRect(), place) && !Engine::Get().OutOfReach(object).starts_with("out of view")) {
+        if (!holdsControls && overlaps(object.WorldRect(), place) &&
+            !Engine::Get().OutOfReach(object).starts_with("out of view")) {
             covers = true;
         }
         return true;

@@ -41,8 +41,8 @@ public:
 
     // The values read for the slot.
     int saveIndex = -1;
-    int CurrentClothIndex = -1, CurrentCarIndex = -1, CurrentHomeIndex = -1, CurrentFoodIndex = -1,
-        CurrentFamilyIndex = -1, CurrentCatIndex = -1, CurrentDogIndex = -1, CurrentParrotIndex = -1;
+    int CurrentClothIndex = -1, CurrentCarIndex = -1, CurrentHomeIndex = -1, CurrentFoodIndex = -1, CurrentFamilyIndex = -1,
+        CurrentCatIndex = -1, CurrentDogIndex = -1, CurrentParrotIndex = -1;
     bool isAvailable = false, isRevivalable = false, isDead = false, isWin = false;
     int64_t money = 0;
     float health = 0.0F, mood = 0.0F;
