@@ -12,16 +12,8 @@ if [ -z "${DISPLAY_READY:-}" ]; then
   exec env DISPLAY_READY=1 xvfb-run -a -s "-screen 0 1080x1920x24" "$0" "$@"
 fi
 
-data=$(mktemp -d)
-"$game" --data-dir "$data" --seed 5 --clock 2026-03-10T10:00:00 >"$data/game.log" 2>&1 &
-pid=$!
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$data"' EXIT
-window=$(timeout 20 xdotool search --sync --name "Life Ladder" | head -1)
-# The window shows the canvas at half size.
-tap() {
-  xdotool mousemove --window "$window" "$(($1 / 2))" "$(($2 / 2))" click 1
-  sleep 0.8
-}
+source scripts/window-game.sh
+start_window_game "$game"
 # Busy ticks of the game (user and system) since it started, from /proc.
 ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
 # share NAME: the game's share of one core over the next seconds, as a percentage.
