@@ -269,8 +269,10 @@ void BuildTutorLayer(Object& sceneRoot, GoalsPanel& goals) {
     tutor.part = &part.GetObject();
     tutor.part->SetActive(false);
 
+    // The guide stands in the Life page's stage, in its lower right corner: over no button of the page
+    // (above the tab bar it hid the Pets button), beside the character it speaks to.
     Image& man = Widgets::Picture(layer, "Man", "emoji:🧑‍🏫");
-    Pin(man, {0, 1}, {Space::M, -230}, {220, 220});
+    Pin(man, {1, 0}, {-64, 1040}, {190, 190});
     tutor.man = &man.GetObject();
     Image& hint = Widgets::Box(layer, "SlotHint", Colors::Surface, Radius::Large, true);
     tutor.slotHintText = &Widgets::Text(hint.GetObject(), "Text", "", Type::Body, Colors::Text, Align::Center);
