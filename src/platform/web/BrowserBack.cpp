@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <emscripten.h>
 
+// The JavaScript in EM_JS and EM_ASM is not C++: the formatter would split its operators ("= ==").
+// clang-format off
 namespace ll {
 
 // Called by the page's history when the player goes back: the window sees the back key.
@@ -18,11 +20,10 @@ void ListenForBrowserBack() {
     // One step of history of the page's own: going back from it lands on it again, and tells the game.
     EM_ASM({
         history.pushState({lifeladder : true}, "");
-        addEventListener(
-            "popstate", function() {
-                history.pushState({lifeladder : true}, "");
-                _ll_browser_back();
-            });
+        addEventListener("popstate", function() {
+            history.pushState({lifeladder : true}, "");
+            _ll_browser_back();
+        });
     });
 }
 

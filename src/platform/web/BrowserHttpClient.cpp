@@ -7,6 +7,8 @@
 
 // The browser's fetch carries the game's requests; it verifies certificates itself and never
 // blocks the frame. Answers come back between frames through the two functions below.
+// The JavaScript in EM_JS and EM_ASM is not C++: the formatter would split its operators ("= ==").
+// clang-format off
 namespace ll {
 namespace {
 constexpr int kTimeoutMilliseconds = 20000;
@@ -17,45 +19,44 @@ std::map<int, std::shared_ptr<HttpCall>>& InFlight() {
     return calls;
 }
 
-EM_JS(void, StartFetch,
-      (int id, const char* method, const char* url, const char* headers, const char* body, int bodyLength, int timeout), {
-          const controller = new AbortController();
-          const timer = setTimeout(
-              function() { controller.abort(); }, timeout);
-          const init = {method : UTF8ToString(method), headers : {}, signal : controller.signal};
-          UTF8ToString(headers).split("\n").forEach(function(line) {
-              const colon = line.indexOf(":");
-              if (colon > 0) init.headers[line.slice(0, colon).trim()] = line.slice(colon + 1).trim();
-          });
-          if (bodyLength >= 0) init.body = HEAPU8.slice(body, body + bodyLength);
-          const text = function(s) {
-              const size = lengthBytesUTF8(s) + 1;
-              const at = _malloc(size);
-              stringToUTF8(s, at, size);
-              return at;
-          };
-          fetch(UTF8ToString(url), init)
-              .then(function(response) {
-                  return response.arrayBuffer().then(function(buffer) {
-                      clearTimeout(timer);
-                      let head = "";
-                      response.headers.forEach(function(value, name) { head += name + ": " + value + "\n"; });
-                      const bytes = new Uint8Array(buffer);
-                      const at = _malloc(bytes.length + 1);
-                      HEAPU8.set(bytes, at);
-                      const headAt = text(head);
-                      _ll_http_answered(id, response.status, headAt, at, bytes.length);
-                      _free(at);
-                      _free(headAt);
-                  });
-              })
-              .catch(function(error) {
-                  clearTimeout(timer);
-                  const at = text(error&& error.name == = "AbortError" ? "timed out" : String(error && error.message || error));
-                  _ll_http_failed(id, at);
-                  _free(at);
-              });
-      });
+EM_JS(void, StartFetch, (int id, const char* method, const char* url, const char* headers, const char* body, int bodyLength,
+                         int timeout), {
+    const controller = new AbortController();
+    const timer = setTimeout(function() { controller.abort(); }, timeout);
+    const init = {method : UTF8ToString(method), headers : {}, signal : controller.signal};
+    UTF8ToString(headers).split("\n").forEach(function(line) {
+        const colon = line.indexOf(":");
+        if (colon > 0) init.headers[line.slice(0, colon).trim()] = line.slice(colon + 1).trim();
+    });
+    if (bodyLength >= 0) init.body = HEAPU8.slice(body, body + bodyLength);
+    const text = function(s) {
+        const size = lengthBytesUTF8(s) + 1;
+        const at = _malloc(size);
+        stringToUTF8(s, at, size);
+        return at;
+    };
+    fetch(UTF8ToString(url), init)
+        .then(function(response) {
+            return response.arrayBuffer().then(function(buffer) {
+                clearTimeout(timer);
+                let head = "";
+                response.headers.forEach(function(value, name) { head += name + ": " + value + "\n"; });
+                const bytes = new Uint8Array(buffer);
+                const at = _malloc(bytes.length + 1);
+                HEAPU8.set(bytes, at);
+                const headAt = text(head);
+                _ll_http_answered(id, response.status, headAt, at, bytes.length);
+                _free(at);
+                _free(headAt);
+            });
+        })
+        .catch(function(error) {
+            clearTimeout(timer);
+            const at = text(error && error.name === "AbortError" ? "timed out" : String(error && error.message || error));
+            _ll_http_failed(id, at);
+            _free(at);
+        });
+});
 
 std::shared_ptr<HttpCall> Take(int id) {
     const auto found = InFlight().find(id);
@@ -108,8 +109,8 @@ HttpClient::~HttpClient() {
             InFlight().erase(it);
             break;
         }
-        call->error_ = std::make_exception_ptr(HttpTransferError(call->request_.method + " " + AddressForLog(call->request_.url) +
-                                                                 " got no answer: the HTTP client shut down"));
+        call->error_ = std::make_exception_ptr(HttpTransferError(
+            call->request_.method + " " + AddressForLog(call->request_.url) + " got no answer: the HTTP client shut down"));
         call->done_.store(true, std::memory_order_release);
     }
 }
