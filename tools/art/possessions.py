@@ -97,10 +97,6 @@ def _city_car():
                wheels=(88, 170))
 
 
-def _sedan(colour, **more):
-    return car(colour, **more)
-
-
 def _pickup():
     bed = path("M22 150 L120 150 L120 158 L22 158 Z", shade(p.ORANGE, 0.8))
     return car(p.ORANGE, top=150, cabin=(120, 196), roof=108, back=4, front=22, panes=1, extras=bed, wheel=22)
@@ -161,13 +157,13 @@ CARS = {
     "Car01": _scooter,
     "Car02": _hatchback,
     "Car03": _city_car,
-    "Car04": lambda: _sedan(p.CORAL, cabin=(66, 174), roof=112),
+    "Car04": lambda: car(p.CORAL, cabin=(66, 174), roof=112),
     "Car05": _pickup,
     "Car06": _minivan,
-    "Car07": lambda: _sedan(p.CHARCOAL, cabin=(62, 180), roof=114, panes=2),
+    "Car07": lambda: car(p.CHARCOAL, cabin=(62, 180), roof=114, panes=2),
     "Car08": lambda: _suv("#3a3d46", rails="#9aa3b3"),
     "Car09": lambda: _coupe(p.BLUE, stripe="#ffffff"),
-    "Car10": lambda: _sedan("#c8ced8", cabin=(60, 184), roof=112,
+    "Car10": lambda: car("#c8ced8", cabin=(60, 184), roof=112,
                             extras=stroke("M32 176 L224 178", "#f7f7fb", 4)),
     "Car11": lambda: _suv("#f4f1ea", rails=p.GOLD_DEEP, trim=p.GOLD),
     "Car12": lambda: _coupe(p.RED),
