@@ -8,8 +8,8 @@
 namespace ll {
 namespace {
 
-// One raise of an event over as many listeners as the argument, the way the hub's money and
-// date events reach every screen once a frame.
+// One raise of an event over as many listeners as the argument, the way the character's money
+// and the clock's date events reach every screen once a frame.
 void BM_EventRaise(benchmark::State& state) {
     Event<int> event;
     long sum = 0;

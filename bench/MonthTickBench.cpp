@@ -2,7 +2,6 @@
 
 #include "GameSceneBench.h"
 #include "catalogue/ItemsController.h"
-#include "foundation/EventManager.h"
 #include "core/Player.h"
 #include "core/TimeController.h"
 #include "history/LifeHistoryRecorder.h"
@@ -41,7 +40,7 @@ void BM_MonthTick(benchmark::State& state) {
 }
 BENCHMARK(BM_MonthTick);
 
-// A new month as the game has it (the hub's month event: the settlement and every other listener),
+// A new month as the game has it (the clock's month event: the settlement and every other listener),
 // with every catalogue card of the screen listening and looking once at the frame's end.
 void BM_MonthWithEveryCardListening(benchmark::State& state) {
     StartGameSceneForBench();
@@ -54,7 +53,7 @@ void BM_MonthWithEveryCardListening(benchmark::State& state) {
     for (Study* study : items.Studies) study->startMonth = 1'000'000;  // the course never finishes
     Player::SetMoney(int64_t{1} << 40);
     for (auto _ : state) {
-        EventManager::MonthChanged.Raise();
+        TimeController::MonthChanged.Raise();
         Engine::Get().FrameEnded.Raise();  // where the cards look
     }
     Engine::Reset();
@@ -73,7 +72,7 @@ void BM_EveryCardRefresh(benchmark::State& state) {
 }
 BENCHMARK(BM_EveryCardRefresh);
 
-// The clock's new month as the whole scene hears it through the hub, the finances tab open.
+// The clock's new month as the whole scene hears it, the finances tab open.
 void BM_MonthTickEveryListener(benchmark::State& state) {
     StartRichLife();
     if (state.range(0) != 0) FinancesTab::Open();

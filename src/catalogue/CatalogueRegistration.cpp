@@ -6,7 +6,6 @@
 #include "core/CoreRegistration.h"
 #include "engine/Console.h"
 #include "engine/Scene.h"
-#include "foundation/EventManager.h"
 #include "monetisation/PurchaseManager.h"
 
 namespace ll {
@@ -101,20 +100,6 @@ void RegisterCatalogue() {
     // Bad designer data stops start-up here rather than at the first game scene.
     CatalogueLoader::Load(OfferCatalogue::Shared());
     SceneBuilders::Add("Game", GameSceneOrder::Catalogue, BuildGameScene);
-    EventManager::AddSource([](Subscriptions& relays) {
-        relays += EventManager::Relay(ItemsController::ClothChanged, EventManager::ClothChanged);
-        relays += EventManager::Relay(ItemsController::CarChanged, EventManager::CarChanged);
-        relays += EventManager::Relay(ItemsController::HomeChanged, EventManager::HomeChanged);
-        relays += EventManager::Relay(ItemsController::FoodChanged, EventManager::FoodChanged);
-        relays += EventManager::Relay(ItemsController::FamilyChanged, EventManager::FamilyChanged);
-        relays += EventManager::Relay(ItemsController::CatChanged, EventManager::CatChanged);
-        relays += EventManager::Relay(ItemsController::DogChanged, EventManager::DogChanged);
-        relays += EventManager::Relay(ItemsController::ParrotChanged, EventManager::ParrotChanged);
-        relays += EventManager::Relay(ItemsController::WorkChanged, EventManager::WorkChanged);
-        relays += EventManager::Relay(ItemsController::StudyChanged, EventManager::StudyChanged);
-        relays += EventManager::Relay(ItemsController::Initiated, EventManager::ItemsControllerInitiated);
-        relays += EventManager::Relay(PurchaseManager::OnPurchaseCompleted, EventManager::CustomPurchaseCompleted);
-    });
     RegisterDebuffs();
     RegisterCatalogueConsole();
 }

@@ -6,9 +6,9 @@
 #include "catalogue/ItemsController.h"
 #include "catalogue/Work.h"
 #include "core/Player.h"
+#include "core/TimeController.h"
 #include "engine/StringFormat.h"
 #include "engine/data/DesignerData.h"
-#include "foundation/EventManager.h"
 #include "foundation/F.h"
 #include "foundation/LocalizationController.h"
 #include "foundation/Notices.h"
@@ -185,7 +185,7 @@ std::vector<const Debaff*> DebuffManager::GetActiveDebuffs(bool canBuff) const {
 DebuffManager::DebuffManager() { Load(DataRecord::LoadFile("data/debuffs.json"), ItemsController::Instance().Records()); }
 
 void DebuffManager::OnEnabled() {
-    Listen(EventManager::DayChanged, [this] { CheckAllDebaffs(); });
+    Listen(TimeController::DayChanged, [this] { CheckAllDebaffs(); });
 }
 
 }  // namespace ll

@@ -8,8 +8,8 @@
 #include "catalogue/CatalogueLoader.h"
 #include "catalogue/DebuffManager.h"
 #include "core/Player.h"
+#include "core/TimeController.h"
 #include "engine/Log.h"
-#include "foundation/EventManager.h"
 #include "foundation/LocalizationController.h"
 #include "foundation/Notices.h"
 #include "foundation/ProductData.h"
@@ -98,9 +98,9 @@ void ItemsController::SaveCurrentIndexes() const {
 
 void ItemsController::OnEnabled() {
     LoadFromSave();
-    Listen(EventManager::MonthChanged, [] { MonthTick(); });
-    Listen(EventManager::CustomPurchaseCompleted, [this](const ProductData& product) { OnProductGranted(product); });
-    Listen(EventManager::AdCompleted, [](AdSource source) {
+    Listen(TimeController::MonthChanged, [] { MonthTick(); });
+    Listen(PurchaseManager::OnPurchaseCompleted, [this](const ProductData& product) { OnProductGranted(product); });
+    Listen(AdsController::OnAdCompleted, [](AdSource source) {
         if (source == AdSource::Study) StudyMonthByAd(AdsController::Buffered().study);
         if (source == AdSource::WorkExperience) WorkMonthByAd(AdsController::Buffered().work);
     });

@@ -6,10 +6,11 @@
 #include "chance/ChancePayout.h"
 #include "chance/RouletteWheel.h"
 #include "chance/SlotController.h"
-#include "foundation/EventManager.h"
 #include "core/Player.h"
 #include "catalogue/ItemsController.h"
+#include "core/TimeController.h"
 #include "engine/Time.h"
+#include "monetisation/AdsController.h"
 #include "platform/RandomSource.h"
 #include "foundation/SaveManager.h"
 #include "platform/Saturating.h"
@@ -70,9 +71,9 @@ bool Roulette::IsOpen() const { return ChanceFeedback::OldEnough(data_.minAge); 
 void Roulette::OnEnabled() {
     sum_ = SaveManager::LoadRouletteSum();
     bonus_ = SaveManager::LoadRouletteBonus();
-    Listen(EventManager::MoneyChanged, [this] { RefreshStart(); });
-    Listen(EventManager::DayChanged, [] { Changed.Raise(); });
-    Listen(EventManager::AdCompleted, [this](AdSource source) {
+    Listen(Player::MoneyChanged, [this] { RefreshStart(); });
+    Listen(TimeController::DayChanged, [] { Changed.Raise(); });
+    Listen(AdsController::OnAdCompleted, [this](AdSource source) {
         if (source == AdSource::Roulette) AdComplete();
     });
     Changed.Raise();

@@ -6,10 +6,11 @@
 #include "catalogue/ItemsController.h"
 #include "chance/ChanceFeedback.h"
 #include "chance/ChancePayout.h"
-#include "foundation/EventManager.h"
 #include "core/Player.h"
+#include "core/TimeController.h"
 #include "engine/Time.h"
 #include "engine/ui/Tween.h"
+#include "monetisation/AdsController.h"
 #include "platform/RandomSource.h"
 #include "foundation/SaveManager.h"
 #include "platform/Saturating.h"
@@ -126,8 +127,8 @@ bool SlotController::IsOpen() const { return ChanceFeedback::OldEnough(data_.min
 void SlotController::OnEnabled() {
     sum_ = SaveManager::LoadSlotSum();
     bonus_ = SaveManager::LoadSlotBonus();
-    Listen(EventManager::DayChanged, [] { Changed.Raise(); });
-    Listen(EventManager::AdCompleted, [this](AdSource source) {
+    Listen(TimeController::DayChanged, [] { Changed.Raise(); });
+    Listen(AdsController::OnAdCompleted, [this](AdSource source) {
         if (source == AdSource::Slot) AdComplete();
     });
     Changed.Raise();

@@ -5,7 +5,6 @@
 #include "core/TimeController.h"
 #include "engine/Console.h"
 #include "engine/Scene.h"
-#include "foundation/EventManager.h"
 #include "foundation/F.h"
 #include "foundation/LocalizationController.h"
 
@@ -14,7 +13,6 @@ namespace {
 
 void BuildGameScene(Scene& scene) {
     Object& managers = scene.Root().AddChild("Managers");
-    managers.AddChild("EventManager").AddComponent<EventManager>();
     Player& player = managers.AddChild("Player").AddComponent<Player>();
     TimeController& clock = managers.AddChild("TimeController").AddComponent<TimeController>();
     ApplyGameTuning(player, clock);
@@ -132,17 +130,6 @@ void RegisterCore() {
     RegisterPlayerConsole();
     RegisterFConsole();
     RegisterClockConsole();
-    EventManager::AddSource([](Subscriptions& relays) {
-        relays += EventManager::Relay(Player::MoneyChanged, EventManager::MoneyChanged);
-        relays += EventManager::Relay(Player::HealthChanged, EventManager::HealthChanged);
-        relays += EventManager::Relay(Player::MoodChanged, EventManager::MoodChanged);
-        relays += EventManager::Relay(Player::HeadChanged, EventManager::HeadChanged);
-        relays += EventManager::Relay(Player::LifePotionStatusChanged, EventManager::LifePotionStatusChanged);
-        relays += EventManager::Relay(Player::WorkTimeStatusChanged, EventManager::WorkTimeStatusChanged);
-        relays += EventManager::Relay(TimeController::TimeChanged, EventManager::TimeChanged);
-        relays += EventManager::Relay(TimeController::DayChanged, EventManager::DayChanged);
-        relays += EventManager::Relay(TimeController::MonthChanged, EventManager::MonthChanged);
-    });
 }
 
 }  // namespace ll

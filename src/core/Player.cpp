@@ -8,13 +8,13 @@
 #include "foundation/ArtController.h"
 #include "foundation/CharacterAppearanceProvider.h"
 #include "foundation/CharacterArtProvider.h"
-#include "foundation/EventManager.h"
 #include "foundation/F.h"
 #include "foundation/Notices.h"
 #include "foundation/ProductData.h"
 #include "foundation/SaveManager.h"
 #include "foundation/TutorialState.h"
 #include "monetisation/AdsController.h"
+#include "monetisation/PurchaseManager.h"
 #include "platform/DeviceClock.h"
 #include "publisher/AnalyticsAdapter.h"
 
@@ -225,9 +225,9 @@ void Player::LoadFromSave() {
 
 void Player::OnEnabled() {
     LoadFromSave();
-    Listen(EventManager::MonthChanged, [this] { MonthTick(); });
-    Listen(EventManager::CustomPurchaseCompleted, [this](const ProductData& product) { ApplyProduct(product); });
-    Listen(EventManager::AdCompleted, [](AdSource source) { TakeAdReward(source); });
+    Listen(TimeController::MonthChanged, [this] { MonthTick(); });
+    Listen(PurchaseManager::OnPurchaseCompleted, [this](const ProductData& product) { ApplyProduct(product); });
+    Listen(AdsController::OnAdCompleted, [](AdSource source) { TakeAdReward(source); });
 }
 
 void Player::TakeAdReward(AdSource source) {

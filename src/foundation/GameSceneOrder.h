@@ -2,9 +2,9 @@
 
 namespace ll {
 
-// Order of the game scene's build steps: objects enable in this order, so the
-// hub exists before anything listens to it and the month settles health and
-// mood before money.
+// Order of the game scene's build steps: objects enable, and so join the events
+// they listen to, in this order; the month therefore settles health and mood
+// before money.
 namespace GameSceneOrder {
 constexpr int Localization = 10;
 constexpr int Core = 100;

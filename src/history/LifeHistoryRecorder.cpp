@@ -6,9 +6,9 @@
 #include "chance/Roulette.h"
 #include "chance/SlotController.h"
 #include "core/Player.h"
+#include "core/TimeController.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "foundation/EventManager.h"
 #include "foundation/F.h"
 #include "foundation/SaveManager.h"
 #include "saves/GameOver.h"
@@ -40,17 +40,17 @@ void LifeHistoryRecorder::OnEnabled() {
     monthEnded_ = false;
     closed_ = SaveManager::IsDead();
     mainJob_ = ItemsController::CurrentWork();
-    Listen(EventManager::MonthChanged, [this] { monthEnded_ = true; });
+    Listen(TimeController::MonthChanged, [this] { monthEnded_ = true; });
     Listen(Engine::Get().FrameEnded, [this] {
         if (!monthEnded_) return;
         monthEnded_ = false;
         SampleNow();
     });
-    Listen(EventManager::WorkChanged, [this] { NoteJob(); });
-    Listen(EventManager::HomeChanged, [this] {
+    Listen(ItemsController::WorkChanged, [this] { NoteJob(); });
+    Listen(ItemsController::HomeChanged, [this] {
         if (ItemsController::CurrentHome() != nullptr) Mark(LifeMark::Home);
     });
-    Listen(EventManager::CarChanged, [this] {
+    Listen(ItemsController::CarChanged, [this] {
         if (ItemsController::CurrentCar() != nullptr) Mark(LifeMark::Car);
     });
     Listen(Roulette::RouletteEnd, [this] {

@@ -1,7 +1,6 @@
 #include "monetisation/MonetisationRegistration.h"
 
 #include "foundation/GameSceneOrder.h"
-#include "foundation/EventManager.h"
 #include "engine/Console.h"
 #include "engine/Scene.h"
 #include "engine/data/DesignerData.h"
@@ -57,11 +56,6 @@ void RegisterAdsConsole() {
 
 void RegisterMonetisation() {
     SceneBuilders::Add("Game", GameSceneOrder::Monetisation, BuildGameScene);
-    EventManager::AddSource([](Subscriptions& relays) {
-        relays += EventManager::Relay(AdsController::AdAvailabilityChanged, EventManager::AdAvailabilityChanged);
-        relays += EventManager::Relay(AdsController::OnAdCompleted, EventManager::AdCompleted);
-        relays += EventManager::Relay(AdsController::AdFailed, EventManager::AdFailed);
-    });
     RegisterAdsConsole();
 }
 

@@ -2,7 +2,7 @@
 
 namespace ll {
 
-// Adds the rewarded-ad gate to the game scene, its events to the hub and its values to the console.
+// Adds the rewarded-ad gate to the game scene and its values to the console.
 void RegisterMonetisation();
 
 }  // namespace ll

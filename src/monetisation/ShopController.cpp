@@ -1,17 +1,15 @@
 #include "monetisation/ShopController.h"
 
-#include "foundation/EventManager.h"
 #include "foundation/Sounds.h"
 #include "monetisation/PurchaseManager.h"
 
 namespace ll {
 
 void ShopController::OnEnabled() {
-    Listen(EventManager::CustomPurchaseCompleted, [this](const ProductData&) {
+    Listen(PurchaseManager::OnPurchaseCompleted, [this](const ProductData&) {
         Sounds::PlayLucky(LuckyType::Big);
         CloseItem();
     });
-    Listen(EventManager::FamilyChanged, [] { ContentChanged.Raise(); });
 }
 
 void ShopController::Show() {

@@ -22,8 +22,6 @@ public:
     // The single-offer view opened with this offer, or closed.
     static inline Event<const ProductData&> ItemShown;
     static inline Event<> ItemClosed;
-    // The page's content changed size and should be measured again.
-    static inline Event<> ContentChanged;
 
     bool IsActive() const { return shown_; }
     bool IsContentRT2Active() const { return itemShown_; }

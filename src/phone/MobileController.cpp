@@ -6,10 +6,10 @@
 
 #include "catalogue/ItemsController.h"
 #include "core/Player.h"
+#include "core/TimeController.h"
 #include "engine/Log.h"
 #include "engine/data/DesignerData.h"
 #include "foundation/CharacterAppearanceProvider.h"
-#include "foundation/EventManager.h"
 #include "foundation/LocalizationController.h"
 #include "foundation/Notices.h"
 #include "foundation/SaveManager.h"
@@ -78,19 +78,19 @@ void MobileController::UseCast(MobileCast cast) {
 void MobileController::OnEnabled() {
     nextEventDate_ = SaveManager::LoadMobileNextEventDate();
     nextEventFastNumber_ = SaveManager::LoadMobileNextEventFastNumber();
-    hub_ += EventManager::DayChanged.Join([this] { DailyCheck(); });
-    hub_ += EventManager::WorkChanged.Join([this] {
+    lifeEvents_ += TimeController::DayChanged.Join([this] { DailyCheck(); });
+    lifeEvents_ += ItemsController::WorkChanged.Join([this] {
         RefreshFamilyRule();
         AvailabilityChanged.Raise();
     });
-    hub_ += EventManager::FamilyChanged.Join([this] { RefreshFamilyRule(); });
+    lifeEvents_ += ItemsController::FamilyChanged.Join([this] { RefreshFamilyRule(); });
     for (const auto& user : cast_.Users) user->LoadFromSave();
     RefreshFamilyRule();
     SetPictures();
     StartSequence(Reload());
 }
 
-void MobileController::OnDisabled() { hub_.Clear(); }
+void MobileController::OnDisabled() { lifeEvents_.Clear(); }
 
 // The pending question of each contact comes back as a reload: its answers and its start were
 // not stored, so it starts again from its first level and its deadline has already passed.

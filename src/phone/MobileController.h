@@ -106,7 +106,7 @@ private:
     MobileCast cast_;
     DateTime nextEventDate_;
     int nextEventFastNumber_ = 0;
-    Subscriptions hub_;
+    Subscriptions lifeEvents_;  // the clock's days and the career's and family's changes, while enabled
 };
 
 }  // namespace ll

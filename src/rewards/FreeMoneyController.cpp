@@ -4,8 +4,8 @@
 
 #include "catalogue/ItemsController.h"
 #include "core/Player.h"
+#include "core/TimeController.h"
 #include "engine/Time.h"
-#include "foundation/EventManager.h"
 #include "foundation/Sounds.h"
 #include "monetisation/AdsController.h"
 #include "monetisation/ShopController.h"
@@ -13,9 +13,9 @@
 namespace ll {
 
 void FreeMoneyController::OnEnabled() {
-    Listen(EventManager::DayChanged, [this] { Refresh(); });
-    Listen(EventManager::WorkChanged, [this] { Refresh(); });
-    Listen(EventManager::AdAvailabilityChanged, [this] { Refresh(); });
+    Listen(TimeController::DayChanged, [this] { Refresh(); });
+    Listen(ItemsController::WorkChanged, [this] { Refresh(); });
+    Listen(AdsController::AdAvailabilityChanged, [this] { Refresh(); });
     Listen(AdsController::OnAdCompleted, [this](AdSource source) {
         if (source == AdSource::Daily) AdComplete();
     });

@@ -7,7 +7,6 @@
 #include "catalogue/ItemsController.h"
 #include "core/Player.h"
 #include "engine/data/DesignerData.h"
-#include "foundation/EventManager.h"
 #include "foundation/SaveManager.h"
 #include "foundation/Sounds.h"
 
@@ -73,9 +72,9 @@ GoalController::GoalController() : goals_(Load(ItemsController::Instance().Recor
 
 void GoalController::OnEnabled() {
     for (Goal& goal : goals_) goal.goalState = static_cast<GoalState>(SaveManager::LoadGoalState(goal.nameKey));
-    for (Event<>* changed :
-         {&EventManager::ClothChanged, &EventManager::CarChanged, &EventManager::HomeChanged, &EventManager::FoodChanged,
-          &EventManager::FamilyChanged, &EventManager::WorkChanged, &EventManager::StudyChanged, &EventManager::MoneyChanged}) {
+    for (Event<>* changed : {&ItemsController::ClothChanged, &ItemsController::CarChanged, &ItemsController::HomeChanged,
+                             &ItemsController::FoodChanged, &ItemsController::FamilyChanged, &ItemsController::WorkChanged,
+                             &ItemsController::StudyChanged, &Player::MoneyChanged}) {
         // Winnings are paid as money, so a money change is when the roulette and slot totals can have grown.
         Listen(*changed, [this] { CheckAllGoal(); });
     }

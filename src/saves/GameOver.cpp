@@ -3,7 +3,6 @@
 #include "catalogue/ItemsController.h"
 #include "core/Player.h"
 #include "core/TimeController.h"
-#include "foundation/EventManager.h"
 #include "foundation/ProductData.h"
 #include "foundation/SaveManager.h"
 #include "foundation/Sounds.h"
@@ -134,12 +133,12 @@ void GameOver::ClickBankruptToShop() { BankruptcyClosed.Raise(); }
 
 void GameOver::OnEnabled() {
     if (revivalProductData == nullptr) revivalProductData = OfferCatalogue::Shared()->RevivalData;
-    Listen(EventManager::CustomPurchaseCompleted, [this](const ProductData& product) { OnPurchase(product); });
+    Listen(PurchaseManager::OnPurchaseCompleted, [this](const ProductData& product) { OnPurchase(product); });
     Listen(Player::VitalWarning, [this](Stat stat) { ShowWarning(stat); });
     Listen(Player::LifeEnded, [this](DeathType type) { Die(type); });
     Listen(ItemsController::Bankrupt, [this] { OnBankrupt(); });
     // The gate has counted the ad; the progress moves, and the last one revives.
-    Listen(EventManager::AdCompleted, [this](AdSource source) {
+    Listen(AdsController::OnAdCompleted, [this](AdSource source) {
         if (source == AdSource::Resuscitation) UpdateAdsCount();
     });
 }

@@ -5,7 +5,6 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "foundation/DeathType.h"
-#include "foundation/EventManager.h"
 #include "foundation/SaveManager.h"
 #include "platform/RandomSource.h"
 
@@ -16,7 +15,7 @@ void WinChecker::OnEnable() {
         lastWork = ItemsController::Instance().Records().FindWork(lastWorkKey);
         if (lastWork == nullptr) Log::Error("WinChecker: the catalogue has no job '" + lastWorkKey + "'; the life cannot be won");
     }
-    Listen(EventManager::WorkChanged, [this] { CkeckWin(); });
+    Listen(ItemsController::WorkChanged, [this] { CkeckWin(); });
 }
 
 void WinChecker::CkeckWin() {

@@ -1,6 +1,6 @@
 #include "catalogue/CatalogueFixture.h"
 #include "catalogue/DebuffManager.h"
-#include "foundation/EventManager.h"
+#include "core/TimeController.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
 #include "engine/ui/Label.h"
@@ -90,7 +90,7 @@ TEST_F(FinancesTabTest, AnOpenTabIsRefilledAtTheNewMonthAndSlidesInWhenShown) {
     food.costMonth = 70;
     ItemsController::SetItem(&food, true);
     EXPECT_FALSE(Shown(Row::Food)) << "the tab follows the months, not every purchase";
-    EventManager::MonthChanged.Raise();
+    TimeController::MonthChanged.Raise();
     EXPECT_TRUE(Shown(Row::Food));
     EXPECT_EQ(Text("Balance/Value"), "-70");
 

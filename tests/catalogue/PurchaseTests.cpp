@@ -3,7 +3,6 @@
 #include "CatalogueFixture.h"
 #include "engine/Console.h"
 #include "engine/Log.h"
-#include "foundation/EventManager.h"
 #include "monetisation/PurchaseManager.h"
 
 namespace ll {
@@ -18,12 +17,12 @@ protected:
         if (product == nullptr) throw std::runtime_error("no offer " + name);
         return *product;
     }
-    // Every announcement the hub relays during `grant`.
+    // Every offer the purchase manager announces during `grant`.
     template <class Grant>
     std::vector<std::string> Announced(Grant grant) {
         std::vector<std::string> names;
         const auto joined =
-            EventManager::CustomPurchaseCompleted.Join([&](const ProductData& product) { names.push_back(product.LocalName()); });
+            PurchaseManager::OnPurchaseCompleted.Join([&](const ProductData& product) { names.push_back(product.LocalName()); });
         grant();
         return names;
     }

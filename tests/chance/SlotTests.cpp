@@ -9,8 +9,8 @@
 #include "ChanceFixture.h"
 #include "engine/ui/Label.h"
 #include "foundation/F.h"
+#include "monetisation/AdsController.h"
 #include "views/chance/SlotMachine.h"
-#include "foundation/EventManager.h"
 #include "shell/BackController.h"
 #include "foundation/SaveManager.h"
 
@@ -156,10 +156,10 @@ namespace ll::testing {
 namespace {
 
 TEST_F(SlotTest, AnAdWatchedForOneGameGivesThatGameItsBonusSpins) {
-    EventManager::AdCompleted.Raise(AdSource::Slot);
+    AdsController::OnAdCompleted.Raise(AdSource::Slot);
     EXPECT_EQ(SlotController::SlotBonusValue(), 10);
     EXPECT_EQ(Roulette::RouletteBonusValue(), 0);
-    EventManager::AdCompleted.Raise(AdSource::Roulette);
+    AdsController::OnAdCompleted.Raise(AdSource::Roulette);
     EXPECT_EQ(Roulette::RouletteBonusValue(), 10);
     EXPECT_EQ(SlotController::SlotBonusValue(), 10);
 }

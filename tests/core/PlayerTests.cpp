@@ -9,9 +9,9 @@
 #include "engine/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "foundation/EventManager.h"
 #include "foundation/ProductData.h"
 #include "foundation/TutorialState.h"
+#include "monetisation/PurchaseManager.h"
 #include "saves/GameOver.h"
 #include "support/GameFixture.h"
 #include "views/core/StatusView.h"
@@ -162,7 +162,7 @@ TEST_F(PlayerTest, MonthTickAddsTheMonthlyAmounts) {
     player.moodPerMonth = -3;
     Player::SetHealth(80);
     Player::SetMood(80);
-    EventManager::MonthChanged.Raise();  // as the hub relays the clock's month
+    TimeController::MonthChanged.Raise();  // as the clock turns a month
     EXPECT_FLOAT_EQ(Player::Health(), 78);
     EXPECT_FLOAT_EQ(Player::Mood(), 77);
 }
@@ -177,7 +177,7 @@ TEST_F(PlayerTest, APremiumOfferAppliesItsFlagsInOrder) {
     bundle.MoneyValue = 5000;
     bundle.IsSalary = true;
     bundle.SalaryTime = 30;
-    EventManager::CustomPurchaseCompleted.Raise(bundle);
+    PurchaseManager::OnPurchaseCompleted.Raise(bundle);
     EXPECT_TRUE(log.Contains("Will apply effect by product: bundle_big"));
     EXPECT_EQ(Player::MaxAge(), 100);
     EXPECT_EQ(Player::Money(), 6000);

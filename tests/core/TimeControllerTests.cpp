@@ -5,7 +5,6 @@
 #include "engine/Object.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
-#include "foundation/EventManager.h"
 #include "foundation/LocalizationController.h"
 #include "foundation/RunSwitches.h"
 #include "monetisation/AdsController.h"
@@ -34,13 +33,13 @@ protected:
         Frame(0.0F);  // the view's first showing, before the tests write into its labels
         Player::SetDateCurrent(DateTime::Make(2026, 3, 10));
     }
-    // Records the hub's events and the display refreshes of one frame.
+    // Records the clock's events and the display refreshes of one frame.
     std::vector<std::string> Record(float seconds) {
         std::vector<std::string> order;
         Subscriptions joined;
-        joined += EventManager::TimeChanged.Join([&] { order.push_back("time"); });
-        joined += EventManager::DayChanged.Join([&] { order.push_back("day"); });
-        joined += EventManager::MonthChanged.Join([&] { order.push_back("month:" + date->dayText->Text()); });
+        joined += TimeController::TimeChanged.Join([&] { order.push_back("time"); });
+        joined += TimeController::DayChanged.Join([&] { order.push_back("day"); });
+        joined += TimeController::MonthChanged.Join([&] { order.push_back("month:" + date->dayText->Text()); });
         Frames(1, seconds);
         return order;
     }

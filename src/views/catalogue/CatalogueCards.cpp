@@ -6,11 +6,13 @@
 #include "catalogue/Item.h"
 #include "catalogue/ItemsController.h"
 #include "catalogue/Work.h"
-#include "foundation/EventManager.h"
+#include "core/Player.h"
+#include "core/TimeController.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
 #include "engine/ui/LayoutGroup.h"
 #include "foundation/LocalizationController.h"
+#include "monetisation/AdsController.h"
 #include "shell/Theme.h"
 #include "views/catalogue/ItemFormLittle.h"
 #include "views/catalogue/QuickFormLittle.h"
@@ -26,30 +28,30 @@ void CatalogueCards::Awake() {
 }
 
 void CatalogueCards::OnEnable() {
-    const std::array<std::pair<Event<>*, ItemType>, 8> changes{{{&EventManager::ClothChanged, ItemType::Cloth},
-                                                                {&EventManager::CarChanged, ItemType::Car},
-                                                                {&EventManager::HomeChanged, ItemType::Home},
-                                                                {&EventManager::FoodChanged, ItemType::Food},
-                                                                {&EventManager::FamilyChanged, ItemType::Family},
-                                                                {&EventManager::CatChanged, ItemType::Cat},
-                                                                {&EventManager::DogChanged, ItemType::Dog},
-                                                                {&EventManager::ParrotChanged, ItemType::Parrot}}};
+    const std::array<std::pair<Event<>*, ItemType>, 8> changes{{{&ItemsController::ClothChanged, ItemType::Cloth},
+                                                                {&ItemsController::CarChanged, ItemType::Car},
+                                                                {&ItemsController::HomeChanged, ItemType::Home},
+                                                                {&ItemsController::FoodChanged, ItemType::Food},
+                                                                {&ItemsController::FamilyChanged, ItemType::Family},
+                                                                {&ItemsController::CatChanged, ItemType::Cat},
+                                                                {&ItemsController::DogChanged, ItemType::Dog},
+                                                                {&ItemsController::ParrotChanged, ItemType::Parrot}}};
     for (const auto& [event, type] : changes) {
         Listen(*event, [this, type = type] { Mark(ItemStatesOf(type) | WorkChecks); });
     }
-    for (Event<>* event : {&EventManager::MoneyChanged, &EventManager::HealthChanged, &EventManager::MoodChanged}) {
+    for (Event<>* event : {&Player::MoneyChanged, &Player::HealthChanged, &Player::MoodChanged}) {
         Listen(*event, [this] { Mark(ItemButtons | WorkChecks | StudyChecks | QuickChecks); });
     }
-    Listen(EventManager::MonthChanged, [this] { Mark(WorkChecks); });
-    for (Event<>* event : {&EventManager::WorkChanged, &EventManager::WorkTimeStatusChanged}) {
+    Listen(TimeController::MonthChanged, [this] { Mark(WorkChecks); });
+    for (Event<>* event : {&ItemsController::WorkChanged, &Player::WorkTimeStatusChanged}) {
         Listen(*event, [this] { Mark(WorkStates | QuickChecks); });
     }
     // Every car waits for the driving course.
-    Listen(EventManager::StudyChanged, [this] { Mark(StudyChecks | CarButtons); });
-    Listen(EventManager::TimeChanged, [this] { Mark(QuickChecks); });
-    Listen(EventManager::AdCompleted, [this](AdSource) { Mark(PetButtons); });
-    Listen(EventManager::AdAvailabilityChanged, [this] { Mark(StudyAds); });
-    Listen(EventManager::ItemsControllerInitiated, [this] { RefreshAll(); });
+    Listen(ItemsController::StudyChanged, [this] { Mark(StudyChecks | CarButtons); });
+    Listen(TimeController::TimeChanged, [this] { Mark(QuickChecks); });
+    Listen(AdsController::OnAdCompleted, [this](AdSource) { Mark(PetButtons); });
+    Listen(AdsController::AdAvailabilityChanged, [this] { Mark(StudyAds); });
+    Listen(ItemsController::Initiated, [this] { RefreshAll(); });
     // A month pays, charges and moves a dozen figures one after another: the cards look once, at the frame's end.
     Listen(Engine::Get().FrameEnded, [this] { Flush(); });
     Listen(LocalizationController::LanguageChanged, [this] { RefreshSections(); });

@@ -15,7 +15,7 @@ class StudyFormLittle;
 class WorkFormLittle;
 class WorkSectionController;
 
-// Every catalogue card of the game screen, kept in step with the hub: one listener per
+// Every catalogue card of the game screen, kept in step with the life's change events: one listener per
 // event for all cards, so a month's many money changes cost one pass over the cards each.
 class CatalogueCards : public Component {
 public:

@@ -5,7 +5,6 @@
 #include "catalogue/ItemsController.h"
 #include "catalogue/Study.h"
 #include "catalogue/Work.h"
-#include "foundation/EventManager.h"
 #include "foundation/F.h"
 #include "core/Player.h"
 #include "foundation/Sounds.h"
@@ -52,14 +51,13 @@ void ItemFormBig::Awake() {
 
 void ItemFormBig::OnEnable() {
     const auto check = [this] { CheckButton(); };
-    for (Event<>* event :
-         {&EventManager::HealthChanged, &EventManager::MoodChanged, &EventManager::MoneyChanged, &EventManager::ClothChanged,
-          &EventManager::CarChanged, &EventManager::HomeChanged, &EventManager::FoodChanged, &EventManager::FamilyChanged,
-          &EventManager::WorkChanged, &EventManager::StudyChanged}) {
+    for (Event<>* event : {&Player::HealthChanged, &Player::MoodChanged, &Player::MoneyChanged, &ItemsController::ClothChanged,
+                           &ItemsController::CarChanged, &ItemsController::HomeChanged, &ItemsController::FoodChanged,
+                           &ItemsController::FamilyChanged, &ItemsController::WorkChanged, &ItemsController::StudyChanged}) {
         Listen(*event, check);
     }
     // The month an ad earned for the job asked for is the catalogue's to add; the panel looks again after it.
-    Listen(EventManager::AdCompleted, [this](AdSource source) {
+    Listen(AdsController::OnAdCompleted, [this](AdSource source) {
         if (source == AdSource::WorkExperience) CheckButton();
     });
 }

@@ -1,8 +1,8 @@
 #include "views/catalogue/WorkButton.h"
 
 #include "catalogue/ItemsController.h"
+#include "core/Player.h"
 #include "engine/Object.h"
-#include "foundation/EventManager.h"
 
 namespace ll {
 
@@ -25,10 +25,9 @@ void WorkButton::Awake() {
 }
 
 void WorkButton::OnEnable() {
-    for (Event<>* event :
-         {&EventManager::HealthChanged, &EventManager::MoodChanged, &EventManager::MoneyChanged, &EventManager::ClothChanged,
-          &EventManager::CarChanged, &EventManager::HomeChanged, &EventManager::FoodChanged, &EventManager::FamilyChanged,
-          &EventManager::WorkChanged, &EventManager::StudyChanged}) {
+    for (Event<>* event : {&Player::HealthChanged, &Player::MoodChanged, &Player::MoneyChanged, &ItemsController::ClothChanged,
+                           &ItemsController::CarChanged, &ItemsController::HomeChanged, &ItemsController::FoodChanged,
+                           &ItemsController::FamilyChanged, &ItemsController::StudyChanged}) {
         Listen(*event, [this] { Refresh(); });
     }
 }

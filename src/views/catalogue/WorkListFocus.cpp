@@ -4,7 +4,6 @@
 
 #include "catalogue/ItemsController.h"
 #include "catalogue/Work.h"
-#include "foundation/EventManager.h"
 #include "engine/Object.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollView.h"
@@ -13,7 +12,7 @@
 namespace ll {
 
 void WorkListFocus::OnEnable() {
-    Listen(EventManager::WorkChanged, [this] { Focus(); });
+    Listen(ItemsController::WorkChanged, [this] { Focus(); });
     StartSequence(FocusWhenLaidOut());
 }
 

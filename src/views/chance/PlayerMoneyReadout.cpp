@@ -2,13 +2,12 @@
 
 #include "core/Player.h"
 #include "engine/ui/Label.h"
-#include "foundation/EventManager.h"
 #include "foundation/F.h"
 
 namespace ll {
 
 void PlayerMoneyReadout::OnEnable() {
-    Listen(EventManager::MoneyChanged, [this] { Refresh(); });
+    Listen(Player::MoneyChanged, [this] { Refresh(); });
     Refresh();
 }
 

@@ -1,7 +1,6 @@
 #include "views/core/UpdateManager.h"
 
 #include "catalogue/ItemsController.h"
-#include "foundation/EventManager.h"
 #include "foundation/F.h"
 #include "core/Player.h"
 #include "engine/Log.h"
@@ -124,18 +123,18 @@ void UpdateManager::OnItemsInitiated() {
 // Life ---------------------------------------------------------------------------------------
 
 void UpdateManager::OnEnabled() {
-    Listen(EventManager::ClothChanged, [this] { OnCloth(); });
-    Listen(EventManager::CarChanged, [this] { OnPossession(ItemType::Car, cars); });
-    Listen(EventManager::HomeChanged, [this] { OnHome(); });
-    Listen(EventManager::FoodChanged, [this] { OnPossession(ItemType::Food, foods); });
-    Listen(EventManager::FamilyChanged, [this] { OnPossession(ItemType::Family, families); });
-    Listen(EventManager::CatChanged, [this] { OnPet(ItemType::Cat, cats, catObjects); });
-    Listen(EventManager::DogChanged, [this] { OnPet(ItemType::Dog, dogs, dogObjects); });
-    Listen(EventManager::StudyChanged, [this] { SetBalanceUI(); });
-    Listen(EventManager::WorkChanged, [this] { SetBalanceUI(); });
-    Listen(EventManager::WorkTimeStatusChanged, [this] { SetBalanceUI(); });
-    Listen(EventManager::ItemsControllerInitiated, [this] { OnItemsInitiated(); });
-    for (Event<>* event : {&EventManager::HealthChanged, &EventManager::MoodChanged, &EventManager::HeadChanged}) {
+    Listen(ItemsController::ClothChanged, [this] { OnCloth(); });
+    Listen(ItemsController::CarChanged, [this] { OnPossession(ItemType::Car, cars); });
+    Listen(ItemsController::HomeChanged, [this] { OnHome(); });
+    Listen(ItemsController::FoodChanged, [this] { OnPossession(ItemType::Food, foods); });
+    Listen(ItemsController::FamilyChanged, [this] { OnPossession(ItemType::Family, families); });
+    Listen(ItemsController::CatChanged, [this] { OnPet(ItemType::Cat, cats, catObjects); });
+    Listen(ItemsController::DogChanged, [this] { OnPet(ItemType::Dog, dogs, dogObjects); });
+    Listen(ItemsController::StudyChanged, [this] { SetBalanceUI(); });
+    Listen(ItemsController::WorkChanged, [this] { SetBalanceUI(); });
+    Listen(Player::WorkTimeStatusChanged, [this] { SetBalanceUI(); });
+    Listen(ItemsController::Initiated, [this] { OnItemsInitiated(); });
+    for (Event<>* event : {&Player::HealthChanged, &Player::MoodChanged, &Player::HeadChanged}) {
         Listen(*event, [this] { OnHead(); });
     }
 }

@@ -17,7 +17,8 @@ struct Item;
 
 // Keeps the main screen in step with the life: the character figures' heads and clothes,
 // the pictures of what the character owns placed around it, and the status bar's monthly
-// income, expenses and balance. It hears everything from the hub.
+// income, expenses and balance. It only listens to the change events of the character, the
+// catalogue and the ads.
 class UpdateManager : public Singleton<UpdateManager> {
 public:
     static constexpr const char* TypeName = "UpdateManager";

@@ -1,6 +1,5 @@
 #include "views/monetisation/AdAvailabilityButtons.h"
 
-#include "foundation/EventManager.h"
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
 #include "monetisation/AdsController.h"
@@ -8,7 +7,7 @@
 namespace ll {
 
 void AdAvailabilityButtons::OnEnable() {
-    Listen(EventManager::AdAvailabilityChanged, [this] { Apply(); });
+    Listen(AdsController::AdAvailabilityChanged, [this] { Apply(); });
     Apply();
 }
 

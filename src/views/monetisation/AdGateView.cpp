@@ -1,6 +1,5 @@
 #include "views/monetisation/AdGateView.h"
 
-#include "foundation/EventManager.h"
 #include "engine/ui/FadeGroup.h"
 #include "monetisation/AdsController.h"
 #include "shell/TabsController.h"
@@ -9,7 +8,7 @@
 namespace ll {
 
 void AdGateView::OnEnable() {
-    Listen(EventManager::AdFailed, [this](AdSource) { ShowNoAdsNotice(); });
+    Listen(AdsController::AdFailed, [this](AdSource) { ShowNoAdsNotice(); });
     Listen(AdsController::ShopRequested, [] {
         if (TabsController* tabs = TabsController::TryInstance()) tabs->ClickTab(TabsController::ShopTab);
     });

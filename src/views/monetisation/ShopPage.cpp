@@ -150,7 +150,8 @@ void ShopPage::OnEnable() {
         if (!bringingTabForward_) shop.Hide();
     });
     Listen(ShopController::ContentViewed, [] { AnalyticsAdapter::LogContentView(ContentId::Shop); });
-    Listen(ShopController::ContentChanged, [this] { Layout::RebuildNow(*content); });
+    // The family shows in the page, whose content is measured again when it changes.
+    Listen(ItemsController::FamilyChanged, [this] { Layout::RebuildNow(*content); });
 }
 
 namespace {

@@ -1,6 +1,5 @@
 #include "views/monetisation/WorkAdButton.h"
 
-#include "foundation/EventManager.h"
 #include "engine/Object.h"
 #include "monetisation/AdsController.h"
 #include "platform/DeviceClock.h"
@@ -10,7 +9,7 @@
 namespace ll {
 
 void WorkAdButton::OnEnable() {
-    Listen(EventManager::AdCompleted, [this](AdSource source) {
+    Listen(AdsController::OnAdCompleted, [this](AdSource source) {
         if (source == AdSource::Work) ShowLook();
     });
     ShowLook();
