@@ -72,6 +72,10 @@ void TutorController::Load() {
         step.needTransparent = record.Bool("needTransparent", false);
         step.needPart = record.Bool("needPart", false);
         step.fullTurorRT = ReadPlacement(record, "fullTurorRT");
+        // Without needPart no partial catcher shows, so a second placement would highlight nothing:
+        // what the step points at belongs in fullTurorRT.
+        if (record.Has("partTurorRT") && !step.needPart)
+            record.Fail("partTurorRT", "places the partial catcher, which only a step with needPart shows");
         step.partTurorRT = record.Has("partTurorRT") ? ReadPlacement(record, "partTurorRT") : step.fullTurorRT;
         if (!step.needTransparent && !step.needPart)
             record.Fail("needPart", "a step needs a tap catcher: needPart or needTransparent");

@@ -58,7 +58,7 @@ Label& Value(Object& parent, const std::string& name, float size, Color color, A
 // A health or mood bar: the icon that pulses when low, the track with its fill and the percentage.
 void VitalBar(Object& parent, const std::string& name, const char* icon, Color color, float x, Object*& iconOut, Image*& barOut,
               Label*& textOut) {
-    Object& row = Pinned(parent.AddChild(name), {0, 0}, {x, 282}, {450, 64});
+    Object& row = Pinned(parent.AddChild(name), {0, 0}, {x, 0}, {450, 64});
     Object& iconObject = Pinned(Widgets::Picture(row, "Icon", icon).GetObject(), {0, 0.5F}, {0, 0}, {60, 60});
     Image& track = Widgets::Box(row, "Track", Colors::BarTrack, Radius::Pill);
     Pinned(track.GetObject(), {0, 0.5F}, {76, 0}, {250, Size::BarHeight});
@@ -121,8 +121,11 @@ void BuildStatusBar(Object& canvas, Object& mainPage, UpdateManager& updates) {
     view.moneyText = &Value(money, "Value", Type::Heading, Colors::Money, Align::Left, {88, 4}, {360, 64}, true);
     money.AddComponent<Button>(&FinancesTab::Open);
 
-    VitalBar(bar, "Health", "emoji:❤️", Colors::Health, Space::M, view.healthIcon, view.healthBar, view.healthText);
-    VitalBar(bar, "Mood", "emoji:😊", Colors::Mood, 526, view.moodIcon, view.moodBar, view.moodText);
+    // Health and mood side by side in one row, which the tutorial points at as a whole.
+    constexpr float moodX = 526 - Space::M;
+    Object& vitals = Pinned(bar.AddChild("Vitals"), {0, 0}, {Space::M, 282}, {moodX + 450, 64});
+    VitalBar(vitals, "Health", "emoji:❤️", Colors::Health, 0, view.healthIcon, view.healthBar, view.healthText);
+    VitalBar(vitals, "Mood", "emoji:😊", Colors::Mood, moodX, view.moodIcon, view.moodBar, view.moodText);
     BuildMoneyFigures(bar, updates, {Space::M, 352}, {1000 - 2 * Space::M, 90});
 
     // The boosts, under the bar on the main page, along the top of the Life page's sky: the potion

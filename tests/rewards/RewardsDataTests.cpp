@@ -63,6 +63,12 @@ TEST_F(BadRewardsData, EachFaultIsNamedByFileRecordAndField) {
          "data/tutorial.json: record 'tutorial.Tutors[26]': field 'NextTutor' leads back to step 'TutorSlot1', a loop"},
         {"tutorial.json", [](json& d) { d["Tutors"][21]["NextBigTutor"] = "TutorHello"; },
          "data/tutorial.json: record 'tutorial.Tutors[21]': field 'NextBigTutor' leads back to step 'TutorHello', a loop"},
+        {"tutorial.json",
+         [](json& d) {
+             d["Tutors"][2]["partTurorRT"] = {{"CopyThis", "**/StatusBar/Mood"}};
+         },
+         "data/tutorial.json: record 'tutorial.Tutors[2]': field 'partTurorRT' places the partial catcher, which only a "
+         "step with needPart shows"},
         {"tutorial.json", [](json& d) { d["named"].erase("TutorLast"); },
          "data/tutorial.json: record 'tutorial.named': field 'TutorLast' is needed"},
     };

@@ -41,6 +41,20 @@ TEST_F(TutorialTest, ANewLifeStartsAtTheFirstStepAndResumesAtTheFirstOpenOne) {
     EXPECT_FALSE(Guide().Find("TutorClothesOpen")->IsCompleted);
 }
 
+TEST_F(TutorialTest, TheVitalsStepHighlightsHealthAndMoodAlike) {
+    Frames(30);
+    while (CurrentName() != "TutorVitals") GoOn();
+    Frames(10);
+    const Rect highlight = Find("**/Tutorial/Tap").WorldRect();
+    const auto inside = [&](const Rect& r) {
+        return r.x >= highlight.x && r.y >= highlight.y && r.x + r.w <= highlight.x + highlight.w &&
+               r.y + r.h <= highlight.y + highlight.h;
+    };
+    for (const char* vital : {"**/StatusBar/**/Health", "**/StatusBar/**/Mood"}) {
+        EXPECT_TRUE(inside(Find(vital).WorldRect())) << vital << " is outside the highlight";
+    }
+}
+
 TEST_F(TutorialTest, OtherMessagesKeepQuietWhileAStepRuns) {
     Frames(30);
     ASSERT_TRUE(TutorController::IsTutorialNow());

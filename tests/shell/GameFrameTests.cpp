@@ -28,7 +28,7 @@ TEST_F(GameFrameTest, TheStatusBarShowsThePlayerAndTheClock) {
     Player::SetHealth(40.0F);
     Frames(1);
     EXPECT_EQ(Engine::Get().Find("Canvas/StatusBar/Money/Value")->GetComponent<Label>()->Text(), "25K");
-    EXPECT_EQ(Engine::Get().Find("Canvas/StatusBar/Health/Value")->GetComponent<Label>()->Text(), "40%");
+    EXPECT_EQ(Engine::Get().Find("Canvas/StatusBar/Vitals/Health/Value")->GetComponent<Label>()->Text(), "40%");
     EXPECT_FLOAT_EQ(Engine::Get().Find("Canvas/StatusBar")->GetComponent<StatusView>()->healthBar->fillAmount, 0.4F);
     EXPECT_EQ(Engine::Get().Find("Canvas/StatusBar/Age/Value")->GetComponent<Label>()->Text(), "18 years");
     EXPECT_FALSE(Engine::Get().Find("Canvas/StatusBar/Date/Year")->GetComponent<Label>()->Text().empty());
