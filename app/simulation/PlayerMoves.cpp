@@ -1,5 +1,6 @@
 #include "app/simulation/PlayerMoves.h"
 
+#include "catalogue/Availability.h"
 #include "catalogue/ItemsController.h"
 #include "catalogue/Requirement.h"
 #include "chance/Roulette.h"
@@ -71,7 +72,7 @@ void Equip(const Requirement& requirement) {
     if (!requirement.hasRequirement) return;
     for (const ItemType kind : Requirement::ItemTypes) {
         Item* needed = requirement.NeededItem(kind);
-        if (needed == nullptr || ItemsController::CheckItem(needed, true) || !needed->IsAvailableToBuy()) continue;
+        if (needed == nullptr || ItemsController::CheckItem(needed, true) || !Availability::Of(*needed).Usable()) continue;
         const int replaced = ItemsController::CostMonth(ItemsController::GetCurrentItemByType(kind));
         if (Player::Money() - needed->Cost() >= Reserve(needed->costMonth) &&
             (ItemsController::SumSalary() == 0 || Sustainable(needed->costMonth, replaced))) {
@@ -105,7 +106,7 @@ void BuyBestAffordable() {
         for (auto it = list.rbegin(); it != list.rend(); ++it) {
             Item* item = *it;
             if (ItemsController::CheckItem(item, true)) break;  // already has this one or better
-            if (item->isPremium || !item->IsAvailableToBuy() || Player::Money() < item->Cost()) continue;
+            if (item->isPremium || !Availability::Of(*item).Usable() || Player::Money() < item->Cost()) continue;
             ItemsController::TryBuyItem(item);
             break;
         }

@@ -25,7 +25,6 @@ struct Item {
     bool isReached = false;  // has been current at least once in this life
 
     int Cost() const { return static_cast<int>(cost); }
-    bool IsAvailableToBuy() const;
 
     std::string CommonKey() const;
     std::string NameKey() const { return CommonKey() + "Name"; }

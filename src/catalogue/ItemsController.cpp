@@ -178,12 +178,15 @@ ItemsController::PurchaseOutcome ItemsController::TryBuyItem(Item* item) {
         Log::Error("nothing bought: no catalogue in the scene");
         return {};
     }
+    if (const Availability answer = Availability::Of(*item); !answer.Usable()) {
+        if (answer.why == Availability::Why::Money) return {.result = Result::TooDear, .missing = answer.amount};
+        return {.result = Result::Refused, .refusal = answer};
+    }
     if (item->isPremium) {
         if (item->productData != nullptr) PurchaseManager::Instance().Purchase(*item->productData);
         return {.result = Result::Offered};
     }
     const int64_t price = item->Cost();
-    if (Player::Money() < price) return {.result = Result::TooDear, .missing = price - Player::Money()};
     Player::AddMoney(-price);
     SetItem(item, true);
     Sounds::MoneySpendSound();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "catalogue/Availability.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/MonthSettlement.h"
 #include "engine/Event.h"
@@ -61,18 +62,20 @@ public:
     static Item* GetCurrentItemByType(ItemType type) { return CurrentItem(type); }
 
     static void SetItem(Item* item, bool needAction);
-    // What a purchase did. The card and the panel ask Availability::Of first, which also weighs the
-    // requirements; the purchase itself checks the money only.
+    // What a purchase did. It asks Availability::Of as the card and the panel do, so a console or
+    // driver call cannot buy what the card greys.
     struct PurchaseOutcome {
         enum class Result {
             Bought,   // `paid` was taken, then the item became current (a replaced car sold back)
             Offered,  // a premium item: its offer went to the store
             TooDear,  // `missing` more money is needed; nothing changed
+            Refused,  // `refusal` says what stands in the way; nothing changed
             Nothing,  // no item, or no catalogue in the scene to buy from; nothing changed
         };
         Result result = Result::Nothing;
         int64_t paid = 0;
         int64_t missing = 0;
+        Availability refusal;
     };
     // Buys or rents for money, or asks for the premium offer of a premium item. The money is taken
     // before the item is announced, so whoever hears of it sees what is left.

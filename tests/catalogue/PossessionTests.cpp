@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CatalogueFixture.h"
+#include "catalogue/Availability.h"
 #include "engine/Log.h"
 #include "foundation/LocalizationController.h"
 #include "foundation/SaveManager.h"
@@ -13,7 +14,7 @@ namespace {
 
 class PossessionTest : public testing::CatalogueTest {};
 
-TEST_F(PossessionTest, AvailabilityToBuyFollowsPriceRentAdsAndTheDrivingCourse) {
+TEST_F(PossessionTest, APossessionCanBeGotForItsPriceOrItsRentAndACarAfterTheDrivingCourse) {
     Item& home = ItemOf("Home03");
     struct Case {
         float cost;
@@ -28,17 +29,17 @@ TEST_F(PossessionTest, AvailabilityToBuyFollowsPriceRentAdsAndTheDrivingCourse) 
         home.cost = c.cost;
         home.costMonth = c.costMonth;
         Player::SetMoney(c.money);
-        EXPECT_EQ(home.IsAvailableToBuy(), c.available) << c.cost << "/" << c.costMonth << " with " << c.money;
+        EXPECT_EQ(Availability::Of(home).Usable(), c.available) << c.cost << "/" << c.costMonth << " with " << c.money;
     }
 
     Player::SetMoney(1'000'000);
-    EXPECT_FALSE(ItemOf("Car01").IsAvailableToBuy()) << "cars wait for the first course";
-    EXPECT_TRUE(ItemOf("CarPremium1").IsAvailableToBuy());
+    EXPECT_EQ(Availability::Of(ItemOf("Car01")).why, Availability::Why::Course) << "cars wait for the first course";
+    EXPECT_TRUE(Availability::Of(ItemOf("CarPremium1")).Usable());
     ItemsController::CompleteStudy(Items().Studies.front());
-    EXPECT_TRUE(ItemOf("Car01").IsAvailableToBuy());
+    EXPECT_TRUE(Availability::Of(ItemOf("Car01")).Usable());
 }
 
-TEST_F(PossessionTest, AdGatedPetsWaitForTheirFourthAdWhateverTheMoney) {
+TEST_F(PossessionTest, AdGatedPetsWaitForTheirFourthAd) {
     // The ad gate reads this life's counters when the scene opens, as a continued life would have them.
     const auto continueLifeWithCatAds = [this](int count) {
         SaveManager::SaveAdsCount("Cat", count);
@@ -47,11 +48,13 @@ TEST_F(PossessionTest, AdGatedPetsWaitForTheirFourthAdWhateverTheMoney) {
     };
     continueLifeWithCatAds(3);
     Player::SetMoney(1'000'000);
-    EXPECT_FALSE(ItemOf("Cat1").IsAvailableToBuy());
+    const Availability waiting = Availability::Of(ItemOf("Cat1"));
+    EXPECT_EQ(waiting.why, Availability::Why::Ads);
+    EXPECT_EQ(waiting.amount, 1);
     continueLifeWithCatAds(4);
-    Player::SetMoney(0);
-    EXPECT_TRUE(ItemOf("Cat1").IsAvailableToBuy());
-    EXPECT_FALSE(ItemOf("Dog1").IsAvailableToBuy()) << "each pet kind counts its own ads";
+    Player::SetMoney(1'000'000);
+    EXPECT_TRUE(Availability::Of(ItemOf("Cat1")).Usable());
+    EXPECT_EQ(Availability::Of(ItemOf("Dog1")).why, Availability::Why::Ads) << "each pet kind counts its own ads";
 }
 
 TEST_F(PossessionTest, ComparingItemsOfDifferentCategoriesIsAnError) {
@@ -90,11 +93,14 @@ TEST_F(PossessionTest, APurchaseSaysWhatItDidAndTakesTheMoneyBeforeItIsAnnounced
     EXPECT_EQ(ItemsController::TryBuyItem(nullptr).result, Result::Nothing);
 }
 
-TEST_F(PossessionTest, BuyingAnotherCarRefundsHalfTheOldPriceFirstAndTheSameCarRefundsNothing) {
+TEST_F(PossessionTest, BuyingAnotherCarRefundsHalfTheOldPriceFirstAndTheSameCarIsNotSoldAgain) {
+    using Result = ItemsController::PurchaseOutcome::Result;
+    ItemsController::CompleteStudy(Items().Studies.front());
     Item& old = ItemOf("Car02");
     Item& next = ItemOf("Car03");
     old.cost = 10'001;
     next.cost = 3'000;
+    next.costMonth = 0;
     ItemsController::SetItem(&old, true);
     Player::SetMoney(3'000);
     ItemsController::TryBuyItem(&next);
@@ -102,13 +108,46 @@ TEST_F(PossessionTest, BuyingAnotherCarRefundsHalfTheOldPriceFirstAndTheSameCarR
     EXPECT_EQ(ItemsController::CurrentCar(), &next);
 
     Player::SetMoney(3'000);
-    ItemsController::TryBuyItem(&next);
-    EXPECT_EQ(Player::Money(), 0);
-    EXPECT_EQ(ItemsController::CurrentCar(), &next);
+    const auto again = ItemsController::TryBuyItem(&next);
+    EXPECT_EQ(again.result, Result::Refused);
+    EXPECT_EQ(again.refusal.why, Availability::Why::Current);
+    EXPECT_EQ(Player::Money(), 3'000);
 
-    ItemsController::TryBuyItem(&old);  // too expensive now: nothing happens
+    const auto dear = ItemsController::TryBuyItem(&old);
+    EXPECT_EQ(dear.result, Result::TooDear);
+    EXPECT_EQ(dear.missing, 10'001 - 3'000);
     EXPECT_EQ(ItemsController::CurrentCar(), &next);
-    EXPECT_EQ(Player::Money(), 0);
+    EXPECT_EQ(Player::Money(), 3'000);
+}
+
+// The console and the driver buy through the same door as the card: what the card greys, they cannot buy.
+TEST_F(PossessionTest, APurchaseRefusesWhatTheCardGreysWithTheCardsReason) {
+    using Result = ItemsController::PurchaseOutcome::Result;
+    struct Case {
+        const char* key;
+        Availability::Why why;
+        const char* named;  // the possession or course named as the missing step
+    };
+    ItemsController::SetItem(&ItemOf("Cloth04"), true);
+    const Case cases[] = {
+        {"Car01", Availability::Why::Course, "Study01"},
+        {"Family02", Availability::Why::Possession, "Family01"},
+        {"Cloth04", Availability::Why::Current, ""},
+    };
+    for (const Case& c : cases) {
+        Player::SetMoney(1'000'000);
+        Item& item = ItemOf(c.key);
+        const Item* before = ItemsController::GetCurrentItemByType(item.itemType);
+        const auto outcome = ItemsController::TryBuyItem(&item);
+        EXPECT_EQ(outcome.result, Result::Refused) << c.key;
+        EXPECT_EQ(outcome.refusal.why, c.why) << c.key;
+        const std::string named = outcome.refusal.item != nullptr    ? outcome.refusal.item->CommonKey()
+                                  : outcome.refusal.study != nullptr ? outcome.refusal.study->CommonKey()
+                                                                     : "";
+        EXPECT_EQ(named, c.named) << c.key;
+        EXPECT_EQ(Player::Money(), 1'000'000) << c.key;
+        EXPECT_EQ(ItemsController::GetCurrentItemByType(item.itemType), before) << c.key;
+    }
 }
 
 // A car of price 8,000 is refunded 4,000 however it goes.

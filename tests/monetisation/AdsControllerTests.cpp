@@ -1,6 +1,7 @@
 #include <functional>
 #include <vector>
 
+#include "catalogue/Availability.h"
 #include "catalogue/ItemsController.h"
 #include "chance/Roulette.h"
 #include "chance/SlotController.h"
@@ -143,10 +144,10 @@ TEST_F(AdsControllerTest, AnAdGatedCatOpensWithTheFourthCatAdAndNotBefore) {
     for (int i = 0; i < 3; ++i) WatchAd(AdSource::Cat);
     WatchAd(AdSource::Dog);
     WatchAd(AdSource::Parrot);
-    EXPECT_FALSE(cat.IsAvailableToBuy());
+    EXPECT_EQ(Availability::Of(cat).why, Availability::Why::Ads);
     WatchAd(AdSource::Cat);
-    EXPECT_TRUE(cat.IsAvailableToBuy());
-    EXPECT_FALSE(ItemsController::Instance().Records().FindItem("Dog1")->IsAvailableToBuy());
+    EXPECT_TRUE(Availability::Of(cat).Usable());
+    EXPECT_EQ(Availability::Of(*ItemsController::Instance().Records().FindItem("Dog1")).why, Availability::Why::Ads);
 }
 
 TEST_F(AdsControllerTest, TheFourthRevivalAdRevivesAndTheCountersSurviveTheDeath) {

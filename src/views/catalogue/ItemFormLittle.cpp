@@ -71,6 +71,8 @@ ItemFormLittle& ItemFormLittle::Build(Object& list, Item& item) {
 
 bool ItemFormLittle::IsAdGated() const { return item->ByAds && !item->isPremium; }
 
+bool ItemFormLittle::AwaitsAds() const { return IsAdGated() && Availability::Of(*item).why == Availability::Why::Ads; }
+
 bool ItemFormLittle::IsOutOfReachFamily() const {
     // A family grows a step at a time: the one it asks for first is a possession.
     return item->itemType == ItemType::Family && Availability::Of(*item).why == Availability::Why::Possession;
@@ -135,7 +137,7 @@ void ItemFormLittle::CheckButton() {
 }
 
 void ItemFormLittle::ClickButton() {
-    if (CurrentFormState == FormState::Future && IsAdGated() && !item->IsAvailableToBuy()) {
+    if (CurrentFormState == FormState::Future && AwaitsAds()) {
         AdsController::ShowAd(AdSourceOf(item->itemType));
         return;
     }
@@ -143,7 +145,7 @@ void ItemFormLittle::ClickButton() {
 }
 
 void ItemFormLittle::ClickCard() {
-    if (IsOutOfReachFamily() || (IsAdGated() && !item->IsAvailableToBuy())) return;
+    if (IsOutOfReachFamily() || AwaitsAds()) return;
     CheckButton();
     if (!_instantClick) {
         if (ItemFormBig* panel = ItemFormBig::Instance()) panel->Show(*this);

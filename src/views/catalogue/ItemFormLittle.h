@@ -38,6 +38,8 @@ public:
     void ClickCard();
 
     bool IsAdGated() const;
+    // An ad-gated pet whose ads are not all watched yet: a tap shows the next ad.
+    bool AwaitsAds() const;
     // A family more than one step above the current one cannot be reached yet.
     bool IsOutOfReachFamily() const;
     bool IsInteractable() const override { return true; }

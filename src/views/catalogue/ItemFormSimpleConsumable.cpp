@@ -1,5 +1,6 @@
 #include "views/catalogue/ItemFormSimpleConsumable.h"
 
+#include "catalogue/Availability.h"
 #include "catalogue/Item.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -24,7 +25,7 @@ ItemFormSimpleConsumable& ItemFormSimpleConsumable::Build(Object& list, Item& it
 }
 
 void ItemFormSimpleConsumable::Click() {
-    if (!item->IsAvailableToBuy()) {
+    if (!Availability::Of(*item).Usable()) {
         Log::Error("Item isn't available to buy");
         return;
     }
