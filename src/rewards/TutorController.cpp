@@ -147,13 +147,18 @@ Tutor* TutorController::Find(const std::string& name) {
     return nullptr;
 }
 
+const TutorController* TutorController::Live() {
+    const TutorController* self = TryInstance();
+    return self != nullptr && self->IsLive() ? self : nullptr;
+}
+
 bool TutorController::IsTutorialNow() {
-    const TutorController* self = live_;
+    const TutorController* self = Live();
     return NeedShowTutor && self != nullptr && self->isActive_ && !self->TutorLast->IsCompleted;
 }
 
 bool TutorController::CanDebuffFood() {
-    const TutorController* self = live_;
+    const TutorController* self = Live();
     if (self == nullptr || !NeedShowTutor) return true;
     for (const Tutor* step : self->TutorBeforeFood) {
         if (self->current_ == step) return true;
@@ -162,7 +167,6 @@ bool TutorController::CanDebuffFood() {
 }
 
 void TutorController::OnEnabled() {
-    live_ = this;
     if (SaveManager::CurrentSaveIndex() < 0) return;
     NeedShowTutor = SaveManager::LoadTutorEnabled();
     for (Tutor& step : tutors_) step.IsCompleted = SaveManager::LoadTutorCompleted(step.tutorSaveKey);
@@ -174,7 +178,6 @@ void TutorController::OnEnabled() {
 }
 
 void TutorController::OnDisabled() {
-    if (live_ == this) live_ = nullptr;
     isActive_ = false;
     TutorialState::SetActive(false);
     TutorialState::SetCanDebuffFood(true);

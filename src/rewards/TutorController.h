@@ -85,7 +85,8 @@ private:
     bool IsSlotHintStep(const Tutor& step) const { return step.isSlot && &step != TutorSlot1; }
 
     static inline TutorScreen* screen_ = nullptr;
-    static inline TutorController* live_ = nullptr;
+    // The instance while it is enabled: a disabled controller keeps its claim but guides nothing.
+    static const TutorController* Live();
 
     std::deque<Tutor> tutors_;
     int startTutor = 0;

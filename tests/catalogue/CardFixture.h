@@ -16,6 +16,6 @@ Form& CardOf(const std::string& key) {
     return *card->GetComponent<Form>();
 }
 
-inline ItemFormBig& Panel() { return *ItemFormBig::Instance(); }
+inline ItemFormBig& Panel() { return ItemFormBig::Instance(); }
 
 }  // namespace ll::testing

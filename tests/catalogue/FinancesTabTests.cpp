@@ -15,7 +15,7 @@ using Row = FinancesTab::Row;
 
 class FinancesTabTest : public testing::CatalogueTest {
 protected:
-    static FinancesTab& Tab() { return *FinancesTab::Instance(); }
+    static FinancesTab& Tab() { return FinancesTab::Instance(); }
     static const FinancesTab::RowView& View(Row row) { return Tab().rows[static_cast<size_t>(row)]; }
     static bool Shown(Row row) { return View(row).row->ActiveSelf(); }
     static std::string Text(const char* path) {

@@ -192,7 +192,7 @@ TEST_F(PhoneSceneTests, AShortLineSizesItsBubbleAndALongerOneTakesTheFixedWidth)
     mike.AddMessage(std::make_shared<Message>(Message::ServiceLine, "", day, -250, 0, 3));
     Find("Canvas/TabBar/Phone/Button").GetComponent<Button>()->Click();
     Frames(120);
-    PhoneScreen& screen = *PhoneScreen::Instance();
+    PhoneScreen& screen = PhoneScreen::Instance();
     screen.ShowUser(mike);
     Frames(30);
     std::vector<Object*> rows;
@@ -223,7 +223,7 @@ TEST_F(PhoneSceneTests, TheHomeScreenFollowsTheDateWhileThePhoneStaysOnShow) {
     Player::SetDateCurrent(later);
     TimeController::DateRefreshed.Raise();
     Frames(2);
-    EXPECT_EQ(PhoneScreen::Instance()->parts.clock->Text(), PhoneLook::DateText(later));
+    EXPECT_EQ(PhoneScreen::Instance().parts.clock->Text(), PhoneLook::DateText(later));
 }
 
 TEST_F(PhoneSceneTests, TheListHoldsStillWhileContactsWriteAndTheBadgeShows99Plus) {
@@ -234,7 +234,7 @@ TEST_F(PhoneSceneTests, TheListHoldsStillWhileContactsWriteAndTheBadgeShows99Plu
     bank.AddMessage(std::make_shared<Message>(Message::FromContact, "PhoneMike_VegasPlan_A_Line", day));
     Find("Canvas/TabBar/Phone/Button").GetComponent<Button>()->Click();
     Frames(120);
-    PhoneScreen& screen = *PhoneScreen::Instance();
+    PhoneScreen& screen = PhoneScreen::Instance();
     screen.ShowList(false);
     Frames(30);
     const auto order = [&screen] {
@@ -292,7 +292,7 @@ TEST_F(PhoneSceneTests, ALifeWithThePhonesJobGetsMessagesAndItsSummaryTellsTheOu
     ASSERT_NE(writer, nullptr) << "no question within a few weeks";
     Find("Canvas/TabBar/Phone/Button").GetComponent<Button>()->Click();
     Frames(120);
-    PhoneScreen::Instance()->ShowUser(*writer);
+    PhoneScreen::Instance().ShowUser(*writer);
     Frames(30);
     ASSERT_TRUE(Find("Canvas/Pages/PhonePage/Phone/Screen/Content/Pages/ChatPage/Answers").ActiveInHierarchy());
     const int64_t money = Player::Money();
@@ -300,7 +300,7 @@ TEST_F(PhoneSceneTests, ALifeWithThePhonesJobGetsMessagesAndItsSummaryTellsTheOu
     const float mood = Player::Mood();
     // A follow-up question takes a second answer.
     for (int level = 0; level < 2 && writer->currentMobileEvent != nullptr; ++level) {
-        PhoneScreen::Instance()->ClickVariant(MobileEventChoise::A);
+        PhoneScreen::Instance().ClickVariant(MobileEventChoise::A);
         Settle();
     }
     ASSERT_EQ(writer->currentMobileEvent, nullptr);

@@ -110,7 +110,7 @@ TEST_P(LongestTexts, NoTwoTextsRunIntoOneAnotherOnAnyPageOrPanel) {
     Settings::Instance().HideSetting();
     FinancesTab::Open();
     Look("the finances");
-    FinancesTab::Instance()->Close();
+    FinancesTab::Instance().Close();
     Roulette::Instance().Show();
     Look("the roulette");
     Roulette::Instance().Close();

@@ -170,10 +170,10 @@ public:
         Settle(240);
         EXPECT_TRUE(phone.isActive);
         look("the phone's list");
-        ASSERT_NE(PhoneScreen::Instance(), nullptr);
+        ASSERT_NE(PhoneScreen::TryInstance(), nullptr);
         if (boss != nullptr) {
             EXPECT_NE(boss->currentMobileEvent, nullptr) << "the boss asks nothing";
-            PhoneScreen::Instance()->ShowUser(*boss);
+            PhoneScreen::Instance().ShowUser(*boss);
         }
         Settle(60);
         look("a chat asking a question");

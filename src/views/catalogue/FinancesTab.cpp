@@ -155,8 +155,7 @@ void FinancesTab::Close() {
 
 // Life ----------------------------------------------------------------------------------------
 
-void FinancesTab::OnEnable() {
-    instance_ = this;
+void FinancesTab::OnEnabled() {
     // Hidden rows would only be filled again by Show: the settled month refreshes what is on screen,
     // a job or a course lost in it included.
     Listen(ItemsController::MonthSettled, [this](const MonthOutcome&) {
@@ -164,10 +163,6 @@ void FinancesTab::OnEnable() {
     });
     // The shop comes over every panel, from wherever it is opened (the bankruptcy notice among them).
     Listen(ShopController::OnOpened, [this] { Close(); });
-}
-
-void FinancesTab::OnDestroy() {
-    if (instance_ == this) instance_ = nullptr;
 }
 
 }  // namespace ll

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/Component.h"
 #include "engine/Geometry.h"
+#include "engine/Singleton.h"
 
 namespace ll {
 
@@ -17,8 +17,9 @@ class Object;
 // pet, family member and unfinished course with its upkeep, one for every current job with
 // its salary, and the balance they make. Opened from the status bar's money; refreshed at
 // every new month while it is open.
-class FinancesTab : public Component {
+class FinancesTab : public Singleton<FinancesTab> {
 public:
+    static constexpr const char* TypeName = "FinancesTab";
     enum class Row { Cloth, Car, Home, Food, Family, Cat, Dog, Course1, Course2, Salary, SideSalary, Count };
     static constexpr size_t RowCount = static_cast<size_t>(Row::Count);
     // The row objects are named by kind, so scripts can read one.
@@ -34,10 +35,9 @@ public:
         std::optional<int64_t> amount;
     };
 
-    static FinancesTab* Instance() { return instance_; }
     // The status bar's money: shows the scene's tab, if it has one.
     static void Open() {
-        if (instance_ != nullptr) instance_->Show();
+        if (FinancesTab* tab = TryInstance()) tab->Show();
     }
 
     Object* panel = nullptr;
@@ -55,14 +55,12 @@ public:
     int64_t Fill();
 
 protected:
-    void OnEnable() override;
-    void OnDestroy() override;
+    void OnEnabled() override;
 
 private:
     Sequence Showing();
     RowView& ViewOf(Row row);
 
-    static inline FinancesTab* instance_ = nullptr;
     int showing_ = 0;
     std::optional<int64_t> shownBalance_;
 };

@@ -39,7 +39,6 @@ bool HasMoneyFiguresWhenPremium(ItemType type) {
 }  // namespace
 
 void ItemFormBig::Awake() {
-    if (instance_ == nullptr) instance_ = this;
     if (content != nullptr) restY_ = content->rect.position.y;
     // The driving course opens the way to every car.
     const auto& studies = ItemsController::Instance().Studies;
@@ -49,7 +48,7 @@ void ItemFormBig::Awake() {
     closers_ += ItemsController::StudyPremiumFinished.Join([this] { ClickClose(); });
 }
 
-void ItemFormBig::OnEnable() {
+void ItemFormBig::OnEnabled() {
     const auto check = [this] { CheckButton(); };
     for (Event<>* event : {&Player::HealthChanged, &Player::MoodChanged, &Player::MoneyChanged, &ItemsController::ClothChanged,
                            &ItemsController::CarChanged, &ItemsController::HomeChanged, &ItemsController::FoodChanged,
@@ -60,10 +59,6 @@ void ItemFormBig::OnEnable() {
     Listen(AdsController::OnAdCompleted, [this](AdSource source) {
         if (source == AdSource::WorkExperience) CheckButton();
     });
-}
-
-void ItemFormBig::OnDestroy() {
-    if (instance_ == this) instance_ = nullptr;
 }
 
 bool ItemFormBig::isActive() const { return panel != nullptr && panel->ActiveSelf(); }

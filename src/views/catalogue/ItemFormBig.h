@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "catalogue/Requirement.h"
-#include "engine/Component.h"
 #include "engine/Geometry.h"
+#include "engine/Singleton.h"
 #include "views/catalogue/DescriptionPlaceholder.h"
 #include "views/catalogue/FormState.h"
 
@@ -22,9 +22,9 @@ struct Work;
 
 // The detail panel of a possession, job or course: its picture, texts and figures, each
 // prerequisite with its mark, and the one action the player can take on it now.
-class ItemFormBig : public Component {
+class ItemFormBig : public Singleton<ItemFormBig> {
 public:
-    static ItemFormBig* Instance() { return instance_; }
+    static constexpr const char* TypeName = "ItemFormBig";
 
     Item* ItemBuffer = nullptr;
     Work* WorkBuffer = nullptr;
@@ -81,8 +81,7 @@ public:
 
 protected:
     void Awake() override;
-    void OnEnable() override;
-    void OnDestroy() override;
+    void OnEnabled() override;
 
 private:
     Sequence Opening(bool readable);
@@ -98,7 +97,6 @@ private:
     Work* ExperienceOnOffer() const;
     bool IsPremium() const;
 
-    static inline ItemFormBig* instance_ = nullptr;
     Subscriptions closers_;
     int opening_ = 0;
     int closing_ = 0;

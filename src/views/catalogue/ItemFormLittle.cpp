@@ -148,7 +148,7 @@ void ItemFormLittle::ClickCard() {
     if (IsOutOfReachFamily() || AwaitsAds()) return;
     CheckButton();
     if (!_instantClick) {
-        if (ItemFormBig* panel = ItemFormBig::Instance()) panel->Show(*this);
+        if (ItemFormBig* panel = ItemFormBig::TryInstance()) panel->Show(*this);
         return;
     }
     if (item->isPremium) {

@@ -153,7 +153,7 @@ void StudyFormLittle::ClickAd() {
 
 void StudyFormLittle::OnTap() {
     if (study->IsComplited()) return;
-    if (ItemFormBig* panel = ItemFormBig::Instance()) panel->Show(*this);
+    if (ItemFormBig* panel = ItemFormBig::TryInstance()) panel->Show(*this);
 }
 
 }  // namespace ll

@@ -136,7 +136,7 @@ void WorkFormLittle::CheckBuff() {
 }
 
 void WorkFormLittle::OnTap() {
-    if (ItemFormBig* panel = ItemFormBig::Instance()) panel->Show(*this);
+    if (ItemFormBig* panel = ItemFormBig::TryInstance()) panel->Show(*this);
 }
 
 }  // namespace ll

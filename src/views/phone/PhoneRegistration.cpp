@@ -194,7 +194,7 @@ public:
 };
 
 PhoneScreen& Screen() {
-    PhoneScreen* screen = PhoneScreen::Instance();
+    PhoneScreen* screen = PhoneScreen::TryInstance();
     if (screen == nullptr || !screen->GetObject().ActiveInHierarchy()) throw ConsoleError("the phone is not on screen");
     return *screen;
 }
@@ -249,7 +249,7 @@ void RegisterPhoneScreenConsole() {
     });
     Console::Action("PhoneScreen.ClickMenu", [] { Screen().ClickMenu(); });
     Console::Value("PhoneScreen.CurrentUser", [] {
-        const PhoneScreen* screen = PhoneScreen::Instance();
+        const PhoneScreen* screen = PhoneScreen::TryInstance();
         return screen != nullptr && screen->currentUser != nullptr ? screen->currentUser->saveKey : std::string();
     });
 }

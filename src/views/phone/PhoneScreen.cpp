@@ -43,8 +43,7 @@ std::string HomePicture() {
 
 }  // namespace
 
-void PhoneScreen::OnEnable() {
-    instance_ = this;
+void PhoneScreen::OnEnabled() {
     Listen(MobileController::UserUpdated, [this](MobileUser& user) { UpdateUser(user); });
     Listen(MobileController::AvailabilityChanged, [this] { RefreshAvailability(); });
     Listen(MobileController::NotificationChanged, [this] { RefreshMark(); });
@@ -72,12 +71,8 @@ void PhoneScreen::FitToPage() {
     parts.phone->rect.SetScale(std::min(1.0F, height / parts.neededHeight));
 }
 
-void PhoneScreen::OnDisable() {
+void PhoneScreen::OnDisabled() {
     if (MobileController::Exists()) MobileController::Instance().isActive = false;
-}
-
-void PhoneScreen::OnDestroy() {
-    if (instance_ == this) instance_ = nullptr;
 }
 
 void PhoneScreen::RefreshAvailability() {

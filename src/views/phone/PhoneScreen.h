@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
+#include "engine/Singleton.h"
 
 namespace ll {
 
@@ -18,8 +18,9 @@ struct Message;
 // The phone on the Phone tab: its home screen with the messages app (or its locked twin), the
 // opening, the contact list and the chats with their answer buttons, and the cracks of a cheap
 // job. It draws what the phone's rules announce.
-class PhoneScreen : public Component {
+class PhoneScreen : public Singleton<PhoneScreen> {
 public:
+    static constexpr const char* TypeName = "PhoneScreen";
     // Chats draw their newest lines; the rest stays stored and is told by a note.
     static constexpr size_t DrawnLines = 60;
     // Room the two answer buttons take at the bottom of a chat.
@@ -56,8 +57,6 @@ public:
     };
     Parts parts;
 
-    static PhoneScreen* Instance() { return instance_; }
-
     MobileUser* currentUser = nullptr;
     bool IsChatShown() const { return chatShown_; }
 
@@ -73,9 +72,8 @@ public:
     void UpdateUser(MobileUser& user);
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnDestroy() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
 
 private:
     Sequence Opening();
@@ -93,7 +91,6 @@ private:
     void RefreshListEntry(MobileUser& user);
     void SeeChat(MobileUser& user);
 
-    static inline PhoneScreen* instance_ = nullptr;
     bool chatShown_ = false;
     size_t linesDrawn_ = 0;
     const Message* lastDrawn_ = nullptr;

@@ -42,7 +42,7 @@ void TutorLayer::OnDisable() { TutorController::UseScreen(nullptr); }
 
 bool TutorLayer::IsAnyPanelOpen() const {
     const SubTab* subTab = SubTab::TryInstance();
-    const ItemFormBig* big = ItemFormBig::Instance();
+    const ItemFormBig* big = ItemFormBig::TryInstance();
     const ShopController* shop = ShopController::TryInstance();
     return (subTab != nullptr && subTab->isActive()) || (big != nullptr && big->isActive()) ||
            (shop != nullptr && shop->IsActive()) || goals->isActive();
@@ -50,7 +50,10 @@ bool TutorLayer::IsAnyPanelOpen() const {
 
 bool TutorLayer::IsSubTabShowing() const { return SubTab::TryInstance() != nullptr && SubTab::TryInstance()->isShowing(); }
 bool TutorLayer::IsSubTabHiding() const { return SubTab::TryInstance() != nullptr && SubTab::TryInstance()->isHiding(); }
-bool TutorLayer::IsBigPanelShowing() const { return ItemFormBig::Instance() != nullptr && ItemFormBig::Instance()->isShowing; }
+bool TutorLayer::IsBigPanelShowing() const {
+    const ItemFormBig* big = ItemFormBig::TryInstance();
+    return big != nullptr && big->isShowing;
+}
 
 void TutorLayer::ShowLayer(bool shown) { layer->SetActive(shown); }
 void TutorLayer::ShowLightDim(bool shown) { lightDim->SetActive(shown); }
