@@ -54,9 +54,8 @@ protected:
     }
 
     // The controls in reach with no bubble up must stay in reach with all of them up, and the
-    // message must find a place clear of them, unless the screen leaves none (the roulette's
-    // table fills it from edge to edge).
-    void ExpectBubblesCoverNothing(const std::string& where, bool roomForTheMessage = true) {
+    // message must find a place clear of them.
+    void ExpectBubblesCoverNothing(const std::string& where) {
         HideBubbles();
         const std::vector<Object*> controls = ScreenChecks::ReachableControls();
         ASSERT_FALSE(controls.empty()) << where;
@@ -70,7 +69,6 @@ protected:
         });
         ShowBubbles();
         for (const std::string& covered : ScreenChecks::Covered(controls)) ADD_FAILURE() << where << ": " << covered;
-        if (!roomForTheMessage) return;
         // Taps pass through the message, but the eye does not: it hides no control, and no title.
         const Rect message = MessageController::Instance().message.object->WorldRect();
         const Vec2 screen = Engine::Get().screenSize;
@@ -110,7 +108,7 @@ TEST_F(ScreenWalk, NoBubbleCoversAControlOnAnyPageOrPanel) {
     ASSERT_TRUE(ScreenChecks::Tap("Canvas/TabBar/Life/Button"));
     Roulette::Instance().Show();
     Frames(30);
-    ExpectBubblesCoverNothing("the roulette", false);
+    ExpectBubblesCoverNothing("the roulette");
     Roulette::Instance().Close();
     SlotController::Instance().Show();
     Frames(30);

@@ -130,11 +130,11 @@ bool Overlap(const Rect& a, const Rect& b) { return a.x < b.x + b.w && b.x < a.x
 // what is open (a text at heading size). A full-screen tap catcher or a list's viewport is no
 // such control: only what it holds is. Nothing of the bubble's own canvas counts, nor the status
 // bar, always on screen, whose readouts may wait a few seconds (taps still reach them).
-int Obstacles(const Rect& place, const Object& own) {
+std::vector<Rect> Obstacles(const Rect& place, const Object& own) {
     const Object* statusBar = Engine::Get().Find("Canvas/StatusBar");
     const Vec2 screen = Engine::Get().screenSize;
     const float large = screen.x * screen.y / 4.0F;
-    int count = 0;
+    std::vector<Rect> found;
     const std::function<void(Object&)> down = [&](Object& object) {
         if (&object == &own || &object == statusBar || !object.ActiveSelf() || object.WorldAlpha() <= 0.0F) return;
         const Rect rect = object.WorldRect();
@@ -143,52 +143,101 @@ int Obstacles(const Rect& place, const Object& own) {
             label != nullptr && label->IsLive() && label->fontSize >= Theme::Type::Heading && !label->PlainText().empty();
         if ((heading || (object.IsInteractable() && rect.w * rect.h < large)) && Overlap(place, rect) &&
             Engine::Get().OutOfReach(object).empty()) {
-            ++count;
+            found.push_back(rect);
         }
         for (const auto& child : object.Children()) down(*child);
     };
     if (Engine::Get().ActiveScene() != nullptr) down(Engine::Get().ActiveScene()->Root());
     down(Engine::Get().PersistentRoot());
-    return count;
+    return found;
 }
 
+// A narrowed bubble keeps at least this width, or its text would stand a word a line.
+constexpr float kNarrowest = 420.0F;
+
 }  // namespace
+
+Rect MessageController::PlaceAt(float y) const {
+    const Vec2 screen = Engine::Get().screenSize;
+    const Vec2 size = message.object->rect.size;
+    return {(screen.x - size.x) / 2.0F, y, size.x, size.y};
+}
+
+bool MessageController::KeepsClear(float y) const {
+    return clearOf_.w <= 0.0F || clearOf_.h <= 0.0F || !Overlap(PlaceAt(y), clearOf_);
+}
 
 void MessageController::Place() {
     if (message.object == nullptr) return;
     RectTransform& rect = message.object->rect;
     if (homeY_ < 0.0F) homeY_ = rect.position.y;
+    // A bubble narrowed for the last screen gets its full width back before it looks again.
+    FitWidth(message, maxMessageWidth);
     const Vec2 screen = Engine::Get().screenSize;
-    const Vec2 size = rect.size;
-    const auto clear = [this, &screen, &size](float y) {
-        const Rect place{(screen.x - size.x) / 2.0F, y, size.x, size.y};
-        return clearOf_.w <= 0.0F || clearOf_.h <= 0.0F || !Overlap(place, clearOf_);
-    };
+    const Object& own = *message.object->Parent();
     float best = homeY_;
     if (!fromTutor_) {
         // Below the status bar, else above the tab bar, else over the status bar: the first place
         // that hides nothing the player may want to read or tap, or the one hiding least. (The
         // tutorial's own text stays under the status bar: its layer dims the rest anyway.)
-        const float places[] = {homeY_, screen.y - Theme::Size::TabBarHeight - Theme::Space::S - size.y,
+        const float places[] = {homeY_, screen.y - Theme::Size::TabBarHeight - Theme::Space::S - rect.size.y,
                                 Theme::Size::StatusBarTop + Theme::Space::S};
-        int fewest = -1;
+        size_t fewest = 0;
+        bool any = false;
         for (const float y : places) {
-            if (!clear(y)) continue;
-            const int hidden = Obstacles({(screen.x - size.x) / 2.0F, y, size.x, size.y}, *message.object->Parent());
-            if (fewest < 0 || hidden < fewest) {
+            if (!KeepsClear(y)) continue;
+            const size_t hidden = Obstacles(PlaceAt(y), own).size();
+            if (!any || hidden < fewest) {
                 best = y;
                 fewest = hidden;
+                any = true;
             }
             if (hidden == 0) break;
         }
+        if (any && fewest > 0 && FitBetweenObstacles(own)) return;
     }
-    if (!clear(best)) {
+    if (!KeepsClear(best)) {
         // Away from what the tutorial points at: right under it, or over it when there is no room below.
         constexpr float kGap = 24.0F;
         const float below = clearOf_.y + clearOf_.h + kGap;
-        best = below + size.y <= screen.y ? below : std::max(0.0F, clearOf_.y - kGap - size.y);
+        best = below + rect.size.y <= screen.y ? below : std::max(0.0F, clearOf_.y - kGap - rect.size.y);
     }
     rect.position.y = best;
+}
+
+bool MessageController::FitBetweenObstacles(const Object& own) {
+    // A screen filled from edge to edge (the roulette's table) leaves no full-width place free, but
+    // may leave its middle: the bubble narrows to the span between what lies left and right of it
+    // at its usual place, its text taking more lines, and grows upwards from the foot it would
+    // have had, so that it stays off what comes under its usual place.
+    RectTransform& rect = message.object->rect;
+    const float screenWidth = Engine::Get().screenSize.x;
+    const float middle = screenWidth / 2.0F;
+    const float foot = homeY_ + rect.size.y;
+    // Twice: the narrower bubble is taller, and its taller band may meet more at its sides.
+    for (int pass = 0; pass < 2; ++pass) {
+        float left = 0.0F;
+        float right = screenWidth;
+        for (const Rect& hidden : Obstacles({0.0F, foot - rect.size.y, screenWidth, rect.size.y}, own)) {
+            if (hidden.x + hidden.w <= middle) {
+                left = std::max(left, hidden.x + hidden.w);
+            } else if (hidden.x >= middle) {
+                right = std::min(right, hidden.x);
+            } else {
+                left = right = middle;  // something stands in the middle: no span
+            }
+        }
+        const float width = 2.0F * (std::min(middle - left, right - middle) - Theme::Space::M);
+        if (width < kNarrowest) break;
+        FitWidth(message, std::min(width, maxMessageWidth));
+    }
+    const float y = foot - rect.size.y;
+    if (y >= 0.0F && KeepsClear(y) && Obstacles(PlaceAt(y), own).empty()) {
+        rect.position.y = y;
+        return true;
+    }
+    FitWidth(message, maxMessageWidth);
+    return false;
 }
 
 void MessageController::FitWidth(Bubble& bubble, float maximum) {
@@ -197,6 +246,8 @@ void MessageController::FitWidth(Bubble& bubble, float maximum) {
     const float textWidth = bubble.text->PreferredWidth();
     bubble.text->GetObject().rect.size.x = textWidth;
     bubble.object->rect.size.x = std::min(textWidth + padding, maximum);
+    // Its height too, hidden or not: a bubble about to open is placed by the height of its new text.
+    if (bubble.layout != nullptr) bubble.object->rect.size.y = bubble.layout->PreferredHeight(bubble.object->rect.size.x);
     Layout::RebuildNow(*bubble.object);
 }
 

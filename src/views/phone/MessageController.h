@@ -113,6 +113,13 @@ private:
     static bool ParrotOwned();
 
     void Place();
+    // Narrows the bubble into the free middle of a screen that leaves no full-width place; false
+    // (and the full width back) when there is none.
+    bool FitBetweenObstacles(const Object& own);
+    // The bubble's rectangle with its top at y, centred across the screen.
+    Rect PlaceAt(float y) const;
+    // The bubble at y keeps off what the tutorial points at.
+    bool KeepsClear(float y) const;
 
     std::string text_;
     std::string parrotText_;
