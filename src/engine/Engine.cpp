@@ -236,9 +236,10 @@ void Engine::CanvasesInDrawOrder(std::vector<Canvas*>& canvases) {
 }
 
 Object* Engine::Pick(Vec2 point) {
-    // From the top of the drawing down: later canvases draw over earlier ones.
-    const std::vector<Canvas*> canvases = CanvasesInDrawOrder();
-    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+    // From the top of the drawing down: later canvases draw over earlier ones. The list is kept,
+    // as the focus ring asks for what lies under it every frame.
+    CanvasesInDrawOrder(pickCanvases_);
+    for (auto it = pickCanvases_.rbegin(); it != pickCanvases_.rend(); ++it) {
         Canvas* canvas = *it;
         Object& root = canvas->GetObject();
         if (Object* hit = TopmostUnder(root, point)) return hit;

@@ -103,6 +103,7 @@ private:
     std::vector<Object*> destroyQueue_;
     // Reused by every frame so that the loop allocates nothing once warmed up.
     std::vector<Component*> frameComponents_;
+    std::vector<Canvas*> pickCanvases_;
     bool quitRequested_ = false;
     // Last, so that they go first: objects freed with the engine still find the queue
     // and the events they tell.
