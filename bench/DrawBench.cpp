@@ -139,6 +139,12 @@ void BuildBusyScreen() {
     Engine::Get().Step(1.0F / 60.0F);
 }
 
+// Pictures and texts are made on the first frame and what lands on plain ground premixed on the
+// second, as in play: from then on a frame of a screen that stays allocates nothing.
+void WarmUp(Renderer& renderer) {
+    for (int i = 0; i < 2; ++i) DrawScene(renderer, C::Background);
+}
+
 struct Offscreen {
     SdlFonts fonts;
     SdlOffscreen target{1080, 1920, fonts};
@@ -149,7 +155,7 @@ void BM_DrawBusyScreen(benchmark::State& state) {
     Offscreen offscreen;
     MeasureTextWith(offscreen.target.Target());
     BuildBusyScreen();
-    DrawScene(offscreen.target.Target(), C::Background);  // pictures and texts made once, as in play
+    WarmUp(offscreen.target.Target());
     {
         const bench::AllocationCount count(state, "allocs_per_frame");
         for (auto _ : state) DrawScene(offscreen.target.Target(), C::Background);
@@ -169,7 +175,7 @@ void BM_DrawGameFrame(benchmark::State& state) {
     Offscreen offscreen;
     MeasureTextWith(offscreen.target.Target());
     StartGameViewForBench(view);
-    DrawScene(offscreen.target.Target(), C::Background);
+    WarmUp(offscreen.target.Target());
     {
         const bench::AllocationCount count(state, "allocs_per_frame");
         for (auto _ : state) DrawScene(offscreen.target.Target(), C::Background);

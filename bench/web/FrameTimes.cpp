@@ -1,5 +1,7 @@
 #include <emscripten.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 
 #include "../GameSceneBench.h"
@@ -10,20 +12,30 @@
 
 // DrawBench's game frames drawn in the browser, by the same software renderer into a canvas in
 // memory, timed with the page's clock: one line per screen, for tests/web/frames.js to set beside
-// the native figures.
+// the native figures. As the native benchmark does, each screen is drawn a while before it is timed
+// (the browser first runs the game's code unoptimised and swaps in the optimised code as it is
+// ready, and the renderer keeps what a second frame premixes), and the median of several runs is
+// taken, so that another program on the machine for a moment does not count.
 int main() {
     using namespace ll;
-    constexpr int kFrames = 40;
+    constexpr int kWarmFrames = 60;
+    constexpr int kFrames = 20;
+    constexpr int kRuns = 9;
     SdlFonts fonts;
     SdlOffscreen offscreen(1080, 1920, fonts);
     MeasureTextWith(offscreen.Target());
     const char* names[] = {"LifePage", "ClothesList", "DetailPanel", "GuideOverLifePage"};
     for (int view = 0; view < 4; ++view) {
         StartGameViewForBench(static_cast<GameView>(view));
-        DrawScene(offscreen.Target(), Theme::Colors::Background);  // pictures and texts made once, as in play
-        const double start = emscripten_get_now();
-        for (int i = 0; i < kFrames; ++i) DrawScene(offscreen.Target(), Theme::Colors::Background);
-        std::printf("frame %s %.3f\n", names[view], (emscripten_get_now() - start) / kFrames);
+        for (int i = 0; i < kWarmFrames; ++i) DrawScene(offscreen.Target(), Theme::Colors::Background);
+        std::array<double, kRuns> runs{};
+        for (double& run : runs) {
+            const double start = emscripten_get_now();
+            for (int i = 0; i < kFrames; ++i) DrawScene(offscreen.Target(), Theme::Colors::Background);
+            run = (emscripten_get_now() - start) / kFrames;
+        }
+        std::nth_element(runs.begin(), runs.begin() + kRuns / 2, runs.end());
+        std::printf("frame %s %.3f\n", names[view], runs[kRuns / 2]);
     }
     TextMeasurer::Install(nullptr);
     Engine::Reset();
