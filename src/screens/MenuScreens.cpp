@@ -15,7 +15,6 @@
 #include "foundation/ArtController.h"
 #include "foundation/ArtManifest.h"
 #include "foundation/CharacterAppearanceProvider.h"
-#include "foundation/LocalizationController.h"
 #include "foundation/SaveManager.h"
 #include "shell/CharacterFigure.h"
 #include "shell/ShellWidgets.h"
@@ -344,7 +343,6 @@ void BuildCreation(Object& canvas, Menu& menu, CharacterCreationController& crea
     auto& field = fieldBack.GetObject().AddComponent<InputField>();
     field.fontSize = Type::Heading;
     field.characterLimit = SaveManager::PlayerNameLimit;
-    field.placeholder = LocalizationController::Loaded() ? LocalizationController::GetText("shell_name_placeholder") : "";
     field.textColor = Colors::Text;
     Pinned(Widgets::KeyText(nameCard, "TutorialLabel", "shell_tutorial", Type::Body, Colors::Text, Align::Left).GetObject(),
            {0, 0}, {60, 320}, {620, 120});

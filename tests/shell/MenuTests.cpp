@@ -232,6 +232,18 @@ TEST_F(MenuTest, StartingANewLifeStoresTheCharacterAndOpensTheGameWithTheClockHe
     EXPECT_EQ(Player::PlayerName(), "Kim");
 }
 
+TEST_F(MenuTest, AnEmptyNameFieldShowsTheNameTheLifeWillStartUnder) {
+    OpenMenu();
+    Tap("Canvas/Main/NewGameButton");
+    Frames(2);
+    EXPECT_EQ(TheMenu().nameField->placeholder, "John Doe");                             // the first face is a man's
+    Engine::Get().Tap(CharacterCreationController::Instance().Faces()[4]->GetObject());  // Black female
+    EXPECT_TRUE(Tap("Canvas/Creation/ChooseStep/NextButton"));
+    EXPECT_EQ(TheMenu().nameField->placeholder, "Jane Doe");
+    EXPECT_TRUE(Tap("Canvas/Creation/NameStep/StartButton"));
+    EXPECT_EQ(SaveManager::LoadPlayerName(0), "Jane Doe");
+}
+
 TEST_F(MenuTest, TheTutorialSwitchStartsOnOnlyBeforeTheFirstLife) {
     OpenMenu();
     EXPECT_TRUE(TheMenu().tutorialToggle->IsOn());

@@ -5,6 +5,7 @@
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "foundation/CharacterAppearanceProvider.h"
 #include "shell/SpriteImage.h"
 #include "views/saves/Menu.h"
@@ -101,6 +102,9 @@ Sequence CharacterCreationController::BuildGrid() {
 void CharacterCreationController::Choose(Race race, Sex sex) {
     SelectedRace = race;
     SelectedSex = sex;
+    // An empty name starts the life under the default of the sex: the field shows which, greyed.
+    if (Menu* menu = Menu::TryInstance(); menu != nullptr && menu->nameField != nullptr)
+        menu->nameField->placeholder = Menu::NewLifeName("", sex);
     CharacterAppearanceProvider& provider = CharacterAppearanceProvider::Instance();
     provider.Init(race, sex);
     ShowSprite(_poorController.head, provider.GetHeadSprite(Age::Young, Mood::Default));
