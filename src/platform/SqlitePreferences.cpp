@@ -70,20 +70,22 @@ SqlitePreferences::SqlitePreferences(const std::filesystem::path& file, std::str
         }
     }
 
-    if (origin == Origin::New) {
-        MakeNew();
-        origin = Origin::Ours;
-    }
+    // A new store is made at the first commit, with what the start wrote before it: one durable write
+    // instead of one for the empty store and another for its first keys.
+    if (origin != Origin::New) Open(origin == Origin::Unstamped);
+}
 
+void SqlitePreferences::Open(bool unstamped) {
+    std::error_code ignored;
     // The journal files SQLite may create beside a file it reads; the ones that were not there go again
     // with a file that turns out not to be ours.
     std::vector<std::filesystem::path> companions;
     for (const char* suffix : {"-wal", "-shm"}) {
-        std::filesystem::path companion = file.string() + suffix;
+        std::filesystem::path companion = file_.string() + suffix;
         if (!std::filesystem::exists(companion, ignored)) companions.push_back(std::move(companion));
     }
     sqlite3* opened = nullptr;
-    const int result = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int result = sqlite3_open_v2(file_.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     db_.reset(opened);
     if (result != SQLITE_OK) Fail("cannot be opened");
     // SQLite falls back to reading a file it may not write; a store that cannot keep the game is refused.
@@ -97,10 +99,12 @@ SqlitePreferences::SqlitePreferences(const std::filesystem::path& file, std::str
     sqlite3_busy_timeout(db_.get(), 1000);
     // Set before the WAL switch: the WAL index then lives in memory, and each commit takes no file locks.
     Execute("PRAGMA locking_mode=EXCLUSIVE", "cannot be opened");
-    if (origin == Origin::Unstamped) RequireOurTable(companions);
-    // The stamp and the table go in before the WAL switch, in one transaction: no kill leaves a file
-    // that has the one without the other.
-    if (origin != Origin::Ours) Stamp();
+    if (unstamped) {
+        RequireOurTable(companions);
+        // The stamp and the table go in before the WAL switch, in one transaction: no kill leaves a file
+        // that has the one without the other.
+        Stamp();
+    }
     Execute("PRAGMA journal_mode=WAL", "cannot be opened");
     Execute("PRAGMA synchronous=NORMAL", "cannot be opened");
     sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
@@ -197,19 +201,35 @@ void SqlitePreferences::MakeNew() {
     {
         sqlite3* opened = nullptr;
         const int result = sqlite3_open_v2(draft.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-        const std::unique_ptr<sqlite3, CloseDatabase> db(opened);
+        db_.reset(opened);
         if (result != SQLITE_OK) {
-            throw failed(result, opened ? sqlite3_system_errno(opened) : 0, opened ? sqlite3_errmsg(opened) : "");
+            const PreferencesError error =
+                failed(result, opened ? sqlite3_system_errno(opened) : 0, opened ? sqlite3_errmsg(opened) : "");
+            Close();
+            throw error;
         }
         sqlite3_extended_result_codes(opened, 1);
         // The draft is synced once as a whole below, so its own writes need neither syncs nor a journal;
         // its header says WAL, so that opening the store switches to it without writing.
-        const std::string sql =
-            "PRAGMA synchronous=OFF; PRAGMA journal_mode=OFF; BEGIN; PRAGMA application_id=" + std::to_string(ApplicationId) +
-            "; PRAGMA user_version=" + std::to_string(SchemaVersion) + "; " + kTableSql + "; COMMIT; PRAGMA journal_mode=WAL";
-        if (sqlite3_exec(opened, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
-            throw failed(sqlite3_extended_errcode(opened), sqlite3_system_errno(opened), sqlite3_errmsg(opened));
+        const auto execute = [&](const std::string& sql) {
+            if (sqlite3_exec(opened, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK) return;
+            const PreferencesError error =
+                failed(sqlite3_extended_errcode(opened), sqlite3_system_errno(opened), sqlite3_errmsg(opened));
+            Close();
+            throw error;
+        };
+        execute("PRAGMA synchronous=OFF; PRAGMA journal_mode=OFF; BEGIN; PRAGMA application_id=" + std::to_string(ApplicationId) +
+                "; PRAGMA user_version=" + std::to_string(SchemaVersion) + "; " + kTableSql);
+        try {
+            remove_ = Prepare("DELETE FROM prefs WHERE key = ?1");
+            WriteChanges();
+        } catch (const PreferencesError&) {
+            Close();
+            std::filesystem::remove(draft, ignored);
+            throw;
         }
+        execute("COMMIT; PRAGMA journal_mode=WAL");
+        Close();
     }
     // Synced, then linked into place: a kill or a power cut leaves either no store or a whole one.
     const auto sync = [&](const std::filesystem::path& path, int flags) {
@@ -271,7 +291,7 @@ bool SqlitePreferences::AwayFromMemory(const std::string& key) const {
 
 std::optional<SqlitePreferences::Value> SqlitePreferences::Read(const std::string& key) const {
     if (const auto it = values_.find(key); it != values_.end()) return it->second;
-    if (!AwayFromMemory(key) || dirty_.contains(key)) return std::nullopt;
+    if (!db_ || !AwayFromMemory(key) || dirty_.contains(key)) return std::nullopt;
     sqlite3_stmt* select = selectOne_.get();
     sqlite3_bind_text(select, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     std::optional<Value> value;
@@ -284,7 +304,7 @@ std::optional<SqlitePreferences::Value> SqlitePreferences::Read(const std::strin
 
 std::optional<std::string> SqlitePreferences::FirstKeyFrom(const std::string& from) const {
     std::optional<std::string> first = MemoryPreferences::FirstKeyFrom(from);
-    if (familyPrefix_.empty()) return first;
+    if (familyPrefix_.empty() || !db_) return first;
     // The file holds what memory lets go: its first key counts unless it was deleted since the last commit.
     std::string at = from;
     for (;;) {
@@ -312,7 +332,7 @@ void SqlitePreferences::KeepResident(const std::string& prefix, const std::strin
     for (auto it = values_.lower_bound(prefix); it != values_.end() && it->first.starts_with(prefix);) {
         it = AwayFromMemory(it->first) && !dirty_.contains(it->first) ? values_.erase(it) : std::next(it);
     }
-    if (resident.empty()) return;
+    if (resident.empty() || !db_) return;
     // "Save index 12 " to "Save index 12!": '!' follows ' ', so the range is the member's keys alone.
     const std::string begin = prefix + resident;
     LoadRows(begin, begin.substr(0, begin.size() - 1) + static_cast<char>(begin.back() + 1));
@@ -365,7 +385,8 @@ void SqlitePreferences::Run(sqlite3_stmt* statement) {
     const std::string message = sqlite3_errmsg(db_.get());
     sqlite3_reset(statement);
     // Leave no transaction open: the next commit starts afresh with every write of this one still pending.
-    if (sqlite3_get_autocommit(db_.get()) == 0) {
+    // (A draft being made has no rollback: it is thrown away whole.)
+    if (rollback_ && sqlite3_get_autocommit(db_.get()) == 0) {
         sqlite3_step(rollback_.get());
         sqlite3_reset(rollback_.get());
     }
@@ -374,10 +395,29 @@ void SqlitePreferences::Run(sqlite3_stmt* statement) {
 }
 
 void SqlitePreferences::Commit() {
+    if (!db_) {
+        // The first commit of a new store makes it, even with nothing to write: from then on a second
+        // game on the same folder is refused.
+        MakeNew();
+        ForgetCommitted();
+        try {
+            Open(false);
+        } catch (const PreferencesError&) {
+            Close();
+            throw;
+        }
+        return;
+    }
     if (dirty_.empty()) return;
+    Run(begin_.get());
+    WriteChanges();
+    Run(commit_.get());
+    ForgetCommitted();
+}
+
+void SqlitePreferences::WriteChanges() {
     constexpr int kRowsPerStatement = 64;
     std::vector<std::pair<const std::string*, const Value*>> writes;
-    Run(begin_.get());
     for (const std::string& key : dirty_) {
         const auto it = values_.find(key);
         if (it != values_.end()) {
@@ -408,12 +448,25 @@ void SqlitePreferences::Commit() {
         }
         Run(statement);
     }
-    Run(commit_.get());
+}
+
+void SqlitePreferences::ForgetCommitted() {
     // Keys of members away from memory were kept only until the file had them.
     for (const std::string& key : dirty_) {
         if (AwayFromMemory(key)) values_.erase(key);
     }
     dirty_.clear();
+}
+
+void SqlitePreferences::Close() {
+    upserts_.clear();
+    remove_.reset();
+    rollback_.reset();
+    commit_.reset();
+    begin_.reset();
+    selectFirstFrom_.reset();
+    selectOne_.reset();
+    db_.reset();
 }
 
 }  // namespace ll

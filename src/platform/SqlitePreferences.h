@@ -29,8 +29,9 @@ public:
     static constexpr int ApplicationId = 0x4C4C7066;
     static constexpr int SchemaVersion = 1;
 
-    // Opens or creates the store. A file that cannot be opened, is in use, is no store of ours
-    // or is damaged raises PreferencesError naming it and saying which; the file is left as it was.
+    // Opens the store, or readies a new one that the first Commit makes with everything written before it.
+    // A file that cannot be opened, is in use, is no store of ours or is damaged raises PreferencesError
+    // naming it and saying which; the file is left as it was.
     // The keys of `family` (see KeepResident) stay in the file until a member of it is made resident.
     explicit SqlitePreferences(const std::filesystem::path& file, std::string family = {});
     ~SqlitePreferences() override;
@@ -64,8 +65,17 @@ private:
     // Refused, it is closed and the empty `companions` (journal files it did not have before) are removed.
     void RequireOurTable(const std::vector<std::filesystem::path>& companions);
     void Stamp();
-    // Makes a new store whole under another name, syncs it once and moves it into place.
+    // Opens the store's file, which exists; an `unstamped` one is checked and stamped first.
+    void Open(bool unstamped);
+    // Makes a new store whole under another name, with every change so far, syncs it once and moves it
+    // into place.
     void MakeNew();
+    // Writes every change since the last commit into the open transaction.
+    void WriteChanges();
+    // What the file now holds needs no longer be kept as changed (nor in memory, for members let go).
+    void ForgetCommitted();
+    // Finalizes every statement, then closes the file.
+    void Close();
     void Load();
     // Puts the rows from `from` up to `before` (or to the end) into memory, except keys changed since
     // the last commit.
@@ -83,7 +93,8 @@ private:
     static Value RowValue(sqlite3_stmt* select, int kindColumn);
 
     std::filesystem::path file_;
-    // Declared before the statements, so they are finalized before it closes.
+    // Declared before the statements, so they are finalized before it closes. None while a new
+    // store is not yet made.
     std::unique_ptr<sqlite3, CloseDatabase> db_;
     Statement begin_;
     Statement commit_;

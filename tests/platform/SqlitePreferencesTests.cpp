@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cfloat>
 #include <climits>
 #include <filesystem>
@@ -314,6 +315,83 @@ TEST_F(SqliteStore, ANewStoreIsMadeWholeUnderItsOwnNameWithNothingLeftBeside) {
         EXPECT_EQ(header[18], 2) << "made in the WAL journal, so opening it writes nothing";
         EXPECT_EQ(SqlitePreferences(file).GetInt("Saves", 0), 1);
     }
+}
+
+TEST_F(SqliteStore, ANewStoreReachesTheDiskAtItsFirstCommitWithEverythingWrittenBefore) {
+    const std::string family = "Save index ";
+    {
+        SqlitePreferences store(file, family);
+        store.KeepResident(family, "1 ");
+        store.SetString("Save index 1 Name", "one");
+        store.SetString("Save index 2 Name", "two");
+        store.SetInt("Saves", 2);
+        store.SetInt("gone", 1);
+        store.DeleteKey("gone");
+        EXPECT_TRUE(Listing(folder).empty()) << "nothing is written before the first commit";
+        EXPECT_EQ(store.GetString("Save index 2 Name", ""), "two");
+        EXPECT_EQ(store.FirstKeyFrom("Save index 10"), "Save index 2 Name");
+        EXPECT_EQ(store.FirstKeyFrom("Saves!"), std::nullopt);
+        store.Commit();
+        EXPECT_TRUE(Listing(folder).contains(SqlitePreferences::FileName));
+        EXPECT_EQ(store.Values().count("Save index 2 Name"), 0U) << "a life away from memory is let go once in the file";
+        EXPECT_EQ(store.GetString("Save index 2 Name", ""), "two");
+        const std::string refusal = OpenRefusal(file);
+        EXPECT_NE(refusal.find("in use by another running game"), std::string::npos) << refusal;
+        store.SetInt("Saves", 3);
+    }
+    SqlitePreferences reopened(file, family);
+    EXPECT_EQ(reopened.GetString("Save index 1 Name", ""), "one");
+    EXPECT_EQ(reopened.GetString("Save index 2 Name", ""), "two");
+    EXPECT_EQ(reopened.GetInt("Saves", 0), 3);
+    EXPECT_FALSE(reopened.HasKey("gone"));
+}
+
+TEST_F(SqliteStore, AGameKilledAroundItsFirstCommitLeavesNoStoreOrAWholeOne) {
+    // A first start that writes a few keys and commits them once, killed at moments spread over that span.
+    constexpr int kKeys = 40;
+    const auto firstStart = [&](const std::filesystem::path& at) {
+        SqlitePreferences store(at);
+        for (int key = 0; key < kKeys; ++key) store.SetString("key " + std::to_string(key), std::string(100, 'v'));
+        store.Commit();
+    };
+    const auto started = std::chrono::steady_clock::now();
+    firstStart(folder / "timed" / SqlitePreferences::FileName);
+    const auto span = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+    int whole = 0;
+    for (int kill = 0; kill < 40; ++kill) {
+        const auto at = folder / std::to_string(kill);
+        std::filesystem::create_directories(at);
+        int pipeFds[2];
+        ASSERT_EQ(::pipe(pipeFds), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(pipeFds[0]);
+            firstStart(at / SqlitePreferences::FileName);
+            const char committed = 'c';
+            if (::write(pipeFds[1], &committed, 1) != 1) ::_exit(1);
+            ::pause();
+        }
+        ::close(pipeFds[1]);
+        ::usleep(static_cast<useconds_t>(span.count() * kill / 30));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        char committed = 0;
+        const bool reported = ::read(pipeFds[0], &committed, 1) == 1;
+        ::close(pipeFds[0]);
+
+        const auto store = at / SqlitePreferences::FileName;
+        if (!std::filesystem::exists(store)) {
+            EXPECT_FALSE(reported) << "a committed first start lost its store at kill " << kill;
+            continue;
+        }
+        ++whole;
+        SqlitePreferences reopened(store);
+        for (int key = 0; key < kKeys; ++key) {
+            EXPECT_EQ(reopened.GetString("key " + std::to_string(key), "").size(), 100U) << "key " << key << " at kill " << kill;
+        }
+    }
+    EXPECT_GT(whole, 0) << "no kill came after the first commit";
 }
 
 TEST_F(SqliteStore, AFileThatIsNoStoreOfOursIsRefusedWithoutChangingAByte) {
