@@ -260,7 +260,7 @@ Sequence MobileController::Showing(MobileEvent& event, int stage, bool fromReloa
             }
         }
         user.Save();
-        Update(user);
+        AnnounceUpdate(user);
     } else if (event.mobileEventResult) {
         AnnounceEvent();
         event.lastEventDate = Player::DateCurrent();
@@ -291,13 +291,13 @@ Sequence MobileController::Answering(MobileUser& user, MobileEvent& event, int v
     const std::string& line = question->PlayerLineKey(variant);
     if (!line.empty()) {
         AddMessage(user, Message::FromPlayer, line);
-        Update(user);
+        AnnounceUpdate(user);
         co_await Seconds(kReplyDelay);
     }
     if (followUp != nullptr) {
         AddMessage(user, Message::FromContact, followUp->messageKey);
         user.isWaitingAnswer = false;
-        Update(user);
+        AnnounceUpdate(user);
         co_return;
     }
     if (firstLevel) co_await Seconds(kFinalDelay);
@@ -312,7 +312,7 @@ Sequence MobileController::Answering(MobileUser& user, MobileEvent& event, int v
         Apply(user, *result);
     } else {
         user.Save();
-        Update(user);
+        AnnounceUpdate(user);
     }
 }
 
@@ -329,7 +329,7 @@ void MobileController::Apply(MobileUser& user, const MobileEventResult& chosen) 
     if (amount != 0) Player::AddMoney(amount);
     AddMessage(user, Message::ServiceLine, result->serviceKey, amount, static_cast<int>(std::lround(Player::Health() - health)),
                static_cast<int>(std::lround(Player::Mood() - mood)));
-    Update(user);
+    AnnounceUpdate(user);
     if (result->mobileEventType != MobileEventType::None)
         SaveManager::SaveEvent(std::string(ToString(result->mobileEventType)), true);
 }
@@ -340,7 +340,7 @@ void MobileController::AddMessage(MobileUser& user, int who, const std::string& 
     user.Save();
 }
 
-void MobileController::Update(MobileUser& user) { UserUpdated.Raise(user); }
+void MobileController::AnnounceUpdate(MobileUser& user) { UserUpdated.Raise(user); }
 
 void MobileController::MarkRead(MobileUser& user) {
     if (!user.MarkAllRead()) return;

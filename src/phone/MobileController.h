@@ -94,7 +94,7 @@ private:
     void Apply(MobileUser& user, const MobileEventResult& chosen);
     Sequence Reload();
     void AddMessage(MobileUser& user, int who, const std::string& key, int64_t money = 0, int health = 0, int mood = 0);
-    void Update(MobileUser& user);
+    void AnnounceUpdate(MobileUser& user);
     bool IsCandidate(const MobileEvent& event, const DateTime& now) const;
     void ExpireDeadlines(const DateTime& now);
     void PickEvent(const DateTime& now);

@@ -45,10 +45,10 @@ Sequence KorvalinPublishing::InitAsync(AsyncResult& result) {
         result.error = std::make_exception_ptr(std::logic_error("KorvalinPublishing.Create() has not run"));
         return Sequence();
     }
-    return instance_->Start(result);
+    return instance_->Starting(result);
 }
 
-Sequence KorvalinPublishing::Start(AsyncResult& result) {
+Sequence KorvalinPublishing::Starting(AsyncResult& result) {
     try {
         _settings = PublishingSettings::Find();
         if (!_settings) throw MissingSettingsError();

@@ -32,7 +32,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    Sequence Start(AsyncResult& result);
+    Sequence Starting(AsyncResult& result);
 
     static inline KorvalinPublishing* instance_ = nullptr;
     ll::Analytics* _analytics = nullptr;

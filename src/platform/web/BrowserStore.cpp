@@ -2,10 +2,16 @@
 
 #include <emscripten.h>
 
+// The JavaScript in EM_JS and EM_ASM is not C++: the formatter would split its operators ("= ==").
+// clang-format off
 namespace ll::BrowserStore {
+namespace {
+EM_JS(void, KeepDataFolder, (), { Module.keepDataFolder(); });
+EM_JS(void, StopWith, (const char* message), { Module.stopWith(UTF8ToString(message)); });
+}  // namespace
 
-void AfterFrame() { EM_ASM(Module.keepDataFolder();); }
+void AfterFrame() { KeepDataFolder(); }
 
-void ShowFailure(const char* message) { EM_ASM(Module.stopWith(UTF8ToString($0));, message); }
+void ShowFailure(const char* message) { StopWith(message); }
 
 }  // namespace ll::BrowserStore
