@@ -2,6 +2,7 @@
 
 #include <array>
 #include <ostream>
+#include <string_view>
 #include <utility>
 
 #include "app/HeadlessDriver.h"
@@ -10,6 +11,7 @@
 #include "engine/KeyboardFocus.h"
 #include "engine/Object.h"
 #include "engine/ui/InputField.h"
+#include "platform/Utf8.h"
 
 namespace ll {
 namespace {
@@ -52,6 +54,17 @@ void PrintFocus(const std::vector<std::string>& args, std::ostream& out) {
     out << (focused != nullptr ? focused->Path() : std::string("none")) << '\n';
 }
 
+void PrintEditing(const std::vector<std::string>& args, std::ostream& out) {
+    Console::ExpectArgs(args, 0, "editing");
+    const InputField* field = InputField::Focused();
+    if (field == nullptr) {
+        out << "none\n";
+        return;
+    }
+    const std::string_view beforeCaret = std::string_view(field->Text()).substr(0, field->Caret());
+    out << field->GetObject().Path() << ' ' << Utf8::CodePoints(beforeCaret) << '\n';
+}
+
 void TabTo(const std::vector<std::string>& args, std::ostream& out) {
     Console::ExpectArgs(args, 1, "tab-to PATH");
     const Object& wanted = HeadlessDriver::FindShown(args[0]);
@@ -79,6 +92,7 @@ void TypeText(const std::vector<std::string>& args, std::ostream&) {
 void AddKeyCommands() {
     HeadlessDriver::AddCommand("key", PressKey);
     HeadlessDriver::AddCommand("focus", PrintFocus);
+    HeadlessDriver::AddCommand("editing", PrintEditing);
     HeadlessDriver::AddCommand("tab-to", TabTo);
     HeadlessDriver::AddCommand("type-text", TypeText);
 }

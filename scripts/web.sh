@@ -224,7 +224,7 @@ page_fonts="$page_fonts;$emoji@$fonts/NotoColorEmoji.ttf"
 
 game_start=$SECONDS
 emcmake cmake -S "$root" -B "$out" -DCMAKE_BUILD_TYPE=Release -DLL_BUILD_TESTS=OFF -DLL_BUILD_BENCH=OFF \
-  -DLL_WEB_PREFIX="$prefix" -DLL_WEB_FONTS="$page_fonts" > "$out/configure.log" 2>&1 || { cat "$out/configure.log"; exit 1; }
+  -DLL_WARNINGS_AS_ERRORS=ON -DLL_WEB_PREFIX="$prefix" -DLL_WEB_FONTS="$page_fonts" > "$out/configure.log" 2>&1 || { cat "$out/configure.log"; exit 1; }
 cmake --build "$out" -j "$jobs" --target lifeladder frametimes > "$out/build.log" 2>&1 || { grep -vE '^\[ *[0-9]+%\]' "$out/build.log"; exit 1; }
 convert "$root/assets/art/ui/logo.png" -resize 192x192 "$out/page/icon-192.png"
 echo "Game built ($((SECONDS - game_start)) s): $out/page"

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "app/HeadlessDriver.h"
+#include "app/KeyCommands.h"
 
 // The driver's console on the running page, for the browser test and for a developer's tools:
 // `where` tells the test where to tap, `expect` checks what a tap did. Lines run between frames.
@@ -14,6 +15,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* ll_console(const char* line) {
     static std::ostringstream out;
     static std::ostringstream err;
     static HeadlessDriver driver(out, err);
+    // The keys too: the page's test reads which field is edited, and where its caret is.
+    [[maybe_unused]] static const bool keys = (AddKeyCommands(), true);
     static std::string answer;
     out.str("");
     err.str("");

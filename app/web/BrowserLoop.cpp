@@ -5,17 +5,16 @@
 
 #include "app/WindowEvents.h"
 #include "app/WindowLoop.h"
+#include "app/web/PageKeyboard.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
 #include "engine/render/SceneDrawer.h"
-#include "engine/ui/InputField.h"
 #include "engine/ui/TextMeasure.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/web/BrowserBack.h"
-#include "platform/web/BrowserKeyboard.h"
 #include "platform/web/BrowserStore.h"
 #include "shell/Theme.h"
 
@@ -34,8 +33,7 @@ struct Page {
     bool hidden = false;
     bool drawn = false;
     float speed = 1.0F;
-    // The field the page's keyboard was last opened for.
-    const InputField* editing = nullptr;
+    PageKeyboard keyboard{window};
 };
 
 // The page's one game lives as long as the page: the browser's loop never returns to main.
@@ -46,30 +44,17 @@ void Stop(const char* why) {
     BrowserStore::ShowFailure(why);
 }
 
-// The phone's keyboard opens when a field starts an edit (a tap, the keyboard's focus) and closes
-// when it ends, wherever the edit began or ended.
-void FollowEditing() {
-    const InputField* field = InputField::Focused();
-    if (field == page->editing) return;
-    page->editing = field;
-    if (field == nullptr) {
-        BrowserKeyboard::Close();
-        return;
-    }
-    BrowserKeyboard::Open(field->GetObject().Place().Area(), {Canvas::ReferenceWidth, Canvas::ReferenceHeight}, field->Text(),
-                          field->characterLimit);
-}
-
 void Frame() {
     try {
         Engine& engine = Engine::Get();
+        page->keyboard.TakeTyping();
         for (const WindowEvent& event : page->window.PollEvents()) DeliverWindowEvent(event, page->hidden);
         const double now = emscripten_get_now();
         const auto elapsed = static_cast<float>((now - page->last) / 1000.0);
         page->last = now;
         if (page->hidden) return;
         engine.Step(std::clamp(elapsed, 0.0F, kLongestStep) * page->speed);
-        FollowEditing();
+        page->keyboard.Follow();
         // A frame with nothing new on screen is not drawn (see SdlWindow).
         DrawScene(page->window.Target(), Theme::Colors::Background);
         page->window.Present();
@@ -90,6 +75,11 @@ void Frame() {
 // journey written in frames plays as it does headless; 1 is real time again.
 extern "C" EMSCRIPTEN_KEEPALIVE void ll_set_speed(float speed) {
     if (page != nullptr) page->speed = speed;
+}
+
+// The page's tap handler, for a tap that ended at a point of the canvas element (in page units).
+extern "C" EMSCRIPTEN_KEEPALIVE void ll_keyboard_tap(int x, int y) {
+    if (page != nullptr) page->keyboard.TapEnded(x, y);
 }
 
 int RunWindow(float speed) {

@@ -173,6 +173,24 @@ TEST_F(Driver, TheTutorialsHighlightedControlTakesTheKeyboard) {
     EXPECT_EQ(run.out, "TutorialCanvas/Tutorial/FullTransparent\nTutorialCanvas/Tutorial/Part\n");
 }
 
+TEST_F(Driver, EditingNamesTheFieldTakingTheKeyboardAndItsCaretInCharacters) {
+    const Outcome run = Execute(
+        "frames 30\n"
+        "tap '**/NewGameButton'\n"
+        "frames 30\n"
+        "tap '**/ChooseStep/NextButton'\n"
+        "frames 30\n"
+        "editing\n"
+        "tap '**/NameField'\n"
+        "type-text 'Léa'\n"
+        "key Left\n"
+        "editing  # after the two-byte letter\n"
+        "key Enter\n"
+        "editing\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "none\nCanvas/Creation/NameStep/NameCard/NameField 2\nnone\n");
+}
+
 TEST_F(Driver, KeysMoveTheFocusAndEscapeClosesTheTopWindowFirst) {
     const Outcome run = Execute(std::string(kLifeWithoutTips) +
                                 "focus\n"

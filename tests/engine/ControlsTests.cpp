@@ -111,6 +111,38 @@ TEST_F(ControlsTest, InputFieldHoldsOnlyUtf8AndCountsItsLimitInCharacters) {
     }
 }
 
+// A phone's keyboard hands over its whole text and caret: a word corrected in the middle must leave
+// the caret after that word, not at the end where typing last happened.
+TEST_F(ControlsTest, InputFieldReplacedWholeKeepsTheKeyboardsCaret) {
+    auto& field = Box(*canvasObject, "Name", {0, 0, 600, 120}).AddComponent<InputField>();
+    const struct {
+        const char* what;
+        std::string before;
+        std::string text;
+        size_t caret;  // in characters
+        int limit;
+        std::string held;
+        std::string beforeCaret;
+    } cases[] = {
+        {"a word corrected mid-text", "Mata Lee", "Maya Lee", 4, 0, "Maya Lee", "Maya"},
+        {"a Russian word picked from the suggestions", "Ана Ли", "Аня Ли", 3, 0, "Аня Ли", "Аня"},
+        {"a tab pasted before the caret", "", "a\tb c", 3, 0, "ab c", "ab"},
+        {"a caret past the end", "ab", "abc", 10, 0, "abc", "abc"},
+        {"the limit cutting the text before the caret", "", "abcdefgh", 7, 5, "abcde", "abcde"},
+        {"only the caret moved", "Maya", "Maya", 1, 0, "Maya", "M"},
+    };
+    for (const auto& c : cases) {
+        field.characterLimit = c.limit;
+        field.SetTextWithoutNotify(c.before);
+        std::vector<std::string> changes;
+        field.onValueChanged = [&](const std::string& text) { changes.push_back(text); };
+        field.Replace(c.text, c.caret);
+        EXPECT_EQ(field.Text(), c.held) << c.what;
+        EXPECT_EQ(field.Caret(), c.beforeCaret.size()) << c.what;
+        EXPECT_EQ(changes, c.held == c.before ? std::vector<std::string>{} : std::vector<std::string>{c.held}) << c.what;
+    }
+}
+
 TEST_F(ControlsTest, DragScrollsTheListUnderTheFingerInsteadOfTappingAndClampsAtTheEnds) {
     Object& viewport = Box(*canvasObject, "Viewport", {0, 0, 500, 1000});
     auto& scroll = viewport.AddComponent<ScrollView>();

@@ -108,6 +108,23 @@ async function main() {
     await frames(2);
   };
 
+  // A phone opens its keyboard only for a focus given inside the tap's own handler: by the end of
+  // the tap's touchend (a listener on the window hears it last) the page's input has the focus.
+  const focusedByTheTap = async (tap) => {
+    await page.evaluate(() => {
+      window.focusedAtTouchEnd = [];
+      addEventListener("touchend", () => window.focusedAtTouchEnd.push(document.activeElement ? document.activeElement.id : ""));
+    });
+    if (await page.evaluate(() => document.activeElement && document.activeElement.id === "keyboard")) {
+      await fail("the page's keyboard input has the focus before the tap on the field");
+    }
+    await tap();
+    const seen = await page.evaluate(() => window.focusedAtTouchEnd);
+    if (seen.length === 0 || seen[seen.length - 1] !== "keyboard") {
+      await fail(`the tap's touchend left the focus on "${seen[seen.length - 1]}", not on the page's keyboard input`);
+    }
+  };
+
   // A phone types only into a focused element of the page: the tap on the field must have put the
   // page's input over it, focused. The word goes in as a phone's keyboard sends it there: keys with a
   // slip taken back, a Russian word composed and then erased, and Enter, which ends the edit.
@@ -149,6 +166,34 @@ async function main() {
       element.dispatchEvent(new CompositionEvent("compositionend", { data: "Аня" }));
     });
     for (let i = 0; i < 3; ++i) await page.keyboard.press("Backspace");
+    await redrawn();
+    const editing = (await consoleLine("editing")).split(" ")[0];
+    // A correction the keyboard makes before its caret, mid-text: the game's caret stays after the
+    // corrected part, where the keyboard's is, not at the end where the typing was.
+    for (const [from, to, replacement] of [[0, 2, "Moo"], [0, 3, word.slice(0, 2)]]) {
+      await page.evaluate((start, end, text) => {
+        const element = document.getElementById("keyboard");
+        element.setRangeText(text, start, end, "end");
+        element.dispatchEvent(new InputEvent("input", { inputType: "insertReplacementText", data: text }));
+      }, from, to, replacement);
+      await redrawn();
+      const held = await consoleLine(`text '${target}'`);
+      const expected = replacement + word.slice(2);
+      if (held !== expected) await fail(`the field holds "${held}" after the keyboard's correction, not "${expected}"`);
+      const caret = await consoleLine("editing");
+      if (caret !== `${editing} ${replacement.length}`) await fail(`the game's caret is at "${caret}" after the keyboard's correction, not after "${replacement}"`);
+    }
+    // The phone's keyboard put away without Enter: the input loses the focus, and the edit ends
+    // as a tap outside ends it. A tap on the field edits it again.
+    await page.evaluate(() => document.getElementById("keyboard").blur());
+    await redrawn();
+    if ((await consoleLine("editing")) !== "none") await fail("the field still edits after the phone's keyboard was put away");
+    const again = await pagePoint(where[0], where[1]);
+    await focusedByTheTap(async () => {
+      await page.touchscreen.tap(again.x, again.y);
+      await redrawn();
+    });
+    if ((await consoleLine("editing")) !== `${editing} ${[...word].length}`) await fail("a tap on the field did not edit it again");
     await page.keyboard.press("Enter");
     await frames(2);
     const name = await page.evaluate(() => document.getElementById("keyboard").value);
@@ -170,7 +215,8 @@ async function main() {
     current = `line ${index + 1}: ${line.trim()}`;
     if (w[0] === "tap" || w[0] === "type") {
       ++step;
-      await tapAt(w[1]);
+      if (w[0] === "type") await focusedByTheTap(() => tapAt(w[1]));
+      else await tapAt(w[1]);
       if (w[0] === "type") await typeAsPhone(w[1], w[2]);
       await shot(path.join("journey", `${String(step).padStart(3, "0")}-${w[0]}.png`));
     } else if (w[0] === "frames" && w.length === 1 + 1) {

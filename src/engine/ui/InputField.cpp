@@ -9,6 +9,12 @@ namespace ll {
 namespace {
 InputField* focused = nullptr;
 using Utf8::IsContinuation;
+
+// A one-line field takes no line breaks or tabs, however they arrive.
+std::string OneLine(std::string text) {
+    std::erase_if(text, [](char c) { return c == '\n' || c == '\r' || c == '\t'; });
+    return text;
+}
 }  // namespace
 
 void InputField::SetTextWithoutNotify(std::string text) {
@@ -21,6 +27,18 @@ void InputField::SetTextWithoutNotify(std::string text) {
 void InputField::SetText(std::string text) {
     const std::string before = text_;
     SetTextWithoutNotify(std::move(text));
+    if (text_ != before) Changed();
+}
+
+void InputField::Replace(std::string_view text, size_t caretCodePoints) {
+    const std::string whole = Utf8::Repaired(text);
+    const std::string_view head = Utf8::FirstCodePoints(whole, caretCodePoints);
+    std::string kept = OneLine(std::string(head));
+    const size_t caret = kept.size();
+    kept += OneLine(whole.substr(head.size()));
+    const std::string before = text_;
+    SetTextWithoutNotify(std::move(kept));
+    SetCaret(caret);  // at the end when the limit cut the text before it
     if (text_ != before) Changed();
 }
 
@@ -46,8 +64,7 @@ void InputField::EndEdit() {
 }
 
 void InputField::Insert(const std::string& utf8) {
-    std::string addition = Utf8::Repaired(utf8);
-    std::erase_if(addition, [](char c) { return c == '\n' || c == '\r' || c == '\t'; });
+    std::string addition = OneLine(Utf8::Repaired(utf8));
     if (characterLimit > 0) {
         const size_t have = Utf8::CodePoints(text_);
         const size_t room = have >= static_cast<size_t>(characterLimit) ? 0 : static_cast<size_t>(characterLimit) - have;

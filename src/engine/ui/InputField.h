@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/Component.h"
 #include "engine/Geometry.h"
@@ -36,6 +37,11 @@ public:
     // Replaces the text (cut to the limit), puts the caret at its end and raises onValueChanged when it changed.
     void SetText(std::string text);
     void SetTextWithoutNotify(std::string text);
+    // The whole text as a phone's keyboard holds it, its caret after `caretCodePoints` characters:
+    // a word the keyboard composed, corrected or replaced anywhere in the text lands at once, and the
+    // caret stays where the keyboard put it. Kept to one line and the limit, as typed text is;
+    // raises onValueChanged when the text changed.
+    void Replace(std::string_view text, size_t caretCodePoints);
     // Caret as a byte offset into the text, always on a code point boundary.
     size_t Caret() const { return caret_; }
     void SetCaret(size_t caret);

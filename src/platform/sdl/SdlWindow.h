@@ -63,12 +63,12 @@ public:
     // Sleeps until something happens in the window or the seconds have passed (to the
     // next millisecond); true when something happened.
     bool WaitForEvents(double seconds);
+    // The canvas point under a point of the window (in its own units, not pixels).
+    Vec2 ToCanvas(int x, int y) const;
 
 private:
     // Frees what SDL made for the window; safe to call twice.
     void Release();
-    // The canvas point under a point of the window (in its own units, not pixels).
-    Vec2 ToCanvas(int x, int y) const;
     // Scales the parts of the canvas into the window's pixels and sends them to the display.
     void Show(const std::vector<SDL_Rect>& canvasParts);
 

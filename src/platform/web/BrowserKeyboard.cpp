@@ -1,42 +1,50 @@
 #include "platform/web/BrowserKeyboard.h"
 
-#include <SDL.h>
 #include <emscripten.h>
 
-#include <algorithm>
-#include <cstring>
+#include <utility>
 
+// The JavaScript in EM_JS and EM_ASM is not C++: the formatter would split its operators ("= ==").
+// clang-format off
 namespace ll {
+namespace {
+// Between two frames only the input's last state counts: it holds every change before it.
+std::optional<BrowserKeyboard::Typed> typed;
+bool done = false;
 
-// Called by the page's input with text the player typed or composed: the window sees it as typed
-// text, one character at a time (a window's text event holds only a few bytes).
-extern "C" EMSCRIPTEN_KEEPALIVE void ll_keyboard_text(const char* utf8) {
-    const size_t length = std::strlen(utf8);
-    for (size_t start = 0; start < length;) {
-        size_t end = start + 1;
-        while (end < length && (static_cast<unsigned char>(utf8[end]) & 0xC0U) == 0x80U) ++end;
-        SDL_Event event{};
-        event.type = SDL_TEXTINPUT;
-        std::memcpy(event.text.text, utf8 + start, std::min(end - start, sizeof(event.text.text) - 1));
-        SDL_PushEvent(&event);
-        start = end;
-    }
+EM_JS(void, OpenPageKeyboard, (float x, float y, float width, float height, float canvasWidth, float canvasHeight,
+                               const char* text, int caret, int limit), {
+    Module.openKeyboard(x, y, width, height, canvasWidth, canvasHeight, UTF8ToString(text), caret, limit);
+});
+EM_JS(void, ShowInPageKeyboard, (const char* text, int caret), { Module.showInKeyboard(UTF8ToString(text), caret); });
+EM_JS(void, ClosePageKeyboard, (), { Module.closeKeyboard(); });
+}  // namespace
+
+// Called by the page's input each time the player changed its text or moved its caret.
+extern "C" EMSCRIPTEN_KEEPALIVE void ll_keyboard_edit(const char* text, int caret) {
+    typed = BrowserKeyboard::Typed{text, static_cast<size_t>(caret < 0 ? 0 : caret)};
 }
 
-// Called by the page's input for a character taken back (backspace) or the edit ended (Enter).
-extern "C" EMSCRIPTEN_KEEPALIVE void ll_keyboard_key(int enter) {
-    SDL_Event event{};
-    event.type = SDL_KEYDOWN;
-    event.key.keysym.sym = enter != 0 ? SDLK_RETURN : SDLK_BACKSPACE;
-    event.key.keysym.scancode = enter != 0 ? SDL_SCANCODE_RETURN : SDL_SCANCODE_BACKSPACE;
-    SDL_PushEvent(&event);
+// Called by the page's input when the player pressed Enter or put the keyboard away.
+extern "C" EMSCRIPTEN_KEEPALIVE void ll_keyboard_done() { done = true; }
+
+void BrowserKeyboard::Open(Rect area, Vec2 canvasSize, const std::string& text, size_t caret, int characterLimit) {
+    typed.reset();
+    done = false;
+    OpenPageKeyboard(area.x, area.y, area.w, area.h, canvasSize.x, canvasSize.y, text.c_str(), static_cast<int>(caret),
+                     characterLimit);
 }
 
-void BrowserKeyboard::Open(Rect area, Vec2 canvasSize, const std::string& text, int characterLimit) {
-    EM_ASM(Module.openKeyboard($0, $1, $2, $3, $4, $5, UTF8ToString($6), $7), area.x, area.y, area.w, area.h, canvasSize.x,
-           canvasSize.y, text.c_str(), characterLimit);
+void BrowserKeyboard::Show(const std::string& text, size_t caret) { ShowInPageKeyboard(text.c_str(), static_cast<int>(caret)); }
+
+void BrowserKeyboard::Close() {
+    typed.reset();
+    done = false;
+    ClosePageKeyboard();
 }
 
-void BrowserKeyboard::Close() { EM_ASM(Module.closeKeyboard()); }
+std::optional<BrowserKeyboard::Typed> BrowserKeyboard::TakeTyped() { return std::exchange(typed, std::nullopt); }
+
+bool BrowserKeyboard::TakeDone() { return std::exchange(done, false); }
 
 }  // namespace ll

@@ -1,23 +1,32 @@
 // The page's keyboard input: a phone opens its keyboard only for an editable element that has the
 // focus, and the game draws its text fields on the canvas. While a field is edited, this unseen
-// input lies over it with the focus; what the player types there goes to the game (BrowserKeyboard.cpp).
+// input lies over it with the focus; what the player makes of its text there goes to the game
+// (BrowserKeyboard.cpp).
 (function () {
   var input = null;
-  var sent = "";          // the text the game holds, as far as this input knows
   var composing = false;  // a word being composed (a Russian keyboard's suggestions, an IME)
+  var field = null;       // the edited field's rectangle on the game's canvas while the input is open
 
-  // What the input holds against what the game was sent: the characters after the part both
-  // share are taken back and the new ones typed, so a word composed, corrected or picked from the
-  // keyboard's suggestions arrives once, whole.
+  // The input's caret in characters (code points), as the game counts its caret.
+  function caret() {
+    var end = input.selectionEnd === null ? input.value.length : input.selectionEnd;
+    return Array.from(input.value.slice(0, end)).length;
+  }
+
+  // The whole text and the caret go to the game: a word composed, corrected or picked from the
+  // keyboard's suggestions anywhere in the text arrives once, whole, and the game's caret is where
+  // the keyboard's is.
   function send() {
-    if (composing) return;
-    var now = Array.from(input.value);
-    var was = Array.from(sent);
-    var same = 0;
-    while (same < now.length && same < was.length && now[same] === was[same]) ++same;
-    for (var i = same; i < was.length; ++i) _ll_keyboard_key(0);
-    if (same < now.length) Module.ccall("ll_keyboard_text", null, ["string"], [now.slice(same).join("")]);
-    sent = input.value;
+    if (composing || !field) return;
+    Module.ccall("ll_keyboard_edit", null, ["string", "number"], [input.value, caret()]);
+  }
+
+  // Enter, or the phone's keyboard put away without it: the edit ends as a tap outside ends it.
+  function done() {
+    if (!field) return;
+    composing = false;
+    send();
+    _ll_keyboard_done();
   }
 
   function make() {
@@ -30,23 +39,25 @@
     input.setAttribute("autocapitalize", "words");
     input.setAttribute("enterkeyhint", "done");
     // Unseen, but where the field is, so that the phone keeps the field in view above its keyboard;
-    // 16 px keeps a phone from zooming into it. Taps go through it to the game, which places the
-    // caret and ends the edit as it does on the desktop.
+    // 16 px keeps a phone from zooming into it. Taps go through it to the game, which ends the edit
+    // as it does on the desktop.
     input.style.cssText = "position:fixed;margin:0;padding:0;border:0;outline:none;opacity:0;pointer-events:none;" +
       "background:transparent;color:transparent;caret-color:transparent;font-size:16px";
     document.body.appendChild(input);
     input.addEventListener("input", send);
     input.addEventListener("compositionstart", function () { composing = true; });
     input.addEventListener("compositionend", function () { composing = false; send(); });
+    // The keyboard's caret moved without a change of text (a phone's space bar dragged).
+    document.addEventListener("selectionchange", function () { if (document.activeElement === input) send(); });
+    input.addEventListener("blur", done);
     // Keys that edit text reach the game through the input's text alone, not twice through the
-    // window too; the keys that move the caret or leave the field go on to the window as they are.
+    // window too; the keys that move the game's caret go on to the window as they are, and the
+    // input follows the game's caret.
     input.addEventListener("keydown", function (event) {
       if (event.key === "Enter") {
         event.preventDefault();
         event.stopPropagation();
-        composing = false;
-        send();
-        _ll_keyboard_key(1);
+        done();
       } else if (event.key.length === 1 || event.key === "Backspace" || event.isComposing ||
                  event.keyCode === 229 || event.key === "Unidentified" || event.key === "Process") {
         event.stopPropagation();
@@ -55,9 +66,9 @@
       }
     });
     input.addEventListener("keypress", function (event) { event.stopPropagation(); });
+    // The phone's keyboard takes part of the screen and the page shrinks: the input follows the field.
+    new ResizeObserver(function () { if (field) place(); }).observe(Module.canvas);
   }
-
-  var field = null;  // the edited field's rectangle on the game's canvas
 
   // The field's place on the page: the game's canvas is letterboxed in the page's.
   function place() {
@@ -69,26 +80,49 @@
     input.style.height = (field.height * scale) + "px";
   }
 
+  // The text and a caret after `at` characters of it.
+  function fill(text, at) {
+    input.value = text;
+    var end = Array.from(text).slice(0, at).join("").length;
+    input.setSelectionRange(end, end);
+  }
+
   // Puts the input over a rectangle of the game's canvas (canvas units of a canvas
   // canvasWidth x canvasHeight) holding the field's text, and focuses it.
-  Module.openKeyboard = function (x, y, width, height, canvasWidth, canvasHeight, text, limit) {
-    if (!input) {
-      make();
-      // The phone's keyboard takes part of the screen and the page shrinks: the input follows the field.
-      new ResizeObserver(function () { if (field) place(); }).observe(Module.canvas);
-    }
+  Module.openKeyboard = function (x, y, width, height, canvasWidth, canvasHeight, text, at, limit) {
+    if (!input) make();
     field = { x: x, y: y, width: width, height: height, canvasWidth: canvasWidth, canvasHeight: canvasHeight };
     place();
     if (limit > 0) input.maxLength = limit;
     else input.removeAttribute("maxlength");
-    input.value = sent = text;
     composing = false;
+    fill(text, at);
     input.focus({ preventScroll: true });
-    input.setSelectionRange(text.length, text.length);
+  };
+
+  // The game changed the field's text or caret itself (its limit, the arrow keys).
+  Module.showInKeyboard = function (text, at) {
+    if (field && !composing) fill(text, at);
   };
 
   Module.closeKeyboard = function () {
     field = null;
     if (input) input.blur();
   };
+
+  // A phone opens its keyboard only for a focus given inside the tap's own handler: a tap that
+  // lands on one of the game's fields has the game put the input over it and focus it here, not a
+  // frame later when the game hears of the tap.
+  function tapped(x, y) {
+    if (!calledRun) return;
+    var box = Module.canvas.getBoundingClientRect();
+    _ll_keyboard_tap(x - box.left, y - box.top);
+  }
+  Module.canvas.addEventListener("touchend", function (event) {
+    var touch = event.changedTouches[0];
+    if (touch && event.touches.length === 0) tapped(touch.clientX, touch.clientY);
+  });
+  Module.canvas.addEventListener("mouseup", function (event) {
+    if (event.button === 0) tapped(event.clientX, event.clientY);
+  });
 })();
