@@ -187,7 +187,7 @@ void HeadlessDriver::Frames(const std::vector<std::string>& args) {
 
 void HeadlessDriver::MoveClock(const std::vector<std::string>& args) {
     Console::ExpectArgs(args, 1, "clock +SECONDS | clock YYYY-MM-DDTHH:MM:SS");
-    auto* manual = dynamic_cast<ManualClock*>(&Clock::Device());
+    auto* manual = dynamic_cast<ManualClock*>(&Clock::Current());
     if (manual == nullptr) throw ConsoleError("the device clock is the system clock here");
     if (args[0].starts_with('+')) {
         manual->Advance(ParseClockMove(args[0].substr(1)));
@@ -241,7 +241,7 @@ void HeadlessDriver::Pref(const std::vector<std::string>& args) {
     if (verb == "get" || verb == "delete") {
         Console::ExpectArgs(args, 2, "pref " + verb + " KEY");
         if (verb == "get") {
-            out_ << Prefs::Store().Describe(args[1]) << '\n';
+            out_ << Prefs::Current().Describe(args[1]) << '\n';
         } else {
             Prefs::DeleteKey(args[1]);
         }
@@ -261,7 +261,7 @@ void HeadlessDriver::Pref(const std::vector<std::string>& args) {
 
 void HeadlessDriver::ExpectPref(const std::vector<std::string>& args) {
     Console::ExpectArgs(args, 2, "expect-pref KEY VALUE");
-    const std::string actual = Prefs::Store().Describe(args[0]);
+    const std::string actual = Prefs::Current().Describe(args[0]);
     if (actual != args[1]) throw ConsoleError("pref " + args[0] + " is " + actual + ", expected " + args[1]);
 }
 

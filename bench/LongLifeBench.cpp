@@ -27,7 +27,7 @@ int CurrentAge() { return F::GetYears(Player::DateBirth(), Player::DateCurrent()
 // The bench keeps the life in an in-memory store; on a device it is on disk, so its texts are not the game's memory.
 double StoredBytes() {
     double bytes = 0;
-    for (const auto& [key, value] : static_cast<const MemoryPreferences&>(Prefs::Store()).Values()) {
+    for (const auto& [key, value] : static_cast<const MemoryPreferences&>(Prefs::Current()).Values()) {
         bytes += static_cast<double>(key.size());
         if (const auto* text = std::get_if<std::string>(&value)) bytes += static_cast<double>(text->size());
     }

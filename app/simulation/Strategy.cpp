@@ -106,14 +106,13 @@ private:
 class WatchesAds final : public Cautious {
 public:
     std::string_view Name() const override { return "ads"; }
-    ~WatchesAds() override { RewardedVideos::Uninstall(&listener_); }
 
     void BeginLife(std::mt19937& rng) override {
         Cautious::BeginLife(rng);
         listener_.Init(bridge_);
         bridge_.Init();
         service_.Poll(0.0F);  // the network is up
-        RewardedVideos::Install(&listener_);
+        lease_ = RewardedVideos::Lend(listener_);
         LoadNext();
     }
 
@@ -153,6 +152,7 @@ private:
     LocalMediationService service_{LocalMediationConfig{AdSeconds, "Simulated"}};
     IronSourceMediation bridge_{"simulated-app", service_};
     RewardedVideoListener listener_;
+    RewardedVideos::Lease lease_;
 };
 
 struct Entry {

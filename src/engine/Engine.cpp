@@ -138,7 +138,7 @@ void Engine::Step(float realSeconds) {
     Time::deltaTime = realSeconds * Time::timeScale;
     Time::time += Time::deltaTime;
     Time::realtimeSinceStartup += realSeconds;
-    Clock::Device().Advance(realSeconds);
+    Clock::Current().Advance(realSeconds);
 
     // One list for the frame: components added during it start next frame.
     ForEachComponent([](const std::vector<Component*>& components) {

@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/data/JsonText.h"
 #include "platform/DataFolder.h"
+#include "platform/Installable.h"
 #include "platform/PreferencesStore.h"
 #include "platform/WholeFile.h"
 
@@ -22,10 +23,8 @@ struct SharedDictionary {
     std::unordered_map<std::string_view, size_t> firstIndex;
 };
 
-std::unique_ptr<SharedDictionary>& Shared() {
-    static std::unique_ptr<SharedDictionary> shared;
-    return shared;
-}
+// The loaded dictionary, installed as the game's services are; none before the first load.
+class Texts : public Installable<Texts, SharedDictionary> {};
 
 Language& Chosen() {
     static Language chosen = Language::en;
@@ -149,27 +148,28 @@ LocalizationDictionary LocalizationController::ReadDictionary(const std::vector<
     return dictionary;
 }
 
-void LocalizationController::Install(LocalizationDictionary dictionary) {
+void LocalizationController::Load(LocalizationDictionary dictionary) {
     auto shared = std::make_unique<SharedDictionary>();
     shared->dictionary = std::move(dictionary);
     shared->firstIndex.reserve(shared->dictionary.records.size());
     for (size_t i = 0; i < shared->dictionary.records.size(); ++i) {
         shared->firstIndex.try_emplace(shared->dictionary.records[i].key, i);
     }
-    Shared() = std::move(shared);
+    Texts::Install(std::move(shared));
 }
 
-bool LocalizationController::Loaded() { return Shared() != nullptr; }
+bool LocalizationController::Loaded() { return Texts::Installed() != nullptr; }
 
 void LocalizationController::Unload() {
-    Shared().reset();
+    Texts::Install(nullptr);
     Chosen() = Language::en;
 }
 
 const LocalizationTextRecord* LocalizationController::FindRecord(const std::string& key) {
-    if (!Shared()) throw std::runtime_error("Problems with localization!");
-    const auto it = Shared()->firstIndex.find(std::string_view(key));
-    return it == Shared()->firstIndex.end() ? nullptr : &Shared()->dictionary.records[it->second];
+    const SharedDictionary* shared = Texts::Installed();
+    if (shared == nullptr) throw std::runtime_error("Problems with localization!");
+    const auto it = shared->firstIndex.find(std::string_view(key));
+    return it == shared->firstIndex.end() ? nullptr : &shared->dictionary.records[it->second];
 }
 
 std::optional<LocalizationTextRecord> LocalizationController::GetRecord(const std::string& key) {
@@ -194,7 +194,7 @@ void LocalizationController::SetCurrentLanguage(Language language) {
 
 void LocalizationController::Awake() {
     // Every controller reloads, also one that the single-instance rule will disable.
-    Install(ReadDictionary(DictionaryFiles()));
+    Load(ReadDictionary(DictionaryFiles()));
     SetCurrentLanguage(static_cast<Language>(Prefs::GetInt(KEY_SaveLocalization, static_cast<int>(Language::en))));
 }
 

@@ -29,7 +29,7 @@ public:
     // Reads dictionary files; a file that is no dictionary raises std::runtime_error naming it.
     static LocalizationDictionary ReadDictionary(const std::vector<std::filesystem::path>& files);
     // Replaces the shared dictionary (the controller does this when it is created).
-    static void Install(LocalizationDictionary dictionary);
+    static void Load(LocalizationDictionary dictionary);
     static bool Loaded();
     // Drops the shared dictionary and the language choice, as before any controller was created
     // (tests start clean).

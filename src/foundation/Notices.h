@@ -3,6 +3,7 @@
 
 #include "engine/Geometry.h"
 #include "foundation/CharacterTypes.h"
+#include "platform/Installable.h"
 
 namespace ll {
 
@@ -24,26 +25,24 @@ public:
 
 // Rules tell the player something through here without knowing the bubble. With no board
 // installed a notice goes unseen.
-class Notices {
+class Notices : public Installable<Notices, NoticeBoard> {
 public:
-    static void Install(NoticeBoard* board) { board_ = board; }
-
     static void Show(const std::string& text, bool fromTutor) {
-        if (board_ != nullptr) board_->Show(text, fromTutor);
+        if (NoticeBoard* board = Installed()) board->Show(text, fromTutor);
     }
     static void ShowVital(Stat stat, float previous, float current) {
-        if (board_ != nullptr) board_->ShowVital(stat, previous, current);
+        if (NoticeBoard* board = Installed()) board->ShowVital(stat, previous, current);
     }
-    static bool IsShowing() { return board_ != nullptr && board_->IsShowing(); }
+    static bool IsShowing() {
+        const NoticeBoard* board = Installed();
+        return board != nullptr && board->IsShowing();
+    }
     static void Close() {
-        if (board_ != nullptr) board_->Close();
+        if (NoticeBoard* board = Installed()) board->Close();
     }
     static void KeepClearOf(Rect place) {
-        if (board_ != nullptr) board_->KeepClearOf(place);
+        if (NoticeBoard* board = Installed()) board->KeepClearOf(place);
     }
-
-private:
-    static inline NoticeBoard* board_ = nullptr;
 };
 
 }  // namespace ll

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/Event.h"
+#include "platform/Installable.h"
 
 namespace ll {
 
@@ -18,18 +19,7 @@ public:
     virtual PlacementEvent& AdShowFailed() = 0;
 };
 
-// The kit installs its listener here once it exists; with none installed no ad is ever available.
-class RewardedVideos {
-public:
-    static void Install(RewardedVideoSource* source) { source_ = source; }
-    // Uninstalls the source only if it is still the installed one.
-    static void Uninstall(const RewardedVideoSource* source) {
-        if (source_ == source) source_ = nullptr;
-    }
-    static RewardedVideoSource* Installed() { return source_; }
-
-private:
-    static inline RewardedVideoSource* source_ = nullptr;
-};
+// The kit lends its listener here once it exists; with none installed no ad is ever available.
+class RewardedVideos : public Installable<RewardedVideos, RewardedVideoSource> {};
 
 }  // namespace ll

@@ -1,6 +1,7 @@
 #pragma once
 #include "foundation/LuckyType.h"
 #include "foundation/SoundClip.h"
+#include "platform/Installable.h"
 
 namespace ll {
 
@@ -25,55 +26,49 @@ public:
     virtual void SetMusicPause(bool pause) = 0;
 };
 
-// The sounds of the game. With no player installed every call is silent.
-class Sounds {
+// The sounds of the game: the settings window lends itself as the player. With none every call is silent.
+class Sounds : public Installable<Sounds, SoundPlayer> {
 public:
-    static void Install(SoundPlayer* player) { player_ = player; }
-    // Uninstalls the player only if it is still the installed one.
-    static void Uninstall(const SoundPlayer* player) {
-        if (player_ == player) player_ = nullptr;
-    }
-
     static void SoundBack(const SoundClip* clip = nullptr, float volume = 1.0F) {
-        if (player_ != nullptr) player_->SoundBack(clip, volume);
+        if (SoundPlayer* player = Installed()) player->SoundBack(clip, volume);
     }
     static void PlayClip(const SoundClip& clip, float volume = 1.0F) {
-        if (player_ != nullptr) player_->PlayClip(clip, volume);
+        if (SoundPlayer* player = Installed()) player->PlayClip(clip, volume);
     }
     static void MoneySpendSound() {
-        if (player_ != nullptr) player_->MoneySpendSound();
+        if (SoundPlayer* player = Installed()) player->MoneySpendSound();
     }
     static void ChipSound() {
-        if (player_ != nullptr) player_->ChipSound();
+        if (SoundPlayer* player = Installed()) player->ChipSound();
     }
     static void ApplauseSound() {
-        if (player_ != nullptr) player_->ApplauseSound();
+        if (SoundPlayer* player = Installed()) player->ApplauseSound();
     }
     static void GoodSound(float volume = 1.0F) {
-        if (player_ != nullptr) player_->GoodSound(volume);
+        if (SoundPlayer* player = Installed()) player->GoodSound(volume);
     }
     static void BadSound() {
-        if (player_ != nullptr) player_->BadSound();
+        if (SoundPlayer* player = Installed()) player->BadSound();
     }
     static void OpenPointSound() {
-        if (player_ != nullptr) player_->OpenPointSound();
+        if (SoundPlayer* player = Installed()) player->OpenPointSound();
     }
-    static float RouletteRotateSound() { return player_ != nullptr ? player_->RouletteRotateSound() : 0.0F; }
+    static float RouletteRotateSound() {
+        SoundPlayer* player = Installed();
+        return player != nullptr ? player->RouletteRotateSound() : 0.0F;
+    }
     static void RouletteStopSound() {
-        if (player_ != nullptr) player_->RouletteStopSound();
+        if (SoundPlayer* player = Installed()) player->RouletteStopSound();
     }
     static void PlayParrot() {
-        if (player_ != nullptr) player_->PlayParrot();
+        if (SoundPlayer* player = Installed()) player->PlayParrot();
     }
     static void PlayLucky(LuckyType luckyType) {
-        if (player_ != nullptr) player_->PlayLucky(luckyType);
+        if (SoundPlayer* player = Installed()) player->PlayLucky(luckyType);
     }
     static void SetMusicPause(bool pause) {
-        if (player_ != nullptr) player_->SetMusicPause(pause);
+        if (SoundPlayer* player = Installed()) player->SetMusicPause(pause);
     }
-
-private:
-    static inline SoundPlayer* player_ = nullptr;
 };
 
 }  // namespace ll

@@ -4,13 +4,6 @@
 #include <ctime>
 
 namespace ll {
-namespace {
-std::unique_ptr<DeviceClock>& InstalledClock() {
-    static std::unique_ptr<DeviceClock> clock = std::make_unique<SystemClock>();
-    return clock;
-}
-}  // namespace
-
 DateTime SystemClock::Now() const {
     const auto now = std::chrono::system_clock::now();
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
@@ -21,7 +14,6 @@ DateTime SystemClock::Now() const {
                           static_cast<int>(ms));
 }
 
-void Clock::Install(std::unique_ptr<DeviceClock> clock) { InstalledClock() = std::move(clock); }
-DeviceClock& Clock::Device() { return *InstalledClock(); }
+std::unique_ptr<DeviceClock> Clock::Fallback() { return std::make_unique<SystemClock>(); }
 
 }  // namespace ll

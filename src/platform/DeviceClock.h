@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "platform/DateTime.h"
+#include "platform/Installable.h"
 
 namespace ll {
 
@@ -32,11 +33,11 @@ private:
     DateTime now_;
 };
 
-class Clock {
+// The clock in use: the system's until another is installed.
+class Clock : public Installable<Clock, DeviceClock> {
 public:
-    static void Install(std::unique_ptr<DeviceClock> clock);
-    static DeviceClock& Device();
-    static DateTime Now() { return Device().Now(); }
+    static std::unique_ptr<DeviceClock> Fallback();
+    static DateTime Now() { return Current().Now(); }
 };
 
 }  // namespace ll

@@ -3,15 +3,7 @@
 #include <cstdio>
 
 namespace ll {
-namespace {
-std::unique_ptr<PreferencesStore>& InstalledStore() {
-    static std::unique_ptr<PreferencesStore> store = std::make_unique<MemoryPreferences>();
-    return store;
-}
-}  // namespace
-
-void Prefs::Install(std::unique_ptr<PreferencesStore> store) { InstalledStore() = std::move(store); }
-PreferencesStore& Prefs::Store() { return *InstalledStore(); }
+std::unique_ptr<PreferencesStore> Prefs::Fallback() { return std::make_unique<MemoryPreferences>(); }
 
 void MemoryPreferences::DeleteKey(const std::string& key) { values_.erase(key); }
 

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/Installable.h"
+
 namespace ll {
 
 // The device's persistent key-value store: every life and setting lives here.
@@ -43,24 +45,24 @@ public:
 
 // The store the running game uses. Game code reads and writes through these
 // static calls, the way it would through the platform's own store on a phone.
-class Prefs {
+class Prefs : public Installable<Prefs, PreferencesStore> {
 public:
-    static void Install(std::unique_ptr<PreferencesStore> store);
-    static PreferencesStore& Store();
+    // A store in memory until the game installs its own.
+    static std::unique_ptr<PreferencesStore> Fallback();
 
-    static bool HasKey(const std::string& key) { return Store().HasKey(key); }
-    static void DeleteKey(const std::string& key) { Store().DeleteKey(key); }
-    static int GetInt(const std::string& key, int defaultValue = 0) { return Store().GetInt(key, defaultValue); }
-    static void SetInt(const std::string& key, int value) { Store().SetInt(key, value); }
-    static float GetFloat(const std::string& key, float defaultValue = 0.0F) { return Store().GetFloat(key, defaultValue); }
-    static void SetFloat(const std::string& key, float value) { Store().SetFloat(key, value); }
+    static bool HasKey(const std::string& key) { return Current().HasKey(key); }
+    static void DeleteKey(const std::string& key) { Current().DeleteKey(key); }
+    static int GetInt(const std::string& key, int defaultValue = 0) { return Current().GetInt(key, defaultValue); }
+    static void SetInt(const std::string& key, int value) { Current().SetInt(key, value); }
+    static float GetFloat(const std::string& key, float defaultValue = 0.0F) { return Current().GetFloat(key, defaultValue); }
+    static void SetFloat(const std::string& key, float value) { Current().SetFloat(key, value); }
     static std::string GetString(const std::string& key, const std::string& defaultValue = "") {
-        return Store().GetString(key, defaultValue);
+        return Current().GetString(key, defaultValue);
     }
-    static void SetString(const std::string& key, const std::string& value) { Store().SetString(key, value); }
-    static std::optional<std::string> FirstKeyFrom(const std::string& from) { return Store().FirstKeyFrom(from); }
-    static void Commit() { Store().Commit(); }
-    static void KeepResident(const std::string& prefix, const std::string& resident) { Store().KeepResident(prefix, resident); }
+    static void SetString(const std::string& key, const std::string& value) { Current().SetString(key, value); }
+    static std::optional<std::string> FirstKeyFrom(const std::string& from) { return Current().FirstKeyFrom(from); }
+    static void Commit() { Current().Commit(); }
+    static void KeepResident(const std::string& prefix, const std::string& resident) { Current().KeepResident(prefix, resident); }
 };
 
 }  // namespace ll

@@ -85,7 +85,7 @@ void Advertisement::StartMediation() {
     bridge.SetMetaData("Meta_Mixed_Audience", "true");
     bridge.SetCOPPA(false);
     RewardedVideo.Init(bridge);
-    RewardedVideos::Install(&RewardedVideo);
+    rewardedLease_ = RewardedVideos::Lend(RewardedVideo);
     bridge.SubscribeImpressionDataReady();
     bridge.InitiatingWithoutAdvertising();
     bridge.Init();
@@ -107,7 +107,7 @@ void Advertisement::OnApplicationPause(bool paused) {
 }
 
 void Advertisement::OnDestroy() {
-    RewardedVideos::Uninstall(&RewardedVideo);
+    rewardedLease_.Reset();
     // The bridge unhooks the service's events, which call back into this object, as it goes.
     _mediation.reset();
     if (ServiceMadeByKit()) ServiceSlot().reset();

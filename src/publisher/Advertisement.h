@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "engine/Component.h"
+#include "foundation/RewardedVideos.h"
 #include "platform/ads/LocalMediationService.h"
 #include "platform/ads/MediationService.h"
 #include "publisher/AsyncResult.h"
@@ -41,6 +42,7 @@ private:
     void OnMediationInitialized();
 
     static inline std::unique_ptr<IMediationBridge> _mediation;
+    RewardedVideos::Lease rewardedLease_;  // the game's ad gate shows ads through RewardedVideo
     bool _isInitialized = false;
 };
 

@@ -56,12 +56,12 @@ void Settings::LoadClips() {
     ParrotClips = SoundClip::LoadList(sounds, "ParrotClips");
 }
 
-void Settings::OnSetMeInstance() { Sounds::Install(this); }
+void Settings::OnSetMeInstance() { sounds_ = Sounds::Lend(*this); }
 
 void Settings::OnFindOtherInstance() { GetObject().Destroy(); }
 
 void Settings::OnDestroy() {
-    Sounds::Uninstall(this);
+    sounds_.Reset();
     Singleton<Settings>::OnDestroy();
 }
 

@@ -25,8 +25,6 @@ public:
     static constexpr const char* KEY_TextSize = "TextSize";
     static constexpr std::array<int, 3> TextSizes{100, 125, 150};
 
-    ~Settings() override { Sounds::Uninstall(this); }
-
     // Scene references.
     Object* window = nullptr;
     Object* inputBlocker = nullptr;
@@ -100,6 +98,7 @@ private:
     void ReturnToMenu(bool evenInMenu);
     Sequence ReturningToMenu();
 
+    Sounds::Lease sounds_;  // the claimed instance plays the game's sounds until it goes
     bool calledFromMenu_ = true;
     // Set on the way back to the menu: the life's slot stops being current once its scene is gone.
     bool leavingLife_ = false;

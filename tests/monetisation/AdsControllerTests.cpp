@@ -95,7 +95,7 @@ TEST_F(NoFillTest, WithoutAnAdNothingIsPausedSavedOrGranted) {
 }
 
 TEST_F(AdsControllerTest, WithoutTheKitEveryRequestIsRefused) {
-    RewardedVideos::Uninstall(&listener_);
+    lease_.Reset();
     Gate().CheckCurrentAvailability(false);
     EXPECT_FALSE(AdsController::IsAdAvailable());
     AdsController::ShowAd(AdSource::Cat);

@@ -21,14 +21,14 @@ protected:
         listener_.Init(bridge_);
         bridge_.Init();
         service_.Poll(0.0F);  // initialized
-        RewardedVideos::Install(&listener_);
+        lease_ = RewardedVideos::Lend(listener_);
         if (!NetworkHasAds()) service_.FailNextLoads(1'000'000);
         LoadAd();
     }
 
     virtual bool NetworkHasAds() const { return true; }
     void TearDown() override {
-        RewardedVideos::Uninstall(&listener_);
+        lease_.Reset();
         GameSceneTest::TearDown();
     }
     static AdsController& Gate() { return AdsController::Instance(); }
@@ -51,6 +51,7 @@ protected:
     LocalMediationService service_{LocalMediationConfig{AdSeconds, "TestNetwork"}};
     IronSourceMediation bridge_{"test-app-key", service_};
     RewardedVideoListener listener_;
+    RewardedVideos::Lease lease_;
 };
 
 }  // namespace ll::testing

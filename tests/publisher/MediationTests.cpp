@@ -157,7 +157,7 @@ TEST_F(MediationTest, ImpressionsWithoutRevenueAreNotReported) {
 
 TEST_F(MediationTest, OnADesktopTheAdIsAFullScreenPlaceholderWithACountdown) {
     settings_.advertisement.localMediation.adSeconds = 3.0F;
-    LocalizationController::Install(LocalizationController::ReadDictionary(LocalizationController::DictionaryFiles()));
+    LocalizationController::Load(LocalizationController::ReadDictionary(LocalizationController::DictionaryFiles()));
     StartAdvertisement();
     Frames(1);
     advertisement_->RewardedVideo.Show("DefaultRewardedVideo");

@@ -13,7 +13,7 @@ protected:
     void SetUp() override {
         KitFixture::SetUp();
         Clock::Install(std::make_unique<ManualClock>(Monday()));
-        LocalizationController::Install(LocalizationController::ReadDictionary(LocalizationController::DictionaryFiles()));
+        LocalizationController::Load(LocalizationController::ReadDictionary(LocalizationController::DictionaryFiles()));
         PushNotificationsManager::UseService(nullptr);
         PushNotificationsManager::UseDisplay([](const LocalNotification&) { return false; });
     }

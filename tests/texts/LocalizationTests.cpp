@@ -29,7 +29,7 @@ protected:
     void SetUp() override {
         Engine::Reset();
         Prefs::Install(std::make_unique<MemoryPreferences>());
-        LocalizationController::Install(Dictionary({
+        LocalizationController::Load(Dictionary({
             {"Hello", "Привет", "Hello"},
             {"Twice", "Первый", "First"},
             {"Twice", "Второй", "Second"},
@@ -77,7 +77,7 @@ TEST_F(LocalizationTest, TheChosenLanguageIsStoredAndEveryTextFollowsIt) {
 }
 
 TEST_F(LocalizationTest, ARecordWithoutRussianShowsItsEnglish) {
-    LocalizationController::Install(Dictionary({{"Only", "", "English only"}}));
+    LocalizationController::Load(Dictionary({{"Only", "", "English only"}}));
     LocalizationController::SetCurrentLanguage(Language::ru);
     EXPECT_EQ(LocalizationController::GetText("Only"), "English only");
 }
@@ -105,7 +105,7 @@ TEST_F(LocalizationTest, LabelShowsItsKeyAndKeepsItsSceneTextForAnUnknownKey) {
     Object& root = Engine::Get().ActiveScene()->Root();
     root.AddChild("LocalizationController").AddComponent<LocalizationController>();
     // The controller reloads the real dictionary; put the fixture back.
-    LocalizationController::Install(Dictionary({{"Hello", "Привет", "Hello"}, {"Other", "Другое", "Other"}}));
+    LocalizationController::Load(Dictionary({{"Hello", "Привет", "Hello"}, {"Other", "Другое", "Other"}}));
 
     Object& known = root.AddChild("Known");
     Label& knownLabel = known.AddComponent<Label>("scene text");
@@ -144,7 +144,7 @@ TEST_F(LocalizationTest, SwitchObjectShowsTheVariantOfTheChosenLanguage) {
 }
 
 TEST_F(LocalizationTest, LookupBeforeLoadingIsAnError) {
-    LocalizationController::Install(Dictionary({}));
+    LocalizationController::Load(Dictionary({}));
     EXPECT_EQ(LocalizationController::GetText("x"), "");
     LocalizationController::Unload();
     EXPECT_THROW(
@@ -229,7 +229,7 @@ protected:
                                 "DeathEventLegal", "DeathEventDoctor", "DeathEventNoDoctor", "DeathEventNothing"}) {
             records.push_back({key, key, std::string("[") + key + "]"});
         }
-        LocalizationController::Install(LocalizationDictionary{records});
+        LocalizationController::Load(LocalizationDictionary{records});
     }
     static DeathData Life(int work, int additional) {
         DeathData data;

@@ -4,10 +4,6 @@
 
 namespace ll {
 namespace {
-std::unique_ptr<TextMeasurer>& Installed() {
-    static std::unique_ptr<TextMeasurer> measurer = std::make_unique<TextMeasurer>();
-    return measurer;
-}
 int generation = 0;
 float scale = 1.0F;
 }  // namespace
@@ -17,10 +13,9 @@ Vec2 TextMeasurer::MeasureLine(const std::string& text, float fontSize, bool bol
 }
 
 void TextMeasurer::Install(std::unique_ptr<TextMeasurer> measurer) {
-    Installed() = measurer ? std::move(measurer) : std::make_unique<TextMeasurer>();
+    Installable::Install(std::move(measurer));
     ++generation;
 }
-const TextMeasurer& TextMeasurer::Current() { return *Installed(); }
 int TextMeasurer::Generation() { return generation; }
 float TextMeasurer::Scale() { return scale; }
 void TextMeasurer::SetScale(float newScale) {

@@ -2,11 +2,13 @@
 #include <memory>
 #include <string>
 
+#include "platform/Installable.h"
+
 namespace ll {
 
 // Plays clips (see SoundFiles.h) on voices. A voice is a number the device gave; it
 // stays valid until the clip ends or is stopped, and later calls with it do nothing.
-class AudioDevice {
+class AudioDevice : public Installable<AudioDevice, AudioDevice> {
 public:
     virtual ~AudioDevice() = default;
 
@@ -18,9 +20,8 @@ public:
     virtual void SetPaused(int voice, bool paused) = 0;
     virtual void Stop(int voice) = 0;
 
-    // The device in use: silent (and fine headless) until the window installs a real one.
-    static void Install(std::unique_ptr<AudioDevice> device);
-    static AudioDevice& Current();
+    // The device in use is silent (and fine headless) until the window installs a real one.
+    static std::unique_ptr<AudioDevice> Fallback();
 };
 
 }  // namespace ll

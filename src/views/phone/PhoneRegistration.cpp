@@ -1,5 +1,7 @@
 #include "views/phone/PhoneRegistration.h"
 
+#include <memory>
+
 #include "core/CoreRegistration.h"
 #include "engine/Canvas.h"
 #include "engine/Console.h"
@@ -257,8 +259,7 @@ void RegisterPhoneScreenConsole() {
 }  // namespace
 
 void RegisterPhone() {
-    static BubbleNotices bubble;
-    Notices::Install(&bubble);
+    Notices::Install(std::make_unique<BubbleNotices>());
     SceneBuilders::Add("Game", GameSceneOrder::Phone, BuildGameScene);
     RegisterMessageConsole();
     RegisterMobileConsole();
