@@ -56,10 +56,6 @@ ItemsController::ItemsController() : catalogue_(CatalogueLoader::Load(OfferCatal
     static_cast<CatalogueLists&>(*this) = *catalogue_;
 }
 
-void ItemsController::Awake() {
-    Player::SetPetPowerSource([](Stat stat) { return GetPetPower(stat == Stat::Health ? ItemType::Cat : ItemType::Dog); });
-}
-
 void ItemsController::LoadFromSave() {
     for (const ItemType type : PossessionTypes) {
         for (Item* item : ItemsOf(type)) item->isReached = SaveManager::LoadIsReachedItem(item->CommonKey());
@@ -97,6 +93,7 @@ void ItemsController::SaveCurrentIndexes() const {
 }
 
 void ItemsController::OnEnabled() {
+    petPowers_ = PetPowers::Lend(*this);
     LoadFromSave();
     Listen(TimeController::MonthChanged, [] { MonthTick(); });
     Listen(PurchaseManager::OnPurchaseCompleted, [this](const ProductData& product) { OnProductGranted(product); });
@@ -192,6 +189,8 @@ ItemsController::PurchaseOutcome ItemsController::TryBuyItem(Item* item) {
     Sounds::MoneySpendSound();
     return {.result = Result::Bought, .paid = price};
 }
+
+int ItemsController::PetPower(Stat stat) const { return GetPetPower(stat == Stat::Health ? ItemType::Cat : ItemType::Dog); }
 
 int ItemsController::GetPetPower(ItemType type) {
     if (type != ItemType::Cat && type != ItemType::Dog) return 0;

@@ -7,6 +7,7 @@
 #include "catalogue/Availability.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/MonthSettlement.h"
+#include "core/PetPowers.h"
 #include "engine/Event.h"
 #include "engine/Singleton.h"
 #include "foundation/CatalogueTypes.h"
@@ -17,7 +18,7 @@ struct ProductData;
 
 // Owns what the character has, works at and studies, and settles each month. The only place where a
 // current choice changes; every change is written to the save slot at once and announced.
-class ItemsController : public Singleton<ItemsController>, public CatalogueLists {
+class ItemsController : public Singleton<ItemsController>, public CatalogueLists, public PetPowerSource {
 public:
     static constexpr const char* TypeName = "ItemsController";
     // The device-wide highest main-job position ever reached, across lives.
@@ -82,6 +83,8 @@ public:
     static PurchaseOutcome TryBuyItem(Item* item);
     // The power of the current cat or dog: 0 without one, else 1 or 2.
     static int GetPetPower(ItemType type);
+    // The cat's power for health, the dog's for mood.
+    int PetPower(Stat stat) const override;
     // The highest position of the category whose possession was ever current; -1 for none.
     // Raises std::out_of_range naming "itemType" for NoAds and Bundle.
     int GetLastReachedItemIndex(ItemType itemType) const;
@@ -147,7 +150,6 @@ public:
     void OnProductGranted(const ProductData& product);
 
 protected:
-    void Awake() override;
     void OnEnabled() override;
     void Start() override;
 
@@ -183,6 +185,7 @@ private:
     int study2Index_ = -1;
     // While false, assigning a current choice only changes the index: no saving, messages or events.
     bool needActions_ = true;
+    PetPowers::Lease petPowers_;  // the character's maximums follow the pets while the catalogue exists
 };
 
 }  // namespace ll

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/PetPowers.h"
 #include "core/TimeController.h"
 #include "engine/Log.h"
 #include "foundation/ArtController.h"
@@ -47,7 +48,10 @@ Player::Vital Player::VitalOf(Stat stat) {
     return {&Player::health_, &HealthChanged, &Player::MaxHealth, &SaveManager::SavePlayerHealth, DeathType::Health};
 }
 
-int Player::PetPower(Stat stat) { return petPowerSource_ != nullptr ? petPowerSource_(stat) : 0; }
+int Player::PetPower(Stat stat) {
+    const PetPowerSource* pets = PetPowers::Installed();
+    return pets != nullptr ? pets->PetPower(stat) : 0;
+}
 
 float Player::MaxHealth() { return MaximumFor(PetPower(Stat::Health)); }
 float Player::MaxMood() { return MaximumFor(PetPower(Stat::Mood)); }

@@ -40,11 +40,6 @@ public:
     // The life is over: a vital reached zero or the clock passed the maximum age.
     static inline Event<DeathType> LifeEnded;
 
-    // The power of the current cat (for health) or dog (for mood) raises the maximum; the
-    // catalogue that owns the pets tells it. Without a source a pet adds nothing.
-    using PetPowerSource = int (*)(Stat stat);
-    static void SetPetPowerSource(PetPowerSource source) { petPowerSource_ = source; }
-
     // Class-wide properties ---------------------------------------------------------
     static const std::string& PlayerName() { return Instance().playerName_; }
     static Sex GetSex() { return Instance().sex_; }
@@ -131,7 +126,6 @@ private:
     float health_ = 100.0F;
     float mood_ = 100.0F;
     static int PetPower(Stat stat);
-    static inline PetPowerSource petPowerSource_ = nullptr;
 };
 
 }  // namespace ll
