@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "catalogue/ItemsController.h"
 #include "foundation/SaveDataJson.h"
@@ -173,6 +174,46 @@ TEST_F(PhoneSceneTests, TheListShowsWritersNewestFirstWithPreviewsAndCounters) {
     EXPECT_EQ(preview.Text().rfind("You: " + LocalizationController::GetText("PhoneJohn_Shift_A_Line").substr(0, 5), 0), 0U);
     EXPECT_TRUE(list.Child("Mike")->Child("Counter")->ActiveSelf());
     EXPECT_EQ(list.Child("Mike")->Child("Counter")->Child("Value")->GetComponent<Label>()->Text(), "1");
+}
+
+// A cheap phone's cracks lie under every text of the screen they crack (the home screen or the
+// open app), so no line runs through a word: no text comes before them in the drawing order.
+void ExpectCracksUnderTheTexts(const std::string& where) {
+    std::vector<const Object*> cracks;
+    const std::function<void(const Object&)> find = [&](const Object& object) {
+        if (!object.ActiveSelf()) return;
+        if (object.Name() == "Crack") cracks.push_back(&object);
+        for (const auto& child : object.Children()) find(*child);
+    };
+    find(*Engine::Get().Find("Canvas/Pages/PhonePage/Phone/Screen"));
+    ASSERT_FALSE(cracks.empty()) << where << ": no cracks shown";
+    for (const Object* crack : cracks) {
+        bool drawn = false;
+        const std::function<void(const Object&)> down = [&](const Object& object) {
+            if (!object.ActiveSelf()) return;
+            if (&object == crack) drawn = true;
+            const Label* label = object.GetComponent<Label>();
+            if (!drawn && label != nullptr && !label->Text().empty())
+                ADD_FAILURE() << where << ": a crack over " << object.Path();
+            for (const auto& child : object.Children()) down(*child);
+        };
+        down(*crack->Parent());
+    }
+}
+
+TEST_F(PhoneSceneTests, ACrackedPhoneKeepsItsCracksUnderTheClockTheListAndTheChat) {
+    ASSERT_TRUE(Rules().IsCracked());
+    MobileUser& mike = User("Mike");
+    mike.AddMessage(std::make_shared<Message>(Message::FromContact, "PhoneMike_Beer", Player::DateCurrent()));
+    Find("Canvas/TabBar/Phone/Button").GetComponent<Button>()->Click();
+    Frames(30);
+    ASSERT_TRUE(PhoneScreen::Instance().parts.home->ActiveInHierarchy());
+    ExpectCracksUnderTheTexts("the home screen");
+    Frames(120);
+    ExpectCracksUnderTheTexts("the list");
+    PhoneScreen::Instance().ShowUser(mike);
+    Frames(30);
+    ExpectCracksUnderTheTexts("the chat");
 }
 
 TEST_F(PhoneSceneTests, ThePhonesScreenAndItsAnswerButtonsStayOnThePage) {

@@ -79,7 +79,7 @@ def hand(race):
 
 
 def crack():
-    """A broken screen: cracks running out from an impact near the top corner, drawn over the chat."""
+    """A broken screen: cracks running out from an impact near the top corner, drawn under the screen's texts."""
     w, h = SCREEN["width"], SCREEN["height"]
     ox, oy = w * 0.72, h * 0.16
     rays = [

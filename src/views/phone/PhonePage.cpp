@@ -141,6 +141,16 @@ void BuildContent(Object& screen, PhoneScreen& phone) {
     parts.title->bestFit = true;
 }
 
+// A cracked glass's lines over the whole screen, drawn just under the sibling it is given.
+Object& Crack(Object& under) {
+    Image& crack = Widgets::Picture(*under.Parent(), "Crack", "art:phone/crack");
+    crack.GetObject().rect.Stretch();
+    crack.preserveAspect = false;
+    crack.color.a = 0.8F;
+    crack.GetObject().SetSiblingIndex(under.SiblingIndex());
+    return crack.GetObject();
+}
+
 }  // namespace
 
 void BuildPhonePage(Object& page) {
@@ -161,11 +171,9 @@ void BuildPhonePage(Object& page) {
     BuildHome(screen, parts);
     BuildContent(screen, phoneScreen);
 
-    Image& crack = Widgets::Picture(screen, "Crack", "art:phone/crack");
-    crack.GetObject().rect.Stretch();
-    crack.preserveAspect = false;
-    crack.color.a = 0.8F;
-    parts.crack = &crack.GetObject();
+    // The cracks run over the home picture and the app's background, under every text, so that no
+    // line crosses the clock, a name or a chat.
+    parts.cracks = {&Crack(parts.clock->GetObject()), &Crack(*parts.pages)};
     Image& blind = Widgets::Box(screen, "Blind", PhoneLook::Blind);
     blind.GetObject().rect.Stretch();
     blind.raycastTarget = true;

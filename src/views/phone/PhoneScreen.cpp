@@ -79,7 +79,11 @@ void PhoneScreen::RefreshAvailability() {
     const bool available = MobileController::IsAvailable();
     parts.openButton->SetActive(available);
     parts.openButtonDisabled->SetActive(!available);
-    parts.crack->SetActive(MobileController::Exists() && Rules().IsCracked());
+    ShowCracks(MobileController::Exists() && Rules().IsCracked());
+}
+
+void PhoneScreen::ShowCracks(bool cracked) {
+    for (Object* crack : parts.cracks) crack->SetActive(cracked);
 }
 
 void PhoneScreen::RefreshMark() {
@@ -104,7 +108,7 @@ Sequence PhoneScreen::Opening() {
     parts.home->SetActive(false);
     ShowHomeScreen();
     parts.blind->GetObject().SetActive(true);
-    parts.crack->SetActive(rules.IsCracked());
+    ShowCracks(rules.IsCracked());
     while (parts.blind->color.a < 1.0F) {
         co_await NextFrame();
         parts.blind->color.a = std::min(1.0F, parts.blind->color.a + Time::deltaTime / rules.showTime0);

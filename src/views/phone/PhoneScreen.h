@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,7 @@ public:
         Object* answers = nullptr;
         LocalizatedText* answerA = nullptr;
         LocalizatedText* answerB = nullptr;
-        Object* crack = nullptr;
+        std::array<Object*, 2> cracks{};  // on the home screen and in the app, under their texts
         Image* blind = nullptr;
         float width = 0.0F;
         // The phone in its hand, and the page height its screen needs at full size.
@@ -83,6 +84,7 @@ private:
     void FitToPage();
     void RefreshAvailability();
     void RefreshMark();
+    void ShowCracks(bool cracked);
     void RefreshAnswers(const MobileUser& user);
     void AddLine(const MobileUser& user, size_t index);
     void RebuildChat(const MobileUser& user);
