@@ -13,6 +13,7 @@
 #include "services/ServicesConsole.h"
 #include "shell/LocalizationRegistration.h"
 #include "shell/ShellRegistration.h"
+#include "views/chance/ChanceScreensRegistration.h"
 #include "views/phone/PhoneRegistration.h"
 #include "views/publisher/AdPlaceholderRegistration.h"
 #include "views/rewards/RewardsScreensRegistration.h"
@@ -32,6 +33,7 @@ void RegisterGame() {
     RegisterShop();
     RegisterRewardsScreens();
     RegisterChance();
+    RegisterChanceScreens();
     RegisterHistory();
     RegisterLocalization();
     RegisterShell();

@@ -17,6 +17,7 @@
 #include "platform/RandomSource.h"
 #include "platform/sdl/SdlOffscreen.h"
 #include "shell/Theme.h"
+#include "views/chance/CoinShowerView.h"
 
 namespace ll {
 namespace {
@@ -31,10 +32,11 @@ void StartPlayer() {
     TimeController::SetSettings(true);
 }
 
+CoinShower& Shower() { return Engine::Get().FindAll<CoinShowerView>(true).front()->Coins(); }
+
 void Fill70Coins() {
-    SlotController& machine = SlotController::Instance();
-    machine.coins.Clear();
-    machine.SpawnCoins(70, true);
+    Shower().Clear();
+    SlotController::Instance().SpawnCoins(70, true);
     for (int i = 0; i < 45; ++i) Engine::Get().Step(kFrame);  // all thrown, falling, some landed
 }
 
@@ -59,7 +61,7 @@ void BM_FrameWithCoinShower(benchmark::State& state) {
         Engine::Get().Step(kFrame);
         DrawScene(offscreen.Target(), Theme::Colors::Background);
     }
-    state.counters["coins"] = static_cast<double>(SlotController::Instance().coins.Count());
+    state.counters["coins"] = static_cast<double>(Shower().Count());
     offscreen.SavePng(std::filesystem::temp_directory_path() / "ll-coin-shower.png");
     TextMeasurer::Install(nullptr);
     Engine::Reset();

@@ -23,8 +23,6 @@ INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z]+)/([^"]+)"')
 WIDGETS = sorted({match.group(1) for header in pathlib.Path("src/engine/ui").glob("*.h")
                   for match in re.finditer(r'^class\s+(\w+)\s*(?:final\s*)?:', header.read_text(), re.M)})
 WIDGET_USE = re.compile(r'\b(' + '|'.join(WIDGETS) + r')\s*[*&]')
-# A rule that still times its own lamps with the widgets' tweens, until its view takes the lamps over.
-DRAWING_RULES_LEFT = {"src/chance/SlotController.cpp"}
 
 
 def folder_of(parts):
@@ -66,7 +64,7 @@ for root in roots:
             match = INCLUDE.match(line)
             if not match:
                 continue
-            if is_rule and line.split('"')[1].startswith("engine/ui/") and str(path) not in DRAWING_RULES_LEFT:
+            if is_rule and line.split('"')[1].startswith("engine/ui/"):
                 failures.append(f"{path}:{number}: the rule '{own}' includes a widget: {line.strip()}")
             top, rest = match.groups()
             target = folder_of((top,) + tuple(rest.split("/")))

@@ -102,7 +102,6 @@ void RegisterSlotConsole() {
     Console::Value("SlotController.isSlotActive", [machine] { return Console::Print(machine().isSlotActive); });
     Console::Value("SlotController.bet", [machine] { return Console::Print(machine().bet); });
     Console::Value("SlotController.SlotWin", [machine] { return Console::Print(machine().slotWin); });
-    Console::Value("SlotController.coins", [machine] { return Console::Print(static_cast<int64_t>(machine().coins.Count())); });
     // The last outcome: its kind, whether it was sevens, and the four symbols.
     Console::Value("SlotController.Result", [machine] {
         const SlotResult& result = machine().Result;

@@ -9,7 +9,6 @@
 #include "core/Player.h"
 #include "core/TimeController.h"
 #include "engine/Time.h"
-#include "engine/ui/Tween.h"
 #include "monetisation/AdsController.h"
 #include "platform/RandomSource.h"
 #include "foundation/SaveManager.h"
@@ -23,9 +22,6 @@ constexpr float kBrakeFloor = 150.0F;
 constexpr float kRollOutSeconds = 0.1F;
 constexpr int kSettleFrames = 40;
 constexpr float kPayDelay = 0.1F;
-constexpr float kBlinkSeconds = 0.2F;
-constexpr int kBlinkSteps = 8;
-constexpr float kAfterResultSeconds = 2.0F;
 
 // Takes the element at a position out of a list and returns it.
 int TakeAt(std::vector<int>& pool, int position) {
@@ -38,8 +34,6 @@ int TakeAt(std::vector<int>& pool, int position) {
 
 void SlotController::ApplyData(SlotData data) {
     data_ = std::move(data);
-    lamps.assign(static_cast<size_t>(data_.lamps), false);
-    coins.Configure(data_.coins);
     for (SlotReel& reel : reels) {
         for (int i = 0; i < static_cast<int>(reel.size()); ++i) reel[static_cast<size_t>(i)].symbol = i;
     }
@@ -136,13 +130,9 @@ void SlotController::OnEnabled() {
 
 void SlotController::OnDisabled() {
     isSlotActive = false;
-    tapCatcher = false;
     shown_ = false;
     helpShown_ = false;
-    coins.Clear();
 }
-
-void SlotController::Update() { coins.Step(Time::deltaTime); }
 
 void SlotController::Show() {
     if (!IsOpen()) {
@@ -151,17 +141,13 @@ void SlotController::Show() {
     }
     if (shown_) return;
     ChanceFeedback::SlotViewed();
-    RestartLamps(LampChase());
-    RestartSigns(SignsIdle());
     shown_ = true;
     SetUp();
+    Opened.Raise();
     Changed.Raise();
 }
 
 void SlotController::SetUp() {
-    startLit = adLit = helpLit = false;
-    startPress = helpPress = 0.0F;
-    topFire = false;
     bet = StakeFor(ItemsController::SumSalary());
     slotWin = 0;
     for (SlotReel& reel : reels) {
@@ -186,14 +172,12 @@ void SlotController::CloseHelp() {
 
 void SlotController::PressStartDown() {
     StartSlot(-1);
-    if (startPressSequence_ >= 0) StopSequence(startPressSequence_);
-    startPressSequence_ = StartSequence(Press(startPress, startLit));
+    Pressed.Raise(SlotButton::Start);
 }
 
 void SlotController::PressAskDown() {
     helpShown_ = true;
-    if (helpPressSequence_ >= 0) StopSequence(helpPressSequence_);
-    helpPressSequence_ = StartSequence(Press(helpPress, helpLit));
+    Pressed.Raise(SlotButton::Help);
     Changed.Raise();
 }
 
@@ -215,7 +199,6 @@ void SlotController::StartSlot(int needVar) {
 
 Sequence SlotController::Spinning() {
     isSlotActive = true;
-    tapCatcher = true;
     Changed.Raise();
     std::array<float, Reels> runTimes{};
     float run = 0.0F;
@@ -232,9 +215,7 @@ Sequence SlotController::Spinning() {
     co_await Seconds(kPayDelay);
     Pay();
     co_await Seconds(data_.timeToWait);
-    startLit = adLit = helpLit = false;
     isSlotActive = false;
-    tapCatcher = false;
     Changed.Raise();
 }
 
@@ -246,8 +227,6 @@ void SlotController::Pay() {
     slotWin = raised.payout;
     Player::AddMoney(raised.payout);
     SlotEnd.Raise();
-    RestartSigns(SignsForResult(Result.slotResultType));
-    if (Result.is7) RestartLamps(LampsForSeven(Result.slotResultType));
     if (const auto luck = LuckFor(Result.slotResultType)) ChanceFeedback::Lucky(*luck);
     if (multiplier > 0) SpawnCoins(10 * multiplier, true);
     Changed.Raise();
@@ -327,104 +306,6 @@ Sequence SlotController::RotationSound() {
     }
 }
 
-void SlotController::LightOneLamp(int lamp) {
-    for (size_t i = 0; i < lamps.size(); ++i) lamps[i] = static_cast<int>(i) == lamp;
-}
-
-void SlotController::SetAllLamps(bool lit) { std::fill(lamps.begin(), lamps.end(), lit); }
-
-void SlotController::SetSigns(int lit) {
-    for (int i = 0; i < 3; ++i) signs[static_cast<size_t>(i)] = i == lit;
-}
-
-void SlotController::RestartLamps(Sequence sequence) {
-    if (lampsSequence_ >= 0) StopSequence(lampsSequence_);
-    lampsSequence_ = StartSequence(std::move(sequence));
-}
-
-void SlotController::RestartSigns(Sequence sequence) {
-    if (signsSequence_ >= 0) StopSequence(signsSequence_);
-    signsSequence_ = StartSequence(std::move(sequence));
-}
-
-Sequence SlotController::LampChase() {
-    while (true) {
-        while (!shown_) co_await NextFrame();
-        LightOneLamp(lampN);
-        co_await Seconds(data_.lampDelay);
-        lampN = (lampN + 1) % static_cast<int>(lamps.size());
-    }
-}
-
-Sequence SlotController::LampsForSeven(int slotResultType) {
-    const int n = static_cast<int>(lamps.size());
-    if (slotResultType >= 2 && slotResultType <= 4) {
-        for (int step = 0; step < kBlinkSteps; ++step) {
-            for (int i = 0; i < n; ++i) {
-                const bool lit = slotResultType == 2   ? i % 3 == step % 3
-                                 : slotResultType == 3 ? i % 2 == step % 2
-                                                       : step % 2 == 0;
-                lamps[static_cast<size_t>(i)] = lit;
-            }
-            if (slotResultType == 4) topFire = step % 2 == 0;
-            co_await Seconds(kBlinkSeconds);
-        }
-        if (slotResultType == 4) {
-            topFire = false;
-            co_await Seconds(kAfterResultSeconds);
-        }
-        SetAllLamps(false);
-    } else if (slotResultType == 0) {
-        SetAllLamps(false);
-        co_await Seconds(kAfterResultSeconds);
-    }
-    co_await LampChase();
-}
-
-Sequence SlotController::SignsIdle() {
-    while (true) {
-        if (!shown_ || !isSlotActive) {
-            SetSigns(-1);
-            co_await NextFrame();
-            continue;
-        }
-        for (int sign = 0; sign < 3 && isSlotActive; ++sign) {
-            SetSigns(sign);
-            co_await Seconds(data_.lampDelay);
-        }
-    }
-}
-
-Sequence SlotController::SignsForResult(int slotResultType) {
-    if (slotResultType >= 2 && slotResultType <= 4) {
-        for (int blink = 0; blink < kBlinkSteps; ++blink) {
-            SetSigns(slotResultType - 2);
-            co_await Seconds(kBlinkSeconds);
-            SetSigns(-1);
-            co_await Seconds(kBlinkSeconds);
-        }
-    } else if (slotResultType == 0) {
-        SetSigns(-1);
-        co_await Seconds(kAfterResultSeconds);
-    }
-    co_await SignsIdle();
-}
-
-Sequence SlotController::Press(float& offset, bool& litTwin) {
-    co_await Tween(0.1F, Ease::OutCubic, [&offset](float t) { offset = -10.0F * t; });
-    if (isSlotActive) litTwin = true;
-    Changed.Raise();
-    co_await Tween(0.5F, Ease::OutCubic, [&offset](float t) { offset = -10.0F * (1.0F - t); });
-}
-
-void SlotController::SpawnCoins(int number, bool needMask) { StartSequence(Shower(number, needMask)); }
-
-// A masked shower stays inside the machine: its coins land on the machine's tray and are cut to it.
-Sequence SlotController::Shower(int number, bool insideMachine) {
-    for (int i = 0; i < number; ++i) {
-        coins.Spawn(insideMachine);
-        if (data_.coins.delay > 0.0F) co_await Seconds(data_.coins.delay);
-    }
-}
+void SlotController::SpawnCoins(int number, bool needMask) { CoinsThrown.Raise(number, needMask); }
 
 }  // namespace ll

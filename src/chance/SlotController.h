@@ -2,10 +2,8 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <vector>
 
 #include "chance/ChanceData.h"
-#include "chance/CoinShower.h"
 #include "chance/SlotResult.h"
 #include "engine/Event.h"
 #include "engine/Singleton.h"
@@ -26,11 +24,15 @@ struct SlotOne {
 };
 using SlotReel = std::array<SlotOne, 6>;
 
+// The two buttons of the machine that sink when pressed.
+enum class SlotButton { Start, Help };
+
 // The slot machine: a press takes the stake, the outcome is drawn at once from the weighted
 // table, and four reels run and stop one after another on symbols that show it; the payout is
-// the stake times the outcome's multiplier. Lamps, signs and a coin shower decorate a win. The
-// running total and the bonus spins belong to the life. The machine's screen reads what is here
-// and listens to Changed; reels, lamps and coins move every frame.
+// the stake times the outcome's multiplier. The running total and the bonus spins belong to the
+// life. The machine's screen reads what is here and listens to Changed, Opened, Pressed and
+// SlotEnd, and lights the lamps and signs and throws the coins of a win itself; the reels move
+// every frame while a spin runs.
 class SlotController : public Singleton<SlotController> {
 public:
     static constexpr const char* TypeName = "SlotController";
@@ -40,9 +42,16 @@ public:
     static constexpr float BonusK = 1.15F;
     static constexpr int BonusPerAd = 10;
 
+    // The spin has paid what Result and slotWin say.
     static inline Event<> SlotEnd;
     // Anything the machine shows apart from what moves every frame.
     static inline Event<> Changed;
+    // The machine has been opened afresh.
+    static inline Event<> Opened;
+    // A button was pressed, whether or not the press could start anything.
+    static inline Event<SlotButton> Pressed;
+    // A win throws this many coins; those inside the machine land on its tray.
+    static inline Event<int, bool> CoinsThrown;
 
     void ApplyData(SlotData data);
     const SlotData& Data() const { return data_; }
@@ -63,17 +72,7 @@ public:
     bool isSlotActive = false;
     int bet = 0;
     float rotateSoundVolume = 1.0F;
-    int lampN = 0;
     int64_t slotWin = 0;
-    std::vector<bool> lamps;
-    std::array<bool, 3> signs{};
-    bool topFire = false;
-    bool tapCatcher = false;
-    // The lit twins of the start, ad and help buttons.
-    bool startLit = false, adLit = false, helpLit = false;
-    // How far the start and help buttons are pressed in (0 up, -10 fully down).
-    float startPress = 0.0F, helpPress = 0.0F;
-    CoinShower coins;
 
     static int64_t SlotSumValue() { return Instance().sum_; }
     static void SetSlotSumValue(int64_t value);
@@ -98,26 +97,14 @@ public:
 protected:
     void OnEnabled() override;
     void OnDisabled() override;
-    void Update() override;
 
 private:
     void SetUp();
     void Pay();
     void Move(SlotReel& reel, float distance, float speed);
-    void LightOneLamp(int lamp);
-    void SetAllLamps(bool lit);
-    void SetSigns(int lit);
-    void RestartLamps(Sequence sequence);
-    void RestartSigns(Sequence sequence);
     Sequence Spinning();
     Sequence Reel(int reel, float runTime);
     Sequence RotationSound();
-    Sequence LampChase();
-    Sequence LampsForSeven(int slotResultType);
-    Sequence SignsIdle();
-    Sequence SignsForResult(int slotResultType);
-    Sequence Press(float& offset, bool& litTwin);
-    Sequence Shower(int number, bool insideMachine);
 
     SlotData data_;
     int64_t sum_ = 0;
@@ -125,10 +112,6 @@ private:
     bool shown_ = false;
     bool helpShown_ = false;
     int reelsStopped_ = 0;
-    int lampsSequence_ = -1;
-    int signsSequence_ = -1;
-    int startPressSequence_ = -1;
-    int helpPressSequence_ = -1;
 };
 
 }  // namespace ll

@@ -7,10 +7,13 @@
 #include <set>
 
 #include "ChanceFixture.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "foundation/F.h"
 #include "monetisation/AdsController.h"
+#include "views/chance/CoinShowerView.h"
 #include "views/chance/SlotMachine.h"
+#include "views/chance/SlotPalette.h"
 #include "shell/BackController.h"
 #include "foundation/SaveManager.h"
 
@@ -108,14 +111,36 @@ TEST_F(SlotPayoutTest, NothingIsPaidBeforeTheFourthReelStands) {
     EXPECT_EQ(SaveManager::LoadPlayerMoney(), Player::Money());
 }
 
-TEST_F(SlotPayoutTest, APressWithoutMoneyForTheStakeChangesNothing) {
+TEST_F(SlotPayoutTest, APressWithoutMoneyForTheStakeOnlySinksTheButton) {
     Machine().Show();
+    Frames(1);
+    Object& button = Find("**/SlotMachine/**/StartButton");
+    const float rest = button.rect.position.y;
     Player::SetMoney(Machine().bet - 1);
     Machine().PressStartDown();
     Frames(5);
     EXPECT_FALSE(Machine().isSlotActive);
     EXPECT_EQ(Player::Money(), Machine().bet - 1);
-    EXPECT_LT(Machine().startPress, 0.0F);
+    EXPECT_GT(button.rect.position.y, rest);
+    EXPECT_TRUE(button.ActiveSelf()) << "no spin, so the lit twin stays off";
+    Frames(60);
+    EXPECT_FLOAT_EQ(button.rect.position.y, rest);
+}
+
+TEST_F(SlotPayoutTest, TheStartButtonGlowsForTheSpinItStartedAndGoesOutWithIt) {
+    Machine().Show();
+    Frames(1);
+    const Object& button = Find("**/SlotMachine/**/StartButton");
+    const Object& lit = Find("**/SlotMachine/**/StartButtonLit");
+    Machine().PressStartDown();
+    Frames(10);
+    ASSERT_TRUE(Machine().isSlotActive);
+    EXPECT_TRUE(lit.ActiveSelf());
+    EXPECT_FALSE(button.ActiveSelf());
+    EXPECT_FLOAT_EQ(lit.rect.position.y, button.rect.position.y) << "the twins sink together";
+    SlotToEnd();
+    EXPECT_FALSE(lit.ActiveSelf());
+    EXPECT_TRUE(button.ActiveSelf());
 }
 
 TEST_F(SlotPayoutTest, TheMachineStaysOpenWhileItSpins) {
@@ -130,23 +155,31 @@ TEST_F(SlotPayoutTest, TheMachineStaysOpenWhileItSpins) {
 
 TEST_F(SlotPayoutTest, FourSevensBlinkTheX4SignAndFlashTheFire) {
     Spin(Outcome(4, true), 100);
-    bool fire = false, x4 = false;
+    const Object& fire = Find("**/SlotMachine/**/TopSign/Fire");
+    const auto lit = [](const char* sign) {
+        return Find(std::string("**/SlotMachine/**/") + sign).GetComponent<Image>()->color == SlotPalette::LampOn;
+    };
+    bool fired = false, x4 = false;
     for (int i = 0; i < 120; ++i) {
         Frames(1);
-        fire = fire || Machine().topFire;
-        x4 = x4 || (Machine().signs[2] && !Machine().signs[0]);
+        fired = fired || fire.ActiveSelf();
+        x4 = x4 || (lit("Sign4") && !lit("Sign2"));
     }
-    EXPECT_TRUE(fire);
+    EXPECT_TRUE(fired);
     EXPECT_TRUE(x4);
+    Frames(300);
+    EXPECT_FALSE(fire.ActiveSelf());
+    EXPECT_FALSE(lit("Sign4"));
 }
 
 TEST_F(SlotTest, CoinsFallOntoTheFloorAndAreGoneFiveSecondsLater) {
+    const CoinShower& coins = Find("**/CoinShower").GetComponent<CoinShowerView>()->Coins();
     Machine().SpawnCoins(70, false);
     Frames(120);
-    ASSERT_EQ(Machine().coins.Count(), 70U);
-    for (size_t i = 0; i < Machine().coins.Count(); ++i) EXPECT_LT(Machine().coins.Pose(i).position.y, 1920.0F);
+    ASSERT_EQ(coins.Count(), 70U);
+    for (size_t i = 0; i < coins.Count(); ++i) EXPECT_LT(coins.Pose(i).position.y, 1920.0F);
     Frames(300);
-    EXPECT_EQ(Machine().coins.Count(), 0U);
+    EXPECT_EQ(coins.Count(), 0U);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "chance/SlotController.h"
+#include "engine/Time.h"
 #include "platform/render/Renderer.h"
 
 namespace ll {
@@ -14,16 +15,28 @@ constexpr Rect kWhole{0, 0, 1, 1};
 
 }  // namespace
 
+void CoinShowerView::OnEnable() {
+    Listen(SlotController::CoinsThrown, [this](int number, bool insideMachine) { StartSequence(Throw(number, insideMachine)); });
+}
+
+void CoinShowerView::Update() { coins_.Step(Time::deltaTime); }
+
+// A masked shower stays inside the machine: its coins land on the machine's tray and are cut to it.
+Sequence CoinShowerView::Throw(int number, bool insideMachine) {
+    for (int i = 0; i < number; ++i) {
+        coins_.Spawn(insideMachine);
+        if (coins_.SpawnDelay() > 0.0F) co_await Seconds(coins_.SpawnDelay());
+    }
+}
+
 void CoinShowerView::Draw(Renderer& r, const Rect& rect, Vec2 scale, float alpha) {
-    const SlotController* machine = SlotController::TryInstance();
-    if (machine == nullptr || machine->coins.Count() == 0) return;
-    const CoinShower& coins = machine->coins;
+    if (coins_.Count() == 0) return;
     const auto toScreen = [&](Vec2 canvas) { return Vec2{rect.x + canvas.x * scale.x, rect.y + canvas.y * scale.y}; };
     for (int pass = 0; pass < 2; ++pass) {
         const bool inside = pass == 0;
         bool clipped = false;
-        for (size_t i = 0; i < coins.Count(); ++i) {
-            const CoinShower::CoinPose pose = coins.Pose(i);
+        for (size_t i = 0; i < coins_.Count(); ++i) {
+            const CoinShower::CoinPose pose = coins_.Pose(i);
             if (pose.insideMachine != inside) continue;
             if (inside && !clipped) {
                 const Vec2 corner = toScreen({machineArea.x, machineArea.y});

@@ -12,11 +12,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/Tween.h"
 #include "shell/BackController.h"
 #include "shell/ShellWidgets.h"
 #include "shell/Theme.h"
 #include "views/chance/ChanceWidgets.h"
 #include "views/chance/CoinShowerView.h"
+#include "views/chance/SlotLights.h"
+#include "views/chance/SlotPalette.h"
 #include "views/chance/SlotSpecialNumber.h"
 #include "views/chance/WrapperScaler.h"
 
@@ -24,15 +27,13 @@ namespace ll {
 namespace {
 
 using namespace Theme;
+using SlotPalette::Dark;
+using SlotPalette::Gold;
+using SlotPalette::LampOn;
 
 constexpr Color kBackdrop = Color::Hex(0x2A0E3F);
 constexpr Color kCabinet = Color::Hex(0xB71C1C);
 constexpr Color kCabinetDeep = Color::Hex(0x7F1010);
-constexpr Color kGold = Color::Hex(0xE9B949);
-constexpr Color kDark = Color::Hex(0x3B0A0A);
-constexpr Color kLampOff = Color::Hex(0x5A1A1A);
-constexpr Color kLampOn = Color::Hex(0xFFD54F);
-constexpr Color kFire = Color::Hex(0xFF6F00);
 constexpr Color kReelFace = Color::Hex(0xFFF8EE);
 // Symbol 0 is the seven.
 constexpr std::array<const char*, 6> kSymbols{"emoji:7️⃣", "emoji:🍒", "emoji:🍋", "emoji:🔔", "emoji:🍇", "emoji:💎"};
@@ -46,6 +47,10 @@ constexpr float kCopyShift = 34.0F;
 constexpr float kTrayH = 120.0F;
 constexpr float kStartTop = 1230.0F;
 constexpr float kHelpTop = 30.0F;
+// How far a pressed button sinks, and how long it takes to go down and to come back up.
+constexpr float kPressDepth = 10.0F;
+constexpr float kPressDownSeconds = 0.1F;
+constexpr float kPressUpSeconds = 0.5F;
 
 Object& At(Object& object, Vec2 anchor, Vec2 offset, Vec2 size) {
     object.rect.Pin(anchor, offset, size);
@@ -59,7 +64,7 @@ Object& TopLeft(Object& object, Vec2 offset, Vec2 size) {
 }
 
 void BuildReels(Object& cabinet, SlotMachine& view) {
-    Image& window = Widgets::Box(cabinet, "ReelWindow", kGold, Radius::Medium, true);
+    Image& window = Widgets::Box(cabinet, "ReelWindow", Gold, Radius::Medium, true);
     TopLeft(window.GetObject(), {40, kWindowTop}, {900, kWindowH});
     for (int k = 0; k < SlotController::Reels; ++k) {
         Image& face = Widgets::Box(window.GetObject(), "Reel" + std::to_string(k + 1), kReelFace, Radius::Small);
@@ -88,49 +93,12 @@ void BuildReels(Object& cabinet, SlotMachine& view) {
     At(line.GetObject(), {0.5F, 0.5F}, {0, 0}, {880, 6});
 }
 
-void BuildLampsAndSigns(Object& cabinet, SlotMachine& view, int lamps) {
-    Image& sign = Widgets::Box(cabinet, "TopSign", kDark, Radius::Large);
-    sign.outlineWidth = 6.0F;
-    sign.outlineColor = kGold;
-    TopLeft(sign.GetObject(), {60, 28}, {860, 150});
-    view.topSign = &sign;
-    Widgets::KeyText(sign.GetObject(), "Title", "chance_slot_sign", Type::Display, kGold, Align::Center, true)
-        .GetObject()
-        .rect.Stretch(140, 0, 140, 0);
-    Object& fire = sign.GetObject().AddChild("Fire");
-    fire.rect.Stretch();
-    for (int side = 0; side < 2; ++side) {
-        At(Widgets::Picture(fire, side == 0 ? "Left" : "Right", "emoji:🔥").GetObject(), {side == 0 ? 0.0F : 1.0F, 0.5F},
-           {side == 0 ? 75.0F : -75.0F, 0}, {110, 110});
-    }
-    fire.SetActive(false);
-    view.topFire = &fire;
-
-    for (int i = 0; i < lamps; ++i) {
-        Image& lamp = Widgets::Box(cabinet, "Lamp" + std::to_string(i), kLampOff, Radius::Pill);
-        lamp.outlineColor = Color::White();
-        const float x = 70.0F + static_cast<float>(i) * (840.0F / static_cast<float>(std::max(1, lamps - 1)));
-        At(lamp.GetObject(), {0, 0}, {x, 214}, {34, 34});
-        view.lamps.push_back(&lamp);
-    }
-
-    for (int s = 0; s < 3; ++s) {
-        Image& pill = Widgets::Box(cabinet, "Sign" + std::to_string(s + 2), kLampOff, Radius::Pill);
-        TopLeft(pill.GetObject(), {115.0F + static_cast<float>(s) * 270.0F, kWindowTop + kWindowH + 30}, {210, 96});
-        Label& text = Widgets::Text(pill.GetObject(), "Label", "x" + std::to_string(s + 2), Type::Heading, Colors::TextMuted,
-                                    Align::Center, true);
-        text.GetObject().rect.Stretch();
-        view.signs[static_cast<size_t>(s)] = &pill;
-        view.signTexts[static_cast<size_t>(s)] = &text;
-    }
-}
-
 SlotSpecialNumber& Display(Object& cabinet, const std::string& name, const std::string& captionKey, float x) {
-    Label& caption = Widgets::KeyText(cabinet, name + "Caption", captionKey, Type::Small, kGold, Align::Center, true);
+    Label& caption = Widgets::KeyText(cabinet, name + "Caption", captionKey, Type::Small, Gold, Align::Center, true);
     TopLeft(caption.GetObject(), {x, 930}, {280, 44});
     Image& box = Widgets::Box(cabinet, name, Color::Hex(0x120606), Radius::Small);
     box.outlineWidth = 4.0F;
-    box.outlineColor = kGold;
+    box.outlineColor = Gold;
     TopLeft(box.GetObject(), {x, 978}, {280, 110});
     return BuildSlotSpecialNumber(box.GetObject(), 4);
 }
@@ -139,9 +107,10 @@ SlotSpecialNumber& Display(Object& cabinet, const std::string& name, const std::
 SlotMachine::PressedButton TwinButton(Object& parent, const std::string& name, const std::string& key, Color fill, Color lit,
                                       Rect place, std::function<void()> onPress) {
     SlotMachine::PressedButton twin;
+    twin.top = place.y;
     for (int i = 0; i < 2; ++i) {
         Button& button = Widgets::TextButton(parent, i == 0 ? name : name + "Lit", key, i == 0 ? fill : lit,
-                                             i == 0 ? Colors::TextOnColor : kDark, onPress);
+                                             i == 0 ? Colors::TextOnColor : Dark, onPress);
         TopLeft(button.GetObject(), {place.x, place.y}, {place.w, place.h});
         (i == 0 ? twin.button : twin.lit) = &button.GetObject();
     }
@@ -207,6 +176,10 @@ std::string PaidTimes(int multiplier) {
 
 void SlotMachine::OnEnable() {
     Listen(SlotController::Changed, [this] { Refresh(); });
+    Listen(SlotController::Opened, [this] {
+        for (PressedButton* twin : {&start, &ad, &ask}) Rest(*twin);
+    });
+    Listen(SlotController::Pressed, [this](SlotButton button) { Press(Twin(button)); });
     Listen(BackController::Closing(BackController::Step::SlotHelp), [] { SlotController::Instance().CloseHelp(); });
     Listen(BackController::Closing(BackController::Step::Slot), [] { SlotController::Instance().Close(); });
     Refresh();
@@ -222,16 +195,44 @@ void SlotMachine::Refresh() {
     if (!machine.isActive()) return;
     help->SetActive(machine.isActive2());
     if (machine.isActive2()) ShowHelpPays(machine.bet);
-    tapCatcher->SetActive(machine.tapCatcher);
+    // Taps wait while the reels run.
+    tapCatcher->SetActive(machine.isSlotActive);
     slotWin->SetValue(machine.slotWin);
     slotSum->SetValue(SlotController::SlotSumValue());
     slotBonus->SetValue(SlotController::SlotBonusValue());
     for (Label* stake : stakes) stake->SetText(F::GetString(machine.bet));
-    for (auto [twin, lit] :
-         {std::pair{&start, machine.startLit}, std::pair{&ad, machine.adLit}, std::pair{&ask, machine.helpLit}}) {
-        twin->button->SetActive(!lit);
-        twin->lit->SetActive(lit);
+    for (PressedButton* twin : {&start, &ad, &ask}) {
+        // A twin glows for the spin its press started, and goes out with it.
+        twin->glowing = twin->glowing && machine.isSlotActive;
+        twin->button->SetActive(!twin->glowing);
+        twin->lit->SetActive(twin->glowing);
     }
+}
+
+SlotMachine::PressedButton& SlotMachine::Twin(SlotButton button) { return button == SlotButton::Start ? start : ask; }
+
+void SlotMachine::Press(PressedButton& twin) {
+    if (twin.press >= 0) StopSequence(twin.press);
+    twin.press = StartSequence(Pressing(twin));
+}
+
+void SlotMachine::Rest(PressedButton& twin) {
+    if (twin.press >= 0) StopSequence(twin.press);
+    twin.press = -1;
+    twin.glowing = false;
+    Lower(twin, 0.0F);
+}
+
+// The canvas counts down the screen, so a sunk button sits lower by the depth.
+void SlotMachine::Lower(PressedButton& twin, float offset) {
+    for (Object* pressed : {twin.button, twin.lit}) pressed->rect.position.y = twin.top + offset;
+}
+
+Sequence SlotMachine::Pressing(PressedButton& twin) {
+    co_await Tween(kPressDownSeconds, Ease::OutCubic, [this, &twin](float t) { Lower(twin, kPressDepth * t); });
+    if (SlotController::Instance().isSlotActive) twin.glowing = true;
+    Refresh();
+    co_await Tween(kPressUpSeconds, Ease::OutCubic, [this, &twin](float t) { Lower(twin, kPressDepth * (1.0F - t)); });
 }
 
 void SlotMachine::ShowHelpPays(int stake) {
@@ -256,34 +257,20 @@ void SlotMachine::Update() {
             for (Image* copy : look.copies) copy->color.a = one.copyK;
         }
     }
-    // A lit lamp wears a white ring too, so it stands out by its shape and not by its colour alone.
-    for (size_t i = 0; i < lamps.size() && i < machine.lamps.size(); ++i) {
-        lamps[i]->color = machine.lamps[i] ? kLampOn : kLampOff;
-        lamps[i]->outlineWidth = machine.lamps[i] ? 7.0F : 0.0F;
-    }
-    for (size_t s = 0; s < signs.size(); ++s) {
-        signs[s]->color = machine.signs[s] ? kLampOn : kLampOff;
-        signTexts[s]->color = machine.signs[s] ? kDark : Colors::TextMuted;
-    }
-    topFire->SetActive(machine.topFire);
-    topSign->color = machine.topFire ? kFire : kDark;
-    // A press sinks the button: the machine's offsets count down, the canvas counts down the screen.
-    for (Object* pressed : {start.button, start.lit}) pressed->rect.position.y = kStartTop - machine.startPress;
-    for (Object* pressed : {ask.button, ask.lit}) pressed->rect.position.y = kHelpTop - machine.helpPress;
 }
 
 SlotMachine& BuildSlotMachine(Object& parent) {
-    SlotController& machine = SlotController::Instance();
+    const SlotController& machine = SlotController::Instance();
     SlotMachine& view = parent.AddComponent<SlotMachine>();
     Object& screen = ChanceWidgets::GameScreen(parent, "SlotMachine", "chance_slot_title", kBackdrop,
                                                [] { SlotController::Instance().Close(); });
     view.field = &screen;
-    view.ask = TwinButton(screen, "HelpButton", "chance_help", Colors::Secondary, kLampOn, {748, kHelpTop, 170, 112},
+    view.ask = TwinButton(screen, "HelpButton", "chance_help", Colors::Secondary, LampOn, {748, kHelpTop, 170, 112},
                           [] { SlotController::Instance().PressAskDown(); });
 
     Image& cabinetBox = Widgets::Box(screen, "Cabinet", kCabinet, Radius::Large, true);
     cabinetBox.outlineWidth = 10.0F;
-    cabinetBox.outlineColor = kGold;
+    cabinetBox.outlineColor = Gold;
     Object& cabinet = TopLeft(cabinetBox.GetObject(), {kCabinetRect.x, kCabinetRect.y}, {kCabinetRect.w, kCabinetRect.h});
     // Shrinks about its top middle, so it stays centred under the title.
     cabinet.rect.pivot = {0.5F, 0};
@@ -293,22 +280,22 @@ SlotMachine& BuildSlotMachine(Object& parent) {
     // The game's canvas is 9:16; only a screen wider than that shrinks the machine.
     scaler.referenceAspect = 0.6F;
 
-    BuildLampsAndSigns(cabinet, view, static_cast<int>(machine.lamps.size()));
+    BuildSlotLights(parent, cabinet, machine.Data().lamps, kWindowTop + kWindowH + 30);
     BuildReels(cabinet, view);
     view.slotWin = &Display(cabinet, "SlotWin", "chance_last_win", 40);
     view.slotSum = &Display(cabinet, "SlotSum", "chance_total", 350);
     view.slotBonus = &Display(cabinet, "SlotBonus", "chance_bonus_spins", 660);
 
-    Label& stakeCaption = Widgets::KeyText(cabinet, "StakeCaption", "chance_stake", Type::Caption, kGold, Align::Right, true);
+    Label& stakeCaption = Widgets::KeyText(cabinet, "StakeCaption", "chance_stake", Type::Caption, Gold, Align::Right, true);
     TopLeft(stakeCaption.GetObject(), {40, 1130}, {420, 60});
     view.stakes[0] = &Widgets::Text(cabinet, "Stake", "", Type::Heading, Colors::TextOnColor, Align::Left, true);
     TopLeft(view.stakes[0]->GetObject(), {480, 1124}, {300, 70});
 
-    view.start = TwinButton(cabinet, "StartButton", "chance_spin", Colors::Primary, kLampOn, {40, kStartTop, 560, 170},
+    view.start = TwinButton(cabinet, "StartButton", "chance_spin", Colors::Primary, LampOn, {40, kStartTop, 560, 170},
                             [] { SlotController::Instance().PressStartDown(); });
     view.stakes[1] = &Widgets::Text(*view.start.button, "Stake", "", Type::Small, Colors::TextOnColor, Align::Center, true);
     At(view.stakes[1]->GetObject(), {0.5F, 1}, {0, -6}, {300, 40});
-    view.ad = TwinButton(cabinet, "AdButton", "chance_bonus_ad", Colors::Secondary, kLampOn, {630, kStartTop, 310, 170},
+    view.ad = TwinButton(cabinet, "AdButton", "chance_bonus_ad", Colors::Secondary, LampOn, {630, kStartTop, 310, 170},
                          [] { SlotController::Instance().PressAdDown(); });
     for (Object* button : {view.ad.button, view.ad.lit}) {
         At(Widgets::Picture(*button, "Icon", "emoji:📺").GetObject(), {0, 0.5F}, {50, 0}, {64, 64});
@@ -318,7 +305,7 @@ SlotMachine& BuildSlotMachine(Object& parent) {
     At(tray.GetObject(), {0.5F, 1}, {0, -12}, {940, kTrayH});
 
     // Under the machine, where the tab bar would be.
-    ChanceWidgets::MoneyBox(screen, {330, kCabinetRect.y + kCabinetRect.h + 20}, {420, 150}, kGold);
+    ChanceWidgets::MoneyBox(screen, {330, kCabinetRect.y + kCabinetRect.h + 20}, {420, 150}, Gold);
 
     BuildHelp(screen, view);
     Image& catcher = Widgets::Box(screen, "TapCatcher", Color::Clear());
@@ -329,8 +316,10 @@ SlotMachine& BuildSlotMachine(Object& parent) {
 
     // The shower falls over both games and the tab bar: on a canvas of its own above them.
     Object& coinsScreen = Widgets::Screen(parent, "CoinShower", 30);
-    coinsScreen.AddComponent<CoinShowerView>().machineArea = kCabinetRect;
-    machine.coins.SetStage({540, 420}, kCabinetRect.y + kCabinetRect.h - kTrayH * 0.5F, 1920, 0, 1080);
+    CoinShowerView& coins = coinsScreen.AddComponent<CoinShowerView>();
+    coins.machineArea = kCabinetRect;
+    coins.Coins().Configure(machine.Data().coins);
+    coins.Coins().SetStage({540, 420}, kCabinetRect.y + kCabinetRect.h - kTrayH * 0.5F, 1920, 0, 1080);
     return view;
 }
 

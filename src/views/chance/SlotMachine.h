@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
-#include <vector>
 
+#include "chance/SlotController.h"
 #include "engine/Component.h"
 
 namespace ll {
@@ -11,8 +11,9 @@ class Label;
 class Object;
 class SlotSpecialNumber;
 
-// The slot machine's screen: moves the reels' symbols and their blur copies, lights the lamps,
-// signs and the fire of the top sign, and keeps the displays and buttons in step with the machine.
+// The slot machine's screen: moves the reels' symbols and their blur copies, sinks a pressed
+// button and lights its twin while the spin it started runs, and keeps the displays and buttons
+// in step with the machine. The lamps and signs are SlotLights', the coins CoinShowerView's.
 class SlotMachine : public Component {
 public:
     struct SymbolLook {
@@ -20,9 +21,14 @@ public:
         Image* main = nullptr;
         std::array<Image*, 2> copies{};
     };
+    // A button with its lit twin on top; both sink together when pressed.
     struct PressedButton {
         Object* button = nullptr;
         Object* lit = nullptr;
+        // Where it rests, whether the twin glows, and the press that moves it.
+        float top = 0.0F;
+        bool glowing = false;
+        int press = -1;
     };
     // A paying line of the rules: how many symbols alike, and whether they are sevens.
     struct HelpRow {
@@ -36,12 +42,7 @@ public:
     Object* tapCatcher = nullptr;
     Object* openButton = nullptr;
     Object* openButtonDisabled = nullptr;
-    Object* topFire = nullptr;
-    Image* topSign = nullptr;
     std::array<std::array<SymbolLook, 6>, 4> reels{};
-    std::vector<Image*> lamps;
-    std::array<Image*, 3> signs{};
-    std::array<Label*, 3> signTexts{};
     SlotSpecialNumber* slotWin = nullptr;
     SlotSpecialNumber* slotSum = nullptr;
     SlotSpecialNumber* slotBonus = nullptr;
@@ -58,6 +59,12 @@ protected:
 private:
     void Refresh();
     void ShowHelpPays(int stake);
+    PressedButton& Twin(SlotButton button);
+    void Press(PressedButton& twin);
+    // Back up at once and unlit, as a machine opened afresh shows it.
+    void Rest(PressedButton& twin);
+    void Lower(PressedButton& twin, float offset);
+    Sequence Pressing(PressedButton& twin);
 };
 
 // Builds the machine over the game screens (hidden), with the coin shower above it.

@@ -1,4 +1,4 @@
-#include "chance/CoinShower.h"
+#include "views/chance/CoinShower.h"
 
 #include <box2d/box2d.h>
 

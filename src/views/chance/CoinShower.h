@@ -22,6 +22,8 @@ public:
     CoinShower& operator=(const CoinShower&) = delete;
 
     void Configure(const CoinData& data);
+    // The designer's pause between two coins of one throw.
+    float SpawnDelay() const { return data_.delay; }
     // Where coins are thrown from and land: the machine's floor for a masked shower, else the screen's.
     void SetStage(Vec2 origin, float machineFloor, float screenFloor, float left, float right);
 
