@@ -139,12 +139,19 @@ Vec2 SdlFonts::Measure(const std::string& line, float fontSize, bool bold) {
 }
 
 Vec2 SdlFonts::EmojiSize(const std::string& emoji, float fontSize) {
-    int w = 0;
-    int h = 0;
-    TTF_SizeUTF8(emoji_, emoji.c_str(), &w, &h);
+    auto found = emojiSizes_.find(emoji);
+    if (found == emojiSizes_.end()) {
+        int w = 0;
+        int h = 0;
+        TTF_SizeUTF8(emoji_, emoji.c_str(), &w, &h);
+        DropEmojiGlyphs();
+        if (emojiSizes_.size() > kMeasureCacheLimit) emojiSizes_.clear();
+        found = emojiSizes_.emplace(emoji, Vec2{static_cast<float>(w), static_cast<float>(h)}).first;
+    }
+    const Vec2 size = found->second;
     // As tall as the text's capitals and a little more, like emoji in a phone's text.
-    const float scale = fontSize * 1.15F / static_cast<float>(std::max(h, 1));
-    return {static_cast<float>(w) * scale, static_cast<float>(h) * scale};
+    const float scale = fontSize * 1.15F / std::max(size.y, 1.0F);
+    return {size.x * scale, size.y * scale};
 }
 
 SDL_Surface* SdlFonts::RenderText(const std::string& line, float fontSize, bool bold, Rgb color) {
@@ -170,7 +177,16 @@ SDL_Surface* SdlFonts::RenderText(const std::string& line, float fontSize, bool 
 }
 
 SDL_Surface* SdlFonts::RenderEmoji(const std::string& emoji) {
-    return TTF_RenderUTF8_Blended(emoji_, emoji.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(emoji_, emoji.c_str(), SDL_Color{255, 255, 255, 255});
+    DropEmojiGlyphs();
+    return surface;
+}
+
+void SdlFonts::DropEmojiGlyphs() {
+    // Each emoji glyph is a colour picture of 109 pixels square, and the font keeps every one it
+    // has loaded: the caller keeps what it draws at the size it draws it, so the font's copies only
+    // doubled it, megabytes after a few screens. Setting the size again empties them.
+    TTF_SetFontSize(emoji_, kEmojiSize);
 }
 
 }  // namespace ll

@@ -55,10 +55,13 @@ public:
 
 private:
     _TTF_Font* Font(float fontSize, bool bold);
+    void DropEmojiGlyphs();
 
     FontFiles files_;
     std::map<std::pair<int, bool>, _TTF_Font*> fonts_;
     _TTF_Font* emoji_ = nullptr;
+    // Each emoji's size at the emoji font's size, so measuring it loads its glyph only once.
+    std::unordered_map<std::string, Vec2> emojiSizes_;
     std::unordered_map<std::string, Vec2> measured_;
     std::string measureKey_;
 };
