@@ -41,6 +41,9 @@ TurorRT ReadPlacement(const DataRecord& step, const std::string& field) {
     return placement;
 }
 
+// The layer on screen, if any: the steps run the same without it, unseen.
+TutorScreen* Screen() { return TutorScreens::Installed(); }
+
 }  // namespace
 
 TutorController::TutorController() { Load(); }
@@ -190,17 +193,17 @@ void TutorController::Start() {
     }
     if (!NeedShowTutor) {
         AnalyticsAdapter::LogTutorialSkipped();
-        if (screen_ != nullptr) screen_->ShowLayer(false);
+        if (Screen() != nullptr) Screen()->ShowLayer(false);
         return;
     }
-    if (screen_ != nullptr && !GoalsUnlocked()) screen_->ShowGoalsButton(false);
+    if (Screen() != nullptr && !GoalsUnlocked()) Screen()->ShowGoalsButton(false);
     for (size_t i = static_cast<size_t>(std::max(startTutor, 0)); i < tutors_.size(); ++i) {
         if (tutors_[i].IsCompleted) continue;
         if (i == 0) AnalyticsAdapter::LogTutorialStart();
         ShowTutor(&tutors_[i]);
         return;
     }
-    if (screen_ != nullptr) screen_->ShowLayer(false);
+    if (Screen() != nullptr) Screen()->ShowLayer(false);
 }
 
 bool TutorController::GoalsUnlocked() const { return TutorGoal->IsCompleted || TutorWork1->IsCompleted; }
@@ -209,7 +212,7 @@ bool TutorController::OldEnoughForSlot() const { return F::GetYears(Player::Date
 
 void TutorController::ShowTutor(Tutor* step) {
     while (NeedShowTutor) {
-        if (screen_ != nullptr && GoalsUnlocked()) screen_->ShowGoalsButton(true);
+        if (Screen() != nullptr && GoalsUnlocked()) Screen()->ShowGoalsButton(true);
         if (step == nullptr || (step->isSlot && !OldEnoughForSlot()) || (step->isBoost && !BoostsOfUse())) {
             Stop();
             return;
@@ -223,7 +226,7 @@ void TutorController::ShowTutor(Tutor* step) {
             continue;
         }
         if (step == TutorBeforeFood.front()) {
-            if (screen_ != nullptr) screen_->CloseShop();
+            if (Screen() != nullptr) Screen()->CloseShop();
             if (DebuffManager* debuffs = DebuffManager::TryInstance()) debuffs->CheckAllDebaffs();
         }
         if (!step->IsCompleted) {
@@ -240,7 +243,7 @@ void TutorController::Stop() {
     isActive_ = false;
     current_ = nullptr;
     Notices::Close();
-    if (screen_ != nullptr) screen_->ShowLayer(false);
+    if (Screen() != nullptr) Screen()->ShowLayer(false);
     Publish();
 }
 
@@ -249,8 +252,8 @@ Sequence TutorController::StepSequence(Tutor& step) {
         isActive_ = false;
         Publish();
         Notices::Close();
-        if (screen_ != nullptr) screen_->ShowLayer(false);
-        co_await Until([] { return screen_ == nullptr || !screen_->IsAnyPanelOpen(); });
+        if (Screen() != nullptr) Screen()->ShowLayer(false);
+        co_await Until([] { return Screen() == nullptr || !Screen()->IsAnyPanelOpen(); });
     }
     Log::Info("Tutorial step started (" + step.name + ")");
     current_ = &step;
@@ -258,37 +261,37 @@ Sequence TutorController::StepSequence(Tutor& step) {
     previousRequested_ = false;
     isActive_ = true;
     Notices::Close();
-    if (screen_ != nullptr) {
-        screen_->ShowLayer(true);
-        screen_->ShowLightDim(false);
+    if (Screen() != nullptr) {
+        Screen()->ShowLayer(true);
+        Screen()->ShowLightDim(false);
     }
     Publish();
 
     const auto lightWait = [](std::function<bool()> busy) -> Sequence {
-        if (screen_ != nullptr) screen_->ShowLightDim(true);
+        if (Screen() != nullptr) Screen()->ShowLightDim(true);
         co_await Until([busy] { return !busy(); });
-        if (screen_ != nullptr) screen_->ShowLightDim(false);
+        if (Screen() != nullptr) Screen()->ShowLightDim(false);
     };
-    if (screen_ != nullptr && step.needWaitSubHided) {
-        co_await lightWait([] { return screen_->IsSubTabHiding(); });
-    } else if (screen_ != nullptr && step.needWaitSubShowed) {
-        co_await lightWait([] { return screen_->IsSubTabShowing(); });
-    } else if (screen_ != nullptr && step.needWaitBigShowed) {
-        co_await lightWait([] { return screen_->IsBigPanelShowing(); });
+    if (Screen() != nullptr && step.needWaitSubHided) {
+        co_await lightWait([] { return Screen()->IsSubTabHiding(); });
+    } else if (Screen() != nullptr && step.needWaitSubShowed) {
+        co_await lightWait([] { return Screen()->IsSubTabShowing(); });
+    } else if (Screen() != nullptr && step.needWaitBigShowed) {
+        co_await lightWait([] { return Screen()->IsBigPanelShowing(); });
     } else if (step.timeWait > 0.0F) {
-        if (screen_ != nullptr) screen_->ShowLightDim(true);
+        if (Screen() != nullptr) Screen()->ShowLightDim(true);
         co_await Seconds(step.timeWait);
-        if (screen_ != nullptr) screen_->ShowLightDim(false);
+        if (Screen() != nullptr) Screen()->ShowLightDim(false);
     }
 
     co_await NextFrame();
-    if (screen_ != nullptr) screen_->ShowStep(step);
+    if (Screen() != nullptr) Screen()->ShowStep(step);
     std::vector<std::string> names;
     for (const std::string& key : step.phrazeArgs) names.push_back(LocalizationController::GetText(key));
     for (const std::string& key : step.phrazeKeys) {
         const std::string text = FormatArgs(LocalizationController::GetText(key), names);
         if (IsSlotHintStep(step)) {
-            if (screen_ != nullptr) screen_->ShowSlotHint(text);
+            if (Screen() != nullptr) Screen()->ShowSlotHint(text);
         } else {
             Notices::Show(text, true);
         }
@@ -296,9 +299,9 @@ Sequence TutorController::StepSequence(Tutor& step) {
         nextRequested_ = false;
         previousRequested_ = false;
     }
-    if (screen_ != nullptr) {
-        screen_->ShowMan(true);
-        screen_->HideSlotHint();
+    if (Screen() != nullptr) {
+        Screen()->ShowMan(true);
+        Screen()->HideSlotHint();
     }
     if (!step.phrazeKeys.empty()) {
         nextRequested_ = true;
@@ -310,11 +313,11 @@ Sequence TutorController::StepSequence(Tutor& step) {
 }
 
 void TutorController::EndStep(Tutor& step) {
-    if (screen_ != nullptr) screen_->HideTap();
+    if (Screen() != nullptr) Screen()->HideTap();
     for (Tutor* done : step.tutorsToComplete) Complete(*done);
     const auto position = std::find_if(tutors_.begin(), tutors_.end(), [&step](const Tutor& t) { return &t == &step; });
     AnalyticsAdapter::LogTutorialStepCompletion(static_cast<int>(position - tutors_.begin()) + 1);
-    if (screen_ != nullptr) screen_->ShowLightDim(true);
+    if (Screen() != nullptr) Screen()->ShowLightDim(true);
     if (step.isFinal) {
         Prefs::SetInt(SaveManager::KEY_TutorComplete, 1);
         AnalyticsAdapter::LogTutorialCompletion();
@@ -322,7 +325,7 @@ void TutorController::EndStep(Tutor& step) {
     if (DebuffManager* debuffs = DebuffManager::TryInstance()) debuffs->CheckAllDebaffs();
     if (nextRequested_) {
         nextRequested_ = false;
-        if (step.NextTutor != nullptr && !step.NextTutor->needTransparent && screen_ != nullptr) screen_->ClearDim();
+        if (step.NextTutor != nullptr && !step.NextTutor->needTransparent && Screen() != nullptr) Screen()->ClearDim();
         inSequence_ = true;
         ShowTutor(step.NextTutor);
         inSequence_ = false;
@@ -346,9 +349,9 @@ void TutorController::Publish() {
 
 void TutorController::ClickNext() {
     if (!isActive_ || current_ == nullptr) return;
-    if (screen_ != nullptr) {
-        screen_->RunAction(*current_);
-        screen_->ClearDim();
+    if (Screen() != nullptr) {
+        Screen()->RunAction(*current_);
+        Screen()->ClearDim();
     }
     nextRequested_ = true;
 }
@@ -376,13 +379,13 @@ bool TutorController::BoostsOfUse() const {
 
 void TutorController::CheckBoosts() {
     if (!NeedShowTutor || isActive_ || !TutorLast->IsCompleted || TutorBoosts->IsCompleted || !BoostsOfUse()) return;
-    if (screen_ != nullptr && screen_->IsAnyPanelOpen()) return;
+    if (Screen() != nullptr && Screen()->IsAnyPanelOpen()) return;
     ShowTutor(TutorBoosts);
 }
 
 void TutorController::CheckSlot() {
     if (!NeedShowTutor || isActive_ || TutorSlot1->IsCompleted || !OldEnoughForSlot()) return;
-    if (screen_ != nullptr && screen_->IsAnyPanelOpen()) return;
+    if (Screen() != nullptr && Screen()->IsAnyPanelOpen()) return;
     ShowTutor(SaveManager::LoadSlotSum() <= 0 ? TutorSlot1 : TutorSlot1->NextBigTutor);
 }
 

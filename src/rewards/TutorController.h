@@ -35,9 +35,6 @@ public:
     static bool IsActive() { return IsTutorialNow(); }
     // The food debuff may apply: always without the tutorial, and within it once food has been taught.
     static bool CanDebuffFood();
-    // The layer that shows the steps; none leaves the steps invisible (and waiting for nothing).
-    static void UseScreen(TutorScreen* screen) { screen_ = screen; }
-
     std::deque<Tutor>& Tutors() { return tutors_; }
     Tutor* Find(const std::string& name);
     Tutor* Current() const { return current_; }
@@ -84,7 +81,6 @@ private:
     bool OldEnoughForSlot() const;
     bool IsSlotHintStep(const Tutor& step) const { return step.isSlot && &step != TutorSlot1; }
 
-    static inline TutorScreen* screen_ = nullptr;
     // The instance while it is enabled: a disabled controller keeps its claim but guides nothing.
     static const TutorController* Live();
 

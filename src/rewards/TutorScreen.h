@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "platform/Installable.h"
+
 namespace ll {
 
 struct Tutor;
@@ -31,5 +33,9 @@ public:
     // The step's tap action.
     virtual void RunAction(const Tutor& step) = 0;
 };
+
+// The layer that shows the steps lends itself here while it is enabled; without one the steps stay
+// invisible (and wait for nothing).
+class TutorScreens : public Installable<TutorScreens, TutorScreen> {};
 
 }  // namespace ll

@@ -36,9 +36,9 @@ constexpr Vec2 ScreenSize{1080, 1920};
 constexpr float HoleMargin = 12.0F;
 }  // namespace
 
-void TutorLayer::OnEnable() { TutorController::UseScreen(this); }
+void TutorLayer::OnEnable() { lease_ = TutorScreens::Lend(*this); }
 
-void TutorLayer::OnDisable() { TutorController::UseScreen(nullptr); }
+void TutorLayer::OnDisable() { lease_.Reset(); }
 
 bool TutorLayer::IsAnyPanelOpen() const {
     const SubTab* subTab = SubTab::TryInstance();

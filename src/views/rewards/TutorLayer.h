@@ -63,6 +63,7 @@ private:
     Object* target_ = nullptr;      // the control under the hole while a step shows
     Object* partTarget_ = nullptr;  // and the one under the partial catcher
     Rect placed_{};
+    TutorScreens::Lease lease_;
 };
 
 // Builds the layer above the game and the reward panels, below the message bubbles.
