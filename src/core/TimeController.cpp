@@ -56,6 +56,7 @@ void TimeController::Check() {
 }
 
 void TimeController::OnEnabled() {
+    lease_ = GameClock::Lend(*this);
     // The game stands still while a rewarded ad plays over it, and afterwards runs or stays paused
     // as the player left it.
     Listen(AdsController::AdShowing, [this](bool showing) {

@@ -3,13 +3,14 @@
 #include "engine/Event.h"
 #include "engine/Geometry.h"
 #include "engine/Singleton.h"
+#include "monetisation/GameClock.h"
 #include "platform/DateTime.h"
 
 namespace ll {
 
 // The game clock: turns real seconds into game hours, announces new days and months, greets
 // the character's 21st birthday and ends a life at its maximum age.
-class TimeController : public Singleton<TimeController> {
+class TimeController : public Singleton<TimeController>, public StoppableClock {
 public:
     static constexpr const char* TypeName = "TimeController";
 
@@ -38,7 +39,7 @@ public:
     static void SetSettings(bool isActive);
     static void SetGameOver(bool isGameOver);
     static int GetYear();
-    bool isStoped() const { return stopped_; }
+    bool isStoped() const override { return stopped_; }
     bool IsPaused() const { return pause_; }
     // Weighs the age against the maximum: greets the 21st birthday, ends the life at the maximum.
     void RefreshAge();
@@ -60,6 +61,7 @@ private:
     bool stopped_ = false;
     // The age at the last refresh while the life had an end; -1 before the first.
     int lastAge_ = -1;
+    GameClock::Lease lease_;
 };
 
 }  // namespace ll

@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/StringFormat.h"
+#include "monetisation/GameClock.h"
 #include "platform/DeviceClock.h"
 #include "platform/PreferencesStore.h"
 #include "platform/links/LinkOpener.h"
@@ -33,7 +34,9 @@ void RateUsController::SetStar(int star) {
 bool RateUsController::MayOpen() const {
     if (Prefs::GetInt(KEY_Rated, 0) == 1 || tryCount_ > MaxTryCount) return false;
     if ((Clock::Now() - lastMessageDate_).TotalMinutes() < MinutesBetween) return false;
-    return !isClockStopped || !isClockStopped();
+    // A prompt never opens over a game that stands.
+    const StoppableClock* clock = GameClock::Installed();
+    return clock == nullptr || !clock->isStoped();
 }
 
 void RateUsController::Open() {

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <string>
 
 #include "engine/Event.h"
@@ -23,9 +22,7 @@ public:
 
     enum class Look { Start, Bad, Good };
 
-    // Set by the scene: whether the game clock stands (a prompt never opens then), and the installed
-    // package's identifier for the store page.
-    std::function<bool()> isClockStopped;
+    // Set by the scene: the installed package's identifier for the store page.
     std::string packageIdentifier;
 
     // The prompt opened, closed, or its stars or text changed.

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/TimeController.h"
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -50,10 +49,6 @@ void RateUsPrompt::Refresh() {
 void BuildRateUsPrompt(Object& overlay) {
     RateUsPrompt& prompt = overlay.AddComponent<RateUsPrompt>();
     RateUsController& rate = RateUsController::Instance();
-    rate.isClockStopped = [] {
-        const TimeController* clock = TimeController::TryInstance();
-        return clock != nullptr && clock->isStoped();
-    };
     // The kit's settings name the installed package; asking the device bridge fails on a desktop.
     if (const std::optional<PublishingSettings> settings = PublishingSettings::Find()) {
         rate.packageIdentifier = settings->general.applicationIdentifier;
