@@ -86,7 +86,7 @@ int RunWindow(float speed) {
     page = new Page;
     page->speed = speed;
     MeasureTextWith(page->window.Target());
-    // Browsers keep sound off until the first tap, and the mixer's device starts with it then.
+    // Browsers keep sound off until the first tap; the page starts it then (BrowserSound.js).
     if (auto audio = SdlAudio::Open()) AudioDevice::Install(std::move(audio));
     ListenForBrowserBack();
     emscripten_set_main_loop(Frame, 0, 1);

@@ -59,6 +59,15 @@ async function main() {
   page.on("pageerror", (error) => log.push("page error: " + error.message));
   let step = 0;
   let current = "loading the page";
+  // The page's own script, run as the page runs it: not as the player's gesture, which a test's
+  // script would otherwise count as and so let the page play sound before any tap.
+  let session = await page.createCDPSession();
+  const evaluate = async (run, ...args) => {
+    const expression = `(${run})(...${JSON.stringify(args)})`;
+    const { result, exceptionDetails } = await session.send("Runtime.evaluate", { expression, returnByValue: true, awaitPromise: true });
+    if (exceptionDetails) throw new Error((exceptionDetails.exception && exceptionDetails.exception.description) || exceptionDetails.text);
+    return result.value;
+  };
 
   const shot = (name) => page.screenshot({ path: path.join(outDir, name) });
   const fail = async (why) => {
@@ -68,7 +77,7 @@ async function main() {
   };
   // One line of the page's driver console; its printed answer.
   const consoleLine = async (line) => {
-    const answer = await page.evaluate((l) => Module.ccall("ll_console", "string", ["string"], [l]), line);
+    const answer = await evaluate((l) => Module.ccall("ll_console", "string", ["string"], [l]), line);
     const [status, ...rest] = answer.split("\n");
     if (status !== "ok") await fail(rest.join(" ").trim());
     return rest.join("\n").trim();
@@ -76,7 +85,7 @@ async function main() {
   // The game's time runs only while the test waits for frames, as the journey's frames are written;
   // screenshots and checks take no time of the life.
   let held = false;
-  const frames = (count) => page.evaluate((n, hold) => new Promise((done) => {
+  const frames = (count) => evaluate((n, hold) => new Promise((done) => {
     Module._ll_set_speed(1);
     const next = () => {
       if (n-- > 0) return requestAnimationFrame(next);
@@ -87,16 +96,19 @@ async function main() {
   }), count, held);
   const hold = async (on) => {
     held = on;
-    await page.evaluate((speed) => Module._ll_set_speed(speed), on ? 0 : 1);
+    await evaluate((speed) => Module._ll_set_speed(speed), on ? 0 : 1);
   };
   const started = async () => {
-    await page.waitForFunction(() => typeof Module !== "undefined" && Module.firstFrameAt !== undefined, { timeout: 60000 })
-      .catch(() => fail("the page drew no frame within a minute: " + log.slice(-5).join(" | ")));
-    return page.evaluate(() => Module.firstFrameAt);
+    for (const end = Date.now() + 60000; Date.now() < end;) {
+      const at = await evaluate(() => (typeof Module !== "undefined" ? Module.firstFrameAt : undefined)).catch(() => undefined);
+      if (at !== undefined) return at;
+      await new Promise((done) => setTimeout(done, 100));
+    }
+    return fail("the page drew no frame within a minute: " + log.slice(-5).join(" | "));
   };
   // The page point of a canvas point: the canvas fills the screen, the game letterboxed in it.
   const pagePoint = async (x, y) => {
-    const box = await page.evaluate(() => { const r = Module.canvas.getBoundingClientRect(); return { x: r.x, y: r.y, w: r.width, h: r.height }; });
+    const box = await evaluate(() => { const r = Module.canvas.getBoundingClientRect(); return { x: r.x, y: r.y, w: r.width, h: r.height }; });
     const scale = Math.min(box.w / canvasSize.width, box.h / canvasSize.height);
     return { x: box.x + (box.w - canvasSize.width * scale) / 2 + x * scale, y: box.y + (box.h - canvasSize.height * scale) / 2 + y * scale };
   };
@@ -111,17 +123,50 @@ async function main() {
   // A phone opens its keyboard only for a focus given inside the tap's own handler: by the end of
   // the tap's touchend (a listener on the window hears it last) the page's input has the focus.
   const focusedByTheTap = async (tap) => {
-    await page.evaluate(() => {
+    await evaluate(() => {
       window.focusedAtTouchEnd = [];
       addEventListener("touchend", () => window.focusedAtTouchEnd.push(document.activeElement ? document.activeElement.id : ""));
     });
-    if (await page.evaluate(() => document.activeElement && document.activeElement.id === "keyboard")) {
+    if (await evaluate(() => document.activeElement && document.activeElement.id === "keyboard")) {
       await fail("the page's keyboard input has the focus before the tap on the field");
     }
     await tap();
-    const seen = await page.evaluate(() => window.focusedAtTouchEnd);
+    const seen = await evaluate(() => window.focusedAtTouchEnd);
     if (seen.length === 0 || seen[seen.length - 1] !== "keyboard") {
       await fail(`the tap's touchend left the focus on "${seen[seen.length - 1]}", not on the page's keyboard input`);
+    }
+  };
+
+  // What the page's sound played: the mixer's output as the browser takes it, block by block, and
+  // the loudest sample since the last look.
+  const listen = () => evaluate(() => {
+    const node = Module.SDL2.audio.scriptProcessorNode;
+    const mix = node.onaudioprocess;
+    window.heard = { blocks: 0, loudest: 0 };
+    node.onaudioprocess = (event) => {
+      mix(event);
+      ++window.heard.blocks;
+      for (let c = 0; c < event.outputBuffer.numberOfChannels; ++c) {
+        for (const sample of event.outputBuffer.getChannelData(c)) window.heard.loudest = Math.max(window.heard.loudest, Math.abs(sample));
+      }
+    };
+  });
+  const sound = () => evaluate(() => ({ state: Module.SDL2.audioContext.state, ...window.heard }));
+  // The loudest sample of the next `ms` milliseconds.
+  const loudestOver = async (ms) => {
+    await evaluate(() => { window.heard.loudest = 0; });
+    await new Promise((done) => setTimeout(done, ms));
+    return (await sound()).loudest;
+  };
+  // Nothing plays before the player's first tap, and that tap starts the sound.
+  const soundStartsWith = async (tap) => {
+    const before = await sound();
+    if (before.state !== "suspended" || before.blocks !== 0) await fail(`the sound ${before.state} before the first tap, ${before.blocks} blocks played`);
+    await tap();
+    for (const end = Date.now() + 5000; ; await new Promise((done) => setTimeout(done, 50))) {
+      const now = await sound();
+      if (now.state === "running" && now.loudest > 0.01) break;
+      if (Date.now() > end) await fail(`the first tap left the sound ${JSON.stringify(now)}`);
     }
   };
 
@@ -132,7 +177,7 @@ async function main() {
     const where = (await consoleLine(`where '${target}'`)).split(/\s+/).map(Number);
     const overField = async (when) => {
       const middle = await pagePoint(where[0], where[1]);
-      const state = await page.evaluate((point) => {
+      const state = await evaluate((point) => {
         const element = document.activeElement;
         if (!element || element.id !== "keyboard") return "has no focus while the field is edited";
         const box = element.getBoundingClientRect();
@@ -146,7 +191,7 @@ async function main() {
     await overField("after the tap");
     // The phone's keyboard takes the screen's lower part: the page shrinks, the field stays covered.
     // The page redraws while the life's time stands still: the journey's frames stay as written.
-    const redrawn = () => page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+    const redrawn = () => evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
     await page.setViewport({ ...phone, height: Math.round(phone.height * 0.6) });
     await redrawn();
     await overField("once the keyboard took part of the screen");
@@ -155,7 +200,7 @@ async function main() {
     await page.keyboard.type(word.slice(0, -1) + "x");
     await page.keyboard.press("Backspace");
     await page.keyboard.type(word.slice(-1));
-    await page.evaluate(() => {
+    await evaluate(() => {
       const element = document.getElementById("keyboard");
       const before = element.value;
       element.dispatchEvent(new CompositionEvent("compositionstart", { data: "" }));
@@ -171,7 +216,7 @@ async function main() {
     // A correction the keyboard makes before its caret, mid-text: the game's caret stays after the
     // corrected part, where the keyboard's is, not at the end where the typing was.
     for (const [from, to, replacement] of [[0, 2, "Moo"], [0, 3, word.slice(0, 2)]]) {
-      await page.evaluate((start, end, text) => {
+      await evaluate((start, end, text) => {
         const element = document.getElementById("keyboard");
         element.setRangeText(text, start, end, "end");
         element.dispatchEvent(new InputEvent("input", { inputType: "insertReplacementText", data: text }));
@@ -185,7 +230,7 @@ async function main() {
     }
     // The phone's keyboard put away without Enter: the input loses the focus, and the edit ends
     // as a tap outside ends it. A tap on the field edits it again.
-    await page.evaluate(() => document.getElementById("keyboard").blur());
+    await evaluate(() => document.getElementById("keyboard").blur());
     await redrawn();
     if ((await consoleLine("editing")) !== "none") await fail("the field still edits after the phone's keyboard was put away");
     const again = await pagePoint(where[0], where[1]);
@@ -196,9 +241,9 @@ async function main() {
     if ((await consoleLine("editing")) !== `${editing} ${[...word].length}`) await fail("a tap on the field did not edit it again");
     await page.keyboard.press("Enter");
     await frames(2);
-    const name = await page.evaluate(() => document.getElementById("keyboard").value);
+    const name = await evaluate(() => document.getElementById("keyboard").value);
     if (name !== word) await fail(`the page's keyboard input holds "${name}", not "${word}"`);
-    if (await page.evaluate(() => document.activeElement && document.activeElement.id === "keyboard")) {
+    if (await evaluate(() => document.activeElement && document.activeElement.id === "keyboard")) {
       await fail("the page's keyboard input keeps the focus after Enter ended the edit");
     }
   };
@@ -206,6 +251,7 @@ async function main() {
   await page.goto(address + startOptions);
   const firstFrame = await started();
   await hold(true);
+  await listen();
 
   // The journey, by taps.
   const lines = fs.readFileSync(journeyFile, "utf8").split("\n");
@@ -216,6 +262,7 @@ async function main() {
     if (w[0] === "tap" || w[0] === "type") {
       ++step;
       if (w[0] === "type") await focusedByTheTap(() => tapAt(w[1]));
+      else if (step === 1) await soundStartsWith(() => tapAt(w[1]));
       else await tapAt(w[1]);
       if (w[0] === "type") await typeAsPhone(w[1], w[2]);
       await shot(path.join("journey", `${String(step).padStart(3, "0")}-${w[0]}.png`));
@@ -238,6 +285,7 @@ async function main() {
   ++step;
   await page.reload();
   await started();
+  await listen();
   await frames(30);
   await shot("reload-menu.png");
   current = "continuing after the reload";
@@ -263,6 +311,24 @@ async function main() {
     await consoleLine("expect Settings.IsShown false");
   }
   if (page.url().indexOf(address) !== 0) await fail(`the back gesture left the game for ${page.url()}`);
+
+  // A tap's own sound reaches the speaker: with the music off, the settings are silent until a
+  // tap on the text size the game already has, which only clicks.
+  current = "hearing a tap";
+  ++step;
+  await tapAt("**/StatusBar/**/SettingsButton");
+  await frames(30);
+  await tapAt("**/Settings/**/MusicRow/Switch");
+  await frames(30);
+  const quiet = await loudestOver(300);
+  if (quiet > 0.001) await fail(`the settings are not silent with the music off (loudest sample ${quiet})`);
+  await tapAt("**/Settings/**/Size100");
+  const click = await loudestOver(400);
+  if (click < 0.01) await fail(`the tap's sound was not heard (loudest sample ${click})`);
+  await tapAt("**/Settings/**/MusicRow/Switch");
+  await consoleLine("expect Settings.IsMusicOn true");
+  await page.keyboard.press("Escape");
+  await frames(30);
 
   // A list moves under the mouse's wheel and under a dragging finger.
   current = "scrolling the clothes";
@@ -295,7 +361,7 @@ async function main() {
   current = "reloading at a random moment";
   ++step;
   const playFor = 1500 + Math.floor(Math.random() * 3000);
-  const samples = await page.evaluate((key, ms) => new Promise((done) => {
+  const samples = await evaluate((key, ms) => new Promise((done) => {
     const seen = [];
     const end = performance.now() + ms;
     const sample = () => {

@@ -29,7 +29,7 @@ function chromiumOptions(profile) {
     executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
     headless: "new",
     userDataDir: profile,
-    args: ["--no-sandbox", "--disable-gpu", "--enable-unsafe-swiftshader", "--autoplay-policy=no-user-gesture-required"],
+    args: ["--no-sandbox", "--disable-gpu", "--enable-unsafe-swiftshader", "--autoplay-policy=document-user-activation-required"],
   };
 }
 
