@@ -5,7 +5,13 @@
 #include <algorithm>
 #include <cstring>
 
-#if defined(__SSE2__)
+// The browser's build takes the web's own 128-bit steps: SSE2 there is only translated to them,
+// and its 16-bit high multiply and its copies through the page's script cost several of theirs.
+#if defined(__wasm_simd128__)
+#define LL_BLEND_WASM 1
+#include <wasm_simd128.h>
+#elif defined(__SSE2__)
+#define LL_BLEND_SSE2 1
 #include <emmintrin.h>
 #endif
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -37,7 +43,7 @@ Uint32 BlendPixel(Uint32 s, Uint32 d, Uint32 a) {
     return out | (Div255(255 * a + da * (255 - a)) << 24);
 }
 
-#if defined(__SSE2__)
+#if defined(LL_BLEND_SSE2)
 // The same for four pixels; alphas holds each pixel's alpha in both 16-bit halves of its lane.
 // (r + (r >> 8)) >> 8 with r = x + 128 is exactly the top half of r × 257: one multiply for three steps.
 __m128i Div255x8(__m128i x) { return _mm_mulhi_epu16(_mm_add_epi16(x, _mm_set1_epi16(128)), _mm_set1_epi16(257)); }
@@ -66,6 +72,33 @@ void SpreadAlphas(__m128i alphas32, __m128i& low, __m128i& high) {
     const __m128i low = BlendHalf(_mm_unpacklo_epi8(sOpaque, zero), _mm_unpacklo_epi8(d, zero), aLow);
     const __m128i high = BlendHalf(_mm_unpackhi_epi8(sOpaque, zero), _mm_unpackhi_epi8(d, zero), aHigh);
     return _mm_packus_epi16(low, high);
+}
+#endif
+
+#if defined(LL_BLEND_WASM)
+// The same sums four pixels a step in the browser. round(x / 255) in each 16-bit lane by shifts,
+// (r + (r >> 8)) >> 8 with r = x + 128, which is what the high multiply elsewhere comes to.
+inline v128_t Div255x8(v128_t x) {
+    const v128_t r = wasm_i16x8_add(x, wasm_i16x8_splat(128));
+    return wasm_u16x8_shr(wasm_i16x8_add(r, wasm_u16x8_shr(r, 8)), 8);
+}
+
+// Two pixels' channels at 16 bits, s over d, each at the alpha of its pixel in a.
+inline v128_t BlendHalf(v128_t s, v128_t d, v128_t a) {
+    const v128_t inverse = wasm_i16x8_sub(wasm_i16x8_splat(255), a);
+    return Div255x8(wasm_i16x8_add(wasm_i16x8_mul(s, a), wasm_i16x8_mul(d, inverse)));
+}
+
+// alphas: one alpha (0 … 255) in each 32-bit lane. The destination's alpha channel blends with
+// 255, so an opaque canvas stays opaque.
+inline v128_t Blend4(v128_t s, v128_t d, v128_t alphas) {
+    const v128_t sOpaque = wasm_v128_or(s, wasm_i32x4_splat(static_cast<int>(0xFF000000U)));
+    const v128_t spread = wasm_i32x4_mul(alphas, wasm_i32x4_splat(0x01010101));  // the alpha in every channel
+    const v128_t low =
+        BlendHalf(wasm_u16x8_extend_low_u8x16(sOpaque), wasm_u16x8_extend_low_u8x16(d), wasm_u16x8_extend_low_u8x16(spread));
+    const v128_t high =
+        BlendHalf(wasm_u16x8_extend_high_u8x16(sOpaque), wasm_u16x8_extend_high_u8x16(d), wasm_u16x8_extend_high_u8x16(spread));
+    return wasm_u8x16_narrow_i16x8(low, high);
 }
 #endif
 
@@ -171,7 +204,21 @@ void BlendRow(const Uint32* src, Uint32* dst, int count, Uint32 alpha) {
     }
 #endif
     int x = 0;
-#if defined(__SSE2__)
+#if defined(LL_BLEND_WASM)
+    const v128_t opaque = wasm_i32x4_splat(0xFF);
+    const v128_t modulation = wasm_i16x8_splat(static_cast<int16_t>(alpha));
+    for (; x + 4 <= count; x += 4) {
+        const v128_t s = wasm_v128_load(src + x);
+        v128_t a = wasm_u32x4_shr(s, 24);
+        if (alpha != 255) a = Div255x8(wasm_i16x8_mul(a, modulation));
+        if (!wasm_v128_any_true(a)) continue;  // nothing shows: the canvas is left alone
+        if (wasm_i32x4_all_true(wasm_i32x4_eq(a, opaque))) {
+            wasm_v128_store(dst + x, s);
+            continue;
+        }
+        wasm_v128_store(dst + x, Blend4(s, wasm_v128_load(dst + x), a));
+    }
+#elif defined(LL_BLEND_SSE2)
     const __m128i alphaMask = _mm_set1_epi32(0xFF);
     const __m128i modulation = _mm_set1_epi16(static_cast<short>(alpha));
     for (; x + 4 <= count; x += 4) {
@@ -201,7 +248,16 @@ void BlendRow(const Uint32* src, Uint32* dst, int count, Uint32 alpha) {
 // Writes count pixels of one opaque colour (the compiler leaves a plain loop one pixel a step).
 void FillRow(Uint32* dst, int count, Uint32 pixel) {
     int x = 0;
-#if defined(__SSE2__)
+#if defined(LL_BLEND_WASM)
+    const v128_t v = wasm_i32x4_splat(static_cast<int>(pixel));
+    for (; x + 16 <= count; x += 16) {
+        wasm_v128_store(dst + x, v);
+        wasm_v128_store(dst + x + 4, v);
+        wasm_v128_store(dst + x + 8, v);
+        wasm_v128_store(dst + x + 12, v);
+    }
+    for (; x + 4 <= count; x += 4) wasm_v128_store(dst + x, v);
+#elif defined(LL_BLEND_SSE2)
     const __m128i v = _mm_set1_epi32(static_cast<int>(pixel));
     for (; x + 16 <= count; x += 16) {
         auto* out = reinterpret_cast<__m128i*>(dst + x);
@@ -224,7 +280,22 @@ void BlendFillRow(Uint32 colour, Uint32 alpha, Uint32* dst, int count) {
     }
 #endif
     int x = 0;
-#if defined(__SSE2__)
+#if defined(LL_BLEND_WASM)
+    // As below: the colour's share once, then per pixel d × (255 - a) added.
+    const v128_t s16 = wasm_u16x8_extend_low_u8x16(wasm_i32x4_splat(static_cast<int>(colour | 0xFF000000U)));
+    const v128_t share =
+        wasm_i16x8_add(wasm_i16x8_mul(s16, wasm_i16x8_splat(static_cast<int16_t>(alpha))), wasm_i16x8_splat(128));
+    const v128_t inverse = wasm_i16x8_splat(static_cast<int16_t>(255 - alpha));
+    const auto half = [&](v128_t d16) {
+        const v128_t r = wasm_i16x8_add(wasm_i16x8_mul(d16, inverse), share);
+        return wasm_u16x8_shr(wasm_i16x8_add(r, wasm_u16x8_shr(r, 8)), 8);
+    };
+    for (; x + 4 <= count; x += 4) {
+        const v128_t d = wasm_v128_load(dst + x);
+        wasm_v128_store(dst + x,
+                        wasm_u8x16_narrow_i16x8(half(wasm_u16x8_extend_low_u8x16(d)), half(wasm_u16x8_extend_high_u8x16(d))));
+    }
+#elif defined(LL_BLEND_SSE2)
     // The colour's share is the same for every pixel: s × a + 128 once, then per pixel
     // only d × (255 - a) is added (the same sums Blend4 makes, so the same pixels).
     const __m128i zero = _mm_setzero_si128();
@@ -241,6 +312,28 @@ void BlendFillRow(Uint32 colour, Uint32 alpha, Uint32* dst, int count) {
     }
 #endif
     for (; x < count; ++x) dst[x] = BlendPixel(colour, dst[x], alpha);
+}
+
+// Copies count pixels. The browser's library copies a row of more than 128 through the page's
+// script, which costs more than the copy: there the row goes 16 pixels a step.
+void CopyRow(Uint32* dst, const Uint32* src, int count) {
+#if defined(LL_BLEND_WASM)
+    int x = 0;
+    for (; x + 16 <= count; x += 16) {
+        const v128_t a = wasm_v128_load(src + x);
+        const v128_t b = wasm_v128_load(src + x + 4);
+        const v128_t c = wasm_v128_load(src + x + 8);
+        const v128_t d = wasm_v128_load(src + x + 12);
+        wasm_v128_store(dst + x, a);
+        wasm_v128_store(dst + x + 4, b);
+        wasm_v128_store(dst + x + 8, c);
+        wasm_v128_store(dst + x + 12, d);
+    }
+    for (; x + 4 <= count; x += 4) wasm_v128_store(dst + x, wasm_v128_load(src + x));
+    for (; x < count; ++x) dst[x] = src[x];
+#else
+    std::memcpy(dst, src, static_cast<size_t>(count) * sizeof(Uint32));
+#endif
 }
 
 // The part of to inside the surface, and how far its top left moved.
@@ -287,7 +380,7 @@ void Copy(const SDL_Surface* source, int sx, int sy, SDL_Surface* target, const 
         if (blend)
             BlendRow(from, row, cut.w, alpha);
         else
-            std::memcpy(row, from, static_cast<size_t>(cut.w) * sizeof(Uint32));
+            CopyRow(row, from, cut.w);
     }
 }
 
@@ -313,8 +406,7 @@ void CopySpans(const SDL_Surface* source, const std::vector<Span>& spans, int sx
         const int first = std::max(span.first, sx);
         const int end = std::min(span.end, sx + cut.w);
         if (first >= end) continue;
-        std::memcpy(Row(target, cut.y + y) + cut.x + (first - sx), Row(source, sy + y) + first,
-                    static_cast<size_t>(end - first) * sizeof(Uint32));
+        CopyRow(Row(target, cut.y + y) + cut.x + (first - sx), Row(source, sy + y) + first, end - first);
     }
 }
 
