@@ -18,6 +18,10 @@ constexpr int kMinHider = 24;
 // A large copy over ground of more than one colour is premixed in tiles of this side, where a
 // tile lands on one (a big translucent circle partly behind a picture).
 constexpr int kPremixTile = 64;
+// The canvas is written this many rows at a time, every drawing's part in them in turn: 64 rows of
+// a phone's canvas (a quarter of a megabyte) stay in the core's own cache while the drawings over
+// one another read and write them, where a whole canvas goes out to memory between two drawings.
+constexpr int kBandRows = 64;
 
 bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
@@ -128,33 +132,36 @@ void SdlDrawList::Visible(Command& command, const SDL_Rect& rect, bool splits) {
     command.shownCount = shown_.size() - command.shownFirst;
 }
 
-bool SdlDrawList::DrawOnCanvas(SDL_Renderer* renderer, const Command& command, const SDL_Rect& part, SDL_Surface* canvas) {
+bool SdlDrawList::DrawOnCanvas(const Command& command, const SDL_Rect& part, const std::optional<SDL_Rect>& sdlClip) {
     const SDL_Rect drawn = command.InClip(part);
     switch (command.kind) {
-        case Kind::Clear: SurfacePixels::Fill(canvas, part, command.color); return false;
-        case Kind::Fill: SurfacePixels::Fill(canvas, drawn, command.color); return false;
+        case Kind::Clear: Queue(CanvasWrite::Kind::Fill, part).color = command.color; return false;
+        case Kind::Fill: Queue(CanvasWrite::Kind::Fill, drawn).color = command.color; return false;
         case Kind::Copy: {
             const SdlPremixer::Kept* kept = premixer_.Find(command.pixels);
-            return kept != nullptr && CopyOnCanvas(command, part, drawn, *kept, canvas);
+            return kept != nullptr && CopyOnCanvas(command, part, drawn, *kept);
         }
         case Kind::FillAt:
-            SDL_SetRenderDrawBlendMode(renderer, command.blend);
-            SDL_SetRenderDrawColor(renderer, command.color.r, command.color.g, command.color.b, command.color.a);
-            SDL_RenderFillRectF(renderer, &command.at);
-            break;
-        case Kind::Triangles:
-            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-            SDL_RenderGeometry(renderer, nullptr, vertices_.data() + command.vertices, static_cast<int>(command.vertexCount),
-                               nullptr, 0);
-            break;
+        case Kind::Triangles: {
+            // SDL draws these itself, inside the clip the drawing had.
+            auto& write = Queue(CanvasWrite::Kind::Sdl, sdlClip ? Overlap(command.rect, *sdlClip) : command.rect);
+            write.command = &command;
+            write.clip = sdlClip;
+            return false;
+        }
     }
-    // What SDL draws lands at once, before the next drawing written straight.
-    SDL_RenderFlush(renderer);
     return false;
 }
 
-bool SdlDrawList::CopyOnCanvas(const Command& command, const SDL_Rect& part, const SDL_Rect& drawn, const SdlPremixer::Kept& kept,
-                               SDL_Surface* canvas) {
+SdlDrawList::CanvasWrite& SdlDrawList::Queue(CanvasWrite::Kind kind, const SDL_Rect& to) {
+    CanvasWrite& write = writes_.emplace_back();
+    write.kind = kind;
+    write.to = to;
+    return write;
+}
+
+bool SdlDrawList::CopyOnCanvas(const Command& command, const SDL_Rect& part, const SDL_Rect& drawn,
+                               const SdlPremixer::Kept& kept) {
     const int dx = drawn.x - command.rect.x;
     const int dy = drawn.y - command.rect.y;
     const auto& plain = kept.plain;
@@ -163,27 +170,39 @@ bool SdlDrawList::CopyOnCanvas(const Command& command, const SDL_Rect& part, con
         if (const auto under = backdrop_.Under(part)) {
             const SdlPremixer::Part mixed = premixer_.Premixed(kept, command.from, *under, command.color.a);
             if (mixed.pixels != nullptr) {
-                SurfacePixels::CopySpans(mixed.pixels, *mixed.changed, dx, dy, canvas, drawn);
+                CanvasWrite& write = Queue(CanvasWrite::Kind::Spans, drawn);
+                write.source = mixed.pixels;
+                write.sx = dx;
+                write.sy = dy;
+                write.spans = mixed.changed;
                 if (!mixed.plain) return false;
                 backdrop_.Solid(part, *mixed.plain);
                 return true;
             }
         } else if (!plain && part.w * part.h >= 4 * kPremixTile * kPremixTile) {
-            CopyInTiles(command, part, kept, canvas);
+            CopyInTiles(command, part, kept);
             return false;
         }
     }
     // A see-through tile of one colour (a dimmed background) blends as a fill: nothing to read from it.
     if (plain) {
         const Uint32 x = Uint32{plain->a} * command.color.a + 128;
-        SurfacePixels::Fill(canvas, drawn, {plain->r, plain->g, plain->b, static_cast<Uint8>((x + (x >> 8)) >> 8)});
+        Queue(CanvasWrite::Kind::Fill, drawn).color = {plain->r, plain->g, plain->b, static_cast<Uint8>((x + (x >> 8)) >> 8)};
         return false;
     }
-    SurfacePixels::Copy(kept.surface, command.from.x + dx, command.from.y + dy, canvas, drawn, command.color.a, true);
+    Blend(kept.surface, command.from.x + dx, command.from.y + dy, drawn, command.color.a);
     return false;
 }
 
-void SdlDrawList::CopyInTiles(const Command& command, const SDL_Rect& part, const SdlPremixer::Kept& kept, SDL_Surface* canvas) {
+void SdlDrawList::Blend(const SDL_Surface* source, int sx, int sy, const SDL_Rect& to, Uint8 alpha) {
+    CanvasWrite& write = Queue(CanvasWrite::Kind::Blend, to);
+    write.source = source;
+    write.sx = sx;
+    write.sy = sy;
+    write.color.a = alpha;
+}
+
+void SdlDrawList::CopyInTiles(const Command& command, const SDL_Rect& part, const SdlPremixer::Kept& kept) {
     // Tiles on a grid from the drawing's own corner, so that every frame asks for the same ones.
     const int x0 = command.rect.x + (part.x - command.rect.x) / kPremixTile * kPremixTile;
     const int y0 = command.rect.y + (part.y - command.rect.y) / kPremixTile * kPremixTile;
@@ -196,11 +215,13 @@ void SdlDrawList::CopyInTiles(const Command& command, const SDL_Rect& part, cons
             if (const auto under = backdrop_.Under(tile)) {
                 const SdlPremixer::Part mixed = premixer_.Premixed(kept, from, *under, command.color.a);
                 if (mixed.pixels != nullptr) {
-                    SurfacePixels::CopySpans(mixed.pixels, *mixed.changed, 0, 0, canvas, tile);
+                    CanvasWrite& write = Queue(CanvasWrite::Kind::Spans, tile);
+                    write.source = mixed.pixels;
+                    write.spans = mixed.changed;
                     continue;
                 }
             }
-            SurfacePixels::Copy(kept.surface, from.x, from.y, canvas, tile, command.color.a, true);
+            Blend(kept.surface, from.x, from.y, tile, command.color.a);
         }
     }
 }
@@ -252,23 +273,15 @@ void SdlDrawList::Flush(SDL_Renderer* renderer, SDL_Surface* canvas, const Damag
         backdrop_.Forget(bounds);
     else
         backdrop_.Reset(canvas->w, canvas->h);
-    std::optional<SDL_Rect> clip;
-    SDL_RenderSetClipRect(renderer, nullptr);
-    // What SDL draws itself (fractional fills, triangles) keeps to its clip, which a region narrows.
-    const auto clipTo = [&](const std::optional<SDL_Rect>& wanted) {
-        if (wanted.has_value() == clip.has_value() && (!clip || SDL_RectEquals(&*clip, &*wanted))) return;
-        clip = wanted;
-        SDL_RenderSetClipRect(renderer, clip ? &*clip : nullptr);
-    };
-    const auto draw = [&](const Command& command, const SDL_Rect& part) {
-        if (!DrawOnCanvas(renderer, command, part, canvas)) Note(command, part);
+    writes_.clear();
+    const auto draw = [&](const Command& command, const SDL_Rect& part, const std::optional<SDL_Rect>& sdlClip) {
+        if (!DrawOnCanvas(command, part, sdlClip)) Note(command, part);
     };
     for (const Command& command : commands_) {
         if (command.shownCount == 0) continue;
         for (size_t p = command.shownFirst; p < command.shownFirst + command.shownCount; ++p) {
             if (regions == nullptr) {
-                clipTo(command.clip);
-                draw(command, shown_[p]);
+                draw(command, shown_[p], command.clip);
                 continue;
             }
             // The regions never overlap: each pixel in them is drawn once, as the whole frame draws it.
@@ -276,14 +289,67 @@ void SdlDrawList::Flush(SDL_Renderer* renderer, SDL_Surface* canvas, const Damag
                 const SDL_Rect piece = Overlap(shown_[p], region);
                 const SDL_Rect within = command.clip ? Overlap(*command.clip, region) : region;
                 if (piece.w <= 0 || within.w <= 0) continue;
-                clipTo(within);
-                draw(command, piece);
+                draw(command, piece, within);
             }
         }
     }
+    WriteInBands(renderer, canvas);
     flushed_.swap(commands_);
     flushedVertices_.swap(vertices_);
     Discard();
+}
+
+void SdlDrawList::WriteInBands(SDL_Renderer* renderer, SDL_Surface* canvas) {
+    // Each write goes to every band it reaches, in the order of the writes.
+    const size_t count = static_cast<size_t>((canvas->h + kBandRows - 1) / kBandRows);
+    if (bands_.size() < count) bands_.resize(count);
+    for (size_t b = 0; b < count; ++b) bands_[b].clear();
+    for (size_t i = 0; i < writes_.size(); ++i) {
+        const SDL_Rect& to = writes_[i].to;
+        if (to.w <= 0 || to.h <= 0) continue;
+        const int first = std::max(to.y, 0) / kBandRows;
+        const int last = std::min(to.y + to.h - 1, canvas->h - 1) / kBandRows;
+        for (int b = first; b <= last; ++b) bands_[static_cast<size_t>(b)].push_back(static_cast<uint32_t>(i));
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+    for (size_t b = 0; b < count; ++b) {
+        const int top = static_cast<int>(b) * kBandRows;
+        const SDL_Rect band{0, top, canvas->w, std::min(kBandRows, canvas->h - top)};
+        for (const uint32_t i : bands_[b]) {
+            const CanvasWrite& write = writes_[i];
+            const SDL_Rect part = Overlap(write.to, band);
+            if (part.w <= 0 || part.h <= 0) continue;
+            const int sx = write.sx + part.x - write.to.x;
+            const int sy = write.sy + part.y - write.to.y;
+            switch (write.kind) {
+                case CanvasWrite::Kind::Fill: SurfacePixels::Fill(canvas, part, write.color); break;
+                case CanvasWrite::Kind::Blend:
+                    SurfacePixels::Copy(write.source, sx, sy, canvas, part, write.color.a, true);
+                    break;
+                case CanvasWrite::Kind::Spans: SurfacePixels::CopySpans(write.source, *write.spans, sx, sy, canvas, part); break;
+                case CanvasWrite::Kind::Sdl:
+                    DrawWithSdl(renderer, *write.command, write.clip ? Overlap(*write.clip, band) : band);
+                    break;
+            }
+        }
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+void SdlDrawList::DrawWithSdl(SDL_Renderer* renderer, const Command& command, const SDL_Rect& clip) {
+    if (clip.w <= 0 || clip.h <= 0) return;
+    SDL_RenderSetClipRect(renderer, &clip);
+    if (command.kind == Kind::FillAt) {
+        SDL_SetRenderDrawBlendMode(renderer, command.blend);
+        SDL_SetRenderDrawColor(renderer, command.color.r, command.color.g, command.color.b, command.color.a);
+        SDL_RenderFillRectF(renderer, &command.at);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(renderer, nullptr, vertices_.data() + command.vertices, static_cast<int>(command.vertexCount), nullptr,
+                           0);
+    }
+    // What SDL draws lands at once, before the next write made straight into the pixels.
+    SDL_RenderFlush(renderer);
 }
 
 void SdlDrawList::Discard() {

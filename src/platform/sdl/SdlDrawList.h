@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -72,15 +73,34 @@ private:
     // Appends to shown_ the parts of a command's rect that no hider covers (nothing when
     // all is hidden) and notes where they lie.
     void Visible(Command& command, const SDL_Rect& rect, bool splits);
-    // A part written straight into the canvas; true when it noted itself on the backdrop.
-    bool DrawOnCanvas(SDL_Renderer* renderer, const Command& command, const SDL_Rect& part, SDL_Surface* canvas);
+    // What a part of a drawing writes into the canvas, decided in the drawings' order (premixed or
+    // blended, by what the backdrop says lies under it) and written once every drawing is decided.
+    struct CanvasWrite {
+        enum class Kind { Fill, Blend, Spans, Sdl };
+        Kind kind = Kind::Fill;
+        SDL_Rect to{};
+        SDL_Color color{};  // Fill: the colour; Blend: the alpha
+        const SDL_Surface* source = nullptr;
+        int sx = 0;  // where to's top left lies in source
+        int sy = 0;
+        const std::vector<SurfacePixels::Span>* spans = nullptr;
+        const Command* command = nullptr;  // Sdl: drawn by SDL, inside clip
+        std::optional<SDL_Rect> clip;
+    };
+    CanvasWrite& Queue(CanvasWrite::Kind kind, const SDL_Rect& to);
+    void Blend(const SDL_Surface* source, int sx, int sy, const SDL_Rect& to, Uint8 alpha);
+    // A part of a drawing queued for the canvas; true when it noted itself on the backdrop.
+    // sdlClip: where SDL may draw it, when SDL draws it.
+    bool DrawOnCanvas(const Command& command, const SDL_Rect& part, const std::optional<SDL_Rect>& sdlClip);
     // A part of a copy (drawn: what its clip leaves of it), premixed when it lands on one
     // plain colour; true when it noted itself (a part that leaves one plain colour).
-    bool CopyOnCanvas(const Command& command, const SDL_Rect& part, const SDL_Rect& drawn, const SdlPremixer::Kept& kept,
-                      SDL_Surface* canvas);
+    bool CopyOnCanvas(const Command& command, const SDL_Rect& part, const SDL_Rect& drawn, const SdlPremixer::Kept& kept);
     // A whole, unclipped part of a large see-through copy, premixed tile by tile where a tile
     // lands on one plain colour and blended elsewhere.
-    void CopyInTiles(const Command& command, const SDL_Rect& part, const SdlPremixer::Kept& kept, SDL_Surface* canvas);
+    void CopyInTiles(const Command& command, const SDL_Rect& part, const SdlPremixer::Kept& kept);
+    // Writes what is queued into the canvas a band of rows at a time, each band's writes in their order.
+    void WriteInBands(SDL_Renderer* renderer, SDL_Surface* canvas);
+    void DrawWithSdl(SDL_Renderer* renderer, const Command& command, const SDL_Rect& clip);
     // What a drawn part leaves on the canvas, for the copies after it.
     void Note(const Command& command, const SDL_Rect& part);
 
@@ -95,6 +115,8 @@ private:
     std::vector<SDL_Rect> hiders_;
     std::vector<SDL_Rect> pieces_;
     std::vector<SDL_Rect> left_;
+    std::vector<CanvasWrite> writes_;
+    std::vector<std::vector<uint32_t>> bands_;  // per band of rows, the writes that reach it
     SdlBackdrop backdrop_;
 };
 
