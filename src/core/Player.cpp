@@ -12,6 +12,7 @@
 #include "foundation/F.h"
 #include "foundation/Notices.h"
 #include "foundation/ProductData.h"
+#include "foundation/LocalizationController.h"
 #include "foundation/SaveManager.h"
 #include "foundation/TutorialState.h"
 #include "monetisation/AdsController.h"
@@ -84,6 +85,7 @@ void Player::SetMoney(int64_t money) {
 void Player::SetSex(Sex sex) {
     Instance().sex_ = sex;
     SaveManager::SaveSex(sex);
+    LocalizationController::SetCharacterSex(sex);
 }
 
 void Player::SetRace(Race race) {

@@ -21,6 +21,8 @@ struct SharedDictionary {
     LocalizationDictionary dictionary;
     // The earlier of two equal keys wins. The keys are the records' own, which stay put once installed.
     std::unordered_map<std::string_view, size_t> firstIndex;
+    // The record of a woman's form, by the index of the record it stands in for.
+    std::unordered_map<size_t, size_t> femaleForm;
 };
 
 // The loaded dictionary, installed as the game's services are; none before the first load.
@@ -29,6 +31,11 @@ class Texts : public Installable<Texts, SharedDictionary> {};
 Language& Chosen() {
     static Language chosen = Language::en;
     return chosen;
+}
+
+Sex& CharacterSex() {
+    static Sex sex = Sex::Male;
+    return sex;
 }
 
 Language Known(Language language) { return language == Language::ru ? Language::ru : Language::en; }
@@ -155,6 +162,17 @@ void LocalizationController::Load(LocalizationDictionary dictionary) {
     for (size_t i = 0; i < shared->dictionary.records.size(); ++i) {
         shared->firstIndex.try_emplace(shared->dictionary.records[i].key, i);
     }
+    const std::string_view suffix = FemaleFormSuffix;
+    for (size_t i = 0; i < shared->dictionary.records.size(); ++i) {
+        const std::string_view key = shared->dictionary.records[i].key;
+        if (key.size() <= suffix.size() || !key.ends_with(suffix) || shared->firstIndex.at(key) != i) continue;
+        const auto base = shared->firstIndex.find(key.substr(0, key.size() - suffix.size()));
+        if (base == shared->firstIndex.end()) {
+            Log::Warning("Localization record '" + std::string(key) + "' is the woman's form of no record");
+            continue;
+        }
+        shared->femaleForm.emplace(base->second, i);
+    }
     Texts::Install(std::move(shared));
 }
 
@@ -163,13 +181,19 @@ bool LocalizationController::Loaded() { return Texts::Installed() != nullptr; }
 void LocalizationController::Unload() {
     Texts::Install(nullptr);
     Chosen() = Language::en;
+    CharacterSex() = Sex::Male;
 }
 
 const LocalizationTextRecord* LocalizationController::FindRecord(const std::string& key) {
     const SharedDictionary* shared = Texts::Installed();
     if (shared == nullptr) throw std::runtime_error("Problems with localization!");
     const auto it = shared->firstIndex.find(std::string_view(key));
-    return it == shared->firstIndex.end() ? nullptr : &shared->dictionary.records[it->second];
+    if (it == shared->firstIndex.end()) return nullptr;
+    if (CharacterSex() == Sex::Female) {
+        if (const auto form = shared->femaleForm.find(it->second); form != shared->femaleForm.end())
+            return &shared->dictionary.records[form->second];
+    }
+    return &shared->dictionary.records[it->second];
 }
 
 std::optional<LocalizationTextRecord> LocalizationController::GetRecord(const std::string& key) {
@@ -189,6 +213,12 @@ Language LocalizationController::CurrentLanguage() { return Chosen(); }
 void LocalizationController::SetCurrentLanguage(Language language) {
     Chosen() = Known(language);
     Prefs::SetInt(KEY_SaveLocalization, static_cast<int>(Chosen()));
+    LanguageChanged.Raise();
+}
+
+void LocalizationController::SetCharacterSex(Sex sex) {
+    if (CharacterSex() == sex) return;
+    CharacterSex() = sex;
     LanguageChanged.Raise();
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/Event.h"
 #include "engine/Singleton.h"
+#include "foundation/CharacterTypes.h"
 #include "foundation/LocalizationTextRecord.h"
 
 namespace ll {
@@ -45,6 +46,13 @@ public:
     // of the dictionary counts as English.
     static void SetCurrentLanguage(Language language);
     static inline Event<> LanguageChanged;
+
+    // Words that name the character take its sex where the language has two forms (Russian job
+    // titles: "Официант", "Официантка"). The record "<key>_Female" holds a woman's form and
+    // stands in for "<key>" while the character is a woman; its English is the one form English
+    // has. Telling a new sex refreshes every label, as a new language does.
+    static constexpr const char* FemaleFormSuffix = "_Female";
+    static void SetCharacterSex(Sex sex);
 
     // A finished life's summary: its career, its end and the kinds of events it went
     // through, each sentence followed by a blank.

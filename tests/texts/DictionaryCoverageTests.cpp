@@ -4,6 +4,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <regex>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -192,6 +193,24 @@ TEST_F(DictionaryCoverageTest, EveryRecordSpeaksBothLanguages) {
         EXPECT_FALSE(record.english.empty()) << record.key;
         EXPECT_FALSE(record.russian.empty()) << record.key;
     }
+}
+
+// A woman's form stands in for a record of its own name without the suffix, and English, which
+// has one form, reads the same for both.
+TEST_F(DictionaryCoverageTest, EveryWomansFormHasItsRecordAndItsEnglish) {
+    const std::string suffix = LocalizationController::FemaleFormSuffix;
+    std::map<std::string, const LocalizationTextRecord*> byKey;
+    for (const auto& record : dictionary.records) byKey.try_emplace(record.key, &record);
+    int forms = 0;
+    for (const auto& record : dictionary.records) {
+        if (!record.key.ends_with(suffix)) continue;
+        ++forms;
+        const auto base = byKey.find(record.key.substr(0, record.key.size() - suffix.size()));
+        ASSERT_NE(base, byKey.end()) << record.key << " is the woman's form of no record";
+        EXPECT_EQ(record.english, base->second->english) << record.key;
+        EXPECT_NE(record.russian, base->second->russian) << record.key << " says nothing new";
+    }
+    EXPECT_GT(forms, 0);
 }
 
 // Labels bound to a key in the built scenes: keys that no literal scan sees.

@@ -76,6 +76,32 @@ TEST_F(LocalizationTest, TheChosenLanguageIsStoredAndEveryTextFollowsIt) {
     EXPECT_EQ(LocalizationController::GetText("Hello"), "Hello");
 }
 
+TEST_F(LocalizationTest, AWomanIsNamedInHerOwnFormAndAManInTheFirst) {
+    LogCapture log;
+    LocalizationController::Load(Dictionary({
+        {"Waiter", "Официант", "Waiter"},
+        {"Waiter_Female", "Официантка", "Waiter"},
+        {"Clerk", "Клерк", "Clerk"},
+        {"Nobody_Female", "Никто", "Nobody"},
+    }));
+    EXPECT_TRUE(log.Contains("Nobody_Female")) << "a woman's form of no record is named";
+    int raised = 0;
+    const Subscription joined = LocalizationController::LanguageChanged.Join([&raised] { ++raised; });
+    LocalizationController::SetCurrentLanguage(Language::ru);
+    EXPECT_EQ(LocalizationController::GetText("Waiter"), "Официант");
+    LocalizationController::SetCharacterSex(Sex::Female);
+    EXPECT_EQ(raised, 2) << "the labels hear of the new form";
+    EXPECT_EQ(LocalizationController::GetText("Waiter"), "Официантка");
+    EXPECT_EQ(LocalizationController::GetText("Clerk"), "Клерк");  // one form for both
+    LocalizationController::SetCharacterSex(Sex::Female);
+    EXPECT_EQ(raised, 2) << "the same sex again changes no text";
+    LocalizationController::SetCurrentLanguage(Language::en);
+    EXPECT_EQ(LocalizationController::GetText("Waiter"), "Waiter");
+    LocalizationController::SetCharacterSex(Sex::Male);
+    LocalizationController::SetCurrentLanguage(Language::ru);
+    EXPECT_EQ(LocalizationController::GetText("Waiter"), "Официант");
+}
+
 TEST_F(LocalizationTest, ARecordWithoutRussianShowsItsEnglish) {
     LocalizationController::Load(Dictionary({{"Only", "", "English only"}}));
     LocalizationController::SetCurrentLanguage(Language::ru);
