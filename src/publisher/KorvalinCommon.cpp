@@ -25,14 +25,10 @@ std::string ReadBuildNumber() {
 KorvalinCommon& KorvalinCommon::Create() {
     Object& object = Engine::Get().PersistentRoot().AddChild(TemplateName);
     object.persistent = true;
-    instance_ = &object.AddComponent<KorvalinCommon>();
+    KorvalinCommon& common = object.AddComponent<KorvalinCommon>();
     appVersionString_ = BuildInfo::Version() + " (" + ReadBuildNumber() + ")";
     KorvalinLogger::Log("Starting app. Version: " + appVersionString_);
-    return *instance_;
-}
-
-void KorvalinCommon::OnDestroy() {
-    if (instance_ == this) instance_ = nullptr;
+    return common;
 }
 
 }  // namespace ll

@@ -33,19 +33,19 @@ KorvalinPublishing& KorvalinPublishing::Create() {
     object.AddComponent<FirebaseManager>();
     object.AddComponent<FacebookManager>();
     object.AddComponent<NetworkReachabilityTracker>();
-    instance_ = &publishing;
     return publishing;
 }
 
-ll::Analytics& KorvalinPublishing::Analytics() { return *instance_->_analytics; }
-ll::Advertisement& KorvalinPublishing::Advertisement() { return *instance_->_advertisement; }
+ll::Analytics& KorvalinPublishing::Analytics() { return *TryInstance()->_analytics; }
+ll::Advertisement& KorvalinPublishing::Advertisement() { return *TryInstance()->_advertisement; }
 
 Sequence KorvalinPublishing::InitAsync(AsyncResult& result) {
-    if (instance_ == nullptr) {
+    KorvalinPublishing* kit = TryInstance();
+    if (kit == nullptr) {
         result.error = std::make_exception_ptr(std::logic_error("KorvalinPublishing.Create() has not run"));
         return Sequence();
     }
-    return instance_->Starting(result);
+    return kit->Starting(result);
 }
 
 Sequence KorvalinPublishing::Starting(AsyncResult& result) {
@@ -71,10 +71,6 @@ Sequence KorvalinPublishing::Starting(AsyncResult& result) {
     }
     initialized_ = true;
     KorvalinLogger::Log("Publishing initialized (" + storeAppId_ + ")");
-}
-
-void KorvalinPublishing::OnDestroy() {
-    if (instance_ == this) instance_ = nullptr;
 }
 
 }  // namespace ll

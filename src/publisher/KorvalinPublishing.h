@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/Component.h"
+#include "engine/Singleton.h"
 #include "publisher/AsyncResult.h"
 #include "publisher/PublishingSettings.h"
 
@@ -12,12 +12,12 @@ class Advertisement;
 
 // The kit's publishing part: one persistent object carrying analytics,
 // advertisement and their helpers, started from the kit's settings.
-class KorvalinPublishing : public Component {
+class KorvalinPublishing : public Singleton<KorvalinPublishing> {
 public:
+    static constexpr const char* TypeName = "KorvalinPublishing";
     static constexpr const char* TemplateName = "[Korvalin] Publishing";
 
     static KorvalinPublishing& Create();
-    static KorvalinPublishing* Instance() { return instance_; }
     // Starts analytics and advertisement from the settings asset. A missing or
     // damaged asset lands in `result` and nothing starts; a failure of either
     // start is logged and the sequence still ends normally.
@@ -28,13 +28,9 @@ public:
     static ll::Advertisement& Advertisement();
     bool Initialized() const { return initialized_; }
 
-protected:
-    void OnDestroy() override;
-
 private:
     Sequence Starting(AsyncResult& result);
 
-    static inline KorvalinPublishing* instance_ = nullptr;
     ll::Analytics* _analytics = nullptr;
     ll::Advertisement* _advertisement = nullptr;
     std::optional<PublishingSettings> _settings;

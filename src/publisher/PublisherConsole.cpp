@@ -72,7 +72,7 @@ void RegisterFacade() {
 }
 
 RewardedVideoListener& Listener() {
-    if (KorvalinPublishing::Instance() == nullptr) throw ConsoleError("the publishing kit has not been created yet");
+    if (KorvalinPublishing::TryInstance() == nullptr) throw ConsoleError("the publishing kit has not been created yet");
     return KorvalinPublishing::Advertisement().RewardedVideo;
 }
 
@@ -80,16 +80,17 @@ void RegisterKitState() {
     Console::Value("KitPlatform.IsEditor", [] { return Console::Print(KitPlatform::IsEditor()); });
     Console::Value("KorvalinCommon.AppVersionString", [] { return KorvalinCommon::AppVersionString(); });
     Console::Value("KorvalinPublishing.Initialized", [] {
-        const KorvalinPublishing* kit = KorvalinPublishing::Instance();
+        const KorvalinPublishing* kit = KorvalinPublishing::TryInstance();
         return Console::Print(kit != nullptr && kit->Initialized());
     });
     Console::Value("Analytics.AdvertisingId", [] { return Analytics::AdvertisingId(); });
     Console::Value("Analytics.TrackingEnabled", [] { return Console::Print(Analytics::TrackingEnabled()); });
     Console::Value("Advertisement.IsInitialized", [] {
-        return Console::Print(KorvalinPublishing::Instance() != nullptr && KorvalinPublishing::Advertisement().IsInitialized());
+        return Console::Print(KorvalinPublishing::TryInstance() != nullptr &&
+                              KorvalinPublishing::Advertisement().IsInitialized());
     });
     Console::Value("RewardedVideoListener.IsAvailable",
-                   [] { return Console::Print(KorvalinPublishing::Instance() != nullptr && Listener().IsAvailable()); });
+                   [] { return Console::Print(KorvalinPublishing::TryInstance() != nullptr && Listener().IsAvailable()); });
     Console::Command("RewardedVideoListener.Show", [](const Args& args) -> Result {
         Console::ExpectArgs(args, 1, "RewardedVideoListener.Show AD_SOURCE");
         Listener().Show(args[0]);

@@ -57,7 +57,7 @@ TEST_F(KitBootstrapTest, MissingSettingsStopsTheStartAndReachesTheCaller) {
     ASSERT_TRUE(result.Failed());
     EXPECT_EQ(result.Message(), "Couldn't find KorvalinSettings instance. Initialization won't continue");
     EXPECT_EQ(KitLines(), std::vector<std::string>{"[Korvalin] Starting app. Version: 1.0 (12)"});
-    EXPECT_FALSE(KorvalinPublishing::Instance()->Initialized());
+    EXPECT_FALSE(KorvalinPublishing::TryInstance()->Initialized());
 }
 
 TEST_F(KitBootstrapTest, DamagedSettingsNameTheFileAndField) {
@@ -194,7 +194,7 @@ TEST_F(KitBootstrapTest, UnresolvedFirebaseDependenciesLeaveOnlyFirebaseUnstarte
     FirebaseService::Shared().SetDependencyStatus("Available");
     EXPECT_FALSE(result.Failed());
     EXPECT_TRUE(log_.Contains("[Korvalin] Could not resolve all Firebase dependencies: UpdateRequired"));
-    EXPECT_FALSE(KorvalinPublishing::Instance()->GetObject().GetComponent<FirebaseManager>()->Started());
+    EXPECT_FALSE(KorvalinPublishing::TryInstance()->GetObject().GetComponent<FirebaseManager>()->Started());
     EXPECT_TRUE(log_.Contains("[Korvalin] AppsFlyer initiated"));
     EXPECT_TRUE(log_.Contains("[Korvalin] Publishing initialized (com.example.game)"));
 }
