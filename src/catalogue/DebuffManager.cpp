@@ -58,10 +58,6 @@ std::vector<Debaff> ReadList(const DataRecord& data, const std::string& field, c
 }  // namespace
 
 void DebuffManager::Load(const DataRecord& data, const Catalogue& catalogue) {
-    const DataRecord colours = data.Object("colors");
-    ColorNormal = colours.ColorValue("ColorNormal");
-    ColorBaffed = colours.ColorValue("ColorBaffed");
-    ColorDebaffed = colours.ColorValue("ColorDebaffed");
     const DataRecord buffs = data.Object("buffs");
     BuffLifePotion = ReadDebaff(buffs.Object("BuffLifePotion"), catalogue);
     BuffCatHomeless = ReadDebaff(buffs.Object("BuffCatHomeless"), catalogue);
@@ -142,16 +138,8 @@ void DebuffManager::CheckAllDebaffs() {
         any = any || FoodDebuff.isActive;
     }
 
-    moodWorsened_ = any || FamilyMoneyDebuff.isActive;
-    if (moodWorsened_) player.MoodPerMonthK *= 2.0F;
+    if (any || FamilyMoneyDebuff.isActive) player.MoodPerMonthK *= 2.0F;
     player.MoodPerMonthK = std::min(player.MoodPerMonthK, 2.0F);
-}
-
-Color DebuffManager::RateColour(Stat stat) const {
-    const Player* player = Player::TryInstance();
-    const float factor = player == nullptr ? 1.0F : stat == Stat::Health ? player->HealthPerMonthK : player->MoodPerMonthK;
-    if (stat == Stat::Mood && moodWorsened_) return ColorDebaffed;
-    return factor < 1.0F ? ColorBaffed : ColorNormal;
 }
 
 void DebuffManager::SetFamilyNoMoneyDebaff(bool needActive) {

@@ -2,9 +2,7 @@
 #include <vector>
 
 #include "catalogue/Debaff.h"
-#include "engine/Geometry.h"
 #include "engine/Singleton.h"
-#include "foundation/CharacterTypes.h"
 
 namespace ll {
 
@@ -12,17 +10,13 @@ class Catalogue;
 class DataRecord;
 
 // Re-evaluates the debuffs and buffs of the life each game day and after each monthly payment
-// of the family and pets, sets the character's rate factors and the colours they are shown in.
-// The factors decide colours only: the monthly change of health and mood does not read them.
+// of the family and pets, and sets the character's rate factors. The monthly change of health
+// and mood does not read the factors.
 class DebuffManager : public Singleton<DebuffManager> {
 public:
     static constexpr const char* TypeName = "DebuffManager";
 
     DebuffManager();
-
-    Color ColorNormal = Color::White();
-    Color ColorBaffed = Color::White();
-    Color ColorDebaffed = Color::White();
 
     Debaff BuffLifePotion;
     Debaff BuffCatHomeless;
@@ -42,9 +36,6 @@ public:
     void CheckAllDebaffs();
     // The monthly settlement tells whether the family, the cat or the dog went unpaid.
     void SetFamilyNoMoneyDebaff(bool needActive);
-    // The colour a rate of health or mood is shown in: baffed while a buff slows it, debaffed while
-    // a debuff speeds mood up, else normal. Decided at the last check.
-    Color RateColour(Stat stat) const;
     // The active debuffs, and with canBuff the running buffs first.
     std::vector<const Debaff*> GetActiveDebuffs(bool canBuff) const;
     // A debuff's message in the current language, naming what would end it.
@@ -57,8 +48,6 @@ private:
     // Active unless its requirement is met; announced when it turns active outside the tutorial.
     void Evaluate(Debaff& debaff, bool quiet);
     static std::string NeededName(const Requirement& requirement);
-
-    bool moodWorsened_ = false;
 };
 
 }  // namespace ll

@@ -14,7 +14,6 @@ void ApplyGameTuning(Player& player, TimeController& clock) {
 
     const DataRecord clockTuning = tuning.Object("TimeController");
     clock.SetSecondForDay(clockTuning.FloatWithin("SecondForDay", TimeController::ShortestDay, TimeController::LongestDay));
-    clock.ColorBaffed = clockTuning.ColorValue("ColorBaffed");
 }
 
 }  // namespace ll

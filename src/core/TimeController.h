@@ -1,7 +1,6 @@
 #pragma once
 #include <algorithm>
 #include "engine/Event.h"
-#include "engine/Geometry.h"
 #include "engine/Singleton.h"
 #include "monetisation/GameClock.h"
 #include "platform/DateTime.h"
@@ -13,9 +12,6 @@ namespace ll {
 class TimeController : public Singleton<TimeController>, public StoppableClock {
 public:
     static constexpr const char* TypeName = "TimeController";
-
-    // The colour the years left are shown in once an offer lengthened the life.
-    Color ColorBaffed = Color::Hex(0xFFC53D);
 
     static inline Event<> TimeChanged;
     static inline Event<> DayChanged;

@@ -80,8 +80,10 @@ void BuildStatusBar(Object& canvas, Object& mainPage, UpdateManager& updates) {
     Object& bar = Widgets::Card(canvas, "StatusBar").GetObject();
     Pinned(bar, {0.5F, 0}, {0, Size::StatusBarTop}, {1000, Size::StatusBarHeight});
     StatusView& view = bar.AddComponent<StatusView>();
-    view.pulse = PulseTuning::From(DataRecord::LoadFile("data/tuning.json").Object("Player"));
+    const DataRecord tuning = DataRecord::LoadFile("data/tuning.json");
+    view.pulse = PulseTuning::From(tuning.Object("Player"));
     DateView& date = bar.AddComponent<DateView>();
+    date.lengthenedColor = tuning.Object("TimeController").ColorValue("ColorBaffed");
 
     Image& avatarBack = Widgets::Box(bar, "Avatar", Colors::BackgroundDeep, Radius::Pill);
     Pinned(avatarBack.GetObject(), {0, 0}, {Space::M, Space::M}, {170, 170});

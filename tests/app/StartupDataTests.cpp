@@ -78,6 +78,11 @@ TEST_F(StartOnDesignerData, EachFaultStopsTheStartWithTheLineNamingFileAndField)
          "data/messages.json: record 'messages.MessageController': field 'scale2' must be a pair of numbers [x, y]"},
         {"phone/contacts.json", [](nlohmann::json& d) { d["MobileController"]["ICQ"]["file"] = "sounds/p0hone_message.wav"; },
          "data/phone/contacts.json: record 'contacts.MobileController.ICQ': field 'file' names no sound of the game (Missing sound file: "},
+        // Colours only the screens read.
+        {"tuning.json", [](nlohmann::json& d) { d["TimeController"]["ColorBaffed"] = "gold"; },
+         "data/tuning.json: record 'tuning.TimeController': field 'ColorBaffed' must be a colour"},
+        {"debuffs.json", [](nlohmann::json& d) { d["colors"].erase("ColorNormal"); },
+         "data/debuffs.json: record 'debuffs.colors': field 'ColorNormal' is missing"},
     };
     for (const auto& c : cases) {
         TearDown();

@@ -32,11 +32,7 @@ protected:
         if (minWork != nullptr) debaff.minWorkToActivate = ItemsController::Instance().Records().FindWork(minWork);
         return debaff;
     }
-    static Color MoodColour() { return Debuffs().RateColour(Stat::Mood); }
-    static Color HealthColour() { return Debuffs().RateColour(Stat::Health); }
 };
-
-bool Same(Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
 TEST_F(DebuffManagerTest, LifePotionWithoutDebuffsSlowsBothRates) {
     LiveMonths(0);
@@ -44,17 +40,13 @@ TEST_F(DebuffManagerTest, LifePotionWithoutDebuffsSlowsBothRates) {
     Debuffs().CheckAllDebaffs();
     EXPECT_EQ(Player::Instance().HealthPerMonthK, 0.25F);
     EXPECT_EQ(Player::Instance().MoodPerMonthK, 0.25F);
-    EXPECT_TRUE(Same(HealthColour(), Debuffs().ColorBaffed));
-    EXPECT_TRUE(Same(MoodColour(), Debuffs().ColorBaffed));
 }
 
-TEST_F(DebuffManagerTest, PotionAndAWorkDebuffDoubleTheMoodRateAndShowIt) {
+TEST_F(DebuffManagerTest, PotionAndAWorkDebuffDoubleTheMoodRateAndSayWhy) {
     Player::AddLifePotion(60);
     LiveMonths(10);  // due: a first job
     Debuffs().CheckAllDebaffs();
     EXPECT_EQ(Player::Instance().MoodPerMonthK, 0.5F);
-    EXPECT_TRUE(Same(MoodColour(), Debuffs().ColorDebaffed));
-    EXPECT_TRUE(Same(HealthColour(), Debuffs().ColorBaffed));
     EXPECT_EQ(MessageController::Text(), LocalizationController::GetText(Debuffs().WorkDebaffs[0].messageKey));
 }
 
@@ -63,7 +55,6 @@ TEST_F(DebuffManagerTest, TheMoodRateNeverPassesTwo) {
     Debuffs().CheckAllDebaffs();
     EXPECT_EQ(Player::Instance().MoodPerMonthK, 2.0F);
     EXPECT_EQ(Player::Instance().HealthPerMonthK, 1.0F);
-    EXPECT_TRUE(Same(HealthColour(), Debuffs().ColorNormal));
 }
 
 TEST_F(DebuffManagerTest, HomeScanTakesTheNewestDebuffOfTheJobHeld) {
@@ -109,11 +100,10 @@ TEST_F(DebuffManagerTest, UnpaidFamilyWorsensTheMoodWithoutAWord) {
     LiveMonths(0);
     MessageController::ShowMessage("before", false);
     Debuffs().SetFamilyNoMoneyDebaff(true);
-    EXPECT_TRUE(Same(MoodColour(), Debuffs().ColorDebaffed));
     EXPECT_EQ(Player::Instance().MoodPerMonthK, 2.0F);
     EXPECT_EQ(MessageController::Text(), "before");
     Debuffs().SetFamilyNoMoneyDebaff(false);
-    EXPECT_TRUE(Same(MoodColour(), Debuffs().ColorNormal));
+    EXPECT_EQ(Player::Instance().MoodPerMonthK, 1.0F);
 }
 
 TEST_F(DebuffManagerTest, PoorFoodIsAHealthDebuff) {
@@ -122,7 +112,7 @@ TEST_F(DebuffManagerTest, PoorFoodIsAHealthDebuff) {
     Debuffs().CheckAllDebaffs();
     EXPECT_TRUE(Debuffs().FoodDebuff.isActive);
     EXPECT_TRUE(Debuffs().FoodDebuff.forHealth);
-    EXPECT_TRUE(Same(MoodColour(), Debuffs().ColorDebaffed));
+    EXPECT_EQ(Player::Instance().MoodPerMonthK, 2.0F) << "any debuff worsens the mood";
 }
 
 TEST_F(DebuffManagerTest, ActiveListPutsBuffsFirstThenTheListsThenMoneyAndFood) {

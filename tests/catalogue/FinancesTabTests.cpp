@@ -1,8 +1,8 @@
 #include "catalogue/CatalogueFixture.h"
-#include "catalogue/DebuffManager.h"
 #include "core/TimeController.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
+#include "engine/data/DesignerData.h"
 #include "engine/ui/Label.h"
 #include "foundation/LocalizationController.h"
 #include "monetisation/ShopController.h"
@@ -59,8 +59,9 @@ TEST_F(FinancesTabTest, UnderTheBoostOnlyTheSideSalaryIsDoubledAndColoured) {
     EXPECT_EQ(Text("List/Content/Salary/Label"), Quoted("Work at ", main.NameKey()));
     EXPECT_EQ(Text("List/Content/Salary/Value"), "+1000");
     EXPECT_EQ(Text("List/Content/SideSalary/Value"), "+600");
-    EXPECT_EQ(View(Row::SideSalary).value->color, DebuffManager::Instance().ColorBaffed);
-    EXPECT_EQ(View(Row::Salary).value->color, DebuffManager::Instance().ColorNormal);
+    const DataRecord colours = DataRecord::LoadFile("data/debuffs.json").Object("colors");
+    EXPECT_EQ(View(Row::SideSalary).value->color, colours.ColorValue("ColorBaffed"));
+    EXPECT_EQ(View(Row::Salary).value->color, colours.ColorValue("ColorNormal"));
     EXPECT_EQ(Text("Balance/Value"), "+1600");
 }
 

@@ -46,7 +46,7 @@ TEST_F(Tuning, BadFilesNameTheFileRecordAndField) {
     const std::string good =
         R"({"Player": {"healthPerMonth": -1, "moodPerMonth": -1, "deltaSize": 0.2, "pulsatingTime1": 0.2,
            "pulsatingTimeWait1": 0.1, "pulsatingTime2": 0.2, "pulsatingTimeWait2": 0.5},
-           "TimeController": {"SecondForDay": 0.5, "ColorBaffed": "#FFC53D"}})";
+           "TimeController": {"SecondForDay": 0.5}})";
     EXPECT_EQ(ApplyError(good), "");
     struct Case {
         std::string from, to, error;
@@ -60,7 +60,6 @@ TEST_F(Tuning, BadFilesNameTheFileRecordAndField) {
         {R"("SecondForDay": 0.5)", R"("SecondForDay": 1e-30)", "field 'SecondForDay' is 1e-30, outside 0.01 … 86400"},
         {R"("SecondForDay": 0.5)", R"("SecondForDay": -2)", "field 'SecondForDay' is -2, outside 0.01 … 86400"},
         {R"("SecondForDay": 0.5)", R"("SecondForDay": 1e300)", "field 'SecondForDay' is out of range"},
-        {R"("#FFC53D")", R"("gold")", "field 'ColorBaffed' must be a colour"},
         {"{\"Player\"", "{\"Player\" oops", "data/tuning.json: not valid JSON"},
         {R"("SecondForDay": 0.5)", R"("SecondForDay": 1e999)", "data/tuning.json: not valid JSON"},
     };

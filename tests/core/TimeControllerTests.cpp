@@ -3,6 +3,7 @@
 #include "core/Player.h"
 #include "core/TimeController.h"
 #include "engine/Object.h"
+#include "engine/data/DesignerData.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "foundation/LocalizationController.h"
@@ -116,7 +117,9 @@ TEST_F(ClockTest, DeathByAgeAtTheDayChangeOntoTheLastBirthday) {
 
 TEST_F(ClockTest, AgeOffersRecolourAndInfiniteAgeNeverEnds) {
     Player::AddMaxYear(5);
-    EXPECT_EQ(date->yearsLeftText->color, clock->ColorBaffed);
+    // In the designers' colour on the status bar itself.
+    const Label& yearsLeft = *Find("**/StatusBar").GetComponent<DateView>()->yearsLeftText;
+    EXPECT_EQ(yearsLeft.color, DataRecord::LoadFile("data/tuning.json").Object("TimeController").ColorValue("ColorBaffed"));
     Player::SetMaxAge(Player::InfiniteAge);
     EXPECT_EQ(date->yearsLeftText->Text(), "infinite");
     EXPECT_FLOAT_EQ(date->ageBar->Value(), 1.0F);

@@ -1,6 +1,7 @@
 #include "views/catalogue/FinancesScreen.h"
 
 #include "engine/Object.h"
+#include "engine/data/DesignerData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -45,6 +46,10 @@ FinancesTab& BuildFinancesScreen(Object& sceneRoot) {
     FinancesTab& tab = canvas.AddComponent<FinancesTab>();
     tab.colorPositive = Colors::Success;
     tab.colorNegative = Colors::Danger;
+    // The designers colour the rows with the buffs and debuffs, so a doubled salary reads as a buff.
+    const DataRecord colours = DataRecord::LoadFile("data/debuffs.json").Object("colors");
+    tab.colorNormal = colours.ColorValue("ColorNormal");
+    tab.colorDoubled = colours.ColorValue("ColorBaffed");
 
     Object& modal = Widgets::Modal(canvas, "FinancesTab", CardSize);
     Object& card = *modal.Child("Card");

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "catalogue/ItemsController.h"
-#include "catalogue/DebuffManager.h"
 #include "foundation/F.h"
 #include "monetisation/ShopController.h"
 #include "engine/Object.h"
@@ -22,16 +21,6 @@ constexpr float OffScreenX = 1000.0F;
 
 std::string Quoted(const char* prefixKey, const std::string& nameKey) {
     return LocalizationController::GetText(prefixKey) + "\"" + LocalizationController::GetText(nameKey) + "\"";
-}
-
-Color NormalColor() {
-    const DebuffManager* debuffs = DebuffManager::TryInstance();
-    return debuffs != nullptr ? debuffs->ColorNormal : Theme::Colors::Text;
-}
-
-Color BaffedColor() {
-    const DebuffManager* debuffs = DebuffManager::TryInstance();
-    return debuffs != nullptr ? debuffs->ColorBaffed : Theme::Colors::Success;
 }
 
 }  // namespace
@@ -70,7 +59,6 @@ FinancesTab::RowView& FinancesTab::ViewOf(Row row) { return rows[static_cast<siz
 
 int64_t FinancesTab::Fill() {
     int64_t balance = 0;
-    const Color normal = NormalColor();
     struct Possession {
         Row row;
         ItemType type;
@@ -85,13 +73,13 @@ int64_t FinancesTab::Fill() {
         const Item* item = ItemsController::GetCurrentItemByType(p.type);
         if (item == nullptr) {
             SetRow(
-                ViewOf(p.row), nullptr, {}, [] { return std::string(); }, '-', 0, normal);
+                ViewOf(p.row), nullptr, {}, [] { return std::string(); }, '-', 0, colorNormal);
             continue;
         }
         // The record's own upkeep, as the month will charge it.
         SetRow(
             ViewOf(p.row), item, item->picture, [&] { return Quoted(p.prefixKey, item->NameKey()); }, '-', item->costMonth,
-            normal);
+            colorNormal);
         balance -= item->costMonth;
     }
     for (const auto& [row, study] :
@@ -102,7 +90,7 @@ int64_t FinancesTab::Fill() {
         SetRow(
             ViewOf(row), shown, unfinished ? study->sprite : std::string(),
             [course] { return LocalizationController::GetText(course->NameKey()); }, '-', unfinished ? study->costMonth : 0,
-            normal);
+            colorNormal);
         if (unfinished) balance -= study->costMonth;
     }
     for (const auto& [row, work, isAdditional] : {std::tuple{Row::Salary, ItemsController::CurrentWork(), false},
@@ -112,13 +100,13 @@ int64_t FinancesTab::Fill() {
         const Work* job = work;
         SetRow(
             ViewOf(row), work, work != nullptr ? work->sprite : std::string(),
-            [job] { return Quoted("FinancesWork", job->NameKey()); }, '+', salary, factor == 2 ? BaffedColor() : normal);
+            [job] { return Quoted("FinancesWork", job->NameKey()); }, '+', salary, factor == 2 ? colorDoubled : colorNormal);
         balance += salary;
     }
 
     if (resultText != nullptr) {
         if (shownBalance_ != balance) resultText->SetText(F::GetSignedString('+', balance));
-        resultText->color = balance > 0 ? colorPositive : balance < 0 ? colorNegative : normal;
+        resultText->color = balance > 0 ? colorPositive : balance < 0 ? colorNegative : colorNormal;
     }
     shownBalance_ = balance;
     return balance;

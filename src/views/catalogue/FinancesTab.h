@@ -46,6 +46,9 @@ public:
     Label* resultText = nullptr;
     Color colorPositive;
     Color colorNegative;
+    // A salary's colour, and that of one the work-time boost doubles.
+    Color colorNormal;
+    Color colorDoubled;
 
     void Show();
     void Close();

@@ -24,12 +24,10 @@ void DateView::Show() {
     const int age = TimeController::GetYear();
     const int max = Player::MaxAge();
     if (ageText != nullptr) ageText->SetText(F::GetYearText(age));
-    const TimeController* clock = TimeController::TryInstance();
-    const Color extended = clock != nullptr ? clock->ColorBaffed : Color::White();
     if (max >= Player::InfiniteAge) {
         if (yearsLeftText != nullptr) {
             yearsLeftText->SetText(LocalizationController::GetText("infinite"));
-            yearsLeftText->color = extended;
+            yearsLeftText->color = lengthenedColor;
         }
         if (ageBar != nullptr) {
             ageBar->maxValue = 1.0F;
@@ -38,7 +36,7 @@ void DateView::Show() {
     } else {
         if (yearsLeftText != nullptr) {
             yearsLeftText->SetText(F::GetYearText(max - age));
-            yearsLeftText->color = max == 90 ? Color::White() : extended;  // 90: a life no offer lengthened
+            yearsLeftText->color = max == 90 ? Color::White() : lengthenedColor;  // 90: a life no offer lengthened
         }
         if (ageBar != nullptr) {
             ageBar->maxValue = static_cast<float>(max);

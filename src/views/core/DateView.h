@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Component.h"
+#include "engine/Geometry.h"
 
 namespace ll {
 
@@ -16,6 +17,8 @@ public:
     Label* ageText = nullptr;
     Label* yearsLeftText = nullptr;
     Slider* ageBar = nullptr;
+    // The colour of the years left once an offer lengthened the life.
+    Color lengthenedColor = Color::White();
 
 protected:
     void OnEnable() override;
