@@ -543,11 +543,16 @@ SDL_Surface* SdlRenderer::Picture(const std::string& picture) {
     if (surface == nullptr) throw std::runtime_error(std::string("Drawing failed: ") + SDL_GetError());
     kept = {surface, surface->w, surface->h, kept.lastUse};
     pictureBytes_ += int64_t{surface->w} * surface->h * 4;
-    // The least recently used others go until the rest fit.
+    LetGoOfPictures(surface);
+    return surface;
+}
+
+void SdlRenderer::LetGoOfPictures(const SDL_Surface* keep) {
+    // The least recently used go until the rest fit.
     while (pictureBytes_ > kPictureBytes) {
         Loaded* oldest = nullptr;
         for (auto& [name, other] : pictures_) {
-            if (other.surface != nullptr && other.surface != surface && (oldest == nullptr || other.lastUse < oldest->lastUse)) {
+            if (other.surface != nullptr && other.surface != keep && (oldest == nullptr || other.lastUse < oldest->lastUse)) {
                 oldest = &other;
             }
         }
@@ -556,6 +561,13 @@ SDL_Surface* SdlRenderer::Picture(const std::string& picture) {
         SDL_FreeSurface(oldest->surface);
         oldest->surface = nullptr;
     }
+}
+
+SDL_Surface* SdlRenderer::TakePicture(const std::string& picture) {
+    SDL_Surface* surface = Picture(picture);
+    Loaded& kept = pictures_[picture];
+    pictureBytes_ -= int64_t{kept.w} * kept.h * 4;
+    kept.surface = nullptr;
     return surface;
 }
 
@@ -587,10 +599,20 @@ void SdlRenderer::DrawPicture(const std::string& picture, const Rect& target, co
     const Texture& sized = Made(
         Key("picture", picture, from.x, from.y, from.w, from.h, to.W(), to.H(), c),
         [&] {
-            SDL_Surface* original = Picture(picture);
-            SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, to.W(), to.H(), 32, SDL_PIXELFORMAT_ARGB8888);
-            if (scaled == nullptr || SDL_SoftStretchLinear(original, &from, scaled, nullptr) != 0) {
-                throw std::runtime_error(std::string("Drawing failed: ") + SDL_GetError());
+            SDL_Surface* scaled = nullptr;
+            if (from.x == 0 && from.y == 0 && from.w == w && from.h == h && to.W() == w && to.H() == h) {
+                // Drawn whole at its own size (a screen's background): the pixels as loaded are the ones
+                // drawn, and are not kept twice.
+                scaled = TakePicture(picture);
+            } else {
+                SDL_Surface* original = Picture(picture);
+                scaled = SDL_CreateRGBSurfaceWithFormat(0, to.W(), to.H(), 32, SDL_PIXELFORMAT_ARGB8888);
+                if (scaled == nullptr || SDL_SoftStretchLinear(original, &from, scaled, nullptr) != 0) {
+                    SDL_FreeSurface(scaled);
+                    throw std::runtime_error(std::string("Drawing failed: ") + SDL_GetError());
+                }
+                // A picture larger than all the loaded ones may take goes as soon as it is drawn.
+                LetGoOfPictures(nullptr);
             }
             if (c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255) {
                 for (int y = 0; y < scaled->h; ++y) {

@@ -89,6 +89,10 @@ private:
     // The picture as loaded. Raises std::runtime_error naming the file when an art picture
     // is missing or unreadable.
     SDL_Surface* Picture(const std::string& picture);
+    // Loaded pictures go, least recently used first, until those left fit their bound; keep stays.
+    void LetGoOfPictures(const SDL_Surface* keep);
+    // The picture as loaded, given up by the pictures kept: the caller owns it.
+    SDL_Surface* TakePicture(const std::string& picture);
     // The picture's size in pixels, loading it only the first time.
     std::pair<int, int> PicturePixels(const std::string& picture);
     // trim: cut off fully see-through borders (for textures only ever drawn whole, with CopyWhole).
