@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "catalogue/Standing.h"
+
 namespace ll {
 
 struct Item;
@@ -39,12 +41,20 @@ struct Availability {
     // Greyed for a reason the player can change, as opposed to current or left behind.
     bool Blocked() const { return why != Why::None && why != Why::Current && why != Why::Behind; }
 
-    static Availability Of(const Item& item);
-    static Availability Of(const Work& work);
-    static Availability Of(const Study& study);
-    static Availability Of(const Quick& quick);
+    // For the scene's life now.
+    static Availability Of(const Item& item) { return Of(item, Standing::Now()); }
+    static Availability Of(const Work& work) { return Of(work, Standing::Now()); }
+    static Availability Of(const Study& study) { return Of(study, Standing::Now()); }
+    static Availability Of(const Quick& quick) { return Of(quick, Standing::Now()); }
+    static Availability Of(const Requirement& requirement) { return Of(requirement, Standing::Now()); }
+
+    // For any life's standing.
+    static Availability Of(const Item& item, const Standing& life);
+    static Availability Of(const Work& work, const Standing& life);
+    static Availability Of(const Study& study, const Standing& life);
+    static Availability Of(const Quick& quick, const Standing& life);
     // The first prerequisite the character lacks, in the order the detail panel lists them.
-    static Availability Of(const Requirement& requirement);
+    static Availability Of(const Requirement& requirement, const Standing& life);
 };
 
 }  // namespace ll

@@ -61,7 +61,7 @@ void RegisterCatalogueConsole() {
     Console::Value("ItemsController.CurrentWorkAdditional", [] { return KeyOf(ItemsController::CurrentWorkAdditional()); });
     Console::Value("ItemsController.CurrentStudy1", [] { return KeyOf(ItemsController::CurrentStudy1()); });
     Console::Value("ItemsController.CurrentStudy2", [] { return KeyOf(ItemsController::CurrentStudy2()); });
-    Console::Value("ItemsController.workMaxPower", [] { return Console::Print(ItemsController::Instance().workMaxPower); });
+    Console::Value("ItemsController.workMaxPower", [] { return Console::Print(ItemsController::Instance().WorkMaxPower()); });
     Console::Value("ItemsController.BonusMoney", [] { return Console::Print(ItemsController::BonusMoney()); });
     Console::Value("ItemsController.SumSalary", [] { return Console::Print(ItemsController::SumSalary()); });
 

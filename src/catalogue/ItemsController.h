@@ -4,10 +4,14 @@
 #include <memory>
 #include <string>
 
-#include "catalogue/Availability.h"
 #include "catalogue/Catalogue.h"
+#include "catalogue/Holdings.h"
 #include "catalogue/MonthSettlement.h"
+#include "catalogue/PurchaseOutcome.h"
+#include "catalogue/Standing.h"
 #include "core/PetPowers.h"
+#include "core/Player.h"
+#include "catalogue/QuickBoosts.h"
 #include "engine/Event.h"
 #include "engine/Singleton.h"
 #include "foundation/CatalogueTypes.h"
@@ -46,10 +50,12 @@ public:
     static inline Event<const MonthOutcome&> MonthSettled;
 
     // The highest power of any main job held in this life.
-    int workMaxPower = 0;
+    int WorkMaxPower() const { return holdings_.jobs.MaxPower(); }
 
     // The catalogue records of this scene, for lookups by common key.
     const Catalogue& Records() const { return *catalogue_; }
+    // The current choices of the scene's controller; with none, a life that holds nothing.
+    static const Holdings& Now();
 
     // Possessions ---------------------------------------------------------------------
     static Item* CurrentCloth() { return CurrentItem(ItemType::Cloth); }
@@ -63,70 +69,57 @@ public:
     static Item* GetCurrentItemByType(ItemType type) { return CurrentItem(type); }
 
     static void SetItem(Item* item, bool needAction);
-    // What a purchase did. It asks Availability::Of as the card and the panel do, so a console or
-    // driver call cannot buy what the card greys.
-    struct PurchaseOutcome {
-        enum class Result {
-            Bought,   // `paid` was taken, then the item became current (a replaced car sold back)
-            Offered,  // a premium item: its offer went to the store
-            TooDear,  // `missing` more money is needed; nothing changed
-            Refused,  // `refusal` says what stands in the way; nothing changed
-            Nothing,  // no item, or no catalogue in the scene to buy from; nothing changed
-        };
-        Result result = Result::Nothing;
-        int64_t paid = 0;
-        int64_t missing = 0;
-        Availability refusal;
-    };
+    using PurchaseOutcome = ll::PurchaseOutcome;
     // Buys or rents for money, or asks for the premium offer of a premium item. The money is taken
     // before the item is announced, so whoever hears of it sees what is left.
     static PurchaseOutcome TryBuyItem(Item* item);
     // The power of the current cat or dog: 0 without one, else 1 or 2.
-    static int GetPetPower(ItemType type);
+    static int GetPetPower(ItemType type) { return HeldNow().PetPower(type); }
     // The cat's power for health, the dog's for mood.
-    int PetPower(Stat stat) const override;
+    int PetPower(Stat stat) const override { return GetPetPower(stat == Stat::Health ? ItemType::Cat : ItemType::Dog); }
     // The highest position of the category whose possession was ever current; -1 for none.
     // Raises std::out_of_range naming "itemType" for NoAds and Bundle.
-    int GetLastReachedItemIndex(ItemType itemType) const;
+    int GetLastReachedItemIndex(ItemType itemType) const { return holdings_.possessions.LastReachedIndex(itemType); }
     // The upkeep charged each month; premium clothes and cars cost what the current job asks for.
-    static int CostMonth(const Item* item);
-    static int CostMonth(const Study* study);
-    static bool CheckItem(const Item* item, bool orBetter);
-    static bool CheckStudy(const Study* study, bool onlyCompleted);
-    static bool CheckWork(const Work* work, bool orBetter);
-    static bool CheckRequirement(const Requirement& requirement, bool orBetter, bool needCheckStats);
+    static int CostMonth(const Item* item) { return Possessions::MonthlyCost(item, JobsNow()); }
+    static int CostMonth(const Study* study) { return study == nullptr || study->isPremium ? 0 : study->costMonth; }
+    static bool CheckItem(const Item* item, bool orBetter) { return HeldNow().Check(item, orBetter); }
+    static bool CheckStudy(const Study* study, bool onlyCompleted) { return CoursesNow().Check(study, onlyCompleted); }
+    static bool CheckWork(const Work* work, bool orBetter) { return JobsNow().Check(work, orBetter); }
+    static bool CheckRequirement(const Requirement& requirement, bool orBetter, bool needCheckStats) {
+        return needCheckStats ? Standing::Now().Meets(requirement, orBetter) : Now().Meets(requirement, orBetter);
+    }
     // Every needed cloth, car, home, food and family is current (or, with orBetter, beaten by the current one).
-    static bool CheckNeededItems(const Requirement& requirement, bool orBetter);
-    // The name key of a category's list position, where only saved positions are known.
-    static std::string GetNameKey(const std::string& type, int index);
+    static bool CheckNeededItems(const Requirement& requirement, bool orBetter) {
+        return HeldNow().CheckNeeded(requirement, orBetter);
+    }
+    static std::string GetNameKey(const std::string& type, int index) { return Possessions::NameKeyAt(type, index); }
 
     // Jobs ----------------------------------------------------------------------------
-    static Work* CurrentWork() { return Exists() ? At(TryInstance()->Works, TryInstance()->workIndex_) : nullptr; }
-    static Work* CurrentWorkAdditional() {
-        return Exists() ? At(TryInstance()->WorksAdditional, TryInstance()->workAdditionalIndex_) : nullptr;
-    }
+    static Work* CurrentWork() { return JobsNow().Current(false); }
+    static Work* CurrentWorkAdditional() { return JobsNow().Current(true); }
     static Work* GetCurrentWork(bool isAdditional) { return isAdditional ? CurrentWorkAdditional() : CurrentWork(); }
     static WorkSection GetWorkSection(const Work* work) { return work != nullptr ? work->workSection : WorkSection::s0; }
     static WorkSection CurrentWorkSection() { return GetWorkSection(CurrentWork()); }
     static WorkSection CurrentWorkAdditionalSection() { return GetWorkSection(CurrentWorkAdditional()); }
-    static WorkSection BestCurrentWorkSection();
+    static WorkSection BestCurrentWorkSection() { return JobsNow().BestSection(); }
     static int CurrentWorkSalary() { return CurrentWork() != nullptr ? CurrentWork()->salary : 0; }
     static int CurrentWorkAdditionalSalary() { return CurrentWorkAdditional() != nullptr ? CurrentWorkAdditional()->salary : 0; }
     static int SumSalary() { return CurrentWorkSalary() + CurrentWorkAdditionalSalary(); }
     // 2 while the work-time boost doubles the job's salary, else 1: the side job is always doubled,
     // the main job only while there is no side job.
-    static int SalaryFactor(bool isAdditional);
+    static int SalaryFactor(bool isAdditional) { return JobsNow().SalaryFactor(isAdditional, Player::IsWorkTime()); }
     // The reward money of ads, revivals and daily rewards: the best salaries times the job's factor, in hundreds.
-    static int64_t BonusMoney();
-    int GetLastReachedWorkIndex(bool isAdditional) const;
+    static int64_t BonusMoney() { return JobsNow().BonusMoney(); }
+    int GetLastReachedWorkIndex(bool isAdditional) const { return holdings_.jobs.LastReachedIndex(isAdditional); }
     // After a revival: the best basic possessions and jobs ever reached come back, quietly.
     void ReinstallBestReached();
-    Work* GetMaximumWorkOfSectionWithExp(WorkSection section) const;
+    Work* GetMaximumWorkOfSectionWithExp(WorkSection section) const { return holdings_.jobs.BestOfSectionWithExp(section); }
     static void SetWork(Work* work, bool needAction);
 
     // Courses -------------------------------------------------------------------------
-    static Study* CurrentStudy1() { return Exists() ? At(TryInstance()->Studies, TryInstance()->study1Index_) : nullptr; }
-    static Study* CurrentStudy2() { return Exists() ? At(TryInstance()->Studies, TryInstance()->study2Index_) : nullptr; }
+    static Study* CurrentStudy1() { return CoursesNow().Current(0); }
+    static Study* CurrentStudy2() { return CoursesNow().Current(1); }
     static void SetStudy(Study* study, bool needAction);
     static void CompleteStudy(Study* study);
     // A rewarded ad watched on a course's card counts as a month of it.
@@ -135,17 +128,22 @@ public:
     static void WorkMonthByAd(Work* work);
 
     // Quick boosts --------------------------------------------------------------------
-    // The current main job is good enough for the boost.
-    static bool QuickJobConditionMet(const Quick& quick);
-    static bool IsQuickReady(const Quick& quick);
-    // Uses the boost when job, money and cooldown allow; false when nothing was used.
-    static bool UseQuick(Quick& quick);
+    static bool QuickJobConditionMet(const Quick& quick) { return QuickBoosts::JobAllows(quick, JobsNow()); }
+    static bool IsQuickReady(const Quick& quick) { return QuickBoosts::Ready(quick, Player::DateCurrent()); }
+    static bool UseQuick(Quick& quick) { return QuickBoosts::Use(quick, JobsNow()); }
 
     // Writes every current choice to the save slot, for choices made without actions (a revival's re-install).
     void SaveCurrentIndexes() const;
 
-    // The monthly settlement.
+    // The month's end: salaries in, then the bill settled (MonthEnd), then MonthSettled.
     static void MonthTick();
+    // What the month lets go, with the usual saving and announcing: an unpaid possession, a job
+    // whose requirement is no longer met, an unpaid course; at a bankruptcy every course and basic
+    // possession at once, then Bankrupt.
+    static void LoseItem(ItemType type);
+    static void LoseWork(bool isAdditional);
+    static void LeaveCourse(int slot);
+    static void GoBankrupt();
     // A granted offer: its premium possession, or the premium course, becomes current.
     void OnProductGranted(const ProductData& product);
 
@@ -154,35 +152,21 @@ protected:
     void Start() override;
 
 private:
-    template <class T>
-    static T* At(const std::vector<T*>& list, int index) {
-        return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<size_t>(index)] : nullptr;
-    }
-    static Item* CurrentItem(ItemType type);
-    int& ItemIndex(ItemType type) { return itemIndexes_.at(static_cast<size_t>(type)); }
-    void AssignItem(ItemType type, Item* item);
+    static const Possessions& HeldNow() { return Now().possessions; }
+    static const Jobs& JobsNow() { return Now().jobs; }
+    static const Courses& CoursesNow() { return Now().courses; }
+    static Item* CurrentItem(ItemType type) { return HeldNow().Current(type); }
+    // Makes a possession (or none) current, with its actions; answers the half price of a replaced car.
+    int64_t AssignItem(ItemType type, Item* item);
+    int64_t Possess(Item& item, bool needAction);
     void AfterItemBecameCurrent(Item* item);
-    void AssignWork(Work* work);
-    void AssignWorkAdditional(Work* work);
+    void AssignWork(const Jobs::Move& move);
     void TakeJob(Work* work);
-    void AssignStudySlot(int& slot, const char* name, Study* study);
-    void SettleJob(Work* work, bool isAdditional);
-    static MonthBill::Possession BillLine(ItemType type);
-    // What the month charges, read from the life once the salaries are in.
-    static MonthBill Bill();
-    // Carries out what the settlement decided: takes the money, hands out finished courses, lets go
-    // of what was not paid.
-    void Apply(const MonthOutcome& outcome);
-    void ApplyCourseLine(const MonthOutcome::Line& line);
+    void AssignStudySlot(int slot, Study* study);
     void LoadFromSave();
-    int64_t MaxSumSalary() const;
 
     std::unique_ptr<Catalogue> catalogue_;
-    std::array<int, 8> itemIndexes_{-1, -1, -1, -1, -1, -1, -1, -1};
-    int workIndex_ = -1;
-    int workAdditionalIndex_ = -1;
-    int study1Index_ = -1;
-    int study2Index_ = -1;
+    Holdings holdings_;
     // While false, assigning a current choice only changes the index: no saving, messages or events.
     bool needActions_ = true;
     PetPowers::Lease petPowers_;  // the character's maximums follow the pets while the catalogue exists

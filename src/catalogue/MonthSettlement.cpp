@@ -1,5 +1,8 @@
 #include "catalogue/MonthSettlement.h"
 
+#include "catalogue/Courses.h"
+#include "catalogue/Jobs.h"
+#include "catalogue/Possessions.h"
 #include "platform/Saturating.h"
 
 namespace ll {
@@ -42,7 +45,30 @@ void SettleCourses(const MonthBill& bill, MonthOutcome& outcome) {
     }
 }
 
+MonthBill::Possession BillLine(const Possessions& possessions, const Jobs& jobs, ItemType type) {
+    const Item* item = possessions.Current(type);
+    if (item == nullptr) return {.type = type};
+    const int64_t refund = type == ItemType::Car ? item->Cost() / 2 : 0;
+    return {type, item, item->costMonth, Possessions::MonthlyCost(item, jobs), refund};
+}
+
 }  // namespace
+
+MonthBill MonthBill::Of(const Possessions& possessions, const Courses& courses, const Jobs& jobs, int64_t money) {
+    MonthBill bill;
+    bill.money = money;
+    for (int slot = 0; slot < Courses::SlotCount; ++slot) {
+        if (const Study* study = courses.Current(slot)) {
+            bill.courses.at(static_cast<size_t>(slot)) = {study, study->costMonth, study->IsComplited()};
+        }
+    }
+    for (size_t i = 0; i < BasicPossessionTypes.size(); ++i) {
+        bill.basics[i] = BillLine(possessions, jobs, BasicPossessionTypes[i]);
+    }
+    const std::array<ItemType, 3> kept{ItemType::Family, ItemType::Cat, ItemType::Dog};
+    for (size_t i = 0; i < kept.size(); ++i) bill.kept[i] = BillLine(possessions, jobs, kept[i]);
+    return bill;
+}
 
 MonthOutcome SettleMonth(const MonthBill& bill) {
     MonthOutcome outcome;

@@ -7,6 +7,9 @@
 
 namespace ll {
 
+class Courses;
+class Jobs;
+class Possessions;
 struct Item;
 struct Study;
 
@@ -31,6 +34,9 @@ struct MonthBill {
     std::array<Possession, BasicPossessionTypes.size()> basics;
     // The family, the cat and the dog; they stay when unpaid.
     std::array<Possession, 3> kept;
+
+    // The bill of what the life holds, with the money it has.
+    static MonthBill Of(const Possessions& possessions, const Courses& courses, const Jobs& jobs, int64_t money);
 };
 
 // What the month did, line by line in the order it happened.

@@ -7,7 +7,7 @@
 namespace ll {
 
 float Quick::GetEffectValue() const {
-    const int best = ItemsController::Instance().workMaxPower;
+    const int best = ItemsController::Instance().WorkMaxPower();
     const EffectLevel* level = &effectLevels.back();
     for (auto it = effectLevels.rbegin(); it != effectLevels.rend(); ++it) {
         if (it->workPower <= best) {

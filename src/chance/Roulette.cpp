@@ -98,7 +98,7 @@ void Roulette::Show() {
 }
 
 void Roulette::SetUp() {
-    const std::vector<int>& bets = data_.chipBets[ChipTableFor(ItemsController::Instance().workMaxPower)];
+    const std::vector<int>& bets = data_.chipBets[ChipTableFor(ItemsController::Instance().WorkMaxPower())];
     for (size_t i = 0; i < Chips.size(); ++i) Chips[i].Initiate(bets[i]);
     SetRouletteBonusValue(bonus_);
     SetRouletteSumValue(sum_);

@@ -109,7 +109,7 @@ Sequence MobileController::Reload() {
 // State ------------------------------------------------------------------------------------
 
 bool MobileController::IsAvailable() {
-    return Exists() && ItemsController::Exists() && ItemsController::Instance().workMaxPower >= TryInstance()->minWork;
+    return Exists() && ItemsController::Exists() && ItemsController::Instance().WorkMaxPower() >= TryInstance()->minWork;
 }
 
 bool MobileController::IsCracked() const {

@@ -332,7 +332,7 @@ TEST_F(PossessionTest, ALifeIsLoadedFromItsSlotWithoutEventsOrRefunds) {
     EXPECT_EQ(StudyOf("Study04").exp, 0);
     EXPECT_EQ(WorkOf("Work105").exp, 0);
     EXPECT_EQ(WorkOf("Work106").exp, -1);
-    EXPECT_EQ(Items().workMaxPower, WorkOf("Work203").power) << "the last job with experience in list order";
+    EXPECT_EQ(Items().WorkMaxPower(), WorkOf("Work203").power) << "the last job with experience in list order";
     EXPECT_TRUE(ItemOf("Car03").isReached);
     EXPECT_EQ(QuickOf("Mood02").dateLastUse, DateTime::Make(2030, 1, 1));
     EXPECT_EQ(Player::Money(), money);

@@ -93,10 +93,10 @@ TEST_F(WorkTest, TakingAJobTheFirstTimeStartsItsExperienceAndRaisesTheBestPower)
     Work& job = Main("Work305", 0);
     ItemsController::SetWork(&job, true);
     EXPECT_EQ(job.exp, 0);
-    EXPECT_EQ(Items().workMaxPower, job.power);
+    EXPECT_EQ(Items().WorkMaxPower(), job.power);
     EXPECT_EQ(MessageController::Text(), LocalizationController::GetText("TextGetWork305"));
     ItemsController::SetWork(&Main("Work102", 0), true);
-    EXPECT_EQ(Items().workMaxPower, job.power) << "the best job ever held";
+    EXPECT_EQ(Items().WorkMaxPower(), job.power) << "the best job ever held";
 }
 
 TEST_F(WorkTest, TheHighestJobBelongsToTheDeviceAndReachingItAgainIsReportedAgain) {
