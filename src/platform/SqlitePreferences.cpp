@@ -232,14 +232,14 @@ void SqlitePreferences::MakeNew() {
         Close();
     }
     // Synced, then linked into place: a kill or a power cut leaves either no store or a whole one.
-    const auto sync = [&](const std::filesystem::path& path, int flags) {
-        const int fd = open(path.c_str(), flags | O_CLOEXEC);
-        const bool synced = fd >= 0 && fdatasync(fd) == 0;
-        const int error = errno;
-        if (fd >= 0) close(fd);
-        if (!synced) throw failed(SQLITE_IOERR, error, "syncing " + path.string());
-    };
-    sync(draft, O_RDWR);
+    // The folder itself is not synced here: SQLite syncs it with the first commit into the store's new
+    // journal, the first write a player would miss. Until then a power cut can lose only the new
+    // store, whole, and the next start makes it again.
+    const int fd = open(draft.c_str(), O_RDWR | O_CLOEXEC);
+    const bool synced = fd >= 0 && fdatasync(fd) == 0;
+    const int syncError = errno;
+    if (fd >= 0) close(fd);
+    if (!synced) throw failed(SQLITE_IOERR, syncError, "syncing " + draft.string());
     // A link never replaces a store that another game made meanwhile; only an empty file gives way.
     // A file system without hard links (the browser's, a memory card's) has the draft renamed into
     // place while no store has the name.
@@ -255,7 +255,6 @@ void SqlitePreferences::MakeNew() {
         throw failed(error == EEXIST ? SQLITE_BUSY : SQLITE_IOERR, error == EEXIST ? 0 : error, "placing the new store");
     }
     std::filesystem::remove(draft, ignored);
-    sync(file_.has_parent_path() ? file_.parent_path() : std::filesystem::path("."), O_RDONLY | O_DIRECTORY);
 }
 
 SqlitePreferences::Value SqlitePreferences::RowValue(sqlite3_stmt* select, int kindColumn) {
