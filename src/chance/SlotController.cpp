@@ -153,9 +153,9 @@ void SlotController::SetUp() {
     for (SlotReel& reel : reels) {
         for (int i = 0; i < static_cast<int>(reel.size()); ++i) {
             reel[static_cast<size_t>(i)].y = 280.0F - SymbolStep * static_cast<float>(i);
-            reel[static_cast<size_t>(i)].Initiate(0.0F);
         }
     }
+    reelSpeeds.fill(0.0F);
 }
 
 void SlotController::Close() {
@@ -232,16 +232,14 @@ void SlotController::Pay() {
     Changed.Raise();
 }
 
-void SlotController::Move(SlotReel& reel, float distance, float speed) {
-    const float copyK =
-        std::clamp((speed - data_.copySpeed) * data_.maxCopyAlfa / (data_.maxSpeed - data_.copySpeed), 0.0F, data_.maxCopyAlfa);
+void SlotController::Move(int index, float distance, float speed) {
+    reelSpeeds[static_cast<size_t>(index)] = speed;
     const float top = data_.offset - data_.border;
-    for (SlotOne& one : reel) {
+    for (SlotOne& one : reels[static_cast<size_t>(index)]) {
         one.y -= distance;
         if (one.y < -data_.border) one.y += data_.offset;
         // Settling may nudge the reel back up a little; a symbol off the top comes round below.
         if (one.y > top) one.y -= data_.offset;
-        one.SetCopy(copyK);
     }
 }
 
@@ -253,47 +251,47 @@ Sequence SlotController::Reel(int index, float runTime) {
         co_await NextFrame();
         elapsed += Time::deltaTime;
         const float speed = maxSpeed * std::min(1.0F, elapsed / data_.timeToStart);
-        Move(reel, speed * Time::deltaTime, speed);
+        Move(index, speed * Time::deltaTime, speed);
     }
     for (float elapsed = 0.0F; elapsed < runTime;) {
         co_await NextFrame();
         elapsed += Time::deltaTime;
-        Move(reel, maxSpeed * Time::deltaTime, maxSpeed);
+        Move(index, maxSpeed * Time::deltaTime, maxSpeed);
     }
     for (float elapsed = 0.0F; elapsed < kSlowDownSeconds;) {
         co_await NextFrame();
         elapsed += Time::deltaTime;
         const float speed = maxSpeed * (1.0F - 0.8F * std::min(1.0F, elapsed / kSlowDownSeconds));
-        Move(reel, speed * Time::deltaTime, speed);
+        Move(index, speed * Time::deltaTime, speed);
     }
     float speed = 0.2F * maxSpeed;
     // Round once more until the finishing symbol comes in again from the top.
     while (finish.y > 0.0F) {
         co_await NextFrame();
-        Move(reel, speed * Time::deltaTime, speed);
+        Move(index, speed * Time::deltaTime, speed);
     }
     while (finish.y < 0.0F) {
         co_await NextFrame();
-        Move(reel, speed * Time::deltaTime, speed);
+        Move(index, speed * Time::deltaTime, speed);
     }
     const float deceleration = speed * speed * 0.5F / (data_.offset - data_.border);
     rotateSoundVolume -= 0.25F;
     while (speed > kBrakeFloor) {
         co_await NextFrame();
         speed = std::max(kBrakeFloor, speed - deceleration * Time::deltaTime);
-        Move(reel, speed * Time::deltaTime, speed);
+        Move(index, speed * Time::deltaTime, speed);
     }
     ChanceFeedback::Clip(clipStop, 1.0F);
     for (float elapsed = 0.0F; elapsed < kRollOutSeconds;) {
         co_await NextFrame();
         elapsed += Time::deltaTime;
-        Move(reel, kBrakeFloor * Time::deltaTime, kBrakeFloor);
+        Move(index, kBrakeFloor * Time::deltaTime, kBrakeFloor);
     }
     for (int frame = 0; frame < kSettleFrames; ++frame) {
         co_await NextFrame();
-        Move(reel, finish.y / 10.0F, 0.0F);
+        Move(index, finish.y / 10.0F, 0.0F);
     }
-    Move(reel, finish.y, 0.0F);
+    Move(index, finish.y, 0.0F);
     ++reelsStopped_;
 }
 

@@ -12,15 +12,10 @@
 
 namespace ll {
 
-// One symbol on a reel: its height against the centre line (up is positive) and its motion blur.
+// One symbol on a reel: its height against the centre line (up is positive).
 struct SlotOne {
     int symbol = 0;
     float y = 0.0F;
-    float copyK = 0.0F;
-
-    void SetCopy(float k) { copyK = k; }
-    void Initiate(float k) { copyK = k; }
-    float MainAlpha() const { return 1.0F - 2.0F * copyK; }
 };
 using SlotReel = std::array<SlotOne, 6>;
 
@@ -68,6 +63,8 @@ public:
 
     // Run-time state.
     std::array<SlotReel, Reels> reels{};
+    // How fast each reel turns, in canvas units a second; 0 once it stands.
+    std::array<float, Reels> reelSpeeds{};
     SlotResult Result;
     bool isSlotActive = false;
     int bet = 0;
@@ -101,7 +98,7 @@ protected:
 private:
     void SetUp();
     void Pay();
-    void Move(SlotReel& reel, float distance, float speed);
+    void Move(int reel, float distance, float speed);
     Sequence Spinning();
     Sequence Reel(int reel, float runTime);
     Sequence RotationSound();

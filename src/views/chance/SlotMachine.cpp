@@ -1,5 +1,6 @@
 #include "views/chance/SlotMachine.h"
 
+#include <algorithm>
 #include <string>
 
 #include "chance/ChancePayout.h"
@@ -172,6 +173,12 @@ std::string PaidTimes(int multiplier) {
     return text;
 }
 
+// How strongly a reel at this speed shows the blur copies of its symbols above and below them:
+// not at all up to the designers' copySpeed, then rising to maxCopyAlfa at the top speed.
+float Blur(float speed, const SlotData& data) {
+    return std::clamp((speed - data.copySpeed) * data.maxCopyAlfa / (data.maxSpeed - data.copySpeed), 0.0F, data.maxCopyAlfa);
+}
+
 }  // namespace
 
 void SlotMachine::OnEnable() {
@@ -249,12 +256,12 @@ void SlotMachine::Update() {
     if (field == nullptr || !field->ActiveSelf()) return;
     const SlotController& machine = SlotController::Instance();
     for (size_t k = 0; k < reels.size(); ++k) {
+        const float blur = Blur(machine.reelSpeeds[k], machine.Data());
         for (size_t s = 0; s < reels[k].size(); ++s) {
-            const SlotOne& one = machine.reels[k][s];
             SymbolLook& look = reels[k][s];
-            look.object->rect.position.y = -one.y;
-            look.main->color.a = one.MainAlpha();
-            for (Image* copy : look.copies) copy->color.a = one.copyK;
+            look.object->rect.position.y = -machine.reels[k][s].y;
+            look.main->color.a = 1.0F - 2.0F * blur;
+            for (Image* copy : look.copies) copy->color.a = blur;
         }
     }
 }
