@@ -9,8 +9,14 @@
 #include <sstream>
 
 #include "catalogue/CatalogueLoader.h"
+#include "core/Player.h"
+#include "engine/Engine.h"
+#include "engine/Object.h"
+#include "engine/ui/Label.h"
 #include "foundation/DeathType.h"
 #include "foundation/LocalizationController.h"
+#include "foundation/SaveManager.h"
+#include "platform/PreferencesStore.h"
 #include "monetisation/OfferCatalogue.h"
 #include "shell/LocalizatedText.h"
 #include "support/GameFixture.h"
@@ -229,6 +235,28 @@ TEST_F(SceneKeysTest, EveryLocalizedLabelOfTheScenesHasItsText) {
                 << "the dictionary lacks \"" << label->key << "\" (" << label->GetObject().Path() << ")";
         }
     }
+}
+
+// A woman's life in Russian, as the player sees it on the Work page.
+class WomansLifeTest : public testing::GameSceneTest {
+protected:
+    void PrepareLife() override {
+        SaveManager::SaveSex(Sex::Female);
+        Prefs::SetInt(LocalizationController::KEY_SaveLocalization, static_cast<int>(Language::ru));
+    }
+};
+
+TEST_F(WomansLifeTest, TheJobCardsNameHerInHerFormAndAManInHis) {
+    ASSERT_TRUE(Engine::Get().Tap(*Engine::Get().Find("Canvas/TabBar/Work/Button")));
+    Frames(30);
+    const auto name = [](const char* job) {
+        return Engine::Get().Find(std::string("**/") + job + "/Name")->GetComponent<Label>()->Text();
+    };
+    EXPECT_EQ(name("Work101"), "Раздатчица листовок");
+    EXPECT_EQ(name("Work104"), "Курьер");  // one word for both
+    Player::SetSex(Sex::Male);
+    Frames(2);
+    EXPECT_EQ(name("Work101"), "Раздатчик листовок");
 }
 
 }  // namespace
