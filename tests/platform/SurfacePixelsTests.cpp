@@ -69,16 +69,17 @@ TEST_P(SurfacePixelSteps, BlendsMatchTheRoundedSumAtEveryWidthOffsetAndAlpha) {
     }
 }
 
-TEST_P(SurfacePixelSteps, SeeThroughFillsMatchTheRoundedSumAtEveryWidth) {
+TEST_P(SurfacePixelSteps, FillsMatchTheRoundedSumAtEveryWidthAndAlpha) {
     std::mt19937 random(11);
-    for (const int alpha : {254, 128, 3}) {
-        for (int width = 1; width <= 21; ++width) {
-            Surface target(32);
-            Surface before(32);
-            for (int x = 0; x < 32; ++x) before.At(x) = target.At(x) = 0xFF000000U | (random() & 0xFFFFFF);
+    // Opaque fills are written as they are, up to 32 pixels a step; see-through ones blend.
+    for (const int alpha : {255, 254, 128, 3}) {
+        for (int width = 1; width <= 45; ++width) {
+            Surface target(48);
+            Surface before(48);
+            for (int x = 0; x < 48; ++x) before.At(x) = target.At(x) = 0xFF000000U | (random() & 0xFFFFFF);
             const SDL_Color colour{0xFF, 0x70, 0x43, static_cast<Uint8>(alpha)};
             SurfacePixels::Fill(target.s, {2, 0, width, 1}, colour);
-            for (int x = 0; x < 32; ++x) {
+            for (int x = 0; x < 48; ++x) {
                 const uint32_t want =
                     x >= 2 && x < 2 + width ? Expected(0xFF7043, before.At(x), static_cast<uint32_t>(alpha)) : before.At(x);
                 ASSERT_EQ(target.At(x), want) << "alpha " << alpha << ", width " << width << ", pixel " << x;

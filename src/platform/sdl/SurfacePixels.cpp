@@ -187,6 +187,21 @@ inline v128_t Blend4(v128_t s, v128_t d, v128_t alphas) {
     _mm256_maskstore_epi32(out, lanes, FillMix8(_mm256_maskload_epi32(out, lanes), share, inverse));
 }
 
+// An opaque fill is as many stores as it takes: here eight pixels a store.
+[[gnu::target("avx2")]] void FillRowAvx2(Uint32* dst, int count, Uint32 pixel) {
+    const __m256i v = _mm256_set1_epi32(static_cast<int>(pixel));
+    int x = 0;
+    for (; x + 32 <= count; x += 32) {
+        auto* out = reinterpret_cast<__m256i*>(dst + x);
+        _mm256_storeu_si256(out, v);
+        _mm256_storeu_si256(out + 1, v);
+        _mm256_storeu_si256(out + 2, v);
+        _mm256_storeu_si256(out + 3, v);
+    }
+    for (; x + 8 <= count; x += 8) _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + x), v);
+    if (x < count) _mm256_maskstore_epi32(reinterpret_cast<int*>(dst + x), FirstLanes(count - x), v);
+}
+
 bool narrowSteps = false;
 
 bool HasAvx2() {
@@ -247,6 +262,12 @@ void BlendRow(const Uint32* src, Uint32* dst, int count, Uint32 alpha) {
 
 // Writes count pixels of one opaque colour (the compiler leaves a plain loop one pixel a step).
 void FillRow(Uint32* dst, int count, Uint32 pixel) {
+#if defined(LL_BLEND_AVX2)
+    if (HasAvx2()) {
+        FillRowAvx2(dst, count, pixel);
+        return;
+    }
+#endif
     int x = 0;
 #if defined(LL_BLEND_WASM)
     const v128_t v = wasm_i32x4_splat(static_cast<int>(pixel));

@@ -17,7 +17,7 @@ void Fill(SDL_Surface* target, const SDL_Rect& rect, SDL_Color color);
 // when blend is false, otherwise blended by its own alpha times alpha.
 void Copy(const SDL_Surface* source, int sx, int sy, SDL_Surface* target, const SDL_Rect& to, Uint8 alpha, bool blend);
 
-// Blends take the four- and one-pixel steps even where the processor has eight-pixel ones,
+// Blends and fills take the four- and one-pixel steps even where the processor has eight-pixel ones,
 // so that tests on any machine hold every step to the same sums.
 void TakeNarrowSteps(bool narrow);
 
