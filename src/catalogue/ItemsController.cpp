@@ -89,7 +89,12 @@ void ItemsController::SaveCurrentIndexes() const {
 void ItemsController::OnEnabled() {
     petPowers_ = PetPowers::Lend(*this);
     LoadFromSave();
-    Listen(TimeController::MonthChanged, [] { MonthTick(); });
+    // The whole month has one owner: the vitals fall first, then the money is settled, so a life that
+    // ends at the month ends with the money it had, whichever listener joined the month first.
+    Listen(TimeController::MonthChanged, [] {
+        Player::Instance().MonthTick();
+        MonthTick();
+    });
     Listen(PurchaseManager::OnPurchaseCompleted, [this](const ProductData& product) { OnProductGranted(product); });
     Listen(AdsController::OnAdCompleted, [](AdSource source) {
         if (source == AdSource::Study) StudyMonthByAd(AdsController::Buffered().study);
@@ -142,10 +147,6 @@ int64_t ItemsController::Possess(Item& item, bool needAction) {
     if (item.itemType == ItemType::Dog) Player::SetMood(Player::Mood());
     if (item.itemType == ItemType::Family && needAction) Sounds::ApplauseSound();
     return soldBack;
-}
-
-void ItemsController::SetItem(Item* item, bool needAction) {
-    if (auto* self = TryInstance(); self != nullptr && item != nullptr) self->Possess(*item, needAction);
 }
 
 PurchaseOutcome ItemsController::TryBuyItem(Item* item) {

@@ -68,7 +68,9 @@ public:
     static Item* CurrentParrot() { return CurrentItem(ItemType::Parrot); }
     static Item* GetCurrentItemByType(ItemType type) { return CurrentItem(type); }
 
-    static void SetItem(Item* item, bool needAction);
+    static void SetItem(Item* item, bool needAction) {
+        if (auto* self = TryInstance(); self != nullptr && item != nullptr) self->Possess(*item, needAction);
+    }
     using PurchaseOutcome = ll::PurchaseOutcome;
     // Buys or rents for money, or asks for the premium offer of a premium item. The money is taken
     // before the item is announced, so whoever hears of it sees what is left.

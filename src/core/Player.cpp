@@ -231,7 +231,6 @@ void Player::LoadFromSave() {
 
 void Player::OnEnabled() {
     LoadFromSave();
-    Listen(TimeController::MonthChanged, [this] { MonthTick(); });
     Listen(PurchaseManager::OnPurchaseCompleted, [this](const ProductData& product) { ApplyProduct(product); });
     Listen(AdsController::OnAdCompleted, [](AdSource source) { TakeAdReward(source); });
 }

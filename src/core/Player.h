@@ -75,6 +75,8 @@ public:
     static void AddMaxYear(int year) { SetMaxAge(SaturatingAdd(MaxAge(), year)); }
     static void AddLifePotion(int minutes);
     static void AddWorkTime(int minutes);
+    // The vitals' monthly change. The catalogue's month listener calls it just before the bill is
+    // settled, so the order in which the month's listeners joined decides nothing.
     void MonthTick();
     static bool CheckStat(Stat stat, int value);
     static void TutorCarMoney();

@@ -3,8 +3,8 @@
 namespace ll {
 
 // Order of the game scene's build steps: objects enable, and so join the events
-// they listen to, in this order; the month therefore settles health and mood
-// before money.
+// they listen to, in this order. No result may hang on it: where one result
+// depends on another, one owner computes both (the month: MonthEnd).
 namespace GameSceneOrder {
 constexpr int Localization = 10;
 constexpr int Core = 100;
