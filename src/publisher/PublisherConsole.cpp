@@ -5,10 +5,12 @@
 #include "engine/Object.h"
 #include "publisher/Advertisement.h"
 #include "publisher/Analytics.h"
+#include "publisher/Client.h"
 #include "publisher/AnalyticsAdapter.h"
 #include "publisher/KitPlatform.h"
 #include "publisher/KorvalinCommon.h"
 #include "publisher/KorvalinPublishing.h"
+#include "publisher/NetworkReachabilityTracker.h"
 
 namespace ll {
 namespace {
@@ -98,11 +100,33 @@ void RegisterKitState() {
     });
     Console::Action("RewardedVideoListener.Load", [] { Listener().Load(); });
 }
+
+void RegisterNetwork() {
+    // A test's own server is a plain local one: the game itself never talks plain http.
+    Console::Command("Client.UsePlainHttpForTests", [](const Args& args) -> Result {
+        Console::ExpectArgs(args, 1, "Client.UsePlainHttpForTests true|false");
+        Client::UsePlainHttpForTests(Console::ParseBool(args[0]));
+        return std::nullopt;
+    });
+    // Points the kit's reachability tracker at a server and starts it, as the settings asset's host does.
+    Console::Command("NetworkReachabilityTracker.Watch", [](const Args& args) -> Result {
+        Console::ExpectArgs(args, 2, "NetworkReachabilityTracker.Watch HOST SECONDS");
+        KorvalinPublishing* kit = KorvalinPublishing::TryInstance();
+        auto* tracker = kit != nullptr ? kit->GetObject().GetComponent<NetworkReachabilityTracker>() : nullptr;
+        if (tracker == nullptr) throw ConsoleError("the publishing kit has not been created yet");
+        if (tracker->Running()) throw ConsoleError("the reachability tracker already watches a server");
+        tracker->host = args[0];
+        tracker->_timeInterval = Console::ParseFloatWithin(args[1], 0.1F, 3600.0F);
+        tracker->Run();
+        return std::nullopt;
+    });
+}
 }  // namespace
 
 void RegisterPublisherConsole() {
     RegisterFacade();
     RegisterKitState();
+    RegisterNetwork();
 }
 
 }  // namespace ll

@@ -9,10 +9,12 @@ const zlib = require("zlib");
 const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".data": "application/octet-stream",
                 ".png": "image/png", ".webmanifest": "application/manifest+json", ".json": "application/json" };
 
-// The folder on a free port of 127.0.0.1, as `python3 -m http.server` would serve it.
-function serve(folder) {
+// The folder on a free port of 127.0.0.1, as `python3 -m http.server` would serve it; `routes`
+// answer their own paths (a server the game talks to).
+function serve(folder, routes = {}) {
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, "http://x").pathname);
+    if (routes[name]) return routes[name](request, response);
     const file = path.join(folder, name === "/" ? "index.html" : name);
     if (!file.startsWith(folder) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
       response.writeHead(404);
