@@ -49,19 +49,52 @@ class StepFailed extends Error {}
 async function main() {
   fs.rmSync(outDir, { recursive: true, force: true });
   fs.mkdirSync(path.join(outDir, "journey"), { recursive: true });
-  const server = await serve(pageDir);
-  const address = `http://127.0.0.1:${server.address().port}/`;
-  const browser = await puppeteer.launch(chromiumOptions(path.join(outDir, "profile")));
-  const page = await browser.newPage();
-  await page.setViewport(phone);
+  // The game's server, for its health check: the test says how it answers.
+  const health = { status: 200, checks: [] };
+  const server = await serve(pageDir, {
+    "/api/healthcheck": (request, response) => {
+      health.checks.push(request.headers.accept);
+      response.writeHead(health.status, { "Content-Type": "application/json" });
+      response.end("{}");
+    },
+  });
+  const host = `127.0.0.1:${server.address().port}`;
+  const address = `http://${host}/`;
+  const profile = path.join(outDir, "profile");
   const log = [];
-  page.on("console", (message) => log.push(message.text()));
-  page.on("pageerror", (error) => log.push("page error: " + error.message));
+  let browser = null;
+  let page = null;
+  let session = null;
+  // Chromium on the game's profile, its page as a phone's: a second start after a kill finds the
+  // same profile with what the first left in it.
+  const startBrowser = async () => {
+    browser = await puppeteer.launch(chromiumOptions(profile));
+    // The player allowed the page's notifications; they are counted as the page makes them.
+    await browser.defaultBrowserContext().overridePermissions(address, ["notifications"]);
+    page = await browser.newPage();
+    await page.evaluateOnNewDocument(() => {
+      const Shown = window.Notification;
+      window.notifications = [];
+      window.Notification = class extends Shown {
+        constructor(title, options) {
+          super(title, options);
+          const made = { title, body: options && options.body, shown: false, error: false };
+          window.notifications.push(made);
+          this.addEventListener("show", () => { made.shown = true; });
+          this.addEventListener("error", () => { made.error = true; });
+        }
+      };
+    });
+    await page.setViewport(phone);
+    page.on("console", (message) => log.push(message.text()));
+    page.on("pageerror", (error) => log.push("page error: " + error.message));
+    // The page's own script, run as the page runs it: not as the player's gesture, which a test's
+    // script would otherwise count as and so let the page play sound before any tap.
+    session = await page.createCDPSession();
+  };
+  await startBrowser();
   let step = 0;
   let current = "loading the page";
-  // The page's own script, run as the page runs it: not as the player's gesture, which a test's
-  // script would otherwise count as and so let the page play sound before any tap.
-  let session = await page.createCDPSession();
   const evaluate = async (run, ...args) => {
     const expression = `(${run})(...${JSON.stringify(args)})`;
     const { result, exceptionDetails } = await session.send("Runtime.evaluate", { expression, returnByValue: true, awaitPromise: true });
@@ -357,11 +390,53 @@ async function main() {
   await page.keyboard.press("Escape");
   await frames(30);
 
+  // Waits up to `ms` for a check on the page's state; fails with `why`.
+  const until = async (check, ms, why) => {
+    for (const end = Date.now() + ms; !(await check()); await new Promise((done) => setTimeout(done, 100))) {
+      if (Date.now() > end) await fail(why);
+    }
+  };
+  const logged = (text) => log.some((line) => line.includes(text));
+
+  // The game's health check goes through the browser's fetch to its server and reads the answer.
+  current = "the server's health check";
+  ++step;
+  // The studio's services started in the page (the kit, the notifications): the checks below need them.
+  await consoleLine("expect Initializer.Finished true");
+  await consoleLine("log on");
+  await consoleLine("call Client.UsePlainHttpForTests true");
+  await consoleLine(`call NetworkReachabilityTracker.Watch ${host} 0.5`);
+  await until(() => logged("Network reachability (True)"), 10000, `the health check did not find the server reachable (${health.checks.length} checks)`);
+  if (health.checks[0] !== "application/json") await fail(`the health check asked for ${health.checks[0]}, not JSON`);
+  health.status = 503;
+  await until(() => logged("Network reachability (False)"), 10000, "a failing health check did not make the server unreachable");
+
+  // A notification the game schedules shows through the browser's notifications where the player
+  // allowed them, and nothing shows, nor fails, where they refused them.
+  current = "a notification where allowed";
+  ++step;
+  const remind = () => consoleLine("call PushNotificationsCreator.CreateDailyNotification 2026-03-10T09:00:00");
+  await remind();
+  await until(() => evaluate(() => window.notifications.length > 0), 10000, "no notification was shown");
+  const [shown] = await evaluate(() => window.notifications);
+  if (!shown.title || !shown.body || shown.error) await fail(`the notification came out wrong: ${JSON.stringify(shown)}`);
+  current = "a notification where refused";
+  ++step;
+  await browser.defaultBrowserContext().overridePermissions(address, []);
+  if ((await evaluate(() => Notification.permission)) !== "denied") await fail("the notifications could not be refused");
+  const errors = log.filter((line) => line.startsWith("page error")).length;
+  await remind();
+  await until(() => logged("Notification due (no desktop notification service)"), 10000, "the refused notification never fell due");
+  if ((await evaluate(() => window.notifications.length)) !== 1) await fail("a notification was shown where they were refused");
+  if (log.filter((line) => line.startsWith("page error")).length !== errors) await fail("a refused notification failed on the page: " + log.slice(-3).join(" | "));
+  await consoleLine("log off");
+
   // A reload at a random moment of play: what the life had a second before is still there.
   current = "reloading at a random moment";
   ++step;
-  const playFor = 1500 + Math.floor(Math.random() * 3000);
-  const samples = await evaluate((key, ms) => new Promise((done) => {
+  // Plays for a while, reading the life's date at every frame; a reload, when asked, follows the
+  // last reading within a frame.
+  const playAndRead = (ms, reload) => evaluate((key, ms, reload) => new Promise((done) => {
     const seen = [];
     const end = performance.now() + ms;
     const sample = () => {
@@ -369,21 +444,28 @@ async function main() {
       seen.push([performance.now(), answer.split("\n")[1]]);
       if (performance.now() < end) return requestAnimationFrame(sample);
       done(seen);
-      setTimeout(() => location.reload(), Math.random() * 16);
+      if (reload) setTimeout(() => location.reload(), Math.random() * 16);
     };
     requestAnimationFrame(sample);
-  }), dateKey, playFor);
+  }), dateKey, ms, reload);
+  // What the life kept of the dates read before `what` ended the page: nothing older than a
+  // second before the end. Answers the seconds of play lost.
+  const keptOf = async (samples, what) => {
+    const restored = await consoleLine(`pref get '${dateKey}'`);
+    const last = samples[samples.length - 1][0];
+    const secondBefore = samples.filter(([at]) => at <= last - 1000).pop() || samples[0];
+    const ticks = (text) => BigInt((/-?\d+/.exec(text) || ["0"])[0]);
+    if (ticks(restored) < ticks(secondBefore[1])) {
+      await fail(`the game's date was ${secondBefore[1]} a second before ${what} and ${restored} after it`);
+    }
+    const newer = samples.find(([, value]) => ticks(value) > ticks(restored));
+    return newer ? (last - newer[0]) / 1000 : 0;
+  };
+  const playFor = 1500 + Math.floor(Math.random() * 3000);
+  const samples = await playAndRead(playFor, true);
   await page.waitForNavigation({ timeout: 30000 }).catch(() => {});
   await started();
-  const restored = await consoleLine(`pref get '${dateKey}'`);
-  const last = samples[samples.length - 1][0];
-  const secondBefore = samples.filter(([at]) => at <= last - 1000).pop() || samples[0];
-  const ticks = (text) => BigInt((/-?\d+/.exec(text) || ["0"])[0]);
-  if (ticks(restored) < ticks(secondBefore[1])) {
-    await fail(`the game's date was ${secondBefore[1]} a second before the reload and ${restored} after it`);
-  }
-  const lostSeconds = samples.filter(([, value]) => ticks(value) > ticks(restored)).length
-    ? (last - samples.find(([, value]) => ticks(value) > ticks(restored))[0]) / 1000 : 0;
+  const lostSeconds = await keptOf(samples, "the reload");
 
   // A second tab on the same game is refused, as a second desktop game is.
   current = "a second tab";
@@ -397,15 +479,46 @@ async function main() {
   await second.screenshot({ path: path.join(outDir, "second-tab.png") });
   await second.close();
 
+  // The browser killed mid-play, as a phone's system kills it: no page event tells the game, and
+  // what the store wrote back after its last commits must be there when the browser starts again.
+  current = "killing the browser mid-play";
+  ++step;
+  await frames(30);
+  await tapAt("**/ContinueButton");
+  await frames(40);
+  await tapAt("**/PlayButton");
+  await frames(60);
+  const playBeforeKill = 1500 + Math.floor(Math.random() * 3000);
+  const beforeKill = await playAndRead(playBeforeKill, false);
+  const chromium = browser.process();
+  const exited = new Promise((done) => chromium.once("exit", done));
+  process.kill(-chromium.pid, "SIGKILL");  // Chromium and its page's processes, started in a group of their own
+  await exited;
+  current = "starting the browser again after the kill";
+  await startBrowser();
+  await page.goto(address + startOptions);
+  await started();
+  const lostToKill = await keptOf(beforeKill, "the kill");
+  await frames(30);
+  await tapAt("**/ContinueButton");
+  await frames(40);
+  await tapAt("**/PlayButton");
+  await frames(60);
+  await shot("after-kill.png");
+  for (const expect of life) await consoleLine("expect " + expect);
+
   // The figures: what a phone downloads, and how soon the menu is drawn.
   const gzipped = gzippedSizes(pageDir);
   const total = Object.values(gzipped).reduce((a, b) => a + b, 0);
   const figures = { steps: step, firstFrameMs: Math.round(firstFrame), gzipBytes: gzipped, gzipTotalMB: +(total / 1048576).toFixed(2),
                     randomReload: { playedMs: playFor, lostSeconds: +lostSeconds.toFixed(3),
-                                    datesSeen: new Set(samples.map(([, value]) => value)).size }, refusal };
+                                    datesSeen: new Set(samples.map(([, value]) => value)).size },
+                    killedBrowser: { playedMs: playBeforeKill, lostSeconds: +lostToKill.toFixed(3),
+                                     datesSeen: new Set(beforeKill.map(([, value]) => value)).size }, refusal };
   fs.writeFileSync(path.join(outDir, "figures.json"), JSON.stringify(figures, null, 2));
   console.log(`ok: the journey played by ${step} taps in Chromium, the life came back after a reload, ` +
-              `a random reload lost ${lostSeconds.toFixed(2)} s, a second tab was refused`);
+              `a random reload lost ${lostSeconds.toFixed(2)} s, a second tab was refused, ` +
+              `a killed browser lost ${lostToKill.toFixed(2)} s`);
   console.log(`page: ${figures.gzipTotalMB} MB gzipped; first menu frame ${figures.firstFrameMs} ms after navigation`);
   console.log(`screenshots: ${outDir}`);
   await browser.close();
