@@ -590,7 +590,10 @@ void SdlRenderer::DrawPicture(const std::string& picture, const Rect& target, co
     const SDL_Color c = ToSdl(tint);
     const Snapped to(target);
     if (c.a == 0 || to.W() <= 0 || to.H() <= 0) return;
-    const auto [w, h] = PicturePixels(picture);
+    // Not a structured binding: the browser's compiler cannot capture one in the lambda below.
+    const std::pair<int, int> pixels = PicturePixels(picture);
+    const int w = pixels.first;
+    const int h = pixels.second;
     SDL_Rect from{static_cast<int>(std::lround(source.x * static_cast<float>(w))),
                   static_cast<int>(std::lround(source.y * static_cast<float>(h))),
                   std::max(1, static_cast<int>(std::lround(source.w * static_cast<float>(w)))),
