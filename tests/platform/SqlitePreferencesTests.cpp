@@ -317,6 +317,23 @@ TEST_F(SqliteStore, ANewStoreIsMadeWholeUnderItsOwnNameWithNothingLeftBeside) {
     }
 }
 
+// A process of its own running `body` with the writing end of a pipe, killed by the caller; the
+// reading end is put in `reading`.
+template <class Body>
+pid_t ChildWithPipe(int& reading, Body body) {
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0) return -1;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        body(pipeFds[1]);
+        ::_exit(0);
+    }
+    ::close(pipeFds[1]);
+    reading = pipeFds[0];
+    return child;
+}
+
 TEST_F(SqliteStore, ANewStoreReachesTheDiskAtItsFirstCommitWithEverythingWrittenBefore) {
     const std::string family = "Save index ";
     {
@@ -361,24 +378,20 @@ TEST_F(SqliteStore, AGameKilledAroundItsFirstCommitLeavesNoStoreOrAWholeOne) {
     for (int kill = 0; kill < 40; ++kill) {
         const auto at = folder / std::to_string(kill);
         std::filesystem::create_directories(at);
-        int pipeFds[2];
-        ASSERT_EQ(::pipe(pipeFds), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(pipeFds[0]);
+        int reading = -1;
+        const pid_t child = ChildWithPipe(reading, [&](int writing) {
             firstStart(at / SqlitePreferences::FileName);
             const char committed = 'c';
-            if (::write(pipeFds[1], &committed, 1) != 1) ::_exit(1);
+            if (::write(writing, &committed, 1) != 1) ::_exit(1);
             ::pause();
-        }
-        ::close(pipeFds[1]);
+        });
+        ASSERT_GE(child, 0);
         ::usleep(static_cast<useconds_t>(span.count() * kill / 30));
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
         char committed = 0;
-        const bool reported = ::read(pipeFds[0], &committed, 1) == 1;
-        ::close(pipeFds[0]);
+        const bool reported = ::read(reading, &committed, 1) == 1;
+        ::close(reading);
 
         const auto store = at / SqlitePreferences::FileName;
         if (!std::filesystem::exists(store)) {
@@ -503,12 +516,8 @@ TEST(SqliteFailure, EachFailureSaysWhatHappened) {
 }
 
 TEST_F(SqliteStore, AKilledProcessLosesNothingCommittedBeforeItsLastFrame) {
-    int pipeFds[2];
-    ASSERT_EQ(::pipe(pipeFds), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::close(pipeFds[0]);
+    int reading = -1;
+    const pid_t child = ChildWithPipe(reading, [&](int writing) {
         SqlitePreferences store(file);
         for (int frame = 1;; ++frame) {
             for (int entry = 0; entry < 60; ++entry) {
@@ -517,18 +526,18 @@ TEST_F(SqliteStore, AKilledProcessLosesNothingCommittedBeforeItsLastFrame) {
             store.SetInt("frame", frame);
             store.Commit();
             // Tell the parent which frame is now committed.
-            if (::write(pipeFds[1], &frame, sizeof frame) != sizeof frame) ::_exit(1);
+            if (::write(writing, &frame, sizeof frame) != sizeof frame) ::_exit(1);
         }
-    }
-    ::close(pipeFds[1]);
+    });
+    ASSERT_GE(child, 0);
     int committed = 0;
     for (int reads = 0; reads < 40; ++reads) {
-        ASSERT_EQ(::read(pipeFds[0], &committed, sizeof committed), static_cast<ssize_t>(sizeof committed));
+        ASSERT_EQ(::read(reading, &committed, sizeof committed), static_cast<ssize_t>(sizeof committed));
     }
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
-    ::close(pipeFds[0]);
+    ::close(reading);
 
     SqlitePreferences reopened(file);
     const int frame = reopened.GetInt("frame", 0);
