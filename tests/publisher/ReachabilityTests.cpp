@@ -1,7 +1,10 @@
 #include "publisher/NetworkReachabilityTracker.h"
 
 #include "LocalServer.h"
+#include "engine/Console.h"
 #include "engine/Object.h"
+#include "publisher/KorvalinPublishing.h"
+#include "publisher/PublisherConsole.h"
 
 namespace ll {
 namespace {
@@ -50,6 +53,23 @@ TEST_F(ReachabilityTest, CredentialsInTheHostNeverReachTheLog) {
     ASSERT_TRUE(RunFramesUntil([&] { return !tracker.Running(); }));
     EXPECT_TRUE(log_.Contains("://127.0.0.1:1/api/healthcheck failed"));
     for (const auto& line : log_.Lines()) EXPECT_EQ(line.find("s3cret"), std::string::npos) << line;
+}
+
+// The browser test points the game at its own plain local server from the page's console.
+TEST_F(ReachabilityTest, TheConsoleWatchesAServerWithTheKitsTrackerAndPlainHttpOnlyWhenAsked) {
+    RegisterPublisherConsole();
+    const std::vector<std::string> watch{server_.Host(), "1"};
+    EXPECT_THROW(Console::Call("NetworkReachabilityTracker.Watch", watch), ConsoleError) << "no kit yet";
+    const auto& tracker = *KorvalinPublishing::Create().GetObject().GetComponent<NetworkReachabilityTracker>();
+    Console::Call("Client.UsePlainHttpForTests", {"false"});
+    Console::Call("NetworkReachabilityTracker.Watch", watch);
+    ASSERT_TRUE(RunFramesUntil([&] { return !tracker.Running(); }));
+    EXPECT_EQ(checks_, 0) << "plain http reached the server unasked";
+    Console::Call("Client.UsePlainHttpForTests", {"true"});
+    Console::Call("NetworkReachabilityTracker.Watch", watch);
+    WaitForHandledChecks(1);
+    EXPECT_EQ(Reports(), std::vector<std::string>{"[Korvalin] Analytics event triggered: Network reachability (True)"});
+    EXPECT_THROW(Console::Call("NetworkReachabilityTracker.Watch", watch), ConsoleError) << "already watching";
 }
 
 TEST_F(ReachabilityTest, AnEmptyHostChecksNothing) {

@@ -1,8 +1,10 @@
 #!/usr/bin/env node
 // Plays the game's page in Debian's Chromium as a phone would: the saved new player's journey by
-// real taps at the points the page's own driver console names (`where`), a screenshot after each,
-// then a reload that must bring the life back where it was, a reload at a random moment that may
-// lose at most the last second, and a second tab that must be refused. Prints the page's figures.
+// real taps at the points the page's own driver console names (`where`), the name typed as a
+// phone's keyboard types it, a screenshot after each, the sound silent until the first tap and a
+// tap's sound heard, then a reload that must bring the life back where it was, the health check
+// and the notifications, a reload at a random moment and a killed browser that may each lose at
+// most the last second, and a second tab that must be refused. Prints the page's figures.
 //   node tests/web/journey.js [PAGE_DIR] [OUTPUT_DIR]
 // Fails (exit 1) naming the step, with a screenshot of it.
 "use strict";
@@ -417,9 +419,9 @@ async function main() {
   ++step;
   const remind = () => consoleLine("call PushNotificationsCreator.CreateDailyNotification 2026-03-10T09:00:00");
   await remind();
-  await until(() => evaluate(() => window.notifications.length > 0), 10000, "no notification was shown");
+  await until(() => evaluate(() => window.notifications.some((made) => made.shown || made.error)), 10000, "no notification was shown");
   const [shown] = await evaluate(() => window.notifications);
-  if (!shown.title || !shown.body || shown.error) await fail(`the notification came out wrong: ${JSON.stringify(shown)}`);
+  if (!shown.title || !shown.body || !shown.shown) await fail(`the notification came out wrong: ${JSON.stringify(shown)}`);
   current = "a notification where refused";
   ++step;
   await browser.defaultBrowserContext().overridePermissions(address, []);
