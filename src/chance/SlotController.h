@@ -19,7 +19,7 @@ struct SlotOne {
 };
 using SlotReel = std::array<SlotOne, 6>;
 
-// The two buttons of the machine that sink when pressed.
+// The machine's buttons whose presses it announces: the spin and the rules.
 enum class SlotButton { Start, Help };
 
 // The slot machine: a press takes the stake, the outcome is drawn at once from the weighted
@@ -45,7 +45,7 @@ public:
     static inline Event<> Opened;
     // A button was pressed, whether or not the press could start anything.
     static inline Event<SlotButton> Pressed;
-    // A win throws this many coins; those inside the machine land on its tray.
+    // A win of either game throws this many coins; those inside the machine land on its tray.
     static inline Event<int, bool> CoinsThrown;
 
     void ApplyData(SlotData data);

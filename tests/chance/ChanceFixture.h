@@ -3,6 +3,7 @@
 #include "chance/SlotController.h"
 #include "core/Player.h"
 #include "support/GameFixture.h"
+#include "views/chance/CoinShowerView.h"
 
 namespace ll::testing {
 
@@ -16,6 +17,8 @@ protected:
     }
     static Roulette& Table() { return Roulette::Instance(); }
     static SlotController& Machine() { return SlotController::Instance(); }
+    // The coins of both games' wins, which their screens throw.
+    static const CoinShower& Coins() { return Find("**/CoinShower").GetComponent<CoinShowerView>()->Coins(); }
 
     static int CellNamed(const std::string& key) {
         const auto& cells = Table().RouletteCells;

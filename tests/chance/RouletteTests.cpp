@@ -61,6 +61,9 @@ TEST_F(RouletteTest, AStraightWinWithABonusSpinPaysThirtySixTimesRaisedTwice) {
     EXPECT_EQ(Roulette::RouletteBonusValue(), 2);
     EXPECT_EQ(SaveManager::LoadRouletteSum(), total + 4752);
     EXPECT_EQ(SaveManager::LoadRouletteBonus(), 2);
+    // A big win rains coins over the whole screen, not inside the slot machine.
+    ASSERT_GT(Coins().Count(), 0U);
+    EXPECT_FALSE(Coins().Pose(0).insideMachine);
 }
 
 TEST_F(RouletteTest, ALosingSpinUsesUpABonusSpinAndPaysNothing) {

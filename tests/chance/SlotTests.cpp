@@ -11,7 +11,6 @@
 #include "engine/ui/Label.h"
 #include "foundation/F.h"
 #include "monetisation/AdsController.h"
-#include "views/chance/CoinShowerView.h"
 #include "views/chance/SlotMachine.h"
 #include "views/chance/SlotPalette.h"
 #include "shell/BackController.h"
@@ -173,7 +172,7 @@ TEST_F(SlotPayoutTest, FourSevensBlinkTheX4SignAndFlashTheFire) {
 }
 
 TEST_F(SlotTest, CoinsFallOntoTheFloorAndAreGoneFiveSecondsLater) {
-    const CoinShower& coins = Find("**/CoinShower").GetComponent<CoinShowerView>()->Coins();
+    const CoinShower& coins = Coins();
     Machine().SpawnCoins(70, false);
     Frames(120);
     ASSERT_EQ(coins.Count(), 70U);
