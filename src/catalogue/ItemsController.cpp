@@ -106,11 +106,6 @@ void ItemsController::Start() { Initiated.Raise(); }
 
 // Possessions ---------------------------------------------------------------------------
 
-const Holdings& ItemsController::Now() {
-    const auto* self = TryInstance();
-    return self != nullptr ? self->holdings_ : Holdings::None();
-}
-
 int64_t ItemsController::AssignItem(ItemType type, Item* item) {
     const std::optional<int64_t> soldBack = holdings_.possessions.Assign(type, item);
     if (soldBack) Player::AddMoney(*soldBack);

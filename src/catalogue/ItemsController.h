@@ -1,5 +1,4 @@
 #pragma once
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -8,10 +7,10 @@
 #include "catalogue/Holdings.h"
 #include "catalogue/MonthSettlement.h"
 #include "catalogue/PurchaseOutcome.h"
+#include "catalogue/QuickBoosts.h"
 #include "catalogue/Standing.h"
 #include "core/PetPowers.h"
 #include "core/Player.h"
-#include "catalogue/QuickBoosts.h"
 #include "engine/Event.h"
 #include "engine/Singleton.h"
 #include "foundation/CatalogueTypes.h"
@@ -20,8 +19,9 @@ namespace ll {
 
 struct ProductData;
 
-// Owns what the character has, works at and studies, and settles each month. The only place where a
-// current choice changes; every change is written to the save slot at once and announced.
+// The game scene's owner of what the character has, works at and studies. The choices themselves
+// are plain objects (Holdings) that decide; this component is the only place where one changes,
+// and it writes every change to the save slot at once and announces it.
 class ItemsController : public Singleton<ItemsController>, public CatalogueLists, public PetPowerSource {
 public:
     static constexpr const char* TypeName = "ItemsController";
@@ -55,7 +55,10 @@ public:
     // The catalogue records of this scene, for lookups by common key.
     const Catalogue& Records() const { return *catalogue_; }
     // The current choices of the scene's controller; with none, a life that holds nothing.
-    static const Holdings& Now();
+    static const Holdings& Now() {
+        const auto* self = TryInstance();
+        return self != nullptr ? self->holdings_ : Holdings::None();
+    }
 
     // Possessions ---------------------------------------------------------------------
     static Item* CurrentCloth() { return CurrentItem(ItemType::Cloth); }
