@@ -35,7 +35,7 @@ public:
         ~Lease() { Reset(); }
 
         void Reset() {
-            if (held_ != nullptr && lent_ == held_) lent_ = nullptr;
+            if (held_ != nullptr && current_ == held_) current_ = nullptr;
             held_ = nullptr;
         }
 
@@ -47,16 +47,21 @@ public:
 
     // Nullptr puts the fallback back, or leaves none. Replaces a lent one too.
     static void Install(std::unique_ptr<Interface> implementation) {
-        lent_ = nullptr;
         Owned() = implementation ? std::move(implementation) : Facade::Fallback();
+        current_ = Owned().get();
     }
     // The lender keeps the implementation alive for as long as it holds the lease; what was
     // installed before comes back when the lease ends.
     [[nodiscard]] static Lease Lend(Interface& implementation) {
-        lent_ = &implementation;
+        current_ = &implementation;
         return Lease(&implementation);
     }
-    static Interface* Installed() { return lent_ != nullptr ? lent_ : Owned().get(); }
+    // One load once something is in place: the key store, the clock and the text measurer are asked
+    // many times a frame.
+    static Interface* Installed() {
+        if (current_ == nullptr) current_ = Owned().get();
+        return current_;
+    }
     // For a facade with a fallback, which always has one.
     static Interface& Current() { return *Installed(); }
 
@@ -68,8 +73,9 @@ private:
         static std::unique_ptr<Interface> owned = Facade::Fallback();
         return owned;
     }
-    // A plain pointer, never destroyed: a scene object may end its lease while the program exits.
-    static inline Interface* lent_ = nullptr;
+    // What Installed() answers; nullptr until it looks again. A plain pointer, never destroyed: a
+    // scene object may end its lease while the program exits.
+    static inline Interface* current_ = nullptr;
 };
 
 }  // namespace ll
