@@ -263,6 +263,15 @@ async function main() {
       const caret = await consoleLine("editing");
       if (caret !== `${editing} ${replacement.length}`) await fail(`the game's caret is at "${caret}" after the keyboard's correction, not after "${replacement}"`);
     }
+    // A keyboard's arrow key moves the game's caret, and the input's follows it: what the phone's
+    // keyboard types next lands where the game shows the caret.
+    const caretBefore = Number((await consoleLine("editing")).split(" ")[1]);
+    await page.keyboard.press("ArrowLeft");
+    await redrawn();
+    const moved = await evaluate(() => document.getElementById("keyboard").selectionStart);
+    if ((await consoleLine("editing")) !== `${editing} ${caretBefore - 1}` || moved !== caretBefore - 1) {
+      await fail(`the arrow key left the game's caret at "${await consoleLine("editing")}" and the input's at ${moved}`);
+    }
     // The phone's keyboard put away without Enter: the input loses the focus, and the edit ends
     // as a tap outside ends it. A tap on the field edits it again.
     await evaluate(() => document.getElementById("keyboard").blur());
