@@ -75,8 +75,9 @@ public:
         if (auto* self = TryInstance(); self != nullptr && item != nullptr) self->Possess(*item, needAction);
     }
     using PurchaseOutcome = ll::PurchaseOutcome;
-    // Buys or rents for money, or asks for the premium offer of a premium item. The money is taken
-    // before the item is announced, so whoever hears of it sees what is left.
+    // Buys or rents for money, or asks for the premium offer of a premium item, on the terms of
+    // PurchaseOutcome::For: what the card greys is refused with the card's reason. The money is
+    // taken before the item is announced, so whoever hears of it sees what is left.
     static PurchaseOutcome TryBuyItem(Item* item);
     // The power of the current cat or dog: 0 without one, else 1 or 2.
     static int GetPetPower(ItemType type) { return HeldNow().PetPower(type); }
@@ -140,7 +141,7 @@ public:
     // Writes every current choice to the save slot, for choices made without actions (a revival's re-install).
     void SaveCurrentIndexes() const;
 
-    // The month's end: salaries in, then the bill settled (MonthEnd), then MonthSettled.
+    // The money's part of the month: salaries in, then the bill settled (MonthEnd), then MonthSettled.
     static void MonthTick();
     // What the month lets go, with the usual saving and announcing: an unpaid possession, a job
     // whose requirement is no longer met, an unpaid course; at a bankruptcy every course and basic
