@@ -15,7 +15,6 @@ namespace {
 
 void BuildGameScene(Scene& scene) {
     Object& saves = scene.Root().AddChild("Saves");
-    saves.rect.Stretch();
     saves.AddChild("GameOver").AddComponent<GameOver>();
     WinChecker& winChecker = saves.AddChild("WinChecker").AddComponent<WinChecker>();
     winChecker.lastWorkKey = DataRecord::LoadFile("data/lifeend.json").Object("WinChecker").String("lastWork");
