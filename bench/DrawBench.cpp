@@ -140,9 +140,10 @@ void BuildBusyScreen() {
 }
 
 // Pictures and texts are made on the first frame and what lands on plain ground premixed on the
-// second, as in play: from then on a frame of a screen that stays allocates nothing.
+// second, as in play; a part premixed onto one colour leaves one colour under the next drawing,
+// premixed on the third. From then on a frame of a screen that stays allocates nothing.
 void WarmUp(Renderer& renderer) {
-    for (int i = 0; i < 2; ++i) DrawScene(renderer, C::Background);
+    for (int i = 0; i < 3; ++i) DrawScene(renderer, C::Background);
 }
 
 struct Offscreen {
