@@ -2,7 +2,6 @@
 
 #include <array>
 #include <ostream>
-#include <string_view>
 #include <utility>
 
 #include "app/HeadlessDriver.h"
@@ -11,7 +10,6 @@
 #include "engine/KeyboardFocus.h"
 #include "engine/Object.h"
 #include "engine/ui/InputField.h"
-#include "platform/Utf8.h"
 
 namespace ll {
 namespace {
@@ -61,8 +59,7 @@ void PrintEditing(const std::vector<std::string>& args, std::ostream& out) {
         out << "none\n";
         return;
     }
-    const std::string_view beforeCaret = std::string_view(field->Text()).substr(0, field->Caret());
-    out << field->GetObject().Path() << ' ' << Utf8::CodePoints(beforeCaret) << '\n';
+    out << field->GetObject().Path() << ' ' << field->CaretCharacters() << '\n';
 }
 
 void TabTo(const std::vector<std::string>& args, std::ostream& out) {

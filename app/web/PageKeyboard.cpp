@@ -4,22 +4,15 @@
 #include "engine/Engine.h"
 #include "engine/Object.h"
 #include "engine/ui/InputField.h"
-#include "platform/Utf8.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/web/BrowserKeyboard.h"
 
 namespace ll {
-namespace {
-// The game's caret counts bytes, the page's input characters.
-size_t CaretCharacters(const InputField& field) {
-    return Utf8::CodePoints(std::string_view(field.Text()).substr(0, field.Caret()));
-}
-}  // namespace
 
 void PageKeyboard::Open(const InputField& field) {
     open_ = true;
     shownText_ = field.Text();
-    shownCaret_ = CaretCharacters(field);
+    shownCaret_ = field.CaretCharacters();
     BrowserKeyboard::Open(field.GetObject().Place().Area(), {Canvas::ReferenceWidth, Canvas::ReferenceHeight}, shownText_,
                           shownCaret_, field.characterLimit);
 }
@@ -49,7 +42,7 @@ void PageKeyboard::Follow() {
         return;
     }
     // The field kept to its limit, or the desktop's arrow keys moved its caret: the input follows.
-    const size_t caret = CaretCharacters(*field);
+    const size_t caret = field->CaretCharacters();
     if (field->Text() == shownText_ && caret == shownCaret_) return;
     shownText_ = field->Text();
     shownCaret_ = caret;

@@ -48,6 +48,8 @@ void InputField::SetCaret(size_t caret) {
     focusedAt_ = Time::realtimeSinceStartup;  // the caret shows steadily right after it moves
 }
 
+size_t InputField::CaretCharacters() const { return Utf8::CodePoints(std::string_view(text_).substr(0, caret_)); }
+
 InputField* InputField::Focused() { return focused; }
 
 void InputField::Focus() {

@@ -44,6 +44,8 @@ public:
     void Replace(std::string_view text, size_t caretCodePoints);
     // Caret as a byte offset into the text, always on a code point boundary.
     size_t Caret() const { return caret_; }
+    // The caret as characters (code points) from the start, as a phone's keyboard counts it.
+    size_t CaretCharacters() const;
     void SetCaret(size_t caret);
 
     bool IsFocused() const { return Focused() == this; }
