@@ -13,7 +13,9 @@
 namespace ll {
 namespace {
 constexpr int kEmojiSize = 109;  // the only size of the colour emoji font's bitmaps
-constexpr size_t kMeasureCacheLimit = 20000;
+// A screen measures a few hundred texts frame after frame; the date and the money tick on with
+// new ones, so the cache is emptied now and then rather than let grow with the game's length.
+constexpr size_t kMeasureCacheLimit = 4000;
 constexpr size_t kMostFonts = 16;
 
 void RequireFile(const std::filesystem::path& file) {
