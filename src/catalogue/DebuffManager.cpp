@@ -138,8 +138,18 @@ void DebuffManager::CheckAllDebaffs() {
         any = any || FoodDebuff.isActive;
     }
 
-    if (any || FamilyMoneyDebuff.isActive) player.MoodPerMonthK *= 2.0F;
+    const bool worsened = any || FamilyMoneyDebuff.isActive;
+    if (worsened) player.MoodPerMonthK *= 2.0F;
     player.MoodPerMonthK = std::min(player.MoodPerMonthK, 2.0F);
+    const auto eased = [](float factor) { return factor < 1.0F ? RateTrend::Eased : RateTrend::Usual; };
+    SetTrends(eased(player.HealthPerMonthK), worsened ? RateTrend::Worsened : eased(player.MoodPerMonthK));
+}
+
+void DebuffManager::SetTrends(RateTrend health, RateTrend mood) {
+    if (health == healthTrend_ && mood == moodTrend_) return;
+    healthTrend_ = health;
+    moodTrend_ = mood;
+    TrendsChanged.Raise();
 }
 
 void DebuffManager::SetFamilyNoMoneyDebaff(bool needActive) {

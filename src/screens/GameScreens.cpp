@@ -82,6 +82,8 @@ void BuildStatusBar(Object& canvas, Object& mainPage, UpdateManager& updates) {
     StatusView& view = bar.AddComponent<StatusView>();
     const DataRecord tuning = DataRecord::LoadFile("data/tuning.json");
     view.pulse = PulseTuning::From(tuning.Object("Player"));
+    // The designers colour the vitals' figures with the buffs and debuffs, as they do the finances' rows.
+    view.trendColours = TrendColours::From(DataRecord::LoadFile("data/debuffs.json").Object("colors"));
     DateView& date = bar.AddComponent<DateView>();
     date.lengthenedColor = tuning.Object("TimeController").ColorValue("ColorBaffed");
 

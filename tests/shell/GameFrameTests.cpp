@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "catalogue/DebuffManager.h"
+#include "catalogue/ItemsController.h"
 #include "core/Player.h"
 #include "engine/Object.h"
 #include "engine/ui/Image.h"
@@ -32,6 +34,40 @@ TEST_F(GameFrameTest, TheStatusBarShowsThePlayerAndTheClock) {
     EXPECT_FLOAT_EQ(Engine::Get().Find("Canvas/StatusBar")->GetComponent<StatusView>()->healthBar->fillAmount, 0.4F);
     EXPECT_EQ(Engine::Get().Find("Canvas/StatusBar/Age/Value")->GetComponent<Label>()->Text(), "18 years");
     EXPECT_FALSE(Engine::Get().Find("Canvas/StatusBar/Date/Year")->GetComponent<Label>()->Text().empty());
+}
+
+TEST_F(GameFrameTest, TheVitalsFiguresTakeTheColourOfTheirRatesTrend) {
+    const StatusView& view = *Engine::Get().Find("Canvas/StatusBar")->GetComponent<StatusView>();
+    const TrendColours& colours = view.trendColours;
+    ItemsController::SetItem(ItemsController::Instance().Records().FindItem("Food02"), false);
+    struct Case {
+        const char* name;
+        bool potion;
+        int monthsLived;  // a first job is due after ten months
+        bool familyUnpaid;
+        Color health;
+        Color mood;
+    };
+    const Case cases[] = {
+        {"a life as usual", false, 0, false, colours.usual, colours.usual},
+        {"the potion eases both", true, 0, false, colours.eased, colours.eased},
+        {"a debuff worsens the mood the potion eases", true, 10, false, colours.eased, colours.worsened},
+        {"an unpaid family worsens the mood", false, 0, true, colours.usual, colours.worsened},
+        {"and paid again it is usual", false, 0, false, colours.usual, colours.usual},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.potion) {
+            Player::AddLifePotion(60);
+        } else {
+            deviceClock->Advance(2 * 60 * 60);  // any potion has run out
+        }
+        Player::SetDateCurrent(Player::DateBirth().AddYears(18).AddMonths(c.monthsLived));
+        DebuffManager::Instance().SetFamilyNoMoneyDebaff(c.familyUnpaid);
+        Frames(1);
+        EXPECT_EQ(view.healthText->color, c.health);
+        EXPECT_EQ(view.moodText->color, c.mood);
+    }
 }
 
 TEST_F(GameFrameTest, ATabChangeIgnoresTapsUntilItEnds) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "catalogue/DebuffManager.h"
 #include "core/Player.h"
 #include "engine/Object.h"
 #include "engine/Time.h"
@@ -31,6 +32,10 @@ PulseTuning PulseTuning::From(const DataRecord& playerTuning) {
             playerTuning.Float("pulsatingTime2"), playerTuning.Float("pulsatingTimeWait2")};
 }
 
+TrendColours TrendColours::From(const DataRecord& colours) {
+    return {colours.ColorValue("ColorNormal"), colours.ColorValue("ColorBaffed"), colours.ColorValue("ColorDebaffed")};
+}
+
 void StatusView::OnEnable() {
     // The boosts' states are taken when the character announces a change, not asked every frame.
     lifePotion_ = Player::IsLifePotion();
@@ -40,6 +45,7 @@ void StatusView::OnEnable() {
     Listen(Player::MoneyChanged, [this] { ShowMoney(); });
     Listen(Player::HealthChanged, [this] { ShowVital(Stat::Health); });
     Listen(Player::MoodChanged, [this] { ShowVital(Stat::Mood); });
+    Listen(DebuffManager::TrendsChanged, [this] { ShowTrends(); });
 }
 
 void StatusView::Start() {
@@ -47,6 +53,7 @@ void StatusView::Start() {
     ShowMoney();
     ShowVital(Stat::Health);
     ShowVital(Stat::Mood);
+    ShowTrends();
 }
 
 void StatusView::Update() {
@@ -74,6 +81,20 @@ void StatusView::ShowVital(Stat stat) {
         text->SetText(std::to_string(whole) + "%");
     }
     if (Image* bar = mood ? moodBar : healthBar) bar->fillAmount = std::clamp(value / maximum, 0.0F, 1.0F);
+}
+
+void StatusView::ShowTrends() {
+    const DebuffManager* debuffs = DebuffManager::TryInstance();
+    const auto colour = [&](Stat stat) {
+        switch (debuffs == nullptr ? RateTrend::Usual : debuffs->Trend(stat)) {
+            case RateTrend::Eased: return trendColours.eased;
+            case RateTrend::Worsened: return trendColours.worsened;
+            case RateTrend::Usual: break;
+        }
+        return trendColours.usual;
+    };
+    if (healthText != nullptr) healthText->color = colour(Stat::Health);
+    if (moodText != nullptr) moodText->color = colour(Stat::Mood);
 }
 
 void StatusView::ShowBoost(Object* indicator, Label* text, const DateTime& expiry, bool active) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Component.h"
+#include "engine/Geometry.h"
 #include "foundation/CharacterTypes.h"
 #include "platform/DateTime.h"
 
@@ -23,6 +24,17 @@ struct PulseTuning {
     static PulseTuning From(const DataRecord& playerTuning);
 };
 
+// The colours of the vitals' figures by the trend of their monthly rate: usual, eased by a buff,
+// worsened by a debuff.
+struct TrendColours {
+    Color usual;
+    Color eased;
+    Color worsened;
+
+    // From the "colors" record of the designers' debuffs; a missing colour raises DataError naming it.
+    static TrendColours From(const DataRecord& colours);
+};
+
 // The status bar's name, money, health and mood, and the boosts' indicators with their time
 // left. Follows the character's events; any of the widgets may be missing.
 class StatusView : public Component {
@@ -41,6 +53,7 @@ public:
     Label* workTimeText = nullptr;
     Object* noWorkTimeIndicator = nullptr;
     PulseTuning pulse;
+    TrendColours trendColours;
 
 protected:
     void OnEnable() override;
@@ -50,6 +63,7 @@ protected:
 private:
     void ShowMoney();
     void ShowVital(Stat stat);
+    void ShowTrends();
     void ShowBoost(Object* indicator, Label* text, const DateTime& expiry, bool active);
     void StartPulsation(Stat stat);
     void StopPulsation(Stat stat);
