@@ -374,8 +374,8 @@ TEST_F(SqliteStore, AGameKilledAroundItsFirstCommitLeavesNoStoreOrAWholeOne) {
     const auto started = std::chrono::steady_clock::now();
     firstStart(folder / "timed" / SqlitePreferences::FileName);
     const auto span = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
-    int whole = 0;
-    for (int kill = 0; kill < 40; ++kill) {
+    constexpr int kKills = 40;
+    for (int kill = 0; kill < kKills; ++kill) {
         const auto at = folder / std::to_string(kill);
         std::filesystem::create_directories(at);
         int reading = -1;
@@ -386,11 +386,17 @@ TEST_F(SqliteStore, AGameKilledAroundItsFirstCommitLeavesNoStoreOrAWholeOne) {
             ::pause();
         });
         ASSERT_GE(child, 0);
-        ::usleep(static_cast<useconds_t>(span.count() * kill / 30));
+        char committed = 0;
+        bool reported = false;
+        // The last is killed once its commit is done, however slow the machine: one store at least is looked into.
+        if (kill == kKills - 1) {
+            reported = ::read(reading, &committed, 1) == 1;
+        } else {
+            ::usleep(static_cast<useconds_t>(span.count() * kill / 30));
+        }
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
-        char committed = 0;
-        const bool reported = ::read(reading, &committed, 1) == 1;
+        reported = reported || ::read(reading, &committed, 1) == 1;
         ::close(reading);
 
         const auto store = at / SqlitePreferences::FileName;
@@ -398,13 +404,11 @@ TEST_F(SqliteStore, AGameKilledAroundItsFirstCommitLeavesNoStoreOrAWholeOne) {
             EXPECT_FALSE(reported) << "a committed first start lost its store at kill " << kill;
             continue;
         }
-        ++whole;
         SqlitePreferences reopened(store);
         for (int key = 0; key < kKeys; ++key) {
             EXPECT_EQ(reopened.GetString("key " + std::to_string(key), "").size(), 100U) << "key " << key << " at kill " << kill;
         }
     }
-    EXPECT_GT(whole, 0) << "no kill came after the first commit";
 }
 
 TEST_F(SqliteStore, AFileThatIsNoStoreOfOursIsRefusedWithoutChangingAByte) {
