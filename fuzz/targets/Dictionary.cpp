@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         LocalizationDictionary dictionary = LocalizationController::ReadDictionary({file});
         std::vector<std::string> keys;
         for (const auto& record : dictionary.records) keys.push_back(record.key);
-        LocalizationController::Install(std::move(dictionary));
+        LocalizationController::Load(std::move(dictionary));
         for (const std::string& key : keys) LocalizationController::GetText(key);
         LocalizationController::GetText("absent key");
     } catch (const std::runtime_error&) {
