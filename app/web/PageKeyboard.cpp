@@ -52,7 +52,12 @@ void PageKeyboard::Follow() {
 void PageKeyboard::TapEnded(int x, int y) {
     const Object* hit = Engine::Get().HitTest(window_.ToCanvas(x, y));
     const InputField* field = hit != nullptr ? hit->GetComponent<InputField>() : nullptr;
-    if (field == nullptr || !field->IsInteractable() || field == editing_) return;
+    if (field == nullptr || !field->IsInteractable()) return;
+    if (field == editing_) {
+        // The player may have put the phone's keyboard away and left the focus in place.
+        BrowserKeyboard::Reopen();
+        return;
+    }
     Open(*field);
     // Over another field than the one edited: the next frame opens it again for whichever field
     // the game's tap then edits.

@@ -21,7 +21,8 @@ public:
     void Follow();
     // A tap ended at a point of the page's window (in its units). On one of the game's fields the
     // input opens at once, inside the tap's own handler, which is the only place a phone opens its
-    // keyboard from; the game's own tap focuses the field in the next frame.
+    // keyboard from; the game's own tap focuses the field in the next frame. On the field being
+    // edited, the keyboard comes back if the player put it away.
     void TapEnded(int x, int y);
 
 private:

@@ -155,21 +155,29 @@ async function main() {
     await frames(2);
   };
 
-  // A phone opens its keyboard only for a focus given inside the tap's own handler: by the end of
-  // the tap's touchend (a listener on the window hears it last) the page's input has the focus.
-  const focusedByTheTap = async (tap) => {
+  // A phone opens its keyboard only for a focus given inside the tap's own handler: the page's input
+  // is focused afresh during the tap's touchend and holds the focus at its end (a listener on the
+  // window hears it last). A tap on the field already edited must focus it afresh too: a phone that
+  // hid its keyboard left the focus in place, and only a new focus brings the keyboard back.
+  const focusedByTheTap = async (tap, edited = false) => {
     await evaluate(() => {
-      window.focusedAtTouchEnd = [];
-      addEventListener("touchend", () => window.focusedAtTouchEnd.push(document.activeElement ? document.activeElement.id : ""));
+      const seen = { focused: false, inTouchEnd: false, atEnd: null };
+      window.focusByTheTap = seen;
+      const focused = (event) => { if (seen.inTouchEnd && event.target.id === "keyboard") seen.focused = true; };
+      document.addEventListener("focusin", focused);
+      addEventListener("touchend", () => { seen.inTouchEnd = true; }, { capture: true, once: true });
+      addEventListener("touchend", () => {
+        seen.inTouchEnd = false;
+        seen.atEnd = document.activeElement ? document.activeElement.id : "";
+        document.removeEventListener("focusin", focused);
+      }, { once: true });
     });
-    if (await evaluate(() => document.activeElement && document.activeElement.id === "keyboard")) {
-      await fail("the page's keyboard input has the focus before the tap on the field");
-    }
+    const before = await evaluate(() => Boolean(document.activeElement && document.activeElement.id === "keyboard"));
+    if (before !== edited) await fail(`the page's keyboard input ${before ? "has" : "lacks"} the focus before the tap on the field`);
     await tap();
-    const seen = await evaluate(() => window.focusedAtTouchEnd);
-    if (seen.length === 0 || seen[seen.length - 1] !== "keyboard") {
-      await fail(`the tap's touchend left the focus on "${seen[seen.length - 1]}", not on the page's keyboard input`);
-    }
+    const seen = await evaluate(() => window.focusByTheTap);
+    if (seen.atEnd !== "keyboard") await fail(`the tap's touchend left the focus on "${seen.atEnd}", not on the page's keyboard input`);
+    if (!seen.focused) await fail("the page's keyboard input was not focused afresh inside the tap's touchend");
   };
 
   // What the page's sound played: the mixer's output as the browser takes it, block by block, and
@@ -224,17 +232,29 @@ async function main() {
       if (state) await fail(`the page's keyboard input ${state} ${when}`);
     };
     await overField("after the tap");
-    // The phone's keyboard takes the screen's lower part: the page shrinks, the field stays covered.
     // The page redraws while the life's time stands still: the journey's frames stay as written.
     const redrawn = () => evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
-    await page.setViewport({ ...phone, height: Math.round(phone.height * 0.6) });
-    await redrawn();
-    await overField("once the keyboard took part of the screen");
-    await page.setViewport(phone);
-    await redrawn();
+    const tapField = async (edited) => {
+      const point = await pagePoint(where[0], where[1]);
+      await focusedByTheTap(async () => {
+        await page.touchscreen.tap(point.x, point.y);
+        await redrawn();
+      }, edited);
+    };
     await page.keyboard.type(word.slice(0, -1) + "x");
     await page.keyboard.press("Backspace");
     await page.keyboard.type(word.slice(-1));
+    // The phone's keyboard takes the screen's lower part: the page shrinks, the field stays covered.
+    await page.setViewport({ ...phone, height: Math.round(phone.height * 0.6) });
+    await redrawn();
+    await overField("once the keyboard took part of the screen");
+    // Its own hide key puts it away and leaves the input focused: the screen grows back whole, and
+    // the edit ends as a tap outside ends it, the name kept. A tap on the field edits it again.
+    await page.setViewport(phone);
+    await redrawn();
+    if ((await consoleLine("editing")) !== "none") await fail("the field still edits after the phone's keyboard was hidden with the focus left on the page's input");
+    if ((await consoleLine(`text '${target}'`)) !== word) await fail(`the field lost "${word}" when the phone's keyboard was hidden`);
+    await tapField(false);
     await evaluate(() => {
       const element = document.getElementById("keyboard");
       const before = element.value;
@@ -277,12 +297,19 @@ async function main() {
     await evaluate(() => document.getElementById("keyboard").blur());
     await redrawn();
     if ((await consoleLine("editing")) !== "none") await fail("the field still edits after the phone's keyboard was put away");
-    const again = await pagePoint(where[0], where[1]);
-    await focusedByTheTap(async () => {
-      await page.touchscreen.tap(again.x, again.y);
-      await redrawn();
-    });
+    await tapField(false);
     if ((await consoleLine("editing")) !== `${editing} ${[...word].length}`) await fail("a tap on the field did not edit it again");
+    // A tap on the field being edited brings the keyboard back, the edit going on as it was: the
+    // caret stays where the player moved it, where an edit begun again would put it at the end.
+    await page.keyboard.press("ArrowLeft");
+    await redrawn();
+    const edit = await consoleLine("editing");
+    const inputState = () => evaluate(() => { const e = document.getElementById("keyboard"); return [e.value, e.selectionStart, e.selectionEnd]; });
+    const heldBefore = JSON.stringify(await inputState());
+    await tapField(true);
+    if ((await consoleLine("editing")) !== edit) await fail(`a second tap on the field left the edit at "${await consoleLine("editing")}", not "${edit}"`);
+    const heldAfter = JSON.stringify(await inputState());
+    if (heldAfter !== heldBefore) await fail(`a second tap on the field left the page's input holding ${heldAfter}, not ${heldBefore}`);
     await page.keyboard.press("Enter");
     await frames(2);
     const name = await evaluate(() => document.getElementById("keyboard").value);

@@ -16,6 +16,7 @@ EM_JS(void, OpenPageKeyboard, (float x, float y, float width, float height, floa
                                const char* text, int caret, int limit), {
     Module.openKeyboard(x, y, width, height, canvasWidth, canvasHeight, UTF8ToString(text), caret, limit);
 });
+EM_JS(void, ReopenPageKeyboard, (), { Module.reopenKeyboard(); });
 EM_JS(void, ShowInPageKeyboard, (const char* text, int caret), { Module.showInKeyboard(UTF8ToString(text), caret); });
 EM_JS(void, ClosePageKeyboard, (), { Module.closeKeyboard(); });
 }  // namespace
@@ -34,6 +35,8 @@ void BrowserKeyboard::Open(Rect area, Vec2 canvasSize, const std::string& text, 
     OpenPageKeyboard(area.x, area.y, area.w, area.h, canvasSize.x, canvasSize.y, text.c_str(), static_cast<int>(caret),
                      characterLimit);
 }
+
+void BrowserKeyboard::Reopen() { ReopenPageKeyboard(); }
 
 void BrowserKeyboard::Show(const std::string& text, size_t caret) { ShowInPageKeyboard(text.c_str(), static_cast<int>(caret)); }
 

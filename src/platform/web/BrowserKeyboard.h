@@ -24,6 +24,9 @@ public:
     // canvasSize big) holding the field's text and caret (in characters), and focuses it: the
     // phone's keyboard opens.
     static void Open(Rect area, Vec2 canvasSize, const std::string& text, size_t caret, int characterLimit);
+    // Focuses the open input afresh, its text and caret as they are: a phone that hid its keyboard
+    // without taking the focus away shows it again.
+    static void Reopen();
     // Puts the field's text and caret into the open input, where the game changed them itself.
     static void Show(const std::string& text, size_t caret);
     // Blurs the page's input: the phone's keyboard closes.
@@ -32,7 +35,7 @@ public:
     // What the input held after the player's last change to it, once.
     static std::optional<Typed> TakeTyped();
     // Whether the player ended the edit on the phone's keyboard since last asked: Enter, or the
-    // keyboard put away (the input lost the focus).
+    // keyboard put away (the input lost the focus, or the screen grew back without the keyboard).
     static bool TakeDone();
 };
 

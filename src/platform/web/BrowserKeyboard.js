@@ -6,6 +6,10 @@
   var input = null;
   var composing = false;  // a word being composed (a Russian keyboard's suggestions, an IME)
   var field = null;       // the edited field's rectangle on the game's canvas while the input is open
+  var refocusing = false; // blurred only to be focused again at once: the edit goes on
+  // The screen's visible part at its fullest, and whether the phone's keyboard took part of it
+  // during this edit (at no zoom, whatever the player pinched).
+  var visible = { width: 0, height: 0, keyboardUp: false };
 
   // The input's caret in characters (code points), as the game counts its caret.
   function caret() {
@@ -49,7 +53,7 @@
     input.addEventListener("compositionend", function () { composing = false; send(); });
     // The keyboard's caret moved without a change of text (a phone's space bar dragged).
     document.addEventListener("selectionchange", function () { if (document.activeElement === input) send(); });
-    input.addEventListener("blur", done);
+    input.addEventListener("blur", function () { if (!refocusing) done(); });
     // Keys that edit text reach the game through the input's text alone, not twice through the
     // window too; the keys that move the game's caret go on to the window as they are, and the
     // input follows the game's caret.
@@ -68,6 +72,35 @@
     input.addEventListener("keypress", function (event) { event.stopPropagation(); });
     // The phone's keyboard takes part of the screen and the page shrinks: the input follows the field.
     new ResizeObserver(function () { if (field) place(); }).observe(Module.canvas);
+    if (window.visualViewport) {
+      window.visualViewport.addEventListener("resize", viewportChanged);
+      viewportChanged();
+    }
+  }
+
+  // A phone's keyboard put away by its own hide key or the back key leaves the input focused, the
+  // field's caret blinking on with no keyboard to type: only the screen's visible part growing back
+  // to its whole height tells, and the edit ends then as a tap outside ends it. The margins keep
+  // a browser's address bar, which comes and goes by a few percent, from counting as a keyboard.
+  function viewportChanged() {
+    var view = window.visualViewport;
+    var width = Math.round(view.width * view.scale);
+    var height = view.height * view.scale;
+    if (width !== visible.width) {
+      // The phone turned: its screen's height is another.
+      visible.width = width;
+      visible.height = 0;
+      visible.keyboardUp = false;
+    }
+    visible.height = Math.max(visible.height, height);
+    if (!field || document.activeElement !== input) {
+      visible.keyboardUp = false;
+    } else if (height < visible.height * 0.8) {
+      visible.keyboardUp = true;
+    } else if (visible.keyboardUp && height > visible.height * 0.9) {
+      visible.keyboardUp = false;
+      input.blur();
+    }
   }
 
   // The field's place on the page: the game's canvas is letterboxed in the page's.
@@ -98,6 +131,20 @@
     composing = false;
     fill(text, at);
     input.focus({ preventScroll: true });
+  };
+
+  // A tap on the field being edited brings back a keyboard the player put away: the phone left the
+  // focus where it was, so focusing again does nothing, but a focus the input lost and got back
+  // inside the tap opens the keyboard as a first one does. What the input holds stays as it is.
+  Module.reopenKeyboard = function () {
+    if (!field) return;
+    var start = input.selectionStart;
+    var end = input.selectionEnd;
+    refocusing = true;
+    input.blur();
+    input.focus({ preventScroll: true });
+    refocusing = false;
+    input.setSelectionRange(start, end);
   };
 
   // The game changed the field's text or caret itself (its limit, the arrow keys).
