@@ -16,7 +16,6 @@ constexpr int kEmojiSize = 109;  // the only size of the colour emoji font's bit
 // A screen measures a few hundred texts frame after frame; the date and the money tick on with
 // new ones, so the cache is emptied now and then rather than let grow with the game's length.
 constexpr size_t kMeasureCacheLimit = 4000;
-constexpr size_t kMostFonts = 16;
 
 void RequireFile(const std::filesystem::path& file) {
     if (!std::filesystem::is_regular_file(file)) throw std::runtime_error("Missing font file: " + file.string());
@@ -92,25 +91,31 @@ SdlFonts::SdlFonts(FontFiles files) : files_(std::move(files)) {
 }
 
 SdlFonts::~SdlFonts() {
-    for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+    for (const Face& face : faces_) {
+        if (face.font != nullptr) TTF_CloseFont(face.font);
+    }
     if (emoji_ != nullptr) TTF_CloseFont(emoji_);
     TTF_Quit();
 }
 
 _TTF_Font* SdlFonts::Font(float fontSize, bool bold) {
-    const std::pair<int, bool> key{PixelSize(fontSize), bold};
-    if (const auto found = fonts_.find(key); found != fonts_.end()) return found->second;
-    // Each size opened keeps its own glyphs: a text that grows in an animation would open one after another.
-    if (fonts_.size() >= kMostFonts) {
-        for (auto& [open, font] : fonts_) TTF_CloseFont(font);
-        fonts_.clear();
+    Face& face = faces_[bold ? 1 : 0];
+    const int size = PixelSize(fontSize);
+    if (face.font == nullptr) {
+        const std::filesystem::path& file = bold ? files_.bold : files_.regular;
+        face.font = TTF_OpenFont(file.c_str(), size);
+        if (face.font == nullptr) throw std::runtime_error("Unreadable font file: " + file.string());
+        TTF_SetFontHinting(face.font, TTF_HINTING_LIGHT);
+        face.size = size;
+    } else if (face.size != size) {
+        // One face of each style, set to the size asked for: the game's screens use some forty sizes,
+        // and a face opened for each held its own tables and glyphs. Texts are drawn once and kept,
+        // and their sizes remembered, so the glyphs a size change lets go are seldom wanted again.
+        if (TTF_SetFontSize(face.font, size) != 0)
+            throw std::runtime_error(std::string("Text drawing failed: ") + TTF_GetError());
+        face.size = size;
     }
-    const std::filesystem::path& file = bold ? files_.bold : files_.regular;
-    TTF_Font* font = TTF_OpenFont(file.c_str(), key.first);
-    if (font == nullptr) throw std::runtime_error("Unreadable font file: " + file.string());
-    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    fonts_.emplace(key, font);
-    return font;
+    return face.font;
 }
 
 Vec2 SdlFonts::Measure(const std::string& line, float fontSize, bool bold) {

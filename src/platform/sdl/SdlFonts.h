@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -26,7 +25,7 @@ struct FontFiles {
     std::filesystem::path emoji = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
 };
 
-// Opens the fonts at the sizes asked for and keeps them open; measures and renders
+// Opens the fonts and sets them to the sizes asked for; measures and renders
 // text and emoji to surfaces. A missing or unreadable font file raises std::runtime_error
 // naming it when the fonts are created, so start-up stops at once.
 class SdlFonts {
@@ -58,7 +57,11 @@ private:
     void DropEmojiGlyphs();
 
     FontFiles files_;
-    std::map<std::pair<int, bool>, _TTF_Font*> fonts_;
+    struct Face {
+        _TTF_Font* font = nullptr;
+        int size = 0;  // in pixels, as last set
+    };
+    Face faces_[2];  // regular, bold
     _TTF_Font* emoji_ = nullptr;
     // Each emoji's size at the emoji font's size, so measuring it loads its glyph only once.
     std::unordered_map<std::string, Vec2> emojiSizes_;
