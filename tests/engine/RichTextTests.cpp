@@ -45,6 +45,43 @@ TEST(TextLayout, WrapsAtWordsKeepsStylesAndBreaksOnNewlines) {
     EXPECT_FLOAT_EQ(block.size.y, 3 * 25.0F);
 }
 
+// A label lays its text out again into the runs and lines of its last layout: nothing of the last
+// text (a line, a run, a colour) may be left in the new one.
+TEST(TextLayout, ALayoutIntoTheLastOnesRoomEqualsAFreshOne) {
+    TextMeasurer::Install(nullptr);
+    const Color base = Color::Black();
+    struct Case {
+        std::string before;
+        std::string after;
+    };
+    const std::vector<Case> cases = {
+        {"aaa <color=#FF0000>bbb ccc</color>\ndd\neee", "3"}, {"3", "aaa <b>bbb</b> <color=#FF0000>ccc ddd eee</color>"},
+        {"<color=#FF0000>red</color>", "<b>bold</b>"},        {"two\nlines", ""},
+        {"", "a word longer than sixteen letters"},
+    };
+    for (const Case& c : cases) {
+        std::vector<TextRun> runs;
+        TextBlock block;
+        ParseRichText(c.before, base, false, true, runs);
+        LayOutText(runs, 20.0F, 1.0F, 90.0F, block);
+        ParseRichText(c.after, base, false, true, runs);
+        EXPECT_EQ(runs, ParseRichText(c.after, base, false)) << c.before << " then " << c.after;
+        LayOutText(runs, 20.0F, 1.0F, 90.0F, block);
+        const TextBlock fresh = LayOutText(ParseRichText(c.after, base, false), 20.0F, 1.0F, 90.0F);
+        ASSERT_EQ(block.lines.size(), fresh.lines.size()) << c.before << " then " << c.after;
+        for (size_t l = 0; l < fresh.lines.size(); ++l) {
+            ASSERT_EQ(block.lines[l].runs.size(), fresh.lines[l].runs.size()) << c.after << ", line " << l;
+            EXPECT_FLOAT_EQ(block.lines[l].width, fresh.lines[l].width);
+            for (size_t r = 0; r < fresh.lines[l].runs.size(); ++r) {
+                EXPECT_EQ(block.lines[l].runs[r].run, fresh.lines[l].runs[r].run) << c.after << ", line " << l;
+                EXPECT_FLOAT_EQ(block.lines[l].runs[r].x, fresh.lines[l].runs[r].x);
+            }
+        }
+        EXPECT_FLOAT_EQ(block.size.x, fresh.size.x);
+        EXPECT_FLOAT_EQ(block.size.y, fresh.size.y);
+    }
+}
+
 TEST(TextLayout, BestFitShrinksUntilTheTextFitsButNotBelowTheMinimum) {
     TextMeasurer::Install(nullptr);
     Label label("a fairly long title that needs room");

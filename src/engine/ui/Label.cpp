@@ -19,15 +19,27 @@ const TextBlock& Label::Cached(CachedLayout& slot, Vec2 box, bool wrapText, bool
     if (slot.fontSize != fontSize || slot.minFontSize != minFontSize || slot.width != width || slot.height != height ||
         slot.text != text_ || !(slot.color == color) || slot.bold != bold || slot.rich != richText ||
         slot.lineSpacing != lineSpacing || slot.measurer != measurer) {
-        slot = {text_, color, fontSize, minFontSize, width, height, lineSpacing, bold, richText, measurer, {}};
-        const std::vector<TextRun> runs = Runs();
+        // Each part written over the last, keeping the room of its texts and lines: a ticking
+        // label lays its text out again without allocating.
+        slot.text = text_;
+        slot.color = color;
+        slot.fontSize = fontSize;
+        slot.minFontSize = minFontSize;
+        slot.width = width;
+        slot.height = height;
+        slot.lineSpacing = lineSpacing;
+        slot.bold = bold;
+        slot.rich = richText;
+        slot.measurer = measurer;
+        static thread_local std::vector<TextRun> runs;
+        ParseRichText(text_, color, bold, richText, runs);
         // The player's text size grows the text; best fit still keeps it inside the box it has.
         const float designed = fontSize * TextMeasurer::Scale();
-        slot.block = LayOutText(runs, designed, lineSpacing, width);
+        LayOutText(runs, designed, lineSpacing, width, slot.block);
         // Best fit steps down a tenth at a time: few layouts, and the size stays stable frame to frame.
         for (float size = designed; fit && size > minFontSize && (slot.block.size.y > box.y || slot.block.size.x > box.x);) {
             size = std::max(minFontSize, size - std::max(1.0F, fontSize * 0.1F));
-            slot.block = LayOutText(runs, size, lineSpacing, width);
+            LayOutText(runs, size, lineSpacing, width, slot.block);
         }
     }
     return slot.block;

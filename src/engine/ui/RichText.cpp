@@ -30,21 +30,38 @@ std::optional<Color> ParseHexColor(std::string_view hex, float baseAlpha) {
 
 std::vector<TextRun> ParseRichText(std::string_view text, Color baseColor, bool baseBold, bool rich) {
     std::vector<TextRun> runs;
+    ParseRichText(text, baseColor, baseBold, rich, runs);
+    return runs;
+}
+
+void ParseRichText(std::string_view text, Color baseColor, bool baseBold, bool rich, std::vector<TextRun>& runs) {
+    // Runs are written over the ones already there, keeping their texts' room.
+    size_t count = 0;
+    const auto add = [&](std::string_view part, Color color, bool bold) {
+        if (count == runs.size()) runs.emplace_back();
+        TextRun& run = runs[count++];
+        run.text.assign(part);
+        run.color = color;
+        run.bold = bold;
+    };
     if (!rich) {
-        if (!text.empty()) runs.push_back({std::string(text), baseColor, baseBold});
-        return runs;
+        if (!text.empty()) add(text, baseColor, baseBold);
+        runs.resize(count);
+        return;
     }
-    std::vector<Color> colors{baseColor};
+    static thread_local std::vector<Color> colors;
+    static thread_local std::string pending;
+    colors.assign(1, baseColor);
+    pending.clear();
     int boldDepth = 0;
-    std::string pending;
     const auto flush = [&] {
         if (pending.empty()) return;
         const Color color = colors.back();
         const bool bold = baseBold || boldDepth > 0;
-        if (!runs.empty() && runs.back().color == color && runs.back().bold == bold) {
-            runs.back().text += pending;
+        if (count > 0 && runs[count - 1].color == color && runs[count - 1].bold == bold) {
+            runs[count - 1].text += pending;
         } else {
-            runs.push_back({pending, color, bold});
+            add(pending, color, bold);
         }
         pending.clear();
     };
@@ -82,7 +99,7 @@ std::vector<TextRun> ParseRichText(std::string_view text, Color baseColor, bool 
         pending += text[i];
     }
     flush();
-    return runs;
+    runs.resize(count);
 }
 
 }  // namespace ll

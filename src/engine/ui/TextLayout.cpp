@@ -1,22 +1,23 @@
 #include "engine/ui/TextLayout.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/ui/TextMeasure.h"
 
 namespace ll {
 namespace {
 
-// A word or a run of spaces, in one style.
+// A word or a run of spaces, in one style; its text lies in its run's.
 struct Piece {
     const TextRun* style;
-    std::string text;
+    std::string_view text;
     bool space;
     bool lineBreak;
 };
 
-std::vector<Piece> SplitPieces(const std::vector<TextRun>& runs) {
-    std::vector<Piece> pieces;
+void SplitPieces(const std::vector<TextRun>& runs, std::vector<Piece>& pieces) {
+    pieces.clear();
     for (const TextRun& run : runs) {
         for (size_t i = 0; i < run.text.size();) {
             const char c = run.text[i];
@@ -28,19 +29,23 @@ std::vector<Piece> SplitPieces(const std::vector<TextRun>& runs) {
             const bool space = c == ' ';
             size_t j = i;
             while (j < run.text.size() && run.text[j] != '\n' && (run.text[j] == ' ') == space) ++j;
-            pieces.push_back({&run, run.text.substr(i, j - i), space, false});
+            pieces.push_back({&run, std::string_view(run.text).substr(i, j - i), space, false});
             i = j;
         }
     }
-    return pieces;
 }
 
+// Lines are written over the block's own, keeping their runs' room; Done drops those left over.
 class LineBuilder {
 public:
-    LineBuilder(float fontSize, TextBlock& block) : fontSize_(fontSize), block_(block) {}
+    LineBuilder(float fontSize, TextBlock& block, std::vector<const Piece*>& pieces, std::string& word)
+        : fontSize_(fontSize), block_(block), pieces_(pieces), word_(word) {
+        pieces_.clear();
+    }
 
-    float Width(const Piece& piece) const {
-        return TextMeasurer::Current().MeasureLine(piece.text, fontSize_, piece.style->bold).x;
+    float Width(const Piece& piece) {
+        word_.assign(piece.text);
+        return TextMeasurer::Current().MeasureLine(word_, fontSize_, piece.style->bold).x;
     }
     bool Empty() const { return pieces_.empty(); }
     float CurrentWidth() const { return width_; }
@@ -51,15 +56,22 @@ public:
     // Ends the line; trailing spaces take no room.
     void Finish() {
         while (!pieces_.empty() && pieces_.back()->space) pieces_.pop_back();
-        TextLine line;
+        if (lines_ == block_.lines.size()) block_.lines.emplace_back();
+        TextLine& line = block_.lines[lines_++];
+        size_t runs = 0;
         for (const Piece* piece : pieces_) {
-            if (!line.runs.empty() && line.runs.back().run.color == piece->style->color &&
-                line.runs.back().run.bold == piece->style->bold) {
-                line.runs.back().run.text += piece->text;
-            } else {
-                line.runs.push_back({TextRun{piece->text, piece->style->color, piece->style->bold}, 0.0F, 0.0F});
+            if (runs > 0 && line.runs[runs - 1].run.color == piece->style->color &&
+                line.runs[runs - 1].run.bold == piece->style->bold) {
+                line.runs[runs - 1].run.text += piece->text;
+                continue;
             }
+            if (runs == line.runs.size()) line.runs.emplace_back();
+            TextRun& run = line.runs[runs++].run;
+            run.text.assign(piece->text);
+            run.color = piece->style->color;
+            run.bold = piece->style->bold;
         }
+        line.runs.resize(runs);
         float x = 0.0F;
         for (PlacedRun& placed : line.runs) {
             placed.x = x;
@@ -67,15 +79,17 @@ public:
             x += placed.width;
         }
         line.width = x;
-        block_.lines.push_back(std::move(line));
         pieces_.clear();
         width_ = 0.0F;
     }
+    void Done() { block_.lines.resize(lines_); }
 
 private:
     float fontSize_;
     TextBlock& block_;
-    std::vector<const Piece*> pieces_;
+    std::vector<const Piece*>& pieces_;
+    std::string& word_;  // the piece being measured
+    size_t lines_ = 0;
     float width_ = 0.0F;
 };
 
@@ -83,10 +97,19 @@ private:
 
 TextBlock LayOutText(const std::vector<TextRun>& runs, float fontSize, float lineSpacing, float maxWidth) {
     TextBlock block;
+    LayOutText(runs, fontSize, lineSpacing, maxWidth, block);
+    return block;
+}
+
+void LayOutText(const std::vector<TextRun>& runs, float fontSize, float lineSpacing, float maxWidth, TextBlock& block) {
     block.fontSize = fontSize;
     block.lineHeight = TextMeasurer::Current().MeasureLine("Ag", fontSize, false).y * lineSpacing;
-    const std::vector<Piece> pieces = SplitPieces(runs);
-    LineBuilder line(fontSize, block);
+    block.size = {};
+    static thread_local std::vector<Piece> pieces;
+    static thread_local std::vector<const Piece*> onLine;
+    static thread_local std::string word;
+    SplitPieces(runs, pieces);
+    LineBuilder line(fontSize, block, onLine, word);
     for (const Piece& piece : pieces) {
         if (piece.lineBreak) {
             line.Finish();
@@ -100,9 +123,9 @@ TextBlock LayOutText(const std::vector<TextRun>& runs, float fontSize, float lin
         line.Add(piece, width);
     }
     line.Finish();
+    line.Done();
     for (const TextLine& l : block.lines) block.size.x = std::max(block.size.x, l.width);
     block.size.y = static_cast<float>(block.lines.size()) * block.lineHeight;
-    return block;
 }
 
 }  // namespace ll

@@ -25,5 +25,7 @@ struct TextBlock {
 // Greedy word wrap at maxWidth (0 or less: no wrapping; "\n" always breaks).
 // A word wider than the line stays whole on a line of its own.
 TextBlock LayOutText(const std::vector<TextRun>& runs, float fontSize, float lineSpacing, float maxWidth);
+// The same into block, whose lines' room it reuses.
+void LayOutText(const std::vector<TextRun>& runs, float fontSize, float lineSpacing, float maxWidth, TextBlock& block);
 
 }  // namespace ll
