@@ -199,15 +199,15 @@ bool AnyLive(const Object& node, bool (Component::*test)() const) {
 
 // Walks a subtree from the top of the drawing order down; returns the first
 // object under the point that takes taps or blocks them.
-Object* TopmostUnder(Object& node, Vec2 point) {
-    if (!node.ActiveInHierarchy() || node.WorldAlpha() <= 0.0F) return nullptr;
+Object* TopmostUnder(Object& node, Vec2 point, const Object* veil) {
+    if (&node == veil || !node.ActiveInHierarchy() || node.WorldAlpha() <= 0.0F) return nullptr;
     if (AnyLive(node, &Component::PassesTapsThrough)) return nullptr;
     const Rect rect = node.WorldRect();
     if (AnyLive(node, &Component::ClipsChildren) && !rect.Contains(point)) return nullptr;
     const auto& children = node.Children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         if ((*it)->GetComponent<Canvas>() != nullptr) continue;  // nested canvases are tested on their own
-        if (Object* hit = TopmostUnder(**it, point)) return hit;
+        if (Object* hit = TopmostUnder(**it, point, veil)) return hit;
     }
     if (!rect.Contains(point)) return nullptr;
     for (const auto& component : node.Components()) {
@@ -235,20 +235,21 @@ void Engine::CanvasesInDrawOrder(std::vector<Canvas*>& canvases) {
     }
 }
 
-Object* Engine::Pick(Vec2 point) {
+Object* Engine::Pick(Vec2 point, const Object* veil) {
     // From the top of the drawing down: later canvases draw over earlier ones. The list is kept,
     // as the focus ring asks for what lies under it every frame.
     CanvasesInDrawOrder(pickCanvases_);
     for (auto it = pickCanvases_.rbegin(); it != pickCanvases_.rend(); ++it) {
         Canvas* canvas = *it;
         Object& root = canvas->GetObject();
-        if (Object* hit = TopmostUnder(root, point)) return hit;
+        if (&root == veil) continue;
+        if (Object* hit = TopmostUnder(root, point, veil)) return hit;
         if (canvas->blocksTaps && root.WorldRect().Contains(point)) return &root;
     }
     return nullptr;
 }
 
-std::string Engine::OutOfReach(const Object& object) {
+std::string Engine::OutOfReach(const Object& object, const Object* veil) {
     const Vec2 centre = object.WorldRect().Center();
     // A finger reaches only what a list shows: a point scrolled out of its viewport is no place to tap.
     for (const Object* up = object.Parent(); up != nullptr; up = up->Parent()) {
@@ -257,11 +258,22 @@ std::string Engine::OutOfReach(const Object& object) {
         }
     }
     // Nor what something else covers there.
-    Object* hit = Pick(centre);
+    Object* hit = Pick(centre, veil);
     for (const Object* up = hit; up != nullptr; up = up->Parent()) {
         if (up == &object) return "";
     }
     return "covered by " + (hit != nullptr ? hit->Path() : std::string("nothing"));
+}
+
+std::string Engine::OutOfSight(const Object& object, const Object* veil) {
+    std::string why = OutOfReach(object, veil);
+    if (!why.starts_with("covered by")) return why;
+    const Object* hit = Pick(object.WorldRect().Center(), veil);
+    if (hit == nullptr) return "";
+    for (const Object* up = &object; up != nullptr; up = up->Parent()) {
+        if (up == hit) return "";
+    }
+    return why;
 }
 
 Object* Engine::HitTest(Vec2 point) {

@@ -49,11 +49,15 @@ public:
     // The topmost visible, interactable object under a canvas point.
     Object* HitTest(Vec2 point);
     // The topmost visible object under a point that takes taps or stops them (a panel,
-    // a scroll view's viewport), whether or not it is interactable itself.
-    Object* Pick(Vec2 point);
+    // a scroll view's viewport), whether or not it is interactable itself. A veil (a layer laid
+    // over the screen, as the tutorial's dimming) is looked through, as if it were not shown.
+    Object* Pick(Vec2 point, const Object* veil = nullptr);
     // Why a finger cannot reach the middle of a shown object: scrolled out of a list's view
     // ("out of view in List") or under something else ("covered by PATH"); empty when it can.
-    std::string OutOfReach(const Object& object);
+    std::string OutOfReach(const Object& object, const Object* veil = nullptr);
+    // The same for something that takes no taps (a title): it is in sight when a tap at its middle
+    // lands on it, on what it holds or on what holds it (the card it is written on).
+    std::string OutOfSight(const Object& object, const Object* veil = nullptr);
     // Live canvases, lowest sort order first; equal orders keep tree order.
     std::vector<Canvas*> CanvasesInDrawOrder();
     // The same into a list the caller keeps, so that drawing a frame allocates nothing.

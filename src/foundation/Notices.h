@@ -7,6 +7,8 @@
 
 namespace ll {
 
+class Object;
+
 // Where the game's short notices go: the message bubble implements it.
 class NoticeBoard {
 public:
@@ -19,8 +21,9 @@ public:
     // Takes the shown notice away.
     virtual void Close() {}
     // A place on the canvas the notice must leave in sight (the control the tutorial points
-    // at); an empty rectangle frees the notice to its usual place.
-    virtual void KeepClearOf(Rect) {}
+    // at); an empty rectangle frees the notice to its usual place. The veil laid over the rest
+    // (the tutorial's dimming) hides nothing the notice must keep off.
+    virtual void KeepClearOf(Rect, const Object*) {}
 };
 
 // Rules tell the player something through here without knowing the bubble. With no board
@@ -40,8 +43,8 @@ public:
     static void Close() {
         if (NoticeBoard* board = Installed()) board->Close();
     }
-    static void KeepClearOf(Rect place) {
-        if (NoticeBoard* board = Installed()) board->KeepClearOf(place);
+    static void KeepClearOf(Rect place, const Object* veil = nullptr) {
+        if (NoticeBoard* board = Installed()) board->KeepClearOf(place, veil);
     }
 };
 

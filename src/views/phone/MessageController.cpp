@@ -108,7 +108,6 @@ void MessageController::Show(const std::string& text, bool fromTutor) {
     HideMessage();
     SetColours(1.0F);
     text_ = text;
-    fromTutor_ = fromTutor;
     if (message.text != nullptr) message.text->SetText(text);
     FitWidth(message, maxMessageWidth);
     Place();
@@ -117,8 +116,9 @@ void MessageController::Show(const std::string& text, bool fromTutor) {
     PlaySound();
 }
 
-void MessageController::KeepClearOf(Rect place) {
+void MessageController::KeepClearOf(Rect place, const Object* veil) {
     clearOf_ = place;
+    veil_ = veil;
     if (active_) Place();
 }
 
@@ -129,20 +129,23 @@ bool Overlap(const Rect& a, const Rect& b) { return a.x < b.x + b.w && b.x < a.x
 // What the bubble must not hide at a place: the controls a finger reaches there and the titles of
 // what is open (a text at heading size). A full-screen tap catcher or a list's viewport is no
 // such control: only what it holds is. Nothing of the bubble's own canvas counts, nor the status
-// bar, always on screen, whose readouts may wait a few seconds (taps still reach them).
-std::vector<Rect> Obstacles(const Rect& place, const Object& own) {
+// bar, always on screen, whose readouts may wait a few seconds (taps still reach them). What lies
+// under the tutorial's veil counts as it would without it: the player reads it through the dimming.
+std::vector<Rect> Obstacles(const Rect& place, const Object& own, const Object* veil) {
     const Object* statusBar = Engine::Get().Find("Canvas/StatusBar");
     const Vec2 screen = Engine::Get().screenSize;
     const float large = screen.x * screen.y / 4.0F;
     std::vector<Rect> found;
     const std::function<void(Object&)> down = [&](Object& object) {
-        if (&object == &own || &object == statusBar || !object.ActiveSelf() || object.WorldAlpha() <= 0.0F) return;
+        if (&object == &own || &object == statusBar || &object == veil || !object.ActiveSelf() || object.WorldAlpha() <= 0.0F)
+            return;
         const Rect rect = object.WorldRect();
         const Label* label = object.GetComponent<Label>();
         const bool heading =
             label != nullptr && label->IsLive() && label->fontSize >= Theme::Type::Heading && !label->PlainText().empty();
-        if ((heading || (object.IsInteractable() && rect.w * rect.h < large)) && Overlap(place, rect) &&
-            Engine::Get().OutOfReach(object).empty()) {
+        const bool control = object.IsInteractable() && rect.w * rect.h < large;
+        if ((heading || control) && Overlap(place, rect) &&
+            (control ? Engine::Get().OutOfReach(object, veil) : Engine::Get().OutOfSight(object, veil)).empty()) {
             found.push_back(rect);
         }
         for (const auto& child : object.Children()) down(*child);
@@ -175,30 +178,31 @@ void MessageController::Place() {
     FitWidth(message, maxMessageWidth);
     const Vec2 screen = Engine::Get().screenSize;
     const Object& own = *message.object->Parent();
+    // Below the status bar, else above the tab bar, else over the status bar, else right under or
+    // over what the tutorial points at: the first place that hides nothing the player may want to
+    // read or tap, or the one hiding least.
+    constexpr float kGap = 24.0F;
+    const bool pointing = clearOf_.w > 0.0F && clearOf_.h > 0.0F;
+    const float places[] = {homeY_, screen.y - Theme::Size::TabBarHeight - Theme::Space::S - rect.size.y,
+                            Theme::Size::StatusBarTop + Theme::Space::S, clearOf_.y + clearOf_.h + kGap,
+                            clearOf_.y - kGap - rect.size.y};
     float best = homeY_;
-    if (!fromTutor_) {
-        // Below the status bar, else above the tab bar, else over the status bar: the first place
-        // that hides nothing the player may want to read or tap, or the one hiding least. (The
-        // tutorial's own text stays under the status bar: its layer dims the rest anyway.)
-        const float places[] = {homeY_, screen.y - Theme::Size::TabBarHeight - Theme::Space::S - rect.size.y,
-                                Theme::Size::StatusBarTop + Theme::Space::S};
-        size_t fewest = 0;
-        bool any = false;
-        for (const float y : places) {
-            if (!KeepsClear(y)) continue;
-            const size_t hidden = Obstacles(PlaceAt(y), own).size();
-            if (!any || hidden < fewest) {
-                best = y;
-                fewest = hidden;
-                any = true;
-            }
-            if (hidden == 0) break;
+    size_t fewest = 0;
+    bool any = false;
+    for (size_t i = 0; i < std::size(places); ++i) {
+        const float y = places[i];
+        if ((i >= 3 && !pointing) || y < 0.0F || y + rect.size.y > screen.y || !KeepsClear(y)) continue;
+        const size_t hidden = Obstacles(PlaceAt(y), own, veil_).size();
+        if (!any || hidden < fewest) {
+            best = y;
+            fewest = hidden;
+            any = true;
         }
-        if (any && fewest > 0 && FitBetweenObstacles(own)) return;
+        if (hidden == 0) break;
     }
+    if (any && fewest > 0 && FitBetweenObstacles(own)) return;
     if (!KeepsClear(best)) {
         // Away from what the tutorial points at: right under it, or over it when there is no room below.
-        constexpr float kGap = 24.0F;
         const float below = clearOf_.y + clearOf_.h + kGap;
         best = below + rect.size.y <= screen.y ? below : std::max(0.0F, clearOf_.y - kGap - rect.size.y);
     }
@@ -218,7 +222,7 @@ bool MessageController::FitBetweenObstacles(const Object& own) {
     for (int pass = 0; pass < 2; ++pass) {
         float left = 0.0F;
         float right = screenWidth;
-        for (const Rect& hidden : Obstacles({0.0F, foot - rect.size.y, screenWidth, rect.size.y}, own)) {
+        for (const Rect& hidden : Obstacles({0.0F, foot - rect.size.y, screenWidth, rect.size.y}, own, veil_)) {
             if (hidden.x + hidden.w <= middle) {
                 left = std::max(left, hidden.x + hidden.w);
             } else if (hidden.x >= middle) {
@@ -232,7 +236,7 @@ bool MessageController::FitBetweenObstacles(const Object& own) {
         FitWidth(message, std::min(width, maxMessageWidth));
     }
     const float y = foot - rect.size.y;
-    if (y >= 0.0F && KeepsClear(y) && Obstacles(PlaceAt(y), own).empty()) {
+    if (y >= 0.0F && KeepsClear(y) && Obstacles(PlaceAt(y), own, veil_).empty()) {
         rect.position.y = y;
         return true;
     }

@@ -85,7 +85,8 @@ public:
 
     // Keeps the bubble off a place on the canvas (the control the tutorial points at): it moves
     // under that place, or over it when there is no room below. An empty place puts it back.
-    void KeepClearOf(Rect place);
+    // What the veil dims (the tutorial's layer) is kept clear of as if it were not dimmed.
+    void KeepClearOf(Rect place, const Object* veil = nullptr);
 
     // Says the next phrase from the bag at once (the loop does it every ParrotCooldown seconds).
     void ShowParrotPhrase();
@@ -124,8 +125,8 @@ private:
     std::string text_;
     std::string parrotText_;
     Rect clearOf_{};
+    const Object* veil_ = nullptr;
     float homeY_ = -1.0F;
-    bool fromTutor_ = false;
     bool active_ = false;
     bool closingNow_ = false;
     std::deque<std::string> waiting_;

@@ -192,7 +192,7 @@ public:
     void ShowVital(Stat stat, float previous, float current) override { MessageController::ShowMessage(stat, previous, current); }
     bool IsShowing() const override { return MessageController::IsActive(); }
     void Close() override { MessageController::CloseMessage(); }
-    void KeepClearOf(Rect place) override { MessageController::Instance().KeepClearOf(place); }
+    void KeepClearOf(Rect place, const Object* veil) override { MessageController::Instance().KeepClearOf(place, veil); }
 };
 
 PhoneScreen& Screen() {

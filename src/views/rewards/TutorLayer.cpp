@@ -34,6 +34,11 @@ constexpr int TutorSortOrder = 45;
 constexpr Vec2 ScreenSize{1080, 1920};
 // The hole leaves a little room around the control, so its edge stays visible.
 constexpr float HoleMargin = 12.0F;
+// The guide stands in the Life page's stage, in its lower right corner, beside the character it
+// speaks to: over no button of the page (above the tab bar it hid the Pets button).
+constexpr Rect ManHome{ScreenSize.x - 64.0F - 190.0F, 1040.0F, 190.0F, 190.0F};
+
+bool Overlap(const Rect& a, const Rect& b) { return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h; }
 }  // namespace
 
 void TutorLayer::OnEnable() { lease_ = TutorScreens::Lend(*this); }
@@ -83,9 +88,11 @@ Rect TutorLayer::Resolve(const TurorRT& placement, Object*& target) const {
 }
 
 void TutorLayer::PlaceHole(Rect hole) {
-    // The texts that explain the step leave the control it asks for in sight.
-    Notices::KeepClearOf(hole);
+    // The texts that explain the step leave the control it asks for in sight, and all the
+    // screen shows under the dimming.
+    Notices::KeepClearOf(hole, layer);
     if (slotHint->ActiveSelf()) PlaceSlotHint(hole);
+    if (manWanted_) PlaceMan(hole);
     const float right = hole.x + hole.w;
     const float bottom = hole.y + hole.h;
     Images[0]->GetObject().rect.Pin({0, 0}, {0, 0}, {ScreenSize.x, std::max(hole.y, 0.0F)});
@@ -95,10 +102,7 @@ void TutorLayer::PlaceHole(Rect hole) {
     tapObject->rect.Pin({0, 0}, {hole.x, hole.y}, {hole.w, hole.h});
 }
 
-bool TutorLayer::CoversAControl(const Rect& place) const {
-    const auto overlaps = [](const Rect& a, const Rect& b) {
-        return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-    };
+bool TutorLayer::CoversAControl(const Rect& place, bool orTitle) const {
     // A card that takes a tap as a whole is no control to keep clear of when it holds buttons
     // of its own: those are what the player is told to press.
     bool covers = false;
@@ -106,14 +110,18 @@ bool TutorLayer::CoversAControl(const Rect& place) const {
         if (covers || &object == layer || !object.ActiveSelf() || object.WorldAlpha() <= 0.0F) return false;
         bool holdsControls = false;
         for (const auto& child : object.Children()) holdsControls = visit(*child) || holdsControls;
-        if (!object.IsInteractable()) return holdsControls;
-        // Nor is a catcher of taps over the whole screen (the main view under the pages).
         const Rect rect = object.WorldRect();
-        if (rect.w * rect.h > ScreenSize.x * ScreenSize.y / 2.0F) return holdsControls;
-        if (!holdsControls && overlaps(object.WorldRect(), place) &&
-            !Engine::Get().OutOfReach(object).starts_with("out of view")) {
+        // A title is to be read, through the dimming too.
+        const Label* label = object.GetComponent<Label>();
+        if (orTitle && label != nullptr && label->IsLive() && label->fontSize >= Type::Heading && !label->PlainText().empty() &&
+            Overlap(rect, place) && Engine::Get().OutOfSight(object, layer).empty()) {
             covers = true;
         }
+        if (!object.IsInteractable()) return holdsControls;
+        // Nor is a catcher of taps over the whole screen (the main view under the pages).
+        if (rect.w * rect.h > ScreenSize.x * ScreenSize.y / 2.0F) return holdsControls;
+        // What the dimming lies over is in reach as soon as the tutorial lets go.
+        if (!holdsControls && Overlap(rect, place) && Engine::Get().OutOfReach(object, layer).empty()) covers = true;
         return true;
     };
     if (Engine::Get().ActiveScene() != nullptr) visit(Engine::Get().ActiveScene()->Root());
@@ -124,23 +132,34 @@ void TutorLayer::PlaceSlotHint(Rect hole) {
     if (slotHint == nullptr) return;
     // The text of a step says what to press: it keeps off the step's control and off every
     // control a step over a whole page leaves in reach. At the foot of the screen when that is
-    // clear, else under the status bar, else over or under the control.
+    // clear, else under the status bar, else over or under the control; off the titles too when
+    // one of those places leaves them in sight.
     constexpr Vec2 size{900, 220};
     const bool wholePage = hole.w * hole.h > ScreenSize.x * ScreenSize.y / 3.0F;
-    const auto clear = [&](float top) {
+    const auto clear = [&](float top, bool ofTitles) {
         const Rect place{(ScreenSize.x - size.x) / 2.0F, top, size.x, size.y};
         const bool offHole = wholePage || hole.w <= 0.0F || hole.y >= top + size.y || hole.y + hole.h <= top;
-        return offHole && !CoversAControl(place);
+        return offHole && !CoversAControl(place, ofTitles);
     };
     const float candidates[] = {ScreenSize.y - 260.0F - size.y, Size::StatusBarBottom + Space::M, hole.y - Space::M - size.y,
                                 hole.y + hole.h + Space::M};
     float top = candidates[0];
-    for (const float candidate : candidates) {
-        if (candidate < Size::StatusBarBottom || candidate + size.y > ScreenSize.y || !clear(candidate)) continue;
-        top = candidate;
-        break;
+    bool found = false;
+    for (const bool ofTitles : {true, false}) {
+        for (const float candidate : candidates) {
+            if (found || candidate < Size::StatusBarBottom || candidate + size.y > ScreenSize.y || !clear(candidate, ofTitles))
+                continue;
+            top = candidate;
+            found = true;
+        }
     }
     slotHint->rect.Pin({0.5F, 0}, {0, top}, size);
+}
+
+void TutorLayer::PlaceMan(Rect hole) {
+    // Where every spot would hide a control or a title (a list, a panel), the guide steps aside.
+    const bool free = !Overlap(ManHome, hole) && !CoversAControl(ManHome, true);
+    man->SetActive(free);
 }
 
 void TutorLayer::Update() {
@@ -181,7 +200,7 @@ void TutorLayer::ShowStep(const Tutor& step) {
     const TutorController& tutor = TutorController::Instance();
     slotHint->SetActive(step.isSlot && &step != tutor.TutorSlot1 && !step.phrazeKeys.empty());
     if (slotHint->ActiveSelf()) PlaceSlotHint(hole);
-    man->SetActive(&step != tutor.TutorSlotWithoutMan);
+    ShowMan(&step != tutor.TutorSlotWithoutMan);
 }
 
 Sequence TutorLayer::FadeIn() {
@@ -206,7 +225,14 @@ void TutorLayer::ClearDim() {
     for (Image* image : Images) image->color = Color::Black().WithAlpha(0.0F);
 }
 
-void TutorLayer::ShowMan(bool shown) { man->SetActive(shown); }
+void TutorLayer::ShowMan(bool shown) {
+    manWanted_ = shown;
+    if (shown) {
+        PlaceMan(placed_);
+    } else {
+        man->SetActive(false);
+    }
+}
 
 void TutorLayer::ShowSlotHint(const std::string& text) {
     slotHintText->SetText(text);
@@ -272,10 +298,8 @@ void BuildTutorLayer(Object& sceneRoot, GoalsPanel& goals) {
     tutor.part = &part.GetObject();
     tutor.part->SetActive(false);
 
-    // The guide stands in the Life page's stage, in its lower right corner: over no button of the page
-    // (above the tab bar it hid the Pets button), beside the character it speaks to.
     Image& man = Widgets::Picture(layer, "Man", "emoji:🧑‍🏫");
-    Pin(man, {1, 0}, {-64, 1040}, {190, 190});
+    Pin(man, {0, 0}, {ManHome.x, ManHome.y}, {ManHome.w, ManHome.h});
     tutor.man = &man.GetObject();
     Image& hint = Widgets::Box(layer, "SlotHint", Colors::Surface, Radius::Large, true);
     tutor.slotHintText = &Widgets::Text(hint.GetObject(), "Text", "", Type::Body, Colors::Text, Align::Center);

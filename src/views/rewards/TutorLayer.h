@@ -56,13 +56,18 @@ private:
     Rect Resolve(const TurorRT& placement, Object*& target) const;
     void PlaceHole(Rect hole);
     void PlaceSlotHint(Rect hole);
-    bool CoversAControl(const Rect& place) const;
+    // Shows the guide where it hides no control, no title and not the hole; else hides it.
+    void PlaceMan(Rect hole);
+    // Whether a place on the screen lies over a control (or a title, when asked) the player would
+    // reach or read but for the dimming.
+    bool CoversAControl(const Rect& place, bool orTitle) const;
     Sequence FadeIn();
     static Rect AroundOf(const Object& target);
     int fading_ = -1;
     Object* target_ = nullptr;      // the control under the hole while a step shows
     Object* partTarget_ = nullptr;  // and the one under the partial catcher
     Rect placed_{};
+    bool manWanted_ = true;
     TutorScreens::Lease lease_;
 };
 
