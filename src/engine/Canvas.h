@@ -10,6 +10,8 @@ enum class MatchMode { MatchWidthOrHeight, Expand, Shrink };
 // A root of drawing: its children draw in sibling order, canvases by sort order.
 class Canvas : public Component {
 public:
+    Canvas() : Component(Kind::Canvas) {}
+
     static constexpr float ReferenceWidth = 1080.0F;
     static constexpr float ReferenceHeight = 1920.0F;
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -15,6 +16,10 @@ class Object;
 // OnDestroy once at the end, OnTap when the player taps the object.
 class Component {
 public:
+    // The kinds of component the scene's drawing walk looks for on every object of every frame:
+    // fixed by the component's type when it is made, so the walk asks no component its type.
+    enum class Kind : uint8_t { Other, Image, Label, Toggle, Slider, InputField, Graphic, Canvas, ScrollView };
+
     virtual ~Component() = default;
     Component() = default;
     Component(const Component&) = delete;
@@ -25,6 +30,7 @@ public:
     void SetEnabled(bool enabled);
     // Enabled, and its object active in the hierarchy.
     bool IsLive() const { return live_; }
+    Kind KindOf() const { return kind_; }
 
     // Starts a timed sequence owned by this component; it runs up to its first wait at once.
     // Returns an id that StopSequence takes.
@@ -45,6 +51,8 @@ public:
     virtual bool PassesTapsThrough() const { return false; }
 
 protected:
+    explicit Component(Kind kind) : kind_(kind) {}
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -80,6 +88,7 @@ private:
     void Destroying();
 
     Object* object_ = nullptr;
+    Kind kind_ = Kind::Other;
     bool enabled_ = true;
     bool live_ = false;
     bool awoken_ = false;

@@ -218,6 +218,11 @@ void DrawScrollbar(Renderer& r, const ScrollView& view, const Placed& p) {
                       Color::Hex(0x000000, 0.3F * shown * p.alpha));
 }
 
+bool HasCanvas(const Object& object) {
+    return std::any_of(object.Components().begin(), object.Components().end(),
+                       [](const auto& component) { return component->KindOf() == Component::Kind::Canvas; });
+}
+
 void DrawObject(Renderer& r, Object& object, const Object::Placement& placement, float parentAlpha, float parentShade) {
     if (!object.ActiveSelf() || object.IsDestroyed()) return;
     const float alpha = parentAlpha * object.rect.alpha;
@@ -225,29 +230,30 @@ void DrawObject(Renderer& r, Object& object, const Object::Placement& placement,
     const float shade = &object == Input::Pressed() ? parentShade * 0.88F : parentShade;
     const Placed placed{placement.Area(), placement.scale, alpha, shade};
     bool clips = false;
+    const ScrollView* scrollView = nullptr;
     for (const auto& component : object.Components()) {
+        const Component::Kind kind = component->KindOf();
+        if (kind == Component::Kind::ScrollView && scrollView == nullptr)
+            scrollView = static_cast<const ScrollView*>(component.get());
         if (!component->IsLive()) continue;
         clips = clips || component->ClipsChildren();
-        if (const auto* image = dynamic_cast<const Image*>(component.get()))
-            DrawImage(r, *image, placed);
-        else if (const auto* label = dynamic_cast<const Label*>(component.get()))
-            DrawLabel(r, *label, placed);
-        else if (const auto* toggle = dynamic_cast<const Toggle*>(component.get()))
-            DrawToggle(r, *toggle, placed);
-        else if (const auto* slider = dynamic_cast<const Slider*>(component.get()))
-            DrawSlider(r, *slider, placed);
-        else if (const auto* field = dynamic_cast<const InputField*>(component.get()))
-            DrawInputField(r, *field, placed);
-        else if (auto* graphic = dynamic_cast<Graphic*>(component.get()))
-            graphic->Draw(r, placed.rect, placed.scale, alpha);
+        switch (kind) {
+            case Component::Kind::Image: DrawImage(r, static_cast<const Image&>(*component), placed); break;
+            case Component::Kind::Label: DrawLabel(r, static_cast<const Label&>(*component), placed); break;
+            case Component::Kind::Toggle: DrawToggle(r, static_cast<const Toggle&>(*component), placed); break;
+            case Component::Kind::Slider: DrawSlider(r, static_cast<const Slider&>(*component), placed); break;
+            case Component::Kind::InputField: DrawInputField(r, static_cast<const InputField&>(*component), placed); break;
+            case Component::Kind::Graphic: static_cast<Graphic&>(*component).Draw(r, placed.rect, placed.scale, alpha); break;
+            default: break;
+        }
     }
     if (clips) r.PushClip(placed.rect);
     for (const auto& child : object.Children()) {
         // Nested canvases draw in their own turn.
-        if (child->GetComponent<Canvas>() == nullptr) DrawObject(r, *child, child->PlaceIn(placement), alpha, shade);
+        if (!HasCanvas(*child)) DrawObject(r, *child, child->PlaceIn(placement), alpha, shade);
     }
     if (clips) r.PopClip();
-    if (const auto* view = object.GetComponent<ScrollView>(); view != nullptr && view->IsLive()) DrawScrollbar(r, *view, placed);
+    if (scrollView != nullptr && scrollView->IsLive()) DrawScrollbar(r, *scrollView, placed);
 }
 
 // The keyboard's focus: a blue ring with a white edge inside, seen on light and dark ground alike.

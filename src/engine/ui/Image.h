@@ -14,8 +14,9 @@ enum class ImageFill { None, Horizontal, Vertical, Radial };
 // buttons and bars are plain boxes.
 class Image : public Component {
 public:
-    Image() = default;
-    explicit Image(std::string picture, Color tint = Color::White()) : picture(std::move(picture)), color(tint) {}
+    Image() : Component(Kind::Image) {}
+    explicit Image(std::string picture, Color tint = Color::White())
+        : Component(Kind::Image), picture(std::move(picture)), color(tint) {}
 
     std::string picture;
     Color color = Color::White();

@@ -15,6 +15,7 @@ namespace ll {
 // the field draws its text (or the placeholder, greyed) inset by padding.
 class InputField : public Component {
 public:
+    InputField() : Component(Kind::InputField) {}
     // The focus is dropped here rather than in OnDestroy, which a field that never woke
     // (focused by code while inactive) does not hear.
     ~InputField() override;

@@ -13,8 +13,8 @@ using TextAlign = Align;
 // A text on screen. Rich text takes colour and bold tags: <color=#RRGGBB>…</color>, <b>…</b>.
 class Label : public Component {
 public:
-    Label() = default;
-    explicit Label(std::string text) : text_(std::move(text)) {}
+    Label() : Component(Kind::Label) {}
+    explicit Label(std::string text) : Component(Kind::Label), text_(std::move(text)) {}
 
     const std::string& Text() const { return text_; }
     void SetText(std::string text) { text_ = std::move(text); }

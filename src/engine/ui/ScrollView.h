@@ -12,6 +12,8 @@ class Object;
 // Drags move it and leave it gliding (inertia); the wheel steps it.
 class ScrollView : public Component {
 public:
+    ScrollView() : Component(Kind::ScrollView) {}
+
     Object* content = nullptr;
     // Units the content moves per wheel notch.
     float wheelStep = 160.0F;

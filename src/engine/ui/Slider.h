@@ -11,6 +11,8 @@ namespace ll {
 // left, with a round handle when showHandle. An interactable slider follows the finger.
 class Slider : public Component {
 public:
+    Slider() : Component(Kind::Slider) {}
+
     Color trackColor = Color::Hex(0xF1E4D4);
     Color fillColor = Color::Hex(0xFF7043);
     Color handleColor = Color::White();

@@ -14,8 +14,8 @@ class ToggleGroup;
 // default), unless the screen draws its own pictures and sets drawSwitch to false.
 class Toggle : public Component {
 public:
-    Toggle() = default;
-    explicit Toggle(bool on) : isOn_(on), knob_(on ? 1.0F : 0.0F) {}
+    Toggle() : Component(Kind::Toggle) {}
+    explicit Toggle(bool on) : Component(Kind::Toggle), isOn_(on), knob_(on ? 1.0F : 0.0F) {}
     // A toggle and its group unlink as their memory goes, not in OnDestroy: one that
     // never woke hears no OnDestroy, and whichever goes first must not leave the other
     // pointing at it.
