@@ -30,7 +30,20 @@ constexpr int64_t kKeepFrames = 600;
 constexpr int kStripLength = 2048;
 constexpr int kTileSize = 256;
 
-Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0F, 1.0F) * 255.0F)); }
+// std::lround without the library call, for the coordinates and colours every drawing of every
+// frame rounds: below 2^30 a float's fraction is exact, so halves go away from zero just the same.
+int Round(float v) {
+    if (!(std::fabs(v) < 1073741824.0F)) return static_cast<int>(std::lround(v));
+    int whole = static_cast<int>(v);
+    const float fraction = v - static_cast<float>(whole);
+    if (fraction >= 0.5F)
+        ++whole;
+    else if (fraction <= -0.5F)
+        --whole;
+    return whole;
+}
+
+Uint8 Channel(float v) { return static_cast<Uint8>(Round(std::clamp(v, 0.0F, 1.0F) * 255.0F)); }
 SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
 
 // The parts of a kept texture's key, written after one another into a reused string:
@@ -73,11 +86,7 @@ SDL_Surface* Paint(int w, int h, SDL_Color color, Coverage coverage) {
 // Whole pixels: pieces that meet at a snapped edge neither overlap nor leave a seam.
 struct Snapped {
     int x0, y0, x1, y1;
-    explicit Snapped(const Rect& r)
-        : x0(static_cast<int>(std::lround(r.x))),
-          y0(static_cast<int>(std::lround(r.y))),
-          x1(static_cast<int>(std::lround(r.x + r.w))),
-          y1(static_cast<int>(std::lround(r.y + r.h))) {}
+    explicit Snapped(const Rect& r) : x0(Round(r.x)), y0(Round(r.y)), x1(Round(r.x + r.w)), y1(Round(r.y + r.h)) {}
     int W() const { return x1 - x0; }
     int H() const { return y1 - y0; }
 };
@@ -143,19 +152,25 @@ const std::string& SdlRenderer::Key(const Parts&... parts) {
 
 template <class PaintFn>
 const SdlRenderer::Texture& SdlRenderer::Made(const std::string& key, PaintFn paint, bool trim) {
-    auto found = made_.find(key);
-    if (found == made_.end()) {
-        found = made_.emplace(key, FromSurface(paint(), trim)).first;
-        madeBytes_ += int64_t{found->second.w} * found->second.h * 4;
+    if (asking_ == asked_.size()) asked_.emplace_back();
+    Asked& asked = asked_[asking_++];
+    if (asked.texture == nullptr || asked.key != key) {
+        auto found = made_.find(key);
+        if (found == made_.end()) {
+            found = made_.emplace(key, FromSurface(paint(), trim)).first;
+            madeBytes_ += int64_t{found->second.w} * found->second.h * 4;
+        }
+        // The map's entries stay where they are until erased, however it grows.
+        asked.key.assign(key);
+        asked.texture = &found->second;
     }
-    found->second.lastFrame = frame_;
-    return found->second;
+    asked.texture->lastFrame = frame_;
+    return *asked.texture;
 }
 
 void SdlRenderer::Copy(const Texture& texture, int sx, int sy, int w, int h, float x, float y, uint8_t alpha) {
     if (w <= 0 || h <= 0) return;
-    list_->Copy(texture.pixels, texture.serial, {sx, sy, w, h}, static_cast<int>(std::lround(x)),
-                static_cast<int>(std::lround(y)), alpha);
+    list_->Copy(texture.pixels, texture.serial, {sx, sy, w, h}, Round(x), Round(y), alpha);
 }
 
 void SdlRenderer::CopyWhole(const Texture& texture, float x, float y, uint8_t alpha) {
@@ -167,8 +182,10 @@ void SdlRenderer::BeginFrame(Color clear) {
     premixer_->NextFrame();
     list_->SetClip(std::nullopt);
     pendingClear_ = clear;
+    asking_ = 0;
     const int64_t bytes = madeBytes_ + premixer_->Bytes();
     if (made_.size() > kMadeLimit || bytes > kMadeBytes || frame_ % kSweepFrames == 0) {
+        for (Asked& asked : asked_) asked.texture = nullptr;
         // Over the memory budget, everything not drawn in the last frame goes.
         const int64_t keep = bytes > kMadeBytes ? 1 : kKeepFrames;
         std::erase_if(made_, [this, keep](auto& entry) {
@@ -271,7 +288,7 @@ Uint32 Over(SDL_Color c, int ca, SDL_Color s, int sa, const SDL_PixelFormat* for
 struct SdlRenderer::RoundedShape {
     RoundedShape(const Rect& rect, float radius, bool opaque)
         : s(rect),
-          r(std::min({static_cast<int>(std::lround(radius)), s.W() / 2, s.H() / 2})),
+          r(std::min({Round(radius), s.W() / 2, s.H() / 2})),
           inner(opaque && r > 0 ? static_cast<int>((static_cast<float>(r) - 0.5F) / std::numbers::sqrt2_v<float> + 0.5F) : 0) {}
     // Where corner i lands.
     SDL_Rect Corner(int i) const { return {i % 2 == 0 ? s.x0 : s.x1 - r, i < 2 ? s.y0 : s.y1 - r, r, r}; }
@@ -288,7 +305,7 @@ struct SdlRenderer::ShadowShape {
           s({rect.x - blur, rect.y - blur, rect.w + 2.0F * blur, rect.h + 2.0F * blur}),
           b(static_cast<int>(blur)),
           // The shape's radius plus the blur. The shadow fades from 2 × blur inside to nothing at the outside.
-          corner(std::min({static_cast<int>(std::lround(std::max(0.0F, radius))) + b, s.W() / 2, s.H() / 2})),
+          corner(std::min({Round(std::max(0.0F, radius)) + b, s.W() / 2, s.H() / 2})),
           // Under an opaque shape the edges cover the part outside it (a blur wide) and no more,
           // the bottom one a blur further in, for a shape lifted above its shadow. Otherwise
           // they cover the whole fade and the inside is filled.
@@ -421,9 +438,8 @@ void SdlRenderer::FillRoundedRectOnShadow(const Rect& rect, float radius, Color 
                     const float strength = onShadow ? shadow.DiscAt(static_cast<float>(shadowPart.x + ux) + 0.5F,
                                                                     static_cast<float>(shadowPart.y + uy) + 0.5F)
                                                     : 0.0F;
-                    row[x] = Over(c, static_cast<int>(std::lround(coverage * 255.0F)), sc,
-                                  static_cast<int>(std::lround(std::clamp(strength * static_cast<float>(sc.a), 0.0F, 255.0F))),
-                                  surface->format);
+                    row[x] = Over(c, Round(coverage * 255.0F), sc,
+                                  Round(std::clamp(strength * static_cast<float>(sc.a), 0.0F, 255.0F)), surface->format);
                 }
             }
             return surface;
@@ -594,10 +610,8 @@ void SdlRenderer::DrawPicture(const std::string& picture, const Rect& target, co
     const std::pair<int, int> pixels = PicturePixels(picture);
     const int w = pixels.first;
     const int h = pixels.second;
-    SDL_Rect from{static_cast<int>(std::lround(source.x * static_cast<float>(w))),
-                  static_cast<int>(std::lround(source.y * static_cast<float>(h))),
-                  std::max(1, static_cast<int>(std::lround(source.w * static_cast<float>(w)))),
-                  std::max(1, static_cast<int>(std::lround(source.h * static_cast<float>(h))))};
+    SDL_Rect from{Round(source.x * static_cast<float>(w)), Round(source.y * static_cast<float>(h)),
+                  std::max(1, Round(source.w * static_cast<float>(w))), std::max(1, Round(source.h * static_cast<float>(h)))};
     // Scaled once, smoothly, to the drawn size and tint; from then on a plain copy.
     const Texture& sized = Made(
         Key("picture", picture, from.x, from.y, from.w, from.h, to.W(), to.H(), c),
@@ -668,7 +682,7 @@ void SdlRenderer::DrawPlainText(const std::string& text, Vec2 topLeft, float fon
     const SDL_Color c = ToSdl(color);
     // Made in its colour: tinting while copying would leave the software renderer's fast path.
     const Texture& texture = Made(
-        Key("text", static_cast<int64_t>(std::lround(fontSize)), bold ? "b" : "r", SDL_Color{c.r, c.g, c.b, 255}, text),
+        Key("text", int64_t{Round(fontSize)}, bold ? "b" : "r", SDL_Color{c.r, c.g, c.b, 255}, text),
         [&] {
             return fonts_.RenderText(text, fontSize, bold, {c.r, c.g, c.b});
         },

@@ -127,6 +127,15 @@ private:
     // Texts, corners, shadow edges and pictures at their drawn sizes; dropped once unused for a while.
     std::unordered_map<std::string, Texture> made_;
     int64_t madeBytes_ = 0;
+    // What the last frames asked made_ for, in the order asked: a frame asks for nearly the same
+    // textures in the same order as the one before, so most keys are compared with one string
+    // instead of hashed and looked up. Forgotten whenever made_ lets go of anything.
+    struct Asked {
+        std::string key;
+        Texture* texture = nullptr;
+    };
+    std::vector<Asked> asked_;
+    size_t asking_ = 0;
     std::string key_;
     // Texts split into text and emoji as drawn (texts repeat frame after frame), and the
     // picture name of the emoji being drawn.
