@@ -269,11 +269,44 @@ std::string Engine::OutOfSight(const Object& object, const Object* veil) {
     std::string why = OutOfReach(object, veil);
     if (!why.starts_with("covered by")) return why;
     const Object* hit = Pick(object.WorldRect().Center(), veil);
-    if (hit == nullptr) return "";
-    for (const Object* up = &object; up != nullptr; up = up->Parent()) {
-        if (up == hit) return "";
+    // What stops taps there may lie under the thing (the page's catcher) rather than over it.
+    return hit == nullptr || !DrawnOver(*hit, object) ? "" : why;
+}
+
+bool Engine::DrawnOver(const Object& a, const Object& b) {
+    const auto canvasOf = [](const Object& object) -> const Object* {
+        for (const Object* up = &object; up != nullptr; up = up->Parent()) {
+            if (const Canvas* canvas = up->GetComponent<Canvas>(); canvas != nullptr && canvas->IsLive()) return up;
+        }
+        return nullptr;
+    };
+    const Object* canvasA = canvasOf(a);
+    const Object* canvasB = canvasOf(b);
+    if (canvasA != canvasB && canvasA != nullptr && canvasB != nullptr) {
+        CanvasesInDrawOrder(pickCanvases_);
+        const auto at = [this](const Object* root) {
+            return std::find_if(pickCanvases_.begin(), pickCanvases_.end(),
+                                [root](Canvas* c) { return &c->GetObject() == root; });
+        };
+        return at(canvasA) > at(canvasB);
     }
-    return why;
+    // In one canvas the later in the tree draws over the earlier; one holding the other is not over it.
+    std::vector<const Object*> chainA;
+    for (const Object* up = &a; up != nullptr; up = up->Parent()) chainA.push_back(up);
+    std::vector<const Object*> chainB;
+    for (const Object* up = &b; up != nullptr; up = up->Parent()) chainB.push_back(up);
+    auto itA = chainA.rbegin();
+    auto itB = chainB.rbegin();
+    while (itA != chainA.rend() && itB != chainB.rend() && *itA == *itB) {
+        ++itA;
+        ++itB;
+    }
+    if (itA == chainA.rbegin() || itA == chainA.rend() || itB == chainB.rend()) return false;
+    const auto& siblings = (*itA)->Parent()->Children();
+    const auto index = [&siblings](const Object* child) {
+        return std::find_if(siblings.begin(), siblings.end(), [child](const auto& each) { return each.get() == child; });
+    };
+    return index(*itA) > index(*itB);
 }
 
 Object* Engine::HitTest(Vec2 point) {

@@ -58,6 +58,8 @@ public:
     // The same for something that takes no taps (a title): it is in sight when a tap at its middle
     // lands on it, on what it holds or on what holds it (the card it is written on).
     std::string OutOfSight(const Object& object, const Object* veil = nullptr);
+    // Whether a is drawn over b: on a later canvas, or later in the tree of the same one.
+    bool DrawnOver(const Object& a, const Object& b);
     // Live canvases, lowest sort order first; equal orders keep tree order.
     std::vector<Canvas*> CanvasesInDrawOrder();
     // The same into a list the caller keeps, so that drawing a frame allocates nothing.

@@ -89,4 +89,30 @@ TEST_F(HitTestTest, CanvasesAreTestedBySortOrderAndModalCanvasesSwallowTaps) {
     EXPECT_EQ(Engine::Get().HitTest({500, 500}), nullptr);
 }
 
+TEST_F(HitTestTest, AVeilIsLookedThroughForWhatLiesUnderIt) {
+    Object& button = ButtonAt(*canvasObject, "Button", {0, 0, 200, 200});
+    Object& veilObject = Box(Root(), "Veil", {0, 0, 1080, 1920});
+    veilObject.AddComponent<Canvas>().sortOrder = 10;
+    Box(veilObject, "Dim", {0, 0, 1080, 1920}).AddComponent<Image>().raycastTarget = true;
+    EXPECT_TRUE(Engine::Get().OutOfReach(button).starts_with("covered by"));
+    EXPECT_EQ(Engine::Get().OutOfReach(button, &veilObject), "");
+    EXPECT_EQ(Engine::Get().Pick({50, 50}, &veilObject), &button);
+}
+
+TEST_F(HitTestTest, ATitleIsInSightOnItsCardAndOverACatcherBelowButNotUnderAPanel) {
+    // The page's catcher lies on a canvas under the cards.
+    Object& low = Box(Root(), "Low", {0, 0, 1080, 1920});
+    low.AddComponent<Canvas>().sortOrder = -1;
+    ButtonAt(low, "Catcher", {0, 0, 1080, 1920});
+    Object& card = Box(*canvasObject, "Card", {0, 0, 600, 600});
+    card.AddComponent<Image>().raycastTarget = true;
+    Object& onCard = Box(card, "OnCard", {20, 20, 200, 80});
+    Object& onPage = Box(*canvasObject, "OnPage", {700, 20, 200, 80});
+    Object& underPanel = Box(card, "UnderPanel", {20, 300, 200, 80});
+    Box(*canvasObject, "Panel", {0, 250, 600, 200}).AddComponent<Image>().raycastTarget = true;
+    EXPECT_EQ(Engine::Get().OutOfSight(onCard), "");
+    EXPECT_EQ(Engine::Get().OutOfSight(onPage), "");
+    EXPECT_EQ(Engine::Get().OutOfSight(underPanel), "covered by " + Engine::Get().Find("Canvas/Panel")->Path());
+}
+
 }  // namespace ll

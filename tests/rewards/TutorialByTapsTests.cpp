@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "catalogue/CatalogueFixture.h"
+#include "core/TimeController.h"
 #include "engine/ui/Label.h"
 #include "rewards/TutorController.h"
+#include "shell/SubTab.h"
 #include "shell/Theme.h"
 #include "support/ScreenChecks.h"
 #include "views/phone/MessageController.h"
@@ -71,6 +73,7 @@ protected:
         const std::string step = Current()->name;
         const Beneath beneath = WhatTheVeilLeaves();
         const Object& man = Find("**/Tutorial/Man");
+        const Object& hint = Find("**/Tutorial/SlotHint");
         const Object& message = *MessageController::Instance().message.object;
         const Object* statusBar = Engine::Get().Find("Canvas/StatusBar");
         const auto look = [&](const Object& cover, const char* what, const std::vector<Object*>& shown, const char* kind) {
@@ -86,6 +89,8 @@ protected:
         look(man, "guide", beneath.titles, "title");
         look(message, "message", beneath.controls, "control");
         look(message, "message", beneath.titles, "title");
+        look(hint, "slot's hint", beneath.controls, "control");
+        look(hint, "slot's hint", beneath.titles, "title");
     }
     void PlayUntil(const std::string& step) {
         for (int taps = 0; taps < 80 && Current() != nullptr && Current()->name != step; ++taps) TapStep();
@@ -113,6 +118,17 @@ TEST_F(TutorialByTapsTest, NeitherTheGuideNorTheTextOfAStepCoversAControlOrATitl
     ASSERT_TRUE(ScreenChecks::Tap("**/GoalsPanel/**/CloseButton"));
     Frames(400);
     ASSERT_NE(Current(), nullptr);
+    for (int taps = 0; taps < 20 && Current() != nullptr; ++taps) {
+        ExpectTheStepCoversNothing();
+        TapStep();
+    }
+    // And the games, once the life is old enough for them and the list the boosts left open is closed.
+    SubTab::Instance().Hide();
+    Frames(60);
+    Player::SetDateCurrent(Player::DateBirth().AddYears(TutorController::Instance().slotMinAge).AddDays(1));
+    TimeController::DayChanged.Raise();
+    Frames(40);
+    ASSERT_EQ(Current(), TutorController::Instance().TutorSlot1);
     for (int taps = 0; taps < 20 && Current() != nullptr; ++taps) {
         ExpectTheStepCoversNothing();
         TapStep();

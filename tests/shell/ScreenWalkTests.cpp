@@ -63,7 +63,7 @@ protected:
         ScreenChecks::Walk([&headings](Object& object) {
             const Label* label = object.GetComponent<Label>();
             if (label != nullptr && label->IsLive() && label->fontSize >= Theme::Type::Heading && !label->PlainText().empty() &&
-                Engine::Get().OutOfReach(object).empty()) {
+                Engine::Get().OutOfSight(object).empty()) {
                 headings.push_back(&object);
             }
         });

@@ -131,29 +131,43 @@ bool TutorLayer::CoversAControl(const Rect& place, bool orTitle) const {
 void TutorLayer::PlaceSlotHint(Rect hole) {
     if (slotHint == nullptr) return;
     // The text of a step says what to press: it keeps off the step's control and off every
-    // control a step over a whole page leaves in reach. At the foot of the screen when that is
-    // clear, else under the status bar, else over or under the control; off the titles too when
-    // one of those places leaves them in sight.
-    constexpr Vec2 size{900, 220};
-    const bool wholePage = hole.w * hole.h > ScreenSize.x * ScreenSize.y / 3.0F;
-    const auto clear = [&](float top, bool ofTitles) {
-        const Rect place{(ScreenSize.x - size.x) / 2.0F, top, size.x, size.y};
-        const bool offHole = wholePage || hole.w <= 0.0F || hole.y >= top + size.y || hole.y + hole.h <= top;
-        return offHole && !CoversAControl(place, ofTitles);
+    // control a step over a whole page leaves in reach. Across the foot of the screen when that
+    // is clear, else under the status bar, else over or under the control; on a page filled from
+    // top to foot (the games' cards), in a narrower, taller box down one side, over the pictures
+    // beside the cards' titles and buttons. Off the titles too when one of those places leaves
+    // them in sight.
+    constexpr Vec2 wide{900, 220};
+    constexpr Vec2 narrow{460, 400};
+    constexpr float side = (ScreenSize.x - narrow.x) / 2.0F - Space::L;
+    const Rect places[] = {
+        {0, ScreenSize.y - 260.0F - wide.y, wide.x, wide.y},
+        {0, Size::StatusBarBottom + Space::M, wide.x, wide.y},
+        {0, hole.y - Space::M - wide.y, wide.x, wide.y},
+        {0, hole.y + hole.h + Space::M, wide.x, wide.y},
+        {-side, ScreenSize.y - 260.0F - narrow.y, narrow.x, narrow.y},
+        {side, ScreenSize.y - 260.0F - narrow.y, narrow.x, narrow.y},
+        {-side, Size::StatusBarBottom + Space::M, narrow.x, narrow.y},
+        {side, Size::StatusBarBottom + Space::M, narrow.x, narrow.y},
     };
-    const float candidates[] = {ScreenSize.y - 260.0F - size.y, Size::StatusBarBottom + Space::M, hole.y - Space::M - size.y,
-                                hole.y + hole.h + Space::M};
-    float top = candidates[0];
+    const bool wholePage = hole.w * hole.h > ScreenSize.x * ScreenSize.y / 3.0F;
+    // A place is given by its offset from the middle of the screen, its top and its size.
+    const auto onScreen = [](const Rect& place) {
+        return Rect{(ScreenSize.x - place.w) / 2.0F + place.x, place.y, place.w, place.h};
+    };
+    const auto clear = [&](const Rect& place, bool ofTitles) {
+        const bool offHole = wholePage || hole.w <= 0.0F || !Overlap(onScreen(place), hole);
+        return offHole && !CoversAControl(onScreen(place), ofTitles);
+    };
+    const Rect* chosen = &places[0];
     bool found = false;
     for (const bool ofTitles : {true, false}) {
-        for (const float candidate : candidates) {
-            if (found || candidate < Size::StatusBarBottom || candidate + size.y > ScreenSize.y || !clear(candidate, ofTitles))
-                continue;
-            top = candidate;
+        for (const Rect& place : places) {
+            if (found || place.y < Size::StatusBarBottom || place.y + place.h > ScreenSize.y || !clear(place, ofTitles)) continue;
+            chosen = &place;
             found = true;
         }
     }
-    slotHint->rect.Pin({0.5F, 0}, {0, top}, size);
+    slotHint->rect.Pin({0.5F, 0}, {chosen->x, chosen->y}, {chosen->w, chosen->h});
 }
 
 void TutorLayer::PlaceMan(Rect hole) {
