@@ -25,4 +25,7 @@ public:
     bool blocksTaps = false;
 };
 
+template <>
+inline constexpr Component::Kind KindOfType<Canvas> = Component::Kind::Canvas;
+
 }  // namespace ll

@@ -100,4 +100,9 @@ private:
     Subscriptions listenings_;
 };
 
+// The kind a component type's every instance has, where no other type has it too (Graphic's
+// kind is shared by every type drawing itself): finding one on an object then asks no type.
+template <class T>
+inline constexpr Component::Kind KindOfType = Component::Kind::Other;
+
 }  // namespace ll

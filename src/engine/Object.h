@@ -60,7 +60,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& component : components_) {
-            if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
+            if (auto* typed = As<T>(component.get())) return typed;
         }
         return nullptr;
     }
@@ -77,7 +77,7 @@ public:
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) {
         if (!includeInactive && !active_) return;
         for (const auto& component : components_) {
-            if (auto* typed = dynamic_cast<T*>(component.get())) out.push_back(typed);
+            if (auto* typed = As<T>(component.get())) out.push_back(typed);
         }
         for (const auto& child : children_) child->GetComponentsInChildren<T>(out, includeInactive);
     }
@@ -109,6 +109,16 @@ public:
 private:
     friend class Component;
     friend class Engine;
+
+    // The component as a T, or nothing: the frame's walks look for canvases and such on every object.
+    template <class T>
+    static T* As(Component* component) {
+        constexpr Component::Kind kind = KindOfType<std::remove_const_t<T>>;
+        if constexpr (kind != Component::Kind::Other)
+            return component->KindOf() == kind ? static_cast<T*>(component) : nullptr;
+        else
+            return dynamic_cast<T*>(component);
+    }
 
     void AttachComponent(std::unique_ptr<Component> component);
     void PropagateLive();

@@ -218,11 +218,6 @@ void DrawScrollbar(Renderer& r, const ScrollView& view, const Placed& p) {
                       Color::Hex(0x000000, 0.3F * shown * p.alpha));
 }
 
-bool HasCanvas(const Object& object) {
-    return std::any_of(object.Components().begin(), object.Components().end(),
-                       [](const auto& component) { return component->KindOf() == Component::Kind::Canvas; });
-}
-
 void DrawObject(Renderer& r, Object& object, const Object::Placement& placement, float parentAlpha, float parentShade) {
     if (!object.ActiveSelf() || object.IsDestroyed()) return;
     const float alpha = parentAlpha * object.rect.alpha;
@@ -230,14 +225,10 @@ void DrawObject(Renderer& r, Object& object, const Object::Placement& placement,
     const float shade = &object == Input::Pressed() ? parentShade * 0.88F : parentShade;
     const Placed placed{placement.Area(), placement.scale, alpha, shade};
     bool clips = false;
-    const ScrollView* scrollView = nullptr;
     for (const auto& component : object.Components()) {
-        const Component::Kind kind = component->KindOf();
-        if (kind == Component::Kind::ScrollView && scrollView == nullptr)
-            scrollView = static_cast<const ScrollView*>(component.get());
         if (!component->IsLive()) continue;
         clips = clips || component->ClipsChildren();
-        switch (kind) {
+        switch (component->KindOf()) {
             case Component::Kind::Image: DrawImage(r, static_cast<const Image&>(*component), placed); break;
             case Component::Kind::Label: DrawLabel(r, static_cast<const Label&>(*component), placed); break;
             case Component::Kind::Toggle: DrawToggle(r, static_cast<const Toggle&>(*component), placed); break;
@@ -250,10 +241,10 @@ void DrawObject(Renderer& r, Object& object, const Object::Placement& placement,
     if (clips) r.PushClip(placed.rect);
     for (const auto& child : object.Children()) {
         // Nested canvases draw in their own turn.
-        if (!HasCanvas(*child)) DrawObject(r, *child, child->PlaceIn(placement), alpha, shade);
+        if (child->GetComponent<Canvas>() == nullptr) DrawObject(r, *child, child->PlaceIn(placement), alpha, shade);
     }
     if (clips) r.PopClip();
-    if (scrollView != nullptr && scrollView->IsLive()) DrawScrollbar(r, *scrollView, placed);
+    if (const auto* view = object.GetComponent<ScrollView>(); view != nullptr && view->IsLive()) DrawScrollbar(r, *view, placed);
 }
 
 // The keyboard's focus: a blue ring with a white edge inside, seen on light and dark ground alike.

@@ -39,4 +39,7 @@ public:
     bool BlocksTaps() const override { return raycastTarget; }
 };
 
+template <>
+inline constexpr Component::Kind KindOfType<Image> = Component::Kind::Image;
+
 }  // namespace ll

@@ -78,4 +78,7 @@ private:
     double focusedAt_ = 0.0;
 };
 
+template <>
+inline constexpr Component::Kind KindOfType<InputField> = Component::Kind::InputField;
+
 }  // namespace ll

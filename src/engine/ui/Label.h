@@ -72,4 +72,7 @@ private:
     mutable CachedLayout drawn_;
 };
 
+template <>
+inline constexpr Component::Kind KindOfType<Label> = Component::Kind::Label;
+
 }  // namespace ll

@@ -56,4 +56,7 @@ private:
     float sinceMoved_ = 1e9F;  // real seconds since the offset last changed
 };
 
+template <>
+inline constexpr Component::Kind KindOfType<ScrollView> = Component::Kind::ScrollView;
+
 }  // namespace ll

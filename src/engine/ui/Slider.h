@@ -39,4 +39,7 @@ private:
     float value_ = 0.0F;
 };
 
+template <>
+inline constexpr Component::Kind KindOfType<Slider> = Component::Kind::Slider;
+
 }  // namespace ll

@@ -50,6 +50,9 @@ private:
     float knob_ = 0.0F;
 };
 
+template <>
+inline constexpr Component::Kind KindOfType<Toggle> = Component::Kind::Toggle;
+
 // Keeps at most one of its toggles on. With allowSwitchOff false, tapping the toggle
 // that is on leaves it on.
 class ToggleGroup : public Component {
