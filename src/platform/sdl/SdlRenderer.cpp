@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <charconv>
+#include <cstring>
 #include <string_view>
 #include <cmath>
 #include <numbers>
@@ -47,20 +47,21 @@ Uint8 Channel(float v) { return static_cast<Uint8>(Round(std::clamp(v, 0.0F, 1.0
 SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
 
 // The parts of a kept texture's key, written after one another into a reused string:
-// drawing a frame builds every key again and must allocate nothing for it.
+// drawing a frame builds every key again and must allocate nothing for it. Numbers and
+// colours go in as their bytes, of one width each: a key is only ever compared with others.
 void Append(std::string& key, std::string_view part) {
     key += part;
     key += ' ';
 }
-void Append(std::string& key, int64_t number) {
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-    Append(key, std::string_view(digits, static_cast<size_t>(end - digits)));
+template <class Number>
+void AppendBytes(std::string& key, Number number) {
+    char bytes[sizeof number];
+    std::memcpy(bytes, &number, sizeof number);
+    key.append(bytes, sizeof number);
 }
-void Append(std::string& key, int number) { Append(key, int64_t{number}); }
-void Append(std::string& key, SDL_Color c) {
-    Append(key, int64_t{(int64_t{c.r} << 24) | (int64_t{c.g} << 16) | (int64_t{c.b} << 8) | c.a});
-}
+void Append(std::string& key, int64_t number) { AppendBytes(key, number); }
+void Append(std::string& key, int number) { AppendBytes(key, number); }
+void Append(std::string& key, SDL_Color c) { AppendBytes(key, c); }
 
 float Smooth(float edge0, float edge1, float x) {
     const float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0F, 1.0F);
