@@ -58,6 +58,13 @@ protected:
         "pref set-int 'Save index 0 Tutor enabled' 0\n"
         "scene Game\n"
         "frames 30\n";
+    // From the menu to the name step of a new life, with the first face.
+    static constexpr const char* kToTheNameStep =
+        "frames 30\n"
+        "tap '**/NewGameButton'\n"
+        "frames 30\n"
+        "tap '**/ChooseStep/NextButton'\n"
+        "frames 30\n";
     // A saved journey of tests/e2e, which the window test plays again.
     static std::string Journey(const std::string& name) {
         std::ifstream file(std::string(LL_SOURCE_DIR) + "/tests/e2e/" + name);
@@ -142,51 +149,41 @@ TEST_F(Driver, ANewPlayerReachesTheFirstJobByKeyboardAlone) {
 }
 
 TEST_F(Driver, TheTutorialsHighlightedControlTakesTheKeyboard) {
-    const Outcome run = Execute(
-        "frames 30\n"
-        "tap '**/NewGameButton'\n"
-        "frames 30\n"
-        "tap '**/ChooseStep/NextButton'\n"
-        "frames 30\n"
-        "type '**/NameField' Lea\n"
-        "tap '**/NameStep/StartButton'\n"
-        "frames 240\n"
-        "expect TutorController.Current TutorHello\n"
-        "focus  # a step that takes a tap anywhere\n"
-        "key Enter\n"
-        "frames 180\n"
-        "key Space\n"
-        "frames 180\n"
-        "expect TutorController.Current TutorMoney\n"
-        "key Enter\n"
-        "frames 180\n"
-        "key Enter\n"
-        "frames 180\n"
-        "key Enter\n"
-        "frames 180\n"
-        "expect TutorController.Current TutorClothesOpen\n"
-        "focus  # the hole over the clothes button\n"
-        "key Enter\n"
-        "frames 180\n"
-        "expect TutorController.Current TutorClothesPick\n");
+    const Outcome run = Execute(std::string(kToTheNameStep) +
+                                "type '**/NameField' Lea\n"
+                                "tap '**/NameStep/StartButton'\n"
+                                "frames 240\n"
+                                "expect TutorController.Current TutorHello\n"
+                                "focus  # a step that takes a tap anywhere\n"
+                                "key Enter\n"
+                                "frames 180\n"
+                                "key Space\n"
+                                "frames 180\n"
+                                "expect TutorController.Current TutorMoney\n"
+                                "key Enter\n"
+                                "frames 180\n"
+                                "key Enter\n"
+                                "frames 180\n"
+                                "key Enter\n"
+                                "frames 180\n"
+                                "expect TutorController.Current TutorClothesOpen\n"
+                                "focus  # the hole over the clothes button\n"
+                                "key Enter\n"
+                                "frames 180\n"
+                                "expect TutorController.Current TutorClothesPick\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "TutorialCanvas/Tutorial/FullTransparent\nTutorialCanvas/Tutorial/Part\n");
 }
 
 TEST_F(Driver, EditingNamesTheFieldTakingTheKeyboardAndItsCaretInCharacters) {
-    const Outcome run = Execute(
-        "frames 30\n"
-        "tap '**/NewGameButton'\n"
-        "frames 30\n"
-        "tap '**/ChooseStep/NextButton'\n"
-        "frames 30\n"
-        "editing\n"
-        "tap '**/NameField'\n"
-        "type-text 'Léa'\n"
-        "key Left\n"
-        "editing  # after the two-byte letter\n"
-        "key Enter\n"
-        "editing\n");
+    const Outcome run = Execute(std::string(kToTheNameStep) +
+                                "editing\n"
+                                "tap '**/NameField'\n"
+                                "type-text 'Léa'\n"
+                                "key Left\n"
+                                "editing  # after the two-byte letter\n"
+                                "key Enter\n"
+                                "editing\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "none\nCanvas/Creation/NameStep/NameCard/NameField 2\nnone\n");
 }
