@@ -76,14 +76,13 @@ Object& Pill(Object& parent, const std::string& name, Color color, Vec2 at, Vec2
     return Pinned(pill.GetObject(), {0, 0}, at, size);
 }
 
-void BuildStatusBar(Object& canvas, Object& mainPage, UpdateManager& updates) {
+void BuildStatusBar(Object& canvas, Object& mainPage, UpdateManager& updates, const TrendColours& trends) {
     Object& bar = Widgets::Card(canvas, "StatusBar").GetObject();
     Pinned(bar, {0.5F, 0}, {0, Size::StatusBarTop}, {1000, Size::StatusBarHeight});
     StatusView& view = bar.AddComponent<StatusView>();
     const DataRecord tuning = DataRecord::LoadFile("data/tuning.json");
     view.pulse = PulseTuning::From(tuning.Object("Player"));
-    // The designers colour the vitals' figures with the buffs and debuffs, as they do the finances' rows.
-    view.trendColours = TrendColours::From(DataRecord::LoadFile("data/debuffs.json").Object("colors"));
+    view.trendColours = trends;
     DateView& date = bar.AddComponent<DateView>();
     date.lengthenedColor = tuning.Object("TimeController").ColorValue("ColorBaffed");
 
@@ -337,14 +336,17 @@ void BuildGameScreens(Scene& scene) {
     }
     BuildSubTabs(pages, subTab);
     BuildWorkPage(*pages.Find("WorkPage"), BuildCatalogueLists(screens, subTab));
-    BuildStatusBar(canvas, *pages.Find("LifePage"), updates);
+    // The designers colour the vitals' figures and the finances' rows with the buffs and debuffs,
+    // so a doubled salary reads as a buff.
+    const TrendColours trends = TrendColours::From(DataRecord::LoadFile("data/debuffs.json").Object("colors"));
+    BuildStatusBar(canvas, *pages.Find("LifePage"), updates, trends);
     BuildTabBar(canvas, pages, tabs);
     BuildItemFormBig(canvas);
     BuildRewardsScreens(scene.Root(), *pages.Find("LifePage/Stage"));
     BuildLifeStory(scene.Root(), *pages.Find("LifePage/Stage"));
     BuildShopScreens(scene.Root(), *pages.Find("ShopPage"), tabs, subTab);
     BuildGameOverScreens(scene.Root());
-    BuildFinancesScreen(scene.Root());
+    BuildFinancesScreen(scene.Root(), trends.usual, trends.eased);
     BuildAdScreens(scene.Root());
 }
 

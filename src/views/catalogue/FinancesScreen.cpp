@@ -1,7 +1,6 @@
 #include "views/catalogue/FinancesScreen.h"
 
 #include "engine/Object.h"
-#include "engine/data/DesignerData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -41,15 +40,13 @@ FinancesTab::RowView MakeRow(Object& list, FinancesTab::Row kind) {
 
 }  // namespace
 
-FinancesTab& BuildFinancesScreen(Object& sceneRoot) {
+FinancesTab& BuildFinancesScreen(Object& sceneRoot, Color normal, Color doubled) {
     Object& canvas = Widgets::Screen(sceneRoot, "FinancesCanvas", FinancesSortOrder);
     FinancesTab& tab = canvas.AddComponent<FinancesTab>();
     tab.colorPositive = Colors::Success;
     tab.colorNegative = Colors::Danger;
-    // The designers colour the rows with the buffs and debuffs, so a doubled salary reads as a buff.
-    const DataRecord colours = DataRecord::LoadFile("data/debuffs.json").Object("colors");
-    tab.colorNormal = colours.ColorValue("ColorNormal");
-    tab.colorDoubled = colours.ColorValue("ColorBaffed");
+    tab.colorNormal = normal;
+    tab.colorDoubled = doubled;
 
     Object& modal = Widgets::Modal(canvas, "FinancesTab", CardSize);
     Object& card = *modal.Child("Card");

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Geometry.h"
 
 namespace ll {
 
@@ -6,7 +7,8 @@ class FinancesTab;
 class Object;
 
 // The finances panel on its own canvas above the game pages: a card with the heading, a
-// scrolling list of rows by kind and the balance at the foot.
-FinancesTab& BuildFinancesScreen(Object& sceneRoot);
+// scrolling list of rows by kind and the balance at the foot; its rows take `normal`, and a salary
+// the work boost doubles takes `doubled`.
+FinancesTab& BuildFinancesScreen(Object& sceneRoot, Color normal, Color doubled);
 
 }  // namespace ll
